@@ -35,6 +35,7 @@
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
@@ -55,6 +56,7 @@
 #include "gacha/GachaRewardPopup.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
+#include "shop/point/ShopRecomendChain.h"
 #include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
@@ -98,6 +100,15 @@
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
+#include "unit/detail/NpcDetail.h"
+#include "account/battle/GameDataBuilders.h"
+#include "feeds/news/UiMarkupParser.h"
+#include "home/friends/FriendListItem.h"
+#include "ui/icons/data/cIconKeysDataAttachable.h"
+#include "boot/menustate/WindowStateManager.h"
+#include "engine/rx/Disposable.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Text.h"
 #include "unit/support/BomTemplateTypes.h"
 #include "boot/faq/FaqTemplateTypes.h"
 #include "boot/sdk/NativeApi.h"
@@ -111,6 +122,16 @@
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/settings/ClientSettings.h"
 #include "foundation/sound/SoundManager.h"
+#include "masterdata/cUserStatusTableData.h"
+#include "account/battle/GameDataDrawCharacter.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/units/characters/CharacterState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "foundation/core/Global.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "masterdata/event/training/UniqueWeaponDataBase.h"
+#include "account/possessions/EquipmentManager.h"
+#include "server/api/records/client/ServerRecordLookups.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/sdk/IZuvSdk.h"
 #include "server/access/ServerAccessManager.h"
@@ -208,6 +229,84 @@ void BindUiNeighbours() {
     return rise;
   };
   UiNeighbourServices::MaxStamina() = [] { return UserData::Instance()->StaminaLevel.MaxStamina(); };
+  // The rank-up page: the rank table's maxima, the mission notices and the new shop offers.
+  UiNeighbourServices::MaxStaminaAtLevel() = [](int level) {
+    engine::Ref<cUserStatusTableData> caps = cUserStatusTableData::Instance();
+    return caps != nullptr ? caps->GetMaxStamina(level) : 0;
+  };
+  UiNeighbourServices::MaxFollowAtLevel() = [](int level) {
+    engine::Ref<cUserStatusTableData> caps = cUserStatusTableData::Instance();
+    return caps != nullptr ? caps->GetMaxFollow(level) : 0;
+  };
+  UiNeighbourServices::RestartMissionNotification() = [] { MissionNotificationManager::RestartNotification(); };
+  UiNeighbourServices::CheckRecomend() = [] { return ShopRecomendChain::CheckRecomend(); };
+  // Window loads that skip their creation when the current scene's menu state changes meanwhile.
+  UiNeighbourServices::SubscribeStateChangeStart() =
+      [](std::function<void()> onStart) -> std::optional<UiNeighbourServices::Unsubscribe> {
+    engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+    engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+    if (scene == nullptr) return std::nullopt;
+    std::optional<engine::rx::Disposable> subscription =
+        scene->SubscribeWindowStateManager([onStart](const WindowStateManager::Event& e) {
+          if (e == WindowStateManager::Event::StartChangeState && onStart) onStart();
+        });
+    if (!subscription) return std::nullopt;
+    auto held = std::make_shared<engine::rx::Disposable>(std::move(*subscription));
+    return UiNeighbourServices::Unsubscribe([held] { held->Dispose(); });
+  };
+  // The simple detail popup's info button and the token's status view.
+  UiNeighbourServices::OpenUnitDetail() = [](int unitId, bool isBom) {
+    auto opener = ServiceLocator::Find<IUnitDetailOpener>();
+    std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePlayerData(unitId);
+    if (opener == nullptr || unit == nullptr) {
+      engine::Debug::LogError("no detail page for unit " + std::to_string(unitId));
+      return;
+    }
+    if (isBom) {
+      opener->OpenOtherBomDetail(std::move(unit), std::nullopt, std::nullopt);
+      return;
+    }
+    IUnitDetailOpener::OtherUnit other;
+    other.unit = std::move(unit);
+    other.pattern = IUnitDetailOpener::OtherUnit::Pattern::View;
+    opener->OpenOtherUnitDetail(std::move(other));
+  };
+  UiNeighbourServices::OpenNpcDetail() = [](const UiNeighbourServices::IconKey& key, int sortingOrder) {
+    const auto* attachable = dynamic_cast<const cIconKeysDataAttachable*>(&key);
+    const cTokenData* token =
+        attachable != nullptr && attachable->AttachAbility() != nullptr ? attachable->AttachAbility()->GetTokenData() : nullptr;
+    if (token == nullptr) {
+      engine::Debug::LogError("no token to show for this ability");
+      return;
+    }
+    NpcDetail::Open(*token, nullptr, sortingOrder, WindowPageController::ParentType::TopPopup);
+  };
+  UiNeighbourServices::SetupFriendListItem() = [](engine::Ref<engine::GameObject> row, const std::string& code) {
+    if (row == nullptr) return;
+    if (engine::Ref<FriendListItem> item = row->GetComponentInChildren<FriendListItem>(true)) {
+      item->Setup(code);
+      return;
+    }
+    // A plain row (the shipped popup's) shows the player's code on its first label.
+    if (engine::Ref<engine::Text> label = row->GetComponentInChildren<engine::Text>(true)) {
+      label->SetText(engine::text::EscapeMarkup(code));
+    }
+  };
+  UiNeighbourServices::SkinName() = [](int unitId, int skinId) -> std::optional<std::string> {
+    const std::shared_ptr<GameDataFactory>& factory = GameDataFactory::Instance();
+    const cUnitSkin* skin = factory != nullptr && factory->UnitSkinTable ? factory->UnitSkinTable->GetData(unitId, skinId) : nullptr;
+    return skin != nullptr ? std::optional<std::string>(skin->name) : std::nullopt;
+  };
+  // The help window's pages are written in the news pages' markup.
+  UiNeighbourServices::ParseMarkup() = [](const UiNeighbourServices::MarkupRequest& request) {
+    pav::markup::UiMarkupParser parser;
+    parser.SourceText = request.sourceRichText;
+    parser.SourceRichText = request.sourceRichText;
+    parser.UseRichText = request.useRichText;
+    parser.OnLocalImageLoaded = request.onLocalImageLoaded;
+    return parser.Parse(request.markup);
+  };
+  UiNeighbourServices::OpenRecomend() = [](std::function<void()> callback) { ShopRecomendChain::OpenRecomend(std::move(callback)); };
 }
 
 }  // namespace
@@ -231,6 +330,34 @@ void ClientWiring::InstallLocal() {
   RegisterFaqTemplateTypes();
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
+  // Local canvases hang under the current scene's root, so they go with the scene.
+  Global::SetCurrentSceneRoot([]() -> engine::Transform* {
+    engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+    engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+    return scene != nullptr ? scene->transform() : nullptr;
+  });
+  // The loading cover's walking unit.
+  CanvasCoverManager::SetUnitFigureLoader([](int unitCardId, engine::Ref<engine::RectTransform> parent, int orderInLayer,
+                                             std::function<void(engine::Ref<engine::GameObject>)> done) {
+    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
+        unitCardId, engine::Ref<engine::Transform>(parent.get()), orderInLayer, [done](engine::Ref<engine::GameObject> figure) {
+          if (figure != nullptr && figure->GetComponentInChildren<engine::SkeletonAnimation>(true) != nullptr) {
+            if (engine::Ref<SkeletonDrawObject> draw = SkeletonDrawObject::Create(figure)) {
+              draw->ChangeAnimation(CharacterState::GetData(CharacterState::Type::Move).animName(),
+                                    SkeletonDrawObject::LoopType::Normal, false);
+            }
+          }
+          if (done) done(figure);
+        });
+  });
+  // The unit records take their equipment's item ids and their unique weapon from the master data.
+  ServerData::ServerRecordLookups::SetEquipmentItemIdLookup(
+      [](std::int32_t equipmentId) { return EquipmentManager::Instance()->GetItemId(equipmentId); });
+  ServerData::ServerRecordLookups::SetUniqueWeaponIdLookup(
+      [](std::int32_t cardId, std::int32_t level) -> std::optional<std::int32_t> {
+        const cUniqueWeaponData* row = UniqueWeaponDataBase::Instance()->GetDataByCardId(cardId, level);
+        return row != nullptr ? std::optional<std::int32_t>(row->uw_id) : std::nullopt;
+      });
 
   // A menu-state change: the client's own maintenance check, caches and music; the home
   // shell's footer and header; the battle's draw-object cache.
@@ -349,7 +476,6 @@ void ClientWiring::InstallLocal() {
     return static_cast<std::int64_t>(StoryDataBaseTables::Instance()->GetUnLockedRewardOtherStoryes(npcId).size());
   };
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
-  NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene and the templates of its parts.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
@@ -379,7 +505,6 @@ bool ClientWiring::Install(const engine::Settings& settings) {
   BindStandIn<IZuvSdk>(m_link.Sdk(), "platform store SDK (over HTTP to the platform of the settings)");
   ServiceLocator::Bind<ITitleServices>(m_link.Services());
   ServiceLocator::Bind<IAccessService>(std::make_shared<LinkedAccessService>(m_link.Services()));
-  for (const std::string& part : TitleServicesServer::StandInParts()) NoteStandIn("title services: " + part);
   return true;
 }
 

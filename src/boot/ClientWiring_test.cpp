@@ -1,5 +1,13 @@
 #include "boot/ClientWiring.h"
 
+#include "account/units/GameDataFactory.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/Global.h"
+#include "home/friends/FriendListItem.h"
+#include "foundation/core/TemporaryData.h"
+#include "masterdata/unit/cUnitSkinTable.h"
+#include "server/api/records/client/ServerRecordLookups.h"
+
 #include "home/ngword/NgWordCheck.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
@@ -161,11 +169,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "standing picture and attract cover of the home shell",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
-      "title services: tutorial scene move",
-      "title services: master-data steps without a table",
   };
   EXPECT_EQ(ClientWiring::StandIns(), expected);
   for (const std::string& standIn : expected) EXPECT_TRUE(world_.HasLog("stand-in: " + standIn)) << standIn;
@@ -219,6 +224,71 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
   }
   UserData::Instance()->StoryState.Update(unlocked);
   EXPECT_EQ(UiNeighbourServices::NpcStoryRewardCount()(900), 1);
+}
+
+// The hooks the rank-up page, the popups and the help window ask for reach the real pieces.
+TEST_F(ClientWiringTest, ThePagesHooksReachTheRealPieces) {
+  // The new shop offers: the temporary data's record, and nothing opens without one.
+  EXPECT_FALSE(UiNeighbourServices::CheckRecomend()());
+  engine::Ref<TemporaryData> temporary = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  temporary->CheckRecomend().NewRecomendShopItemList = {501};
+  EXPECT_TRUE(UiNeighbourServices::CheckRecomend()());
+  temporary->CheckRecomend().NewRecomendShopItemList.clear();
+  bool calledBack = false;
+  UiNeighbourServices::OpenRecomend()([&] { calledBack = true; });
+  world_.Step(3);
+  EXPECT_FALSE(calledBack) << "no new offer: nothing opens and nobody is called back";
+
+  // The skin names come from the unit-skin table.
+  auto skins = std::make_shared<cUnitSkinTable>();
+  cUnitSkin skin;
+  skin.unit_card_id = 1001;
+  skin.skin_id = 2;
+  skin.name = "Summer";
+  skins->table = {skin};
+  GameDataFactory::Instance()->UnitSkinTable = skins;
+  EXPECT_EQ(UiNeighbourServices::SkinName()(1001, 2), std::optional<std::string>("Summer"));
+  EXPECT_EQ(UiNeighbourServices::SkinName()(1001, 3), std::nullopt);
+
+  // The rank table's maxima: 0 without the table holder.
+  EXPECT_EQ(UiNeighbourServices::MaxStaminaAtLevel()(3), 0);
+  EXPECT_EQ(UiNeighbourServices::MaxFollowAtLevel()(3), 0);
+
+  // Without a current scene no menu-state change can be heard, and local canvases have no parent.
+  EXPECT_EQ(UiNeighbourServices::SubscribeStateChangeStart()([] {}), std::nullopt);
+  EXPECT_EQ(Global::CreateLocalCanvas("Effect", 600)->parent(), nullptr);
+
+  // The help window's markup becomes labels copied from its template label.
+  engine::Ref<engine::Text> source = engine::GameObject::Create("Source")->AddComponent<engine::Text>();
+  UiNeighbourServices::MarkupRequest request;
+  request.sourceRichText = source;
+  request.useRichText = true;
+  request.markup = "plain <words>";
+  const auto made = UiNeighbourServices::ParseMarkup()(request);
+  ASSERT_EQ(made.size(), 1u);
+  engine::Ref<engine::Text> label = made[0]->GetComponent<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(std::string(label->text()).find("words"), std::string::npos);
+
+  // The follow popup's row: a friend row part fills itself from the friend record; a plain row
+  // shows the code on its label.
+  engine::Ref<engine::GameObject> row = engine::GameObject::Create("Row");
+  engine::Ref<engine::Text> code = engine::GameObject::Create("Code", row->transform())->AddComponent<engine::Text>();
+  UiNeighbourServices::SetupFriendListItem()(row, "P-1");
+  EXPECT_EQ(std::string(code->text()), "P-1");
+  engine::Ref<engine::GameObject> friendRow = engine::GameObject::Create("FriendRow");
+  engine::Ref<FriendListItem> item = friendRow->AddComponent<FriendListItem>();
+  item->m_playerNameText = engine::GameObject::Create("Name", friendRow->transform())->AddComponent<engine::Text>();
+  auto known = std::make_shared<Friend>();
+  known->UserCode = "P-2";
+  known->Nickname = "Rin";
+  UserData::Instance()->FriendState.UpdateByFriends({known});
+  UiNeighbourServices::SetupFriendListItem()(friendRow, "P-2");
+  EXPECT_EQ(std::string(item->m_playerNameText->text()), "Rin");
+
+  // The unit records: no equipment row gives no item id, no unique weapon without its table.
+  EXPECT_EQ(ServerData::ServerRecordLookups::GetEquipmentItemId(7), "");
+  EXPECT_EQ(ServerData::ServerRecordLookups::GetUniqueWeaponId(1001, 1), std::nullopt);
 }
 
 }  // namespace

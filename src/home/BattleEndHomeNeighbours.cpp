@@ -1,10 +1,86 @@
 #include "home/BattleEndHomeNeighbours.h"
 
+#include "account/mirror/UserData.h"
+#include "battle/scene/battlelog/BattleLogCache.h"
+#include "battle/scene/talk/IBattleTalkNeighbours.h"
+#include "battle/hud/BattleSceneParts.h"
+#include "battle/scene/presentation/GameSceneScreen.h"
+#include "engine/ui/Text.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
+#include "foundation/analytics/TrackingService.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
+#include "home/tutorial/TutorialManager.h"
 #include "masterdata/quest/eQuestCategory.h"
+
+namespace {
+
+TemporaryData::CheckRecomendData* BattleEndRecomendData() {
+  engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
+  if (temporary == nullptr) {
+    engine::Debug::LogError("battle end: no temporary data; the new shop offers are not tracked");
+    return nullptr;
+  }
+  return &temporary->CheckRecomend();
+}
+
+}  // namespace
+
+void BattleEndHomeNeighbours::OpenReplayResult(const QuestData*, bool victory, std::function<void()> onClose) {
+  engine::Debug::LogError(std::string("battle end: no replay result page is bound for the ") +
+                          (victory ? "victory" : "defeat") + "; going on");
+  if (onClose) onClose();
+}
+
+void BattleEndHomeNeighbours::OpenResult(const BattleResultRecord& record, std::optional<eMessage>) {
+  engine::Debug::LogError("battle end: no result screens are bound for result type " +
+                          std::to_string(static_cast<int>(record.callType)) + "; going on");
+  if (record.onFinish) record.onFinish();
+}
+
+void BattleEndHomeNeighbours::SendQuestClearEvent(int questId) { TrackingService::SendQuestClearEvent(questId); }
+
+void BattleEndHomeNeighbours::ClearBattleLogCache() {
+  if (const auto& user = UserData::Instance()) user->BattleLogs().ClearCache();
+}
+
+void BattleEndHomeNeighbours::SetRewardNumberText(const std::string& text) {
+  const auto parts = std::dynamic_pointer_cast<BattleSceneParts>(ServiceLocator::Find<IBattleSceneParts>());
+  if (parts == nullptr || parts->Screen() == nullptr || parts->Screen()->m_RewardNumber == nullptr) return;
+  parts->Screen()->m_RewardNumber->SetText(text);
+}
+
+void BattleEndHomeNeighbours::SetBeforeRecomend() {
+  if (auto* data = BattleEndRecomendData()) data->SetBeforeRecomend();
+}
+
+void BattleEndHomeNeighbours::SetAfterRecomend() {
+  if (auto* data = BattleEndRecomendData()) data->SetAfterRecomend();
+}
+
+int BattleEndHomeNeighbours::CurrentTutorialStep() const {
+  return static_cast<int>(TutorialManager::Instance()->CurrentTutorialStep());
+}
+
+bool BattleEndHomeNeighbours::TutorialMoveNextScene() { return TutorialManager::Instance()->MoveNextScene(); }
+
+std::vector<std::string> BattleEndHomeNeighbours::NextStoryList(const std::string& chapterId, const std::string& storyId) {
+  const auto talk = ServiceLocator::Find<IBattleTalkNeighbours>();
+  return talk != nullptr ? talk->GetNextListInMainAndEvent(chapterId, storyId) : std::vector<std::string>{};
+}
+
+void BattleEndHomeNeighbours::PlayStory(std::vector<std::string> list, std::function<void()> onEnd) {
+  const auto talk = ServiceLocator::Find<IBattleTalkNeighbours>();
+  if (talk == nullptr) {
+    engine::Debug::LogError("battle end: no story scene to play the closing story; going on");
+    if (onEnd) onEnd();
+    return;
+  }
+  talk->CallGameAdv(std::move(list), std::move(onEnd), false);
+}
 
 WindowStateManager::Cmd BattleEndHomeNeighbours::StateCommand(const BattleEndHomeCommand& command) {
   using Kind = BattleEndHomeCommand::Kind;

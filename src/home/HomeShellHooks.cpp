@@ -11,6 +11,7 @@
 #include "ui/pages/TemplateRegistration.h"
 #include "deck/DeckTemplateTypes.h"
 #include "home/other/OtherStateController.h"
+#include "home/tutorial/TutorialTemplateTypes.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "quest/QuestTemplateTypes.h"
 
@@ -59,4 +60,6 @@ void RegisterHomeTemplateTypes() {
   RegisterDeckTemplateTypes();
   // The Unit state's template names the unit box's controller.
   RegisterUnitTemplateTypes();
+  // The tutorial's attract cover comes from its template.
+  RegisterTutorialTemplateTypes();
 }

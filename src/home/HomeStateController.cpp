@@ -14,7 +14,7 @@
 #include "home/HomeServer.h"
 #include "home/ShowHideTriggers.h"
 #include "home/cHomeUnitPlayer.h"
-#include "home/standins/StandingPictureStandIn.h"
+#include "ui/widgets/standing/StandingPicture.h"
 #include "engine/ui/Text.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
@@ -69,7 +69,8 @@ void HomeStateController::EnsureScreen() {
   part(m_battleLogUnreadBadge, "BattleLogUnreadBadge", false);
   if (m_homeUnit == nullptr) {
     engine::Ref<engine::GameObject> unit = engine::GameObject::Create("HomeUnit", root);
-    engine::Ref<StandingPictureStandIn> picture = unit->AddComponent<StandingPictureStandIn>();
+    engine::Ref<StandingPicture> picture = unit->AddComponent<StandingPicture>();
+    picture->m_characterBasePosObject = engine::GameObject::Create("CharacterBasePos", unit->transform())->transform();
     m_homeUnit = unit->AddComponent<cHomeUnitPlayer>();
     m_homeUnit->m_homeUnitStandingPicture = picture;
     engine::Ref<engine::GameObject> bubble = engine::GameObject::Create("SpeechFrame", unit->transform());

@@ -4,6 +4,15 @@
 
 #include <set>
 
+#include "account/units/UnitTablesTestSupport.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/SpriteRenderer.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
+
 #include "engine/random/Random.h"
 #include "foundation/sound/cVoiceTypeExpand.h"
 #include "engine/testing/World.h"
@@ -15,7 +24,7 @@ class HomeUnitTest : public ::testing::Test {
   HomeUnitTest() {
     engine::Ref<engine::GameObject> obj = engine::GameObject::Create("HomeUnit");
     unit = obj->AddComponent<cHomeUnitPlayer>();
-    unit->m_homeUnitStandingPicture = obj->AddComponent<StandingPictureStandIn>();
+    unit->m_homeUnitStandingPicture = obj->AddComponent<StandingPicture>();
     engine::Ref<engine::GameObject> frame = engine::GameObject::Create("Frame", obj->transform());
     unit->m_speechFrameAnimation = frame->AddComponent<engine::Animator>();
     unit->m_speechFrameAnimation->SetController(ShowHideTriggers::Controller());
@@ -80,7 +89,7 @@ TEST(HomeUnitVoice, WhileAVoicePlaysTheIdleTimeStandsAndAloneWaits) {
   engine::testing::World world;
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create("HomeUnit");
   engine::Ref<VoicedHomeUnit> unit = obj->AddComponent<VoicedHomeUnit>();
-  unit->m_homeUnitStandingPicture = obj->AddComponent<StandingPictureStandIn>();
+  unit->m_homeUnitStandingPicture = obj->AddComponent<StandingPicture>();
   unit->m_standingTime = 2;
   unit->Setup();
   unit->AdvanceIdle(1.5f, false);
@@ -124,7 +133,64 @@ TEST_F(HomeUnitTest, PageCloseTakesTheFigureDownAndEndsTheSetup) {
   world.Step(3);
   EXPECT_FALSE(unit->IsInitialized());
   EXPECT_EQ(unit->ResourceId(), 0);
-  EXPECT_TRUE(unit->m_homeUnitStandingPicture->IsGone());
+  EXPECT_EQ(unit->m_homeUnitStandingPicture->Character(), nullptr);
+}
+
+// The home figure is a real standing picture: built from the unit's pose, replaced, taken down.
+TEST(HomeUnitFigure, TheFigureIsBuiltFromThePoseReplacedAndTakenDown) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  engine::ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer", {});
+  engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
+  std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
+  for (int id : {1020, 1021}) {
+    const std::string name = "pose_" + std::to_string(id) + "_0";
+    engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("pose/" + name));
+    std::string error;
+    ASSERT_TRUE(builder.AddAsset(name + ".prefab", R"({"name": ")" + name + R"(", "components": [{"type": "SpriteRenderer"}]})", &error)) << error;
+    auto bytes = builder.Build(&error);
+    ASSERT_TRUE(bytes) << error;
+    bundles.push_back(engine::AssetBundle::LoadFromMemory(*bytes));
+  }
+  engine::Ref<engine::GameObject> obj = engine::GameObject::Create("HomeUnit");
+  engine::Ref<cHomeUnitPlayer> unit = obj->AddComponent<cHomeUnitPlayer>();
+  engine::Ref<StandingPicture> picture = obj->AddComponent<StandingPicture>();
+  picture->m_characterBasePosObject = engine::GameObject::Create("Base", obj->transform())->transform();
+  unit->m_homeUnitStandingPicture = picture;
+
+  int created = 0;
+  engine::RoutineHandle first = unit->CreateHomeCharacter(1020, CharacterType::DrawIllust::Normal, [&] { ++created; });
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return !first.IsRunning(); }, 60));
+  EXPECT_EQ(created, 1);
+  ASSERT_NE(picture->Character(), nullptr);
+  engine::Ref<GeneralDrawObject> firstFigure = picture->Character();
+  EXPECT_EQ(firstFigure->transform()->parent(), picture->m_characterBasePosObject.get());
+  EXPECT_EQ(picture->OrderInLayer(), cSpeechUnitPlayer::HomeEmoteOrder);
+  EXPECT_TRUE(tables.w.world.HasLog("home: the home unit 1020 stands"));
+
+  engine::RoutineHandle second = unit->CreateHomeCharacter(1021, CharacterType::DrawIllust::Normal, [&] { ++created; });
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return !second.IsRunning(); }, 60));
+  EXPECT_EQ(created, 2);
+  EXPECT_EQ(firstFigure, nullptr) << "the old figure is gone";
+  ASSERT_NE(picture->Character(), nullptr);
+  EXPECT_EQ(picture->ResourceId(), 1021);
+  EXPECT_EQ(unit->ResourceId(), 1021);
+
+  // A unit without a pose still ends the build and calls back, with nothing shown.
+  engine::RoutineHandle missing = unit->CreateHomeCharacter(1030, CharacterType::DrawIllust::Normal, [&] { ++created; });
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return !missing.IsRunning(); }, 60));
+  EXPECT_EQ(created, 3);
+  EXPECT_EQ(picture->Character(), nullptr);
+  EXPECT_TRUE(tables.w.world.HasLog("no figure of unit 1030"));
+
+  engine::RoutineHandle again = unit->CreateHomeCharacter(1020, CharacterType::DrawIllust::Normal, nullptr);
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return !again.IsRunning(); }, 60));
+  ASSERT_NE(picture->Character(), nullptr);
+  engine::RoutineHandle close = unit->StartRoutine(unit->PageClose());
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return !close.IsRunning(); }, 60));
+  EXPECT_EQ(picture->Character(), nullptr);
+  EXPECT_EQ(unit->ResourceId(), 0);
 }
 
 }  // namespace

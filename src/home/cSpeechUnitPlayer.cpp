@@ -1,6 +1,7 @@
 #include "home/cSpeechUnitPlayer.h"
 
 #include "account/units/GameDataFactory.h"
+#include "engine/core/Debug.h"
 #include "foundation/screen/CanvasCoverManager.h"
 
 engine::RoutineHandle cSpeechUnitPlayer::CreateHomeCharacter(int resourceId, CharacterType::DrawIllust illustType,
@@ -17,15 +18,32 @@ engine::Routine cSpeechUnitPlayer::ExecCreateHomeCharacter(engine::Ref<cSpeechUn
   if (self == nullptr) co_return;
   self->m_resourceId = resourceId;
   self->m_illustType = illustType;
-  engine::Ref<StandingPictureStandIn> picture = self->m_homeUnitStandingPicture;
-  if (picture == nullptr) co_return;
-  picture->DestroyObject();
-  while (picture != nullptr && !picture->IsGone()) co_yield nullptr;
-  if (picture == nullptr) co_return;
+  engine::Ref<StandingPicture> picture = self->m_homeUnitStandingPicture;
+  if (picture == nullptr) {
+    engine::Debug::LogWarning("home: the speaking figure has no standing picture; nothing is shown");
+    co_return;
+  }
   picture->Setup(resourceId, illustType, self->m_order);
-  co_yield picture->CreateObject(StandingPictureStandIn::EntryAnimIn);
+  engine::Routine build = picture->CreateCharacterAsync(eStandPictureAnimType::In, nullptr);
+  co_yield TakeDownFigure(picture);
+  if (picture == nullptr) co_return;
+  co_yield std::move(build);
+  if (picture != nullptr && picture->Character() != nullptr) {
+    engine::Debug::Log("home: the home unit " + std::to_string(resourceId) + " stands (illustration " +
+                       std::to_string(static_cast<int>(illustType)) + ")");
+  } else {
+    engine::Debug::LogWarning("home: no figure of unit " + std::to_string(resourceId) + " could be built");
+  }
   if (onCreate) onCreate();
   if (self != nullptr) self->ShowSpeechText("");
+}
+
+engine::Routine cSpeechUnitPlayer::TakeDownFigure(engine::Ref<StandingPicture> picture) {
+  if (picture == nullptr) co_return;
+  auto gone = std::make_shared<bool>(false);
+  picture->DestroyObject([gone] { *gone = true; });
+  // A picture destroyed meanwhile never reports; it is gone all the same.
+  while (picture != nullptr && !*gone) co_yield nullptr;
 }
 
 void cSpeechUnitPlayer::PlayVoice(eVoiceType voice) {
@@ -36,7 +54,7 @@ void cSpeechUnitPlayer::PlayVoice(eVoiceType voice) {
       m_voicePlayer->Cancel();
     }
   }
-  m_voicePlayer = m_homeUnitStandingPicture != nullptr ? m_homeUnitStandingPicture->PlayVoice(voice) : nullptr;
+  m_voicePlayer = m_homeUnitStandingPicture != nullptr ? m_homeUnitStandingPicture->PlayVoice(static_cast<int>(voice)) : nullptr;
   engine::Ref<cSpeechUnitPlayer> self(this);
   if (m_voicePlayingCoroutine) StopRoutine(m_voicePlayingCoroutine);
   m_voicePlayingCoroutine = StartRoutine(CheckPlayingVoice(self));
@@ -53,7 +71,7 @@ void cSpeechUnitPlayer::PlayVoice(eVoiceType voice) {
       }
     }
   }
-  if (m_homeUnitStandingPicture != nullptr) m_homeUnitStandingPicture->SetAnimation(row ? row->emote : DefaultAnimation, true);
+  if (m_homeUnitStandingPicture != nullptr) m_homeUnitStandingPicture->ChangeNextAnimation(row ? row->emote : DefaultAnimation);
   if (!row) return;
   if (m_speechText != nullptr) m_speechText->SetText(row->message);
   if (m_unitSpeechText != nullptr) m_unitSpeechText->SetText(row->message);
@@ -66,7 +84,7 @@ engine::Routine cSpeechUnitPlayer::CheckPlayingVoice(engine::Ref<cSpeechUnitPlay
   if (self == nullptr) co_return;
   co_yield engine::WaitForSeconds{self->m_chnageDefaultInterval};
   if (self == nullptr) co_return;
-  if (self->m_homeUnitStandingPicture != nullptr) self->m_homeUnitStandingPicture->SetAnimation(DefaultAnimation, true);
+  if (self->m_homeUnitStandingPicture != nullptr) self->m_homeUnitStandingPicture->ChangeNextAnimation(DefaultAnimation);
   self->ShowSpeechText("");
   self->m_voicePlayingCoroutine = {};
 }
@@ -112,11 +130,12 @@ void cSpeechUnitPlayer::OnEnable() {
 
 engine::Routine cSpeechUnitPlayer::PageClose() {
   engine::Ref<cSpeechUnitPlayer> self(this);
-  engine::Ref<StandingPictureStandIn> picture = m_homeUnitStandingPicture;
-  if (picture != nullptr) picture->DestroyObject();
+  engine::Ref<StandingPicture> picture = m_homeUnitStandingPicture;
+  auto gone = std::make_shared<bool>(picture == nullptr);
+  if (picture != nullptr) picture->DestroyObject([gone] { *gone = true; });
   StopSound();
   m_isMessageShow = false;
   m_isNotPlayShowAnimation = false;
-  while (picture != nullptr && !picture->IsGone()) co_yield nullptr;
+  while (picture != nullptr && !*gone) co_yield nullptr;
   if (self != nullptr) self->m_resourceId = 0;
 }

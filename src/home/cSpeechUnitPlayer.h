@@ -12,8 +12,8 @@
 #include "foundation/sound/cSoundPlayer.h"
 #include "foundation/widgets/toast/cFadeSpeech.h"
 #include "home/ShowHideTriggers.h"
-#include "home/standins/StandingPictureStandIn.h"
 #include "masterdata/sound/eVoiceType.h"
+#include "ui/widgets/standing/StandingPicture.h"
 
 // A unit's large figure that talks: plays a voice line with its emote and shows the line in a
 // speech bubble that fades in and out around the voice.
@@ -37,7 +37,7 @@ class cSpeechUnitPlayer : public engine::Behaviour {
   engine::Ref<cFadeSpeech> m_fadeSpeech;
   float m_speechFadeOutWaitTime = 1.f;
   float m_chnageDefaultInterval = 0.5f;
-  engine::Ref<StandingPictureStandIn> m_homeUnitStandingPicture;
+  engine::Ref<StandingPicture> m_homeUnitStandingPicture;
   int m_order = HomeEmoteOrder;
 
   int ResourceId() const { return m_resourceId; }
@@ -58,6 +58,8 @@ class cSpeechUnitPlayer : public engine::Behaviour {
   ShowHideTriggers m_frameTriggers;
 
  private:
+  // Takes the figure down and waits until it is gone.
+  static engine::Routine TakeDownFigure(engine::Ref<StandingPicture> picture);
   static engine::Routine CheckPlayingVoice(engine::Ref<cSpeechUnitPlayer> self);
   static engine::Routine SpeechCoroutine(engine::Ref<cSpeechUnitPlayer> self);
   engine::RoutineHandle m_voicePlayingCoroutine;

@@ -43,8 +43,9 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   EXPECT_EQ(clientStatus, 0) << client;
   EXPECT_NE(client.find("client: game server " + url), std::string::npos) << client;
   EXPECT_NE(client.find("client: asset host " + url + "/assets/"), std::string::npos) << client;
-  // What still stands in is named at start-up.
-  EXPECT_NE(client.find("stand-in: standing picture and attract cover of the home shell"), std::string::npos) << client;
+  // What still stands in is named at start-up: only the platform's own parts are left.
+  EXPECT_NE(client.find("stand-in: platform store SDK (over HTTP"), std::string::npos) << client;
+  EXPECT_EQ(client.find("stand-in: standing picture and attract cover of the home shell"), std::string::npos) << client;
   EXPECT_EQ(client.find("stand-in: home buttons, badges and banners"), std::string::npos) << client;
   EXPECT_NE(client.find("home scene reached"), std::string::npos) << client;
   // The server stamps the day's login bonus of the fresh account.

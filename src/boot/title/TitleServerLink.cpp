@@ -74,7 +74,5 @@ bool TitleServerLink::Install(const engine::Settings& settings) {
   // The SDK's make-request reaches the platform login over HTTP, its store calls the platform.
   m_sdk = std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or(""));
   m_services = std::make_shared<TitleServicesServer>();
-  constexpr const char* kNickname = ClientSettings::ZuvStandInNickname;
-  if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
   return true;
 }

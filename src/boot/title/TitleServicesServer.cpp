@@ -16,6 +16,9 @@
 #include "foundation/loading/TipsLoadingImageDataBase.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/sound/SoundManager.h"
+#include "home/tutorial/TutorialManager.h"
+#include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/DataBaseManager.h"
@@ -158,20 +161,13 @@ bool CoveredByGroup(const std::string& step) {
 
 }  // namespace
 
-TitleServicesServer::TitleServicesServer() {
-  m_standIn.OnCall = [this](const std::string& call) { Record(call); };
-}
+TitleServicesServer::TitleServicesServer() = default;
 
 void TitleServicesServer::Record(const std::string& call) {
   if (OnCall) OnCall(call);
   Calls.push_back(call);
 }
 
-void TitleServicesServer::StandInNote(const std::string& what) {
-  if (std::find(m_noted.begin(), m_noted.end(), what) != m_noted.end()) return;
-  m_noted.push_back(what);
-  engine::Debug::Log("title: " + what + " has no real piece yet; the stand-in answers it");
-}
 
 engine::Routine TitleServicesServer::PlatformLogin(std::function<void(bool success)> done) {
   Record("PlatformLogin");
@@ -276,9 +272,20 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     SubSkillRecipeDataBase::Instance()->Init();
   } else if (step == "GachaDataBase.LoadGachaData") {
     co_yield GachaDataBase::Instance()->LoadGachaData();
+  } else if (step == "GeneralResourceLoader.Init") {
+    // The loader keeps nothing to set up at this point of the load.
+  } else if (step == "SoundManager.SetupBase") {
+    engine::Ref<SoundManager> sound = SoundManager::Instance();
+    if (sound == nullptr) {
+      engine::Debug::LogError("title: no sound manager; its pools and music table are not set up");
+      co_return;
+    }
+    engine::Routine setup = sound->SetupBase();
+    co_yield std::move(setup);
+  } else if (step == "WindowPlayerRankupPage.UpdateRank") {
+    WindowPlayerRankupPage::UpdateRank(nullptr, WindowPageController::ParentType::Main, 0);
   } else if (!CoveredByGroup(step)) {
-    StandInNote(step);
-    co_yield nullptr;
+    engine::Debug::LogError("title: unknown load step " + step + "; skipped");
   }
 }
 
@@ -303,9 +310,10 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
   }
   Sender send = SenderFor(request);
   if (!send) {
-    // Not wired yet: the stand-in answers and records it.
-    StandInNote(request.Name);
-    co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
+    // A load list naming a request this client cannot send is a fault: it gets no answer.
+    engine::Debug::LogError("title: no request is known for " + request.Name);
+    Record(request.Name);
+    if (done) done(UserDataAnswer{});
     co_return;
   }
   std::string call = request.Name;
@@ -374,10 +382,6 @@ void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCard
 void TitleServicesServer::SaveSelectDeck(int deck) {
   Record("SaveSelectDeck " + std::to_string(deck));
   if (!cSaveUtl::Save(deck, cSaveUtl::SaveKind::SelectDeck)) engine::Debug::LogError("title: the deck choice was not saved");
-}
-
-std::vector<std::string> TitleServicesServer::StandInParts() {
-  return {"tutorial scene move", "master-data steps without a table"};
 }
 
 engine::Routine TitleServicesServer::GetDownloadSize(std::function<void(const std::string& size, int count)> done) {
@@ -465,7 +469,10 @@ TitleAccount& TitleServicesServer::Account() { return m_account; }
 
 void TitleServicesServer::ClearAccount() { m_account = TitleAccount(); }
 
-bool TitleServicesServer::TutorialMoveNextScene() { return m_standIn.TutorialMoveNextScene(); }
+bool TitleServicesServer::TutorialMoveNextScene() {
+  Record("TutorialManager.MoveNextScene");
+  return TutorialManager::Instance()->MoveNextScene();
+}
 
 std::vector<int> TitleServicesServer::ActiveStampIds() {
   // Table order, so the stamp record request names the cards the same way each time.

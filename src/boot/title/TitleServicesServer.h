@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "boot/title/TitleServices.h"
-#include "boot/title/TitleServicesStandIn.h"
 
 // The title flow over the real pieces: the platform login and the player initialisation through
 // the access manager, the master-data steps on the table manager and the lookups that exist, and
 // the user-data requests, the home-preference write and the player-text updates through the
-// access manager's typed methods. Whatever has no real piece yet runs on the held stand-in, and
-// each such call is logged once by name: the tutorial's scene move and the master-data steps
-// without a table.
+// access manager's typed methods, the tutorial's scene move through the tutorial manager.
 class TitleServicesServer : public ITitleServices {
  public:
   TitleServicesServer();
@@ -36,10 +33,7 @@ class TitleServicesServer : public ITitleServices {
   void ClearAccount() override;
   bool TutorialMoveNextScene() override;
 
-  // What has no real piece yet, and its names for the start-up log.
-  TitleServicesStandIn& StandIn() { return m_standIn; }
-  static std::vector<std::string> StandInParts();
-  // Every call by name, as the stand-in records them; real ones carry no marker.
+  // Every call by name.
   std::vector<std::string> Calls;
   std::function<void(const std::string&)> OnCall;
   // Whether the last bulk download fetched every bundle.
@@ -47,12 +41,10 @@ class TitleServicesServer : public ITitleServices {
 
  private:
   void Record(const std::string& call);
-  void StandInNote(const std::string& what);
   // Reads what the account sync handed over into the title's account view.
   void RefreshAccount();
   engine::Routine RequestAssetBundleVersion(bool ignoreError, std::function<void(const std::string& abVersion)> done);
 
-  TitleServicesStandIn m_standIn;
   TitleAccount m_account;
   std::vector<std::string> m_noted;
   bool m_downloadSucceeded = false;

@@ -9,13 +9,15 @@
 #include "engine/testing/World.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/cUserStatusTableData.h"
+#include "account/mirror/UserData.h"
+#include "foundation/sound/SoundManager.h"
+#include "home/tutorial/TutorialManager.h"
 
 namespace {
 
 class Host : public engine::Behaviour {};
 
-// Without a server connection the title services report failure and never crash; what is not
-// wired yet is answered by the stand-in.
+// Without a server connection the title services report failure and never crash.
 class TitleServicesServerTest : public ::testing::Test {
  protected:
   void SetUp() override { host_ = engine::GameObject::Create("Host")->AddComponent<Host>(); }
@@ -61,9 +63,9 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
     EXPECT_TRUE(called) << "every request reports back once";
     EXPECT_EQ(answer.Arrived, c.arrives);
   }
-  EXPECT_FALSE(world_.HasLog("GetZuvNickname has no real piece yet"));
-  EXPECT_FALSE(world_.HasLog("ServerAccessTryGetShopSpecialFavors has no real piece yet"));
-  EXPECT_FALSE(world_.HasLog("GetFollowFriends has no real piece yet"));
+  EXPECT_FALSE(world_.HasLog("no request is known for GetZuvNickname"));
+  EXPECT_FALSE(world_.HasLog("no request is known for ServerAccessTryGetShopSpecialFavors"));
+  EXPECT_FALSE(world_.HasLog("no request is known for GetFollowFriends"));
 }
 
 TEST_F(TitleServicesServerTest, TheWritesWithoutTheAccessManagerReportFailureAndAreNotAnsweredByTheStandIn) {
@@ -72,7 +74,6 @@ TEST_F(TitleServicesServerTest, TheWritesWithoutTheAccessManagerReportFailureAnd
   EXPECT_FALSE(reported) << "a text that reached no server is not reported as set";
   services_.UpdateHomePrefs({1001}, 2);
   EXPECT_TRUE(world_.HasLog("the home preferences are not sent"));
-  EXPECT_TRUE(services_.StandIn().Calls.empty());
   EXPECT_EQ(services_.Calls, (std::vector<std::string>{"UpdateSocialUserText player.name", "UpdatePrefs 1001 ver 2"}));
 }
 
@@ -94,7 +95,7 @@ TEST(TitleWalletStepTest, TheWalletStepStartsTheWalletManagerAfresh) {
   p.wallet->UpdateWalletData({possessions_test::WalletRecord("wallet.point.gold", 7)});
   ASSERT_EQ(p.wallet->Wallets().size(), 1u);
   EXPECT_EQ(p.wallet->Wallets()[0]->Value, 7);
-  EXPECT_FALSE(p.w.world.HasLog("cWalletManager.Init has no real piece yet"));
+  EXPECT_FALSE(p.w.world.HasLog("unknown load step cWalletManager.Init"));
 }
 
 TEST(TitleRankCapStepTest, TheRankCapStepLoadsTheCapTable) {
@@ -106,7 +107,51 @@ TEST(TitleRankCapStepTest, TheRankCapStepLoadsTheCapTable) {
   TitleServicesServer services;
   ASSERT_TRUE(w.Run(services.RunInitStep("cUserStatusTableData.LoadUserStatusJsonData")));
   EXPECT_EQ(caps->GetMaxStamina(1), 30);
-  EXPECT_FALSE(w.world.HasLog("cUserStatusTableData.LoadUserStatusJsonData has no real piece yet"));
+  EXPECT_FALSE(w.world.HasLog("unknown load step cUserStatusTableData.LoadUserStatusJsonData"));
+}
+
+TEST_F(TitleServicesServerTest, AStepOrRequestTheLoadDoesNotKnowIsAnErrorAndGetsNoAnswer) {
+  Run(services_.RunInitStep("NoSuchDataBase.Init"));
+  EXPECT_TRUE(world_.HasLog("unknown load step NoSuchDataBase.Init"));
+  UserDataRequest request;
+  request.Name = "GetNoSuchThing";
+  bool called = false;
+  UserDataAnswer answer;
+  answer.Arrived = true;
+  Run(services_.SendUserDataRequest(request, [&](const UserDataAnswer& a) {
+    called = true;
+    answer = a;
+  }));
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(answer.Arrived);
+  EXPECT_TRUE(world_.HasLog("no request is known for GetNoSuchThing"));
+}
+
+TEST_F(TitleServicesServerTest, TheLoaderAndRankUpStepsAreKnownAndNeedNoManager) {
+  for (const std::string& step : {std::string("GeneralResourceLoader.Init"), std::string("WindowPlayerRankupPage.UpdateRank")}) {
+    Run(services_.RunInitStep(step));
+  }
+  EXPECT_FALSE(world_.HasLog("unknown load step"));
+}
+
+TEST_F(TitleServicesServerTest, TheSoundStepSetsTheSoundManagerUpOrSaysWhyNot) {
+  Run(services_.RunInitStep("SoundManager.SetupBase"));
+  EXPECT_TRUE(world_.HasLog("no sound manager"));
+  engine::Ref<SoundManager> sound = engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+  ASSERT_NE(sound, nullptr);
+  Run(services_.RunInitStep("SoundManager.SetupBase"));
+  // The base set-up ran: it reached for the music table, which this world has no manager for.
+  EXPECT_TRUE(world_.HasLog("the music table is not loaded"));
+}
+
+TEST_F(TitleServicesServerTest, TheTutorialSceneMoveIsTheTutorialManagers) {
+  UserData::Instance()->MetaData = std::make_shared<UserMetaData>();
+  UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;
+  EXPECT_FALSE(services_.TutorialMoveNextScene()) << "a finished tutorial goes home";
+  UserData::Instance()->MetaData->TutorialProgress = 0;
+  EXPECT_TRUE(services_.TutorialMoveNextScene()) << "the first tutorial quest takes the scene change";
+  EXPECT_TRUE(world_.HasLog("quest 10000 does not start"));
+  EXPECT_EQ(services_.Calls.back(), "TutorialManager.MoveNextScene");
 }
 
 }  // namespace

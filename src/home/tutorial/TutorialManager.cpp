@@ -13,7 +13,7 @@
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
 #include "home/cFooter.h"
-#include "home/standins/TutorialAttractCoverStandIn.h"
+#include "battle/scene/tutorial/TutorialAttractCover.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/gacha/cGachaEnclosureDataTable.h"
@@ -194,7 +194,11 @@ void TutorialManager::SetupTutorial(engine::Ref<engine::RectTransform> rectTrans
   if (engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance()) {
     if (auto stocked = loader->LoadAssetFromCache<engine::Template>(AttractCoverPath)) coverObj = stocked->Instantiate();
   }
-  if (coverObj == nullptr) coverObj = engine::GameObject::Create("TutorialAttractCover");
+  if (coverObj == nullptr) {
+    engine::Debug::LogWarning(std::string("tutorial: the attract cover ") + AttractCoverPath +
+                              " is not loaded; an empty cover blocks nothing");
+    coverObj = engine::GameObject::Create("TutorialAttractCover");
+  }
   if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
     if (engine::Ref<BaseScene> scene = changer->GetNowScene()) {
       if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopPopup)) {
@@ -202,21 +206,21 @@ void TutorialManager::SetupTutorial(engine::Ref<engine::RectTransform> rectTrans
       }
     }
   }
-  engine::Ref<TutorialAttractCoverStandIn> cover = coverObj->GetComponent<TutorialAttractCoverStandIn>();
-  if (cover == nullptr) cover = coverObj->AddComponent<TutorialAttractCoverStandIn>();
+  engine::Ref<TutorialAttractCover> cover = coverObj->GetComponent<TutorialAttractCover>();
+  if (cover == nullptr) cover = coverObj->AddComponent<TutorialAttractCover>();
   if (button != nullptr) {
     button->onClick().AddListener([cover] {
       auto& self = *TutorialManager::Instance();
       if (cover != nullptr && self.m_currentTutorialButtonCover == cover) self.DeleteTutorialButtonCover();
     });
   }
-  cover->Setup(rectTransform != nullptr ? rectTransform->rect() : engine::Rect{}, false);
+  cover->SetupButtonCover(rectTransform.get(), false);
   cover->SetupCharacter(message);
   m_currentTutorialButtonCover = cover;
 }
 
 bool TutorialManager::DeleteTutorialButtonCover() {
-  engine::Ref<TutorialAttractCoverStandIn> cover = std::exchange(m_currentTutorialButtonCover, nullptr);
+  engine::Ref<TutorialAttractCover> cover = std::exchange(m_currentTutorialButtonCover, nullptr);
   if (cover == nullptr) return false;
   engine::DestroyImmediate(cover->gameObject());
   return true;

@@ -13,7 +13,7 @@
 #include "masterdata/messages/eMessage.h"
 #include "ui/pages/eHomeStateData.h"
 
-class TutorialAttractCoverStandIn;
+class TutorialAttractCover;
 struct cGachaEnclosureDataGroup;
 
 // Where a new player is in the out-of-battle tutorial, derived from the progress the server keeps.
@@ -65,7 +65,7 @@ class TutorialManager : public Singleton<TutorialManager> {
                      eMessage message);
   bool DeleteTutorialButtonCover();
   void FooterAttractCover(eHomeStateData homeCategory, eMessage message);
-  engine::Ref<TutorialAttractCoverStandIn> CurrentCover() const { return m_currentTutorialButtonCover; }
+  engine::Ref<TutorialAttractCover> CurrentCover() const { return m_currentTutorialButtonCover; }
 
   // Lottery: unchanged after the tutorial, else only the tutorial's group.
   std::vector<cGachaEnclosureDataGroup> FindTutorialGachaDataGroup(const std::vector<cGachaEnclosureDataGroup>& groups) const;
@@ -115,5 +115,5 @@ class TutorialManager : public Singleton<TutorialManager> {
  private:
   // The account's progress; 0 without the account or its meta data.
   int Progress() const;
-  engine::Ref<TutorialAttractCoverStandIn> m_currentTutorialButtonCover;
+  engine::Ref<TutorialAttractCover> m_currentTutorialButtonCover;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "home/HomeTestSupport.h"
-#include "home/standins/TutorialAttractCoverStandIn.h"
+#include "battle/scene/tutorial/TutorialAttractCover.h"
 
 namespace {
 
@@ -67,12 +67,12 @@ TEST(TutorialCover, ASecondCoverReplacesTheFirstAndTheFirstButtonLeavesItAlone) 
   engine::Ref<engine::Button> first = engine::GameObject::Create("First")->AddComponent<engine::Button>();
   engine::Ref<engine::Button> second = engine::GameObject::Create("Second")->AddComponent<engine::Button>();
   tutorial.SetupTutorial(first, eMessage::TUTORIAL_GACHA_FOOTER);
-  engine::Ref<TutorialAttractCoverStandIn> firstCover = tutorial.CurrentCover();
+  engine::Ref<TutorialAttractCover> firstCover = tutorial.CurrentCover();
   ASSERT_NE(firstCover, nullptr);
-  EXPECT_EQ(firstCover->Message(), eMessage::TUTORIAL_GACHA_FOOTER);
+  EXPECT_EQ(firstCover->CharacterMessage(), eMessage::TUTORIAL_GACHA_FOOTER);
   tutorial.SetupTutorial(second, eMessage::NONE);
   EXPECT_EQ(firstCover, nullptr);
-  engine::Ref<TutorialAttractCoverStandIn> secondCover = tutorial.CurrentCover();
+  engine::Ref<TutorialAttractCover> secondCover = tutorial.CurrentCover();
   first->onClick().Invoke();
   EXPECT_EQ(tutorial.CurrentCover(), secondCover);
   second->onClick().Invoke();

@@ -14,6 +14,8 @@
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/sdk/IZuvSdk.h"
 #include "server/access/services/EndpointTestSupport.h"
+#include "foundation/core/TemporaryData.h"
+#include "shop/point/ShopRecomendChain.h"
 #include "shop/result/ShopPurchaseResult.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
@@ -223,6 +225,41 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, ASkinAlreadyHeldIsListedOnceAfterTheP
   ASSERT_NE(UserData::Instance()->GetSkin(1002), nullptr);
   EXPECT_EQ(UserData::Instance()->GetSkin(1002)->HaveSkinIds, std::vector<int>{3});
   EXPECT_EQ(UserData::Instance()->GetSkin(1002)->CurrentSkinId, 0);
+}
+
+// The new offers open one page at a time, the first offer first, each above the pages; the
+// callback runs when the last one has closed.
+TEST_F(WindowPurchaseZuvPointItemPageTest, TheNewOffersOpenOneAfterAnotherThenTheCallbackRuns) {
+  auto shops = std::make_shared<cShopDataTable>();
+  shops->table = {Product(7), Product(8)};
+  ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
+  engine::Ref<TemporaryData> temporary = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  temporary->CheckRecomend().NewRecomendShopItemList = {7, 8};
+  int calledBack = 0;
+  ShopRecomendChain::OpenRecomend([&] { ++calledBack; });
+  w.pages.Settle();
+  engine::Ref<WindowPurchaseZuvPointItemPage> first = w.pages.pages->FindPageType<WindowPurchaseZuvPointItemPage>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->m_omakeListItem->ShopKey(), 7);
+  EXPECT_EQ(first->SortingOrder(), ShopRecomendChain::SortingOrder);
+  EXPECT_TRUE(first->NextRecomend);
+  EXPECT_EQ(temporary->CheckRecomend().NewRecomendShopItemList, std::vector<int>{8});
+  first->SimpleClose();
+  w.pages.Settle();
+  EXPECT_EQ(calledBack, 0);
+  engine::Ref<WindowPurchaseZuvPointItemPage> second = w.pages.pages->FindPageType<WindowPurchaseZuvPointItemPage>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->m_omakeListItem->ShopKey(), 8);
+  EXPECT_FALSE(ShopRecomendChain::CheckRecomend());
+  second->SimpleClose();
+  w.pages.Settle();
+  EXPECT_EQ(calledBack, 1);
+  EXPECT_FALSE(IsOpen());
+  // Nothing new: nothing opens and the callback is not run.
+  ShopRecomendChain::OpenRecomend([&] { ++calledBack; });
+  w.pages.Settle();
+  EXPECT_EQ(calledBack, 1);
+  EXPECT_FALSE(IsOpen());
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ std::function<void()>& StandAdvScene::EndAction() { return Call().endAction; }
 bool& StandAdvScene::IsBgmRestart() { return Call().isBgmRestart; }
 
 void StandAdvScene::CallGameAdv(std::vector<std::string> scinario, std::function<void()> end, bool isBgmRestart) {
-  Call() = GameAdvCall{std::move(scinario), std::move(end), isBgmRestart};
+  NextList() = std::move(scinario);
+  EndAction() = std::move(end);
+  IsBgmRestart() = isBgmRestart;
   engine::Ref<SceneChanger> changer = SceneChanger::Instance();
   if (changer == nullptr) {
     engine::Debug::LogError("story: no scene changer; the story scene does not open");

@@ -22,7 +22,6 @@ struct TutorialTag {};
 struct StateTag {};
 struct HeaderTag {};
 struct SeTag {};
-struct TapTag {};
 struct IconTag {};
 struct FollowCountTag {};
 struct MaxFollowTag {};
@@ -74,10 +73,6 @@ std::function<std::optional<std::string>(int)>& UiNeighbourServices::HeaderTitle
 
 std::function<void(int)>& UiNeighbourServices::PlaySe() {
   return UiNeighbourHook<SeTag, std::function<void(int)>>([](int) {});
-}
-
-std::function<void(float, float)>& UiNeighbourServices::ShowTapEffect() {
-  return UiNeighbourHook<TapTag, std::function<void(float, float)>>([](float, float) {});
 }
 
 std::function<void(engine::Ref<engine::GameObject>, const UiNeighbourServices::IconKey&)>&

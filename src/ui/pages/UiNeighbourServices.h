@@ -38,8 +38,6 @@ class UiNeighbourServices {
   static std::function<std::optional<std::string>(int)>& HeaderTitleText();
   // Plays a sound effect by number.
   static std::function<void(int)>& PlaySe();
-  // Shows the tap effect at a screen position.
-  static std::function<void(float, float)>& ShowTapEffect();
 
   // What a window needs of an icon's key data; every cIconKeysData kind answers it.
   class IconKey {

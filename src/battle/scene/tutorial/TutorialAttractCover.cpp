@@ -54,6 +54,7 @@ void TutorialAttractCover::SetupButtonCover(const engine::RectTransform* rectTra
 }
 
 void TutorialAttractCover::SetupCharacter(eMessage message) {
+  m_characterMessage = message;
   if (m_characterRoot == nullptr) return;
   if (message == eMessage::NONE) {
     m_characterRoot->SetActive(false);

@@ -23,6 +23,8 @@ class TutorialAttractCover : public engine::Cloneable<TutorialAttractCover> {
   virtual void SetupStandingPicture(int resourceId, int sortingOrder, int drawType);
   virtual void SetupSpeech(const std::string& text);
   void OnCloseCharacter();
+  // The message the guide character was last set up with.
+  eMessage CharacterMessage() const { return m_characterMessage; }
 
   // The balloon's place for a message key; false for a key without one.
   static bool TryGetPosition(eMessage message, engine::Vector2& position);
@@ -33,4 +35,7 @@ class TutorialAttractCover : public engine::Cloneable<TutorialAttractCover> {
   engine::Ref<StandingPicture> m_standingPicture;
   engine::Ref<engine::Animator> m_speechFrameAnimation;
   engine::Ref<engine::Text> m_speechText;
+
+ private:
+  eMessage m_characterMessage = eMessage::NONE;
 };

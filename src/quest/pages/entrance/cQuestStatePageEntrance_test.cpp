@@ -4,7 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "engine/ui/ButtonPress.h"
-#include "home/standins/TutorialAttractCoverStandIn.h"
+#include "battle/scene/tutorial/TutorialAttractCover.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
@@ -247,7 +247,7 @@ TEST_F(EntrancePageTest, TheTutorialPointsAtTheStoryButtonOnlyAtItsQuestSteps) {
     UserData::Instance()->MetaData->TutorialProgress = c.progress;
     EXPECT_EQ(page->TutorialStepAction(), c.points) << c.progress;
     auto cover = TutorialManager::Instance()->CurrentCover();
-    EXPECT_EQ(cover != nullptr ? cover->Message() : eMessage::NONE, c.message) << c.progress;
+    EXPECT_EQ(cover != nullptr ? cover->CharacterMessage() : eMessage::NONE, c.message) << c.progress;
   }
 }
 

@@ -125,7 +125,7 @@ TEST_F(MainPageTest, TheDailyPageGivesItemQuestsTheItemRow) {
 }  // namespace
 
 #include "engine/ui/UiTestSupport.h"
-#include "home/standins/TutorialAttractCoverStandIn.h"
+#include "battle/scene/tutorial/TutorialAttractCover.h"
 #include "home/tutorial/TutorialManager.h"
 
 namespace {
@@ -166,7 +166,7 @@ TEST_F(MainPageTest, TheTutorialPointsAtTheFirstQuestsRow) {
     EXPECT_EQ(page->SelectedQuest()->Id(), 22) << c.progress;
     auto cover = TutorialManager::Instance()->CurrentCover();
     ASSERT_NE(cover, nullptr) << c.progress;
-    EXPECT_EQ(cover->Message(), c.message);
+    EXPECT_EQ(cover->CharacterMessage(), c.message);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
 #include "server/access/services/ServiceTestSupport.h"
+#include "server/access/sync/MissionRowsTestSupport.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(PresentServicesTest, OpeningSeveralListsSuccessesAndRejectsInOrder) {
 }
 
 TEST_F(PresentServicesTest, MissionsWithoutAMasterRowAreDroppedAndEveryCounterKept) {
-  ServerResponseExtension::SetMissionLookup([](std::int32_t id) { return id != 99; });
+  ASSERT_TRUE(sync_test::LoadMissionRows(world, {1, 2, 3, 4}));
   Probe<GetMissionsRequestService> service;
   auto a = Answer<pav::api::GetMissionRecordListInCategoryResponse200>(Ok(R"({"record_list":[{"id":1,"status":1},
       {"id":99,"status":0},{"id":2,"status":2},{"id":3,"status":3},{"id":4,"status":-1}],

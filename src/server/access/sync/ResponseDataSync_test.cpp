@@ -27,7 +27,6 @@ struct SyncFixture : ::testing::Test {
   void SetUp() override {
     target->SetOwnPlayerCode("C");
     ServiceLocator::Bind<IAccountSyncTarget>(target);
-    ServerResponseExtension::SetMissionLookup([](std::int32_t) { return true; });
   }
 };
 

@@ -83,20 +83,8 @@ std::shared_ptr<Module> FirstModule(const ServerResponseExtension::ModuleEntries
   return nullptr;
 }
 
-struct MissionLookupHook {
-  std::function<bool(std::int32_t)> lookup;
-};
-
-std::function<bool(std::int32_t)>& MissionLookup() { return engine::ResettableStatic<MissionLookupHook>().lookup; }
-
 // The mission's master row, kept alive with its table; none when the mission has no row.
 std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
-  if (MissionLookup()) {
-    if (!MissionLookup()(id)) return nullptr;
-    auto row = std::make_shared<cMissionData>();
-    row->id = id;
-    return row;
-  }
   auto manager = pav::database::DataBaseManager::Instance();
   if (manager == nullptr) return nullptr;
   auto table = manager->LoadFromCache<cMissionDataTable>(pav::database::DataBaseManager::FILE_NAME_MISSION);
@@ -327,10 +315,6 @@ std::optional<std::vector<ServerData::ItemData>> ServerResponseExtension::ToItem
 
 bool ServerResponseExtension::NeedContinue(const pav::api::ApiStatus* apiStatus) {
   return apiStatus != nullptr && apiStatus->code == 10000001;
-}
-
-void ServerResponseExtension::SetMissionLookup(std::function<bool(std::int32_t)> exists) {
-  MissionLookup() = std::move(exists);
 }
 
 namespace {

@@ -99,9 +99,7 @@ class ServerResponseExtension {
 
   static bool NeedContinue(const pav::api::ApiStatus* apiStatus);
 
-  // Whether the mission master data has a row for the id; the master table by default.
-  static void SetMissionLookup(std::function<bool(std::int32_t)> exists);
-  // The item state of a mission record: none for a mission without a master row (by the lookup
-  // above), and none with a logged error for a status outside the enumeration.
+  // The item state of a mission record: none for a mission without a row in the mission master
+  // table, and none with a logged error for a status outside the enumeration.
   static std::shared_ptr<MissionItemState> MissionItemOf(const pav::api::MissionRecord& record);
 };

@@ -11,6 +11,7 @@
 
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
+#include "server/access/sync/MissionRowsTestSupport.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/access/cServerUtl.h"
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Scopes, ScopeTest,
 TEST_F(ExtensionFixture, WithoutAnOwnCodeOnlyTheMissionFormAcceptsTheAnswersCode) {
   EXPECT_FALSE(ServerResponseExtension::IsUserScoped("player@C"));
   EXPECT_TRUE(ServerResponseExtension::IsUserScoped("player@C", std::string("C")));
-  ServerResponseExtension::SetMissionLookup([](std::int32_t id) { return id != 99; });
+  ASSERT_TRUE(sync_test::LoadMissionRows(world, {5, 6}));
   ServerResponseExtension::Entries<pav::api::MissionRecord> records =
       std::vector<pav::api::ScopedMissionRecord>{{"player@C", std::vector<pav::api::MissionRecord>{
                                                                   {5, 1, 0, 0}, {99, 1, 0, 0}, {6, 7, 0, 0}}}};

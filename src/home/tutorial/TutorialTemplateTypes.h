@@ -1,0 +1,4 @@
+#pragma once
+
+// The tutorial's screen parts its templates name: the attract cover.
+void RegisterTutorialTemplateTypes();
