@@ -230,6 +230,8 @@ TEST_F(HomeButtonsIntegration, EveryButtonOfTheHomeScreenOpensItsScreen) {
   ExpectStateOf(home, "MissionButton", eHomeStateData::Mission);
   ExpectStateOf(home, "StoryButton", eHomeStateData::Story);
   ExpectStateOf(home, "MenuButton", eHomeStateData::Menu);
+  // Back from the Menu state, a state button still changes the state.
+  ExpectStateOf(home, "MissionButton", eHomeStateData::Mission);
 }
 
 }  // namespace
