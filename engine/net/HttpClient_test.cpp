@@ -137,6 +137,11 @@ class ClosingServer {
     stop_ = true;
     ::shutdown(listener_, SHUT_RDWR);
     ::close(listener_);
+    {
+      // Connections the client still keeps end now rather than at their read time-out.
+      std::lock_guard lock(mutex_);
+      for (int fd : open_) ::shutdown(fd, SHUT_RDWR);
+    }
     if (thread_.joinable()) thread_.join();
   }
   bool Running() const { return port_ > 0; }
@@ -168,32 +173,45 @@ class ClosingServer {
     }
   }
 
+  // Each connection is served on its own, as a client may hold one open while it opens another.
   void Serve() {
     while (!stop_) {
       const int fd = ::accept(listener_, nullptr, nullptr);
-      if (fd < 0) return;
-      timeval tv{5, 0};
-      ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-      std::string buffer;
-      for (int index = 0;; ++index) {
-        auto body = ReadRequest(fd, buffer);
-        if (!body) break;
-        {
-          std::lock_guard lock(mutex_);
-          bodies_.push_back(*body);
-        }
-        if (index > 0) break;  // taken in, never answered
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
-        ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+      if (fd < 0) break;
+      {
+        std::lock_guard lock(mutex_);
+        open_.push_back(fd);
       }
-      ::close(fd);
+      connections_.emplace_back([this, fd] { ServeConnection(fd); });
     }
+    for (auto& connection : connections_) connection.join();
+  }
+  void ServeConnection(int fd) {
+    timeval tv{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string buffer;
+    for (int index = 0; !stop_; ++index) {
+      auto body = ReadRequest(fd, buffer);
+      if (!body) break;
+      {
+        std::lock_guard lock(mutex_);
+        bodies_.push_back(*body);
+      }
+      if (index > 0) break;  // taken in, never answered
+      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+      ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+    std::lock_guard lock(mutex_);
+    open_.erase(std::remove(open_.begin(), open_.end(), fd), open_.end());
+    ::close(fd);
   }
 
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::thread thread_;
+  std::vector<std::thread> connections_;
+  std::vector<int> open_;
   std::mutex mutex_;
   std::vector<std::string> bodies_;
 };
