@@ -293,13 +293,25 @@ class KillProgramTest : public ::testing::Test {
     return reached;
   }
 
-  // The account-changing calls answered with success, by path.
-  std::map<std::string, int> AnsweredChanges() const {
+  using Clock = std::chrono::system_clock;
+
+  // The account-changing calls that arrived from `from` on and were answered with success, by path.
+  // A call the killed client had sent is answered (and logged) after it died: the log is read once
+  // it has stopped growing.
+  std::map<std::string, int> AnsweredChanges(Clock::time_point from) const {
+    // (The login bonus is asked again by every run; the server stamps a day once.)
     static const std::set<std::string> kChanging = {"quest/start", "quest/end", "gacha/draw", "sales/exchange/item",
-                                                     "unit/enhancement", "loginbonus/get"};
+                                                     "unit/enhancement"};
+    std::size_t seen = server_->Server().Log().Entries().size();
+    for (int quiet = 0; quiet < 3;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const std::size_t now = server_->Server().Log().Entries().size();
+      quiet = now == seen ? quiet + 1 : 0;
+      seen = now;
+    }
     std::map<std::string, int> counts;
     for (const auto& entry : server_->Server().Log().Entries()) {
-      if (entry.status != 200) continue;
+      if (entry.status != 200 || entry.time < from) continue;
       for (const auto& path : kChanging)
         if (entry.path.size() >= path.size() && entry.path.compare(entry.path.size() - path.size(), path.size(), path) == 0)
           ++counts[path];
@@ -313,38 +325,37 @@ class KillProgramTest : public ::testing::Test {
     for (const KillPoint& point : points) {
       SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"");
       std::string out;
-      server_->Server().Log().Clear();
+      const Clock::time_point killedRun = Clock::now();
       ASSERT_TRUE(KillAt(point, &out)) << out;
-      ExpectNothingTwice();
       const auto unreadable = UnreadableSaves(Saves());
       EXPECT_TRUE(unreadable.empty()) << "unreadable after the kill: " << unreadable.front();
 
-      server_->Server().Log().Clear();
       ASSERT_EQ(RunClient({"--until", "home", "--log"}, &out), 0) << out;
       EXPECT_NE(out.find("home scene reached; player \"LocalPlayer\""), std::string::npos) << out;
       EXPECT_EQ(out.find("Failed to load local data"), std::string::npos) << out;
       EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
-      ExpectNothingTwice();
       EXPECT_TRUE(UnreadableSaves(Saves()).empty());
+      // Both runs together did each change once at most: the next run repeats nothing of the killed one.
+      ExpectNothingTwice(AnsweredChanges(killedRun));
       // The same account goes on: the killed run's login was kept, none made anew.
       EXPECT_EQ(Accounts(), 1u);
     }
-    server_->Server().Log().Clear();
+    const Clock::time_point lastRun = Clock::now();
     std::string out;
     EXPECT_EQ(RunClient({}, &out), 0) << out;
-    ExpectNothingTwice();
-    for (const char* call : {"quest/start", "quest/end", "gacha/draw"}) EXPECT_EQ(AnsweredChanges()[call], 1) << call;
+    const auto counts = AnsweredChanges(lastRun);
+    ExpectNothingTwice(counts);
+    for (const char* call : {"quest/start", "quest/end", "gacha/draw"}) EXPECT_EQ(counts.count(call), 1u) << call;
     EXPECT_EQ(Accounts(), 1u);
   }
 
-  // Each run does every account-changing call at most once, and ends no quest it did not start.
-  void ExpectNothingTwice() {
-    const auto counts = AnsweredChanges();
-    for (const auto& [path, count] : counts) EXPECT_LE(count, 1) << path << " answered " << count << " times in one run";
+  // Every account-changing call at most once, and no quest ended that was not started.
+  static void ExpectNothingTwice(const std::map<std::string, int>& counts) {
+    for (const auto& [path, count] : counts) EXPECT_LE(count, 1) << path << " answered " << count << " times";
     const auto started = counts.find("quest/start");
     const auto ended = counts.find("quest/end");
     EXPECT_LE(ended == counts.end() ? 0 : ended->second, started == counts.end() ? 0 : started->second)
-        << "a quest ended that this run did not start";
+        << "a quest ended that was not started";
   }
 
   // The accounts the server keeps.
