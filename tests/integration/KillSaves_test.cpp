@@ -215,14 +215,14 @@ std::vector<std::string> UnreadableSaves(const fs::path& dir) {
   return bad;
 }
 
-// Where a run of the client is killed: once the line starting with `marker` is out, after `delay`.
+// Where a run of the client is killed: `delayMs` after `marker` shows in its output.
 struct KillPoint {
   const char* marker;
   int delayMs;
 };
 
-// The server's answered calls that change the account, and which of them happened more often than
-// the runs asked for them (each client run does each at most once).
+// A stand-in server in this process, whose request log the test reads, and the client program
+// against it on a data directory kept across its runs.
 class KillProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
