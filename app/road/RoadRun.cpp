@@ -33,6 +33,7 @@
 #include "boot/title/TitleScene.h"
 #include "server/access/ServerAccessManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ErrorLine.h"
 #include "engine/core/GameObject.h"
@@ -651,9 +652,6 @@ class RoadContext {
     result.hashes = m_hashes;
     result.digest = BattleStateHash::Digest(m_hashes);
     const std::string record = GameRecorder::Instance()->Export();
-    std::ofstream out(m_options.recordPath, std::ios::binary | std::ios::trunc);
-    out << record;
-    std::ofstream hashes(m_options.recordPath + ".hashes", std::ios::binary | std::ios::trunc);
     BattleHashFile::RunOptions world;
 #ifdef PAV_HAVE_DEVSERVER
     // The embedded stand-in serves the sample world alone; named here, the replay plays in it
@@ -661,10 +659,10 @@ class RoadContext {
     if (m_options.server.empty())
       world.emplace_back("--data-dir", std::filesystem::absolute(devserver::LocalServerOptions{}.sampleAssets).string());
 #endif
-    hashes << BattleHashFile::Write(result, world);
-    out.close();
-    hashes.close();
-    if (!out || !hashes) return false;
+    // Each replaced whole, so a run killed meanwhile leaves no cut record behind.
+    if (!engine::WriteFileAtomically(m_options.recordPath, record).empty()) return false;
+    if (!engine::WriteFileAtomically(m_options.recordPath + ".hashes", BattleHashFile::Write(result, world)).empty())
+      return false;
     Echo("client: frame %d: battle record kept in %s\n", m_options.recordPath);
     return true;
   }

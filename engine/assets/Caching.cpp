@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLog.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/StaticReset.h"
 
 #include <algorithm>
@@ -98,21 +99,10 @@ bool Caching::Store(std::string_view name, const Hash128& version, const std::ve
     AssetLog(AssetLogLevel::Error, "Caching: cannot create " + folder.string() + ": " + ec.message());
     return false;
   }
-  fs::path temp = folder / "__data.part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      AssetLog(AssetLogLevel::Error, "Caching: cannot write " + temp.string());
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, folder / kDataFile, ec);
-  if (ec) {
-    AssetLog(AssetLogLevel::Error, "Caching: cannot store " + (folder / kDataFile).string() + ": " + ec.message());
-    fs::remove(temp, ec);
+  const std::string error = engine::WriteFileAtomically(
+      folder / kDataFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!error.empty()) {
+    AssetLog(AssetLogLevel::Error, "Caching: cannot store " + (folder / kDataFile).string() + ": " + error);
     return false;
   }
   return true;

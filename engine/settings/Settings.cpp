@@ -134,6 +134,9 @@ Settings Settings::Parse(std::string_view text, const std::string& sourceName) {
     // The library's message quotes the text near the fault, which may be a secret.
     std::size_t byte = e.byte > 0 ? e.byte - 1 : 0;
     throw SettingsError("", sourceName + " is not valid JSON (at " + Position(text, byte) + ")");
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number too large for a double (its text is not quoted either).
+    throw SettingsError("", sourceName + " is not valid JSON (a number is out of range)");
   }
   if (!root.is_object()) throw SettingsError("", sourceName + " must hold a JSON object, found " + TypeText(root));
   return Settings(std::move(root));

@@ -98,6 +98,15 @@ TEST(Settings, ErrorsNeverQuoteAValue) {
     EXPECT_EQ(message.find("topsecret"), std::string::npos) << message;
     EXPECT_NE(message.find("line 2"), std::string::npos) << message;
   }
+  // A number too large for a double is a settings error too, not an escaping library exception.
+  try {
+    Settings::Parse("{\"secrets\": {\"k\": 202e700}}", "fuzzed.json");
+    FAIL();
+  } catch (const SettingsError& e) {
+    std::string message = e.what();
+    EXPECT_EQ(message.find("202e700"), std::string::npos) << message;
+    EXPECT_NE(message.find("fuzzed.json is not valid JSON (a number is out of range)"), std::string::npos) << message;
+  }
 }
 
 TEST(Settings, OverlayReplacesMergesAndRemoves) {

@@ -236,7 +236,7 @@ bool HeadlessBattle::Load(std::string* error) {
   auto training = std::make_shared<cQuestTrainingDataTable>();
   training->table = m_setup.trainingEvents;
   for (const cQuestTrainingData& row : m_setup.trainingEvents) q.trainingIds.push_back(row.trainingId);
-  QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{q}),
+  QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(cQuestDataTable{{q}}),
                                        std::make_shared<cQuestChapterTable>(), std::move(training),
                                        std::make_shared<cQuestReleaseConditionDataTable>());
   std::vector<ServerData::PlayerUnit> units;

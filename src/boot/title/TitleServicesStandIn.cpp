@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "account/mirror/UserData.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ engine::Routine TitleServicesStandIn::DownloadUpdateAsset(std::function<void(int
     if (progress) progress(i, total);
   }
   const std::string root = engine::Application::persistentDataPath();
-  if (DownloadSucceeds && !root.empty()) std::ofstream(std::filesystem::path(root) / kMarker) << "bundles\n";
+  if (DownloadSucceeds && !root.empty()) (void)engine::WriteFileAtomically(std::filesystem::path(root) / kMarker, "bundles\n");
   if (done) done(DownloadSucceeds);
 }
 

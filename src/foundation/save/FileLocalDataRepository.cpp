@@ -1,16 +1,13 @@
 #include "foundation/save/FileLocalDataRepository.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/AesCryptography.h"
 
@@ -23,31 +20,6 @@ class LocalIoError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// Writes the whole buffer to `path` and flushes it to the disk.
-void WriteFileDurably(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw LocalIoError(ErrnoText("cannot create the file"));
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string error = ErrnoText("cannot write the file");
-      ::close(fd);
-      throw LocalIoError(error);
-    }
-    written += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    const std::string error = ErrnoText("cannot flush the file");
-    ::close(fd);
-    throw LocalIoError(error);
-  }
-  if (::close(fd) != 0) throw LocalIoError(ErrnoText("cannot close the file"));
-}
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,9 +55,10 @@ bool FileLocalDataRepository::SaveValue(const cSaveValue& value, SaveKind saveKi
     const AesCryptography crypto;
     auto cipher = crypto.Encrypt(value.Bytes());
     if (!cipher) throw LocalIoError("cannot encipher: " + cipher.Error());
-    WriteFileDurably(temporary, cipher.Value());
-    fs::rename(temporary, path, ec);
-    if (ec) throw LocalIoError("cannot replace the file: " + ec.message());
+    const auto& bytes = cipher.Value();
+    const std::string written = engine::WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0600);
+    if (!written.empty()) throw LocalIoError(written);
     return true;
   } catch (const std::exception& e) {
     engine::Debug::LogError("Failed to save local data. File: " + path.string() + "\n Reason: " + e.what());
