@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RoadRun {
+struct DownloadRun {
   bool home = false;
   std::vector<std::string> stages;
   std::size_t bundleGets = 0;
@@ -67,8 +67,8 @@ class TitleDownloadIntegration : public ::testing::Test {
 
   // One whole client run, tapping where a player must, on the given client data directory. With
   // switchTo the host names that bundle version from the company logo on, after the boot asked.
-  RoadRun RunOnce(const fs::path& clientDir, const std::string& switchTo = "") {
-    RoadRun run;
+  DownloadRun RunOnce(const fs::path& clientDir, const std::string& switchTo = "") {
+    DownloadRun run;
     engine::testing::World world;
     devserver::DevServer server{devserver::DevServerOptions{0, Root() / "host", "/assets", Root() / "devserver"}};
     std::string error;
@@ -120,10 +120,10 @@ class TitleDownloadIntegration : public ::testing::Test {
     }
     return run;
   }
-  static bool HasStage(const RoadRun& run, const std::string& text) {
+  static bool HasStage(const DownloadRun& run, const std::string& text) {
     return std::find(run.stages.begin(), run.stages.end(), text) != run.stages.end();
   }
-  static bool StageStarts(const RoadRun& run, const std::string& prefix) {
+  static bool StageStarts(const DownloadRun& run, const std::string& prefix) {
     return std::any_of(run.stages.begin(), run.stages.end(), [&](const std::string& s) { return s.starts_with(prefix); });
   }
 
@@ -132,7 +132,7 @@ class TitleDownloadIntegration : public ::testing::Test {
 
 TEST_F(TitleDownloadIntegration, TheFirstRunDownloadsEveryBundleAndASecondRunSkipsTheDownload) {
   const fs::path client = Root() / "client";
-  const RoadRun first = RunOnce(client);
+  const DownloadRun first = RunOnce(client);
   ASSERT_TRUE(first.home);
   EXPECT_TRUE(HasStage(first, "bundle version 1"));
   EXPECT_TRUE(StageStarts(first, "first-download dialog"));
@@ -154,7 +154,7 @@ TEST_F(TitleDownloadIntegration, TheFirstRunDownloadsEveryBundleAndASecondRunSki
   // The wallets come from the wallet manager the sync filled (category.name=amount).
   EXPECT_NE(first.summary.find("money.free_coin=1500"), std::string::npos) << first.summary;
 
-  const RoadRun second = RunOnce(client);
+  const DownloadRun second = RunOnce(client);
   ASSERT_TRUE(second.home);
   EXPECT_TRUE(StageStarts(second, "download size") && StageStarts(second, "download size 0"));
   EXPECT_FALSE(StageStarts(second, "first-download dialog"));
@@ -169,7 +169,7 @@ TEST_F(TitleDownloadIntegration, ABundleVersionChangeBeforeTheTitleFetchesTheBun
   const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", Root() / "host",
                                                    "2", SettingsFile());
   ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
-  const RoadRun run = RunOnce(Root() / "client", "2");
+  const DownloadRun run = RunOnce(Root() / "client", "2");
   ASSERT_TRUE(run.home);
   EXPECT_TRUE(HasStage(run, "bundle version 2"));
   // The boot's version fetched the first list; the title's new version drops it, so the size
