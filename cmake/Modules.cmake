@@ -187,15 +187,18 @@ function(pav_test_executable name)
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   set(cost 0)
   set(processors 1)
+  set(timeout 300)
   if(T_LONG)
     # A long suite runs a server and the client, each with threads of its own: ctest counts it as
     # two, so a full machine does not starve their answers past the client's time-outs.
     set(cost 100)
     set(processors 2)
+    # The kill tests walk the road dozens of times in one suite.
+    set(timeout 900)
   endif()
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DNAME=${name} -DOUT=${suites}
-      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=300 -DCOST=${cost} -DPROCESSORS=${processors}
+      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=${timeout} -DCOST=${cost} -DPROCESSORS=${processors}
       -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
     BYPRODUCTS ${suites} VERBATIM)
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
