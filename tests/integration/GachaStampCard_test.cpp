@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "RoadRunFixture.h"
 
 namespace {
 
@@ -42,21 +43,9 @@ press Gacha_Result/CloseButton
 home Gacha
 )";
 
-class GachaStampCardRun : public ::testing::Test {
+class GachaStampCardRun : public RoadRunFixture {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("stamp-card-run-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(engine::testing::SourceRoot());
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  GachaStampCardRun() : RoadRunFixture("stamp-card-run") {}
 
   nlohmann::ordered_json Account() const {
     devserver::AccountStore store(dir_ / "devserver" / "accounts");
@@ -69,8 +58,6 @@ class GachaStampCardRun : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_;
-  fs::path previous_;
 };
 
 TEST_F(GachaStampCardRun, TheCardOpensFromItsButtonAndADrawStampsAndPaysTheNextCell) {

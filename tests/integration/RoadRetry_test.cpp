@@ -23,6 +23,7 @@
 #include "devserver/TitleRoadHost.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "RoadRunFixture.h"
 
 namespace {
 
@@ -37,21 +38,9 @@ std::string RoadWithStepAfter(const std::string& after, const std::string& step)
   return script.insert(at + line.size(), step + "\n");
 }
 
-class RoadRetry : public ::testing::Test {
+class RoadRetry : public RoadRunFixture {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("road-retry-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(engine::testing::SourceRoot());
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  RoadRetry() : RoadRunFixture("road-retry") {}
 
   // The road (or the script given), with a fault on the server's requests to `path` when given.
   RoadResult Walk(const std::string& script, const std::string& faultPath = {},
@@ -93,8 +82,6 @@ class RoadRetry : public ::testing::Test {
     EXPECT_EQ(shown, 1);
   }
 
-  fs::path dir_;
-  fs::path previous_;
 };
 
 // "press" waits until the button is there: the step after a dropped request only passes once the

@@ -16,27 +16,15 @@
 #include "devserver/TitleRoad.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "RoadRunFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RoadIntegration : public ::testing::Test {
+class RoadIntegration : public RoadRunFixture {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("road-test-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    fs::create_directories(dir_);
-    // The settings and sample assets are found from the repository root, as scripts/run runs.
-    previous_ = fs::current_path();
-    fs::current_path(engine::testing::SourceRoot());
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  RoadIntegration() : RoadRunFixture("road-test") {}
 
   RoadResult Walk(const std::string& script = {}) {
     engine::testing::World world;
@@ -85,8 +73,6 @@ class RoadIntegration : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_;
-  fs::path previous_;
 };
 
 TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {

@@ -18,27 +18,15 @@
 #include "engine/core/Debug.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "RoadRunFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TourIntegration : public ::testing::Test {
+class TourIntegration : public RoadRunFixture {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tour-test-" + std::to_string(::getpid()));
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    fs::create_directories(dir_);
-    // The settings and sample assets are found from the repository root, as scripts/run runs.
-    previous_ = fs::current_path();
-    fs::current_path(engine::testing::SourceRoot());
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  TourIntegration() : RoadRunFixture("tour-test") {}
 
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -47,8 +35,6 @@ class TourIntegration : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
-  fs::path previous_;
 };
 
 TEST_F(TourIntegration, TheTourOpensEveryHomeHubScreenOnceAndEndsAtHomeWithoutAnErrorOnTheLog) {
