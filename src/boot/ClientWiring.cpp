@@ -12,7 +12,6 @@
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
-#include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/hud/bom/BomCharacterTemplateTypes.h"

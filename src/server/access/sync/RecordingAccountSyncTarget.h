@@ -61,3 +61,80 @@ class RecordingAccountSyncTarget : public IAccountSyncTarget {
  private:
   std::optional<std::string> m_ownCode;
 };
+
+// Defined here, for the tests only: the client library holds no test double.
+inline void RecordingAccountSyncTarget::SetMetaData(const UserMetaData& data) {
+  Record("SetMetaData");
+  if (!m_ownCode) m_ownCode = data.Code;
+  metaData = data;
+}
+inline void RecordingAccountSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>&) { Record("UpdatePrefs"); }
+inline void RecordingAccountSyncTarget::SetStaminaData(const ServerData::StaminaModule& module) {
+  Record("SetStaminaData");
+  stamina = module;
+}
+inline void RecordingAccountSyncTarget::SetExpData(const ServerData::ExpModule&) { Record("SetExpData"); }
+inline void RecordingAccountSyncTarget::SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& value) {
+  Record("SetUnitData");
+  units = value;
+}
+inline void RecordingAccountSyncTarget::SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>&) {
+  Record("SetBomData");
+}
+inline void RecordingAccountSyncTarget::UpdateWalletData(const std::vector<ServerData::PlayerWallet>& value) {
+  Record("UpdateWalletData");
+  wallets = value;
+}
+inline void RecordingAccountSyncTarget::UpdateItemData(const std::vector<ServerData::PlayerItem>& value) {
+  Record("UpdateItemData");
+  items = value;
+}
+inline void RecordingAccountSyncTarget::SetEquipData(const std::vector<ServerData::PlayerEquipment>& value) {
+  Record("SetEquipData");
+  equipments = value;
+}
+inline void RecordingAccountSyncTarget::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& value) {
+  Record("SetAbilityData");
+  subSkills = value;
+}
+inline void RecordingAccountSyncTarget::SetFormationData(const std::vector<ServerData::PlayerTeam>& value) {
+  Record("SetFormationData");
+  teams = value;
+}
+inline void RecordingAccountSyncTarget::UpdateShopState(const std::vector<pav::api::LimitCounter>&) {
+  Record("UpdateShopState(counters)");
+}
+inline void RecordingAccountSyncTarget::UpdateShopState(const std::vector<pav::api::PeriodInfo>&) {
+  Record("UpdateShopState(periods)");
+}
+inline void RecordingAccountSyncTarget::UpdateGachaState(const GachaState& state) {
+  Record("UpdateGachaState");
+  gachaState = state;
+}
+inline void RecordingAccountSyncTarget::UpdateMissionState(const MissionState& state) {
+  Record("UpdateMissionState");
+  missionState = state;
+}
+inline void RecordingAccountSyncTarget::UpdateQuests(const std::vector<ServerData::PlayerQuest>& value) {
+  Record("UpdateQuests");
+  quests = value;
+}
+inline void RecordingAccountSyncTarget::UpdateLendUnits(const std::vector<std::int32_t>&) { Record("UpdateLendUnits"); }
+inline void RecordingAccountSyncTarget::UpdateStories(const StoryState& state) {
+  Record("UpdateStories");
+  storyState = state;
+}
+inline void RecordingAccountSyncTarget::UpdateFriendState(const FriendState&) { Record("UpdateFriendState"); }
+inline void RecordingAccountSyncTarget::UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>&) {
+  Record("UpdateGachaStampRecords");
+}
+inline void RecordingAccountSyncTarget::UpdateRevisionedReminderState(const RevisionedReminderState&) {
+  Record("UpdateRevisionedReminderState");
+}
+inline void RecordingAccountSyncTarget::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>&) {
+  Record("UpdateFlaggedReminders");
+}
+inline void RecordingAccountSyncTarget::SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>&) {
+  Record("SetVotesCampaignSummary");
+}
+inline void RecordingAccountSyncTarget::SetFarming(const ServerData::FarmingModule&) { Record("SetFarming"); }
