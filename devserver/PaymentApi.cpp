@@ -141,7 +141,7 @@ PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId,
 }
 
 nlohmann::ordered_json PaymentApi::SampleStoreProducts() {
-  return nlohmann::ordered_json::parse(R"([{"sku_id": "pav.stone.120.zuv",
+  return nlohmann::ordered_json::parse(R"([{"sku_id": "pav.stone.7103.zuv",
       "wallets": [{"category": "money", "name": "paid_coin", "num": 120}]}])");
 }
 

@@ -440,7 +440,7 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
   const fs::path script = scratch_->dir() / "pay.road";
   {
     std::ofstream out(script);
-    out << "stage title\ntitle\nstage home\nhome\nloginbonus\narrival\nstage pay\npay.open 103\n"
+    out << "stage title\ntitle\nstage home\nhome\nloginbonus\narrival\nstage pay\npay.open 7103\n"
            "press Shop_PurchaseDetails(Clone)/WindowBase/PurchaseButton\npay.done\n";
   }
   const std::vector<std::string> payRun{"--script", script.string(), "--log"};
@@ -449,7 +449,7 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
                                       {"taken; its grant is asked for", 0},
                                       {"taken; its grant is asked for", 3},
                                       {"taken; its grant is asked for", 15},
-                                      {"pay: product 103", 0}};
+                                      {"pay: product 7103", 0}};
   for (const KillPoint& point : points) {
     SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"");
     std::string out;
