@@ -445,15 +445,28 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
   }
   const std::vector<std::string> payRun{"--script", script.string(), "--log"};
   const long long coinsBefore = WalletOf(Account(), "paid_coin");
-  const std::vector<KillPoint> points{{"Published PaymentID", 0},
-                                      {"taken; its grant is asked for", 0},
-                                      {"taken; its grant is asked for", 3},
-                                      {"taken; its grant is asked for", 15},
-                                      {"pay: product 7103", 0}};
-  for (const KillPoint& point : points) {
-    SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"");
+  // The plain points, then two where the grant never reaches the client before the kill: its
+  // connection dropped before the server saw it, and its answer lost after the server granted.
+  struct PayKill {
+    KillPoint point;
+    std::optional<devserver::Fault> grantFault;
+  };
+  const std::vector<PayKill> kills{{{"Published PaymentID", 0}, std::nullopt},
+                                   {{"購入に成功しました", 0}, std::nullopt},
+                                   {{"taken; its grant is asked for", 0}, std::nullopt},
+                                   {{"taken; its grant is asked for", 3}, std::nullopt},
+                                   {{"taken; its grant is asked for", 15}, std::nullopt},
+                                   {{"pay: product 7103", 0}, std::nullopt},
+                                   {{"taken; its grant is asked for", 400}, devserver::Fault::Drop()},
+                                   {{"taken; its grant is asked for", 400}, devserver::Fault::DropAnswer()}};
+  for (const PayKill& kill : kills) {
+    const KillPoint& point = kill.point;
+    SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"" +
+                 (kill.grantFault ? ", the grant " + kill.grantFault->Describe() : std::string()));
     std::string out;
+    if (kill.grantFault) server_->Server().Faults().Add("/api/sales/exchange/item/payment", *kill.grantFault);
     ASSERT_TRUE(KillAt(point, &out, payRun)) << out;
+    server_->Server().Faults().Clear();
     EXPECT_TRUE(UnreadableSaves(Saves()).empty());
 
     ASSERT_EQ(RunClient({"--until", "home", "--log"}, &out), 0) << out;
@@ -477,10 +490,10 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
     EXPECT_EQ(repository.Load(Kind::StorePurchasingPaymentId, std::string()), "") << "a granted payment still kept";
     EXPECT_EQ(Accounts(), 1u);
   }
-  // The kills after the payment was taken left nothing unpaid for: all four were paid.
+  // Every kill after the platform took the payment was of a paid purchase: seven were paid.
   int paid = 0;
   for (const auto& payment : server_->Store().Payments()) paid += payment.paid ? 1 : 0;
-  EXPECT_GE(paid, 4);
+  EXPECT_GE(paid, 7);
 }
 
 #endif  // PAV_GAME_CLIENT
