@@ -140,6 +140,11 @@ PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId,
   }
 }
 
+nlohmann::ordered_json PaymentApi::SampleStoreProducts() {
+  return nlohmann::ordered_json::parse(R"([{"sku_id": "pav.stone.7103.zuv",
+      "wallets": [{"category": "money", "name": "paid_coin", "num": 120}]}])");
+}
+
 void PaymentApi::SetPlatformPayments(PaidPlatformItem paidItem) {
   std::lock_guard lock(mutex_);
   paidPlatformItem_ = std::move(paidItem);

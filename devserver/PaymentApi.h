@@ -43,6 +43,8 @@ class PaymentApi {
   void SetPlatformPayments(PaidPlatformItem paidItem);
   // How many grants were made (tests).
   int Grants() const;
+  // The sample account's store products: the paid stone pack of the sample catalogue.
+  static nlohmann::ordered_json SampleStoreProducts();
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);

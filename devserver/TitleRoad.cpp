@@ -10,6 +10,7 @@
 #include "devserver/HomeItemApi.h"
 #include "devserver/QuestPagesApi.h"
 #include "devserver/MissionApi.h"
+#include "devserver/PaymentApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
 
@@ -157,6 +158,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
   account["subskill_probabilities"] = QuestPagesApi::SampleSubSkillProbabilities();
   account["shop_products"].push_back(BonusPassApi::SampleUnlockProduct());
+  account["store_products"] = PaymentApi::SampleStoreProducts();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   HomeItemApi::AddSampleRows(account, static_cast<std::int64_t>(std::time(nullptr)));
   // Paid lots about to expire: the home entry shows them once a game day.

@@ -15,6 +15,7 @@
 #include "RoadChecks.h"
 #include "RoadDriver.h"
 #include "RoadHomeButtons.h"
+#include "RoadPurchase.h"
 #include "RoadStuck.h"
 #include "RoadTour.h"
 #include "battle/scene/commands/BattleDeployScript.h"
@@ -747,6 +748,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   RoadDriver driver;
   RoadContext context(options);
   context.Install(driver);
+  RoadPurchase::Install(driver, [&context](const std::string& line) { context.Echo("client: frame %d: %s\n", line); });
   RoadTour::Install(
       driver, [&context] { return context.HomeShown(); },
       [&context](const std::string& line) { context.Echo("client: frame %d: %s\n", line); });

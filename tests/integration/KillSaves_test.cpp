@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,7 +22,10 @@
 #include <vector>
 
 #include "ProgramSupport.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
 #include "devserver/LocalServer.h"
+#include "devserver/PlatformStore.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/FileLocalDataRepository.h"
@@ -273,10 +277,10 @@ class KillProgramTest : public ::testing::Test {
 
   // Starts the client on the whole road and kills it at the point; false when the point never came
   // (the run's output in `out`).
-  bool KillAt(const KillPoint& point, std::string* out) {
+  bool KillAt(const KillPoint& point, std::string* out, const std::vector<std::string>& extra = {}) {
     const fs::path file = scratch_->dir() / "killed.out";
     program_support::Child client(
-        {"/bin/sh", "-c", "cd '" + engine::testing::SourceRoot().string() + "' && exec " + ClientCommand({})}, file);
+        {"/bin/sh", "-c", "cd '" + engine::testing::SourceRoot().string() + "' && exec " + ClientCommand(extra)}, file);
     if (!client.Started()) return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     bool reached = false;
@@ -369,6 +373,23 @@ class KillProgramTest : public ::testing::Test {
     return n;
   }
 
+  // The one account the server keeps; null when there is not exactly one that loads.
+  nlohmann::ordered_json Account() const {
+    devserver::AccountStore* accounts = server_->Server().Accounts();
+    const auto ids = accounts->Ids();
+    if (ids.size() != 1) return nullptr;
+    devserver::AccountLoad load = accounts->Load(ids.front());
+    return load.status == devserver::AccountLoadStatus::Ok ? load.document : nlohmann::ordered_json();
+  }
+
+  // The account's wallet of that name; 0 when it has none.
+  static long long WalletOf(const nlohmann::ordered_json& account, const std::string& name) {
+    if (!account.is_object() || !account.contains("wallets")) return 0;
+    for (const auto& w : account["wallets"])
+      if (w.is_object() && w.value("name", std::string()) == name) return w.value("val", 0LL);
+    return 0;
+  }
+
   std::unique_ptr<KillScratch> scratch_;
   std::unique_ptr<devserver::LocalServer> server_;
 };
@@ -411,6 +432,68 @@ TEST_F(KillProgramTest, KilledAroundTheDrawTheExchangeAndTheLevelUpItStartsAgain
                          {"stage: growth", 0},
                          {"stage: growth", 10},
                          {"level-up: ", 0}});
+}
+
+// The paid stone pack bought through its purchase page and the platform's payment: killed with
+// the payment issued and not paid, paid and its grant not yet answered, and granted.
+TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheRestart) {
+  const fs::path script = scratch_->dir() / "pay.road";
+  {
+    std::ofstream out(script);
+    out << "stage title\ntitle\nstage home\nhome\nloginbonus\narrival\nstage pay\npay.open 7103\n"
+           "press Shop_PurchaseDetails(Clone)/WindowBase/PurchaseButton\npay.done\n";
+  }
+  const std::vector<std::string> payRun{"--script", script.string(), "--log"};
+  const long long coinsBefore = WalletOf(Account(), "paid_coin");
+  // The plain points, then two where the grant never reaches the client before the kill: its
+  // connection dropped before the server saw it, and its answer lost after the server granted.
+  struct PayKill {
+    KillPoint point;
+    std::optional<devserver::Fault> grantFault;
+  };
+  const std::vector<PayKill> kills{{{"Published PaymentID", 0}, std::nullopt},
+                                   {{"購入に成功しました", 0}, std::nullopt},
+                                   {{"taken; its grant is asked for", 0}, std::nullopt},
+                                   {{"taken; its grant is asked for", 3}, std::nullopt},
+                                   {{"taken; its grant is asked for", 15}, std::nullopt},
+                                   {{"pay: product 7103", 0}, std::nullopt},
+                                   {{"taken; its grant is asked for", 400}, devserver::Fault::Drop()},
+                                   {{"taken; its grant is asked for", 400}, devserver::Fault::DropAnswer()}};
+  for (const PayKill& kill : kills) {
+    const KillPoint& point = kill.point;
+    SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"" +
+                 (kill.grantFault ? ", the grant " + kill.grantFault->Describe() : std::string()));
+    std::string out;
+    if (kill.grantFault) server_->Server().Faults().Add("/api/sales/exchange/item/payment", *kill.grantFault);
+    ASSERT_TRUE(KillAt(point, &out, payRun)) << out;
+    server_->Server().Faults().Clear();
+    EXPECT_TRUE(UnreadableSaves(Saves()).empty());
+
+    ASSERT_EQ(RunClient({"--until", "home", "--log"}, &out), 0) << out;
+    EXPECT_NE(out.find("home scene reached"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+    AnsweredChanges(Clock::now());  // waits until the server's log is quiet
+
+    // Each payment the platform took is granted once: its stones once, its id once.
+    int paid = 0;
+    for (const auto& payment : server_->Store().Payments()) paid += payment.paid ? 1 : 0;
+    const nlohmann::ordered_json account = Account();
+    ASSERT_TRUE(account.is_object()) << "not one account that loads";
+    EXPECT_EQ(WalletOf(account, "paid_coin"), coinsBefore + 120LL * paid) << paid << " paid";
+    std::set<std::string> granted;
+    for (const auto& id : account.value("platform_payments", nlohmann::ordered_json::array())) {
+      EXPECT_TRUE(granted.insert(id.get<std::string>()).second) << "granted twice: " << id;
+    }
+    EXPECT_EQ(granted.size(), static_cast<std::size_t>(paid));
+    // Nothing is left to ask for once the server granted it.
+    FileLocalDataRepository repository(Saves());
+    EXPECT_EQ(repository.Load(Kind::StorePurchasingPaymentId, std::string()), "") << "a granted payment still kept";
+    EXPECT_EQ(Accounts(), 1u);
+  }
+  // Every kill after the platform took the payment was of a paid purchase: seven were paid.
+  int paid = 0;
+  for (const auto& payment : server_->Store().Payments()) paid += payment.paid ? 1 : 0;
+  EXPECT_GE(paid, 7);
 }
 
 #endif  // PAV_GAME_CLIENT

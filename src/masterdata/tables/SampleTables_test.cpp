@@ -65,8 +65,8 @@ TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
     if (cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform)) offered.push_back(row.id);
   }
   // 9101-9103 are the choices of the sample select box, 7250 the dungeon-attack key exchange, 9811
-  // buys track 2 of the sample bonus pass.
-  EXPECT_EQ(offered, (std::vector<int>{101, 102, 9101, 9102, 9103, 7250, 9811}));
+  // buys track 2 of the sample bonus pass, 7103 is the stone pack paid with platform points.
+  EXPECT_EQ(offered, (std::vector<int>{101, 102, 9101, 9102, 9103, 7250, 9811, 7103}));
   EXPECT_TRUE(shop->GetData(9101)->IsMatchPrice("selectbox", "box_sample"));
   const cShopData* stamina = shop->GetData(101);
   ASSERT_NE(stamina, nullptr);
@@ -83,6 +83,7 @@ TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
   const auto payments = Sample<cPaymentDataTable>("payment_data.asset");
   ASSERT_NE(payments, nullptr);
   EXPECT_EQ(payments->GetSkuId("shop", "103"), "pav.stone.120.zuv");
+  EXPECT_EQ(payments->GetSkuId("shop", "7103"), "pav.stone.7103.zuv");
 }
 
 TEST_F(SampleTablesTest, GachaRowsAndSteps) {

@@ -16,6 +16,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "shop/list/ShopIconDetail.h"
 #include "shop/purchasing/InAppPurchasingManager.h"
+#include "shop/purchasing/ProcessingSkuId.h"
 #include "shop/result/ShopPurchaseResult.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/WindowPageManager.h"
@@ -145,11 +146,17 @@ engine::Routine WindowPurchaseZuvPointItemPage::Pay(engine::Ref<WindowPurchaseZu
     if (status == PaymentResultStatus::Failed || status == PaymentResultStatus::Canceled) self->Close();
     co_return;
   }
+  // Paid: the id is kept until the grant answered, so a grant cut off by the end of the process is
+  // asked for again at the next start (the server grants a payment once).
+  const std::string paymentId = (*answer)->paymentId;
+  ProcessingPaymentId::Add(paymentId);
+  engine::Debug::Log("shop: payment " + paymentId + " taken; its grant is asked for");
   auto granted = std::make_shared<std::optional<bool>>();
   server->FinishPayment(
-      (*answer)->paymentId, false, [granted](std::shared_ptr<ServerData::ResponseDataBase>) { *granted = true; },
+      paymentId, false, [granted](std::shared_ptr<ServerData::ResponseDataBase>) { *granted = true; },
       [granted](std::exception_ptr) { *granted = false; });
   while (!granted->has_value()) co_yield nullptr;
+  if (**granted) ProcessingPaymentId::Remove(paymentId);
   if (self == nullptr) {
     if (**granted && complete) complete(1);
     co_return;

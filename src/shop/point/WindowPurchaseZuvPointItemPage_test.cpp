@@ -16,6 +16,7 @@
 #include "server/access/services/EndpointTestSupport.h"
 #include "foundation/core/TemporaryData.h"
 #include "shop/point/ShopRecomendChain.h"
+#include "shop/purchasing/ProcessingSkuId.h"
 #include "shop/result/ShopPurchaseResult.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
@@ -117,10 +118,13 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, APaidPurchaseIsGrantedByTheServerThen
   EXPECT_NE(SentJson(0).find("\"pay-77\""), std::string::npos);
   EXPECT_FALSE(BuyButtonOn(page)) << "the buttons wait for the grant";
   EXPECT_TRUE(completed.empty());
+  // Paid and not granted yet: kept, so that the next start asks for the grant should this run end now.
+  EXPECT_EQ(ProcessingPaymentId::Values(), std::vector<std::string>{"pay-77"});
   Reply(R"({"status":{"code":0}})");
   w.pages.Settle();
   EXPECT_EQ(completed, std::vector<int>{1});
   EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(ProcessingPaymentId::Values().empty()) << "granted: nothing left to ask for";
 }
 
 TEST_F(WindowPurchaseZuvPointItemPageTest, TheCatalogueNamesWinWhenTheyAreGiven) {
@@ -148,6 +152,7 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, APaymentNotTakenGrantsNothingAndOnlyA
     w.pages.Settle();
     EXPECT_TRUE(w.sender->sent.empty());
     EXPECT_TRUE(completed.empty());
+    EXPECT_TRUE(ProcessingPaymentId::Values().empty()) << "nothing paid, nothing kept";
     EXPECT_EQ(IsOpen(), c.staysOpen);
     if (c.staysOpen) {
       EXPECT_TRUE(BuyButtonOn(page));
@@ -179,6 +184,8 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, ARefusedGrantEnablesTheButtonsAndKeep
   EXPECT_TRUE(completed.empty());
   EXPECT_TRUE(IsOpen());
   EXPECT_TRUE(BuyButtonOn(page));
+  // Paid but not granted: the grant is asked for again at the next start.
+  EXPECT_EQ(ProcessingPaymentId::Values(), std::vector<std::string>{"pay-77"});
 }
 
 TEST_F(WindowPurchaseZuvPointItemPageTest, APaymentTakenIsStillGrantedAndReportedWhenThePageWentAway) {
