@@ -8,8 +8,8 @@
 #include "engine/settings/Settings.h"
 
 // The client's composition root: binds every service the client looks up to its implementation,
-// and the stand-ins of what is not built yet explicitly, each named in one start-up log line
-// ("stand-in: home scene"). The client and the integration tests install it; unit tests bind what
+// and the stand-ins explicitly, each named in one start-up log line ("stand-in: platform store
+// SDK's Android library"). The client and the integration tests install it; unit tests bind what
 // they need themselves.
 class ClientWiring {
  public:
@@ -19,8 +19,8 @@ class ClientWiring {
 
   // The services that need no game server: the scene services on the client's managers, the
   // account mirror as sync target with its server requests and master-data view, the UI hooks,
-  // the mission's quest-clear source, the platform store SDK wrapper, and the stand-ins of the
-  // home scene and the menu-state services.
+  // the mission's quest-clear source, the platform store SDK wrapper, the menu-state, home and
+  // menu-chore services, and the template types of the screens.
   static void InstallLocal();
 
   // InstallLocal, then the game server of the settings (server.apiBaseUrl): the HTTP client, the
@@ -33,7 +33,7 @@ class ClientWiring {
 
   TitleServerLink& Link() { return m_link; }
 
-  // What stands in, in the order it was installed ("home scene").
+  // What stands in, in the order it was installed ("platform store SDK's Android library").
   static std::vector<std::string> StandIns();
 
  private:

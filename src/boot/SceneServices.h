@@ -14,8 +14,7 @@
 
 // The services of other subsystems that the scene framework calls, behind narrow interfaces,
 // found through the service locator. The composition root binds the adapters over the real
-// managers (SceneServiceAdapters.h) and the stand-ins of what is not built yet; a test binds its
-// own. Each accessor answers, when nothing is bound, a service that does nothing and reports
+// managers (SceneServiceAdapters.h); a test binds its own. Each accessor answers, when nothing is bound, a service that does nothing and reports
 // failure (no cover, no page, no template, no version).
 
 using CoverType = CanvasCoverManager::Type;

@@ -4,8 +4,8 @@
 
 // The master rows' view of the account: possessions from the wallet manager, stamina and level,
 // shop, gacha and story states and skins from the account mirror (UserData), events and term
-// templates from the master data. The questions whose holders are not in this client yet (unit
-// class history) keep the defaults of a player who has none.
+// templates from the master data. The questions the client keeps no record for (unit class
+// history) answer as for a player who has none.
 class AccountMasterDataPlayer : public IMasterDataPlayer {
  public:
   int64_t PossessionCount(std::string_view category, std::string_view name, bool ignoreExpireAt) const override;

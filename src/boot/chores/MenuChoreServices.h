@@ -18,8 +18,8 @@
 
 // What the menu-state chores (header and footer buttons, the home-entry processes) call of other
 // subsystems, behind two narrow interfaces found through the service locator: the parts the
-// client already has (server calls, canned dialogs, the option page) and the screens and states
-// of the missions, news and event subsystems that are still to come. Nothing bound: the lookup
+// client's own (server calls, canned dialogs, the option page) and the screens and states of the
+// missions, news and event subsystems (their neighbours). Nothing bound: the lookup
 // logs the service's name and answers a service that does nothing and reports failure.
 
 // Server calls. Each routine ends when its request has ended either way; the access layer

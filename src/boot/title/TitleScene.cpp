@@ -660,7 +660,7 @@ void TitleScene::StartQuest(int id) {
   access->StartQuest(
       id, deck, owner, 0,
       [id](std::shared_ptr<ServerData::StartQuestResponseData> answer) {
-        // The battle scene is not in this client yet; what it would be called with is said.
+        // This start opens no battle scene: it logs what the battle would be called with.
         const std::size_t subSkills = answer != nullptr && answer->sub_skill_list ? answer->sub_skill_list->size() : 0;
         engine::Debug::LogWarning("title: the battle scene is not in this client; quest " + std::to_string(id) +
                                   " started with " + std::to_string(subSkills) + " sub-skills");

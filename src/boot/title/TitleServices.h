@@ -43,8 +43,8 @@ struct TitleAccount {
   std::vector<std::pair<std::string, std::int64_t>> Wallets;
 };
 
-// The services of other subsystems the title flow calls, behind one narrow interface so the flow
-// runs against the stand-in now and the real managers later.
+// The services of other subsystems the title flow calls, behind one narrow interface, so that
+// the flow runs against the real managers in the client and against doubles in tests.
 class ITitleServices {
  public:
   static constexpr const char* kServiceName = "title services";

@@ -14,8 +14,7 @@ class cPreloadResourceList {
   // The icon base, stocked as cIcon.
   static constexpr std::string_view kIconBasePath = "UI/Icon/Icon_Base.prefab";
   // The icon template of each icon type 1..20, in type order, stocked as SummonIcon; shared
-  // templates are queued once per type. (The icon family's own path lookup replaces this table
-  // once it is in.)
+  // templates are queued once per type.
   static constexpr std::string_view kIconTypePaths[] = {
       "UI/Icon/PlayerIcon.prefab",         "UI/Icon/UnitIcon.prefab",        "UI/Icon/UnitIconPicture.prefab",
       "UI/Icon/UnitIconNovel.prefab",      "UI/Icon/EquipIcon.prefab",       "UI/Icon/ItemIcon.prefab",

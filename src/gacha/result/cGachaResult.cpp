@@ -136,7 +136,7 @@ std::map<const cGachaStateData::Data*, engine::Ref<UnitIcon>> cGachaResult::Crea
 }
 
 void cGachaResult::ShowUnitDetail(int unitId, int level) {
-  // The unit detail window belongs to the unit screens, which are not in this client yet.
+  // The draw result opens no unit detail window: it logs what would be shown.
   engine::Debug::LogWarning("cGachaResult: the unit detail of " + std::to_string(unitId) + " at level " +
                             std::to_string(level) + " cannot be shown yet");
 }

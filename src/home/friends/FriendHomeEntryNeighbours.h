@@ -6,7 +6,7 @@
 #include "home/HomeEntryNeighbours.h"
 
 // The home entry neighbours with the real friends page behind the friend jumps; everything else
-// goes to the neighbours given, which stand in until they are built.
+// goes to the neighbours given.
 class FriendHomeEntryNeighbours : public IHomeEntryNeighbours {
  public:
   static constexpr int FriendsPageOrder = 500;

@@ -5,7 +5,7 @@
 #include "home/profile/IProfileWindows.h"
 
 // The own profile's windows with the real friends page; the unit selectors go to the windows
-// given, which stand in until they are built.
+// given.
 class FriendsPageProfileWindows : public IProfileWindows {
  public:
   explicit FriendsPageProfileWindows(std::shared_ptr<IProfileWindows> others) : m_others(std::move(others)) {}

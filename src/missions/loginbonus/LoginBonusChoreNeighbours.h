@@ -5,7 +5,7 @@
 #include "boot/chores/MenuChoreServices.h"
 
 // The day-change step's login-bonus calls on the real state, cache and tables; the news, present,
-// and battle-log calls go to the neighbours given, which stand in until those are built.
+// and battle-log calls go to the neighbours given.
 class LoginBonusChoreNeighbours : public IMenuChoreNeighbours {
  public:
   explicit LoginBonusChoreNeighbours(std::shared_ptr<IMenuChoreNeighbours> others) : m_others(std::move(others)) {}

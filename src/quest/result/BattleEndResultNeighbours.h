@@ -6,7 +6,7 @@
 #include "quest/result/cResultData.h"
 
 // The battle end's hand-over to the result screens and the replay result page; every other call
-// goes to the neighbours given, which stand in until those are built.
+// goes to the neighbours given.
 class BattleEndResultNeighbours : public IBattleEndNeighbours {
  public:
   explicit BattleEndResultNeighbours(std::shared_ptr<IBattleEndNeighbours> others) : m_others(std::move(others)) {}

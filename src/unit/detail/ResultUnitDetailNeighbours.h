@@ -5,8 +5,7 @@
 
 #include "quest/result/IResultNeighbours.h"
 
-// The result pages' unit detail window; every other call goes to the neighbours given, which stand
-// in until those are built.
+// The result pages' unit detail window; every other call goes to the neighbours given.
 class ResultUnitDetailNeighbours : public IResultNeighbours {
  public:
   explicit ResultUnitDetailNeighbours(std::shared_ptr<IResultNeighbours> others) : m_others(std::move(others)) {}

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-// Board-game event state: the stage being played (0 for none) and the stages cleared. The issue
-// that fills this state further builds on these members.
+// Board-game event state: the stage being played (0 for none), the stages cleared and the
+// fast-play switch of each event.
 class SugorokuState {
  public:
   // The fast-play switch as last changed, for one event.

@@ -5,9 +5,10 @@
 #include "battle/talents/actions/TalentAction.h"
 #include "engine/core/Debug.h"
 
-// NOT BUILT YET: the effect of an action family that a later step of the battle builds. The action
-// is made, set up, gated and counted like any other, so talents carrying it behave correctly around
-// it; its own effect only logs, once per action, that it is missing.
+// NOT BUILT YET: an action whose effect the client does not have. The action is made, set up, gated
+// and counted like any other, so talents carrying it behave correctly around it; its own effect only
+// logs, once per action, that it is missing. Every named action has its effect today, so only the
+// generated classes of an empty list (TalentActionsNotBuilt.h) would use it.
 template <class Base>
 class TalentActionNotBuiltYet : public Base {
  public:

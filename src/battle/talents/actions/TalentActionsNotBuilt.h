@@ -4,10 +4,10 @@
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 #include "battle/talents/definitions/TalentNamedActions.h"
 
-// NOT BUILT YET: the named actions (type ids 1001..1129) of the families still to come. Each is its
-// own class with its place in the class tree, so the factory already makes the right object;
-// their effects come with the action families of later steps, which move an entry to the built
-// list and give it a class of its own.
+// NOT BUILT YET: the named actions (type ids 1001..1129) listed in
+// PAV_TALENT_NAMED_ACTIONS_NOT_BUILT, each generated as its own class with its place in the class
+// tree, so the factory makes the right object and its effect only logs that it is missing. The
+// list is empty: every named action has a class of its own.
 template <int Id>
 struct TalentActionBaseOf {
   using type = TalentAction;

@@ -2,8 +2,8 @@
 
 // The named talent actions, one X(id, Name, ClassName) per type id 1001..1129. The factory and
 // the type enumeration are generated from these lists, so an id cannot name one class in one
-// place and another elsewhere. The actions whose effect is built have their own classes; the
-// others are generated (TalentActionsNotBuilt.h).
+// place and another elsewhere. The actions whose effect is built have their own classes; any
+// others would be generated (TalentActionsNotBuilt.h).
 #define PAV_TALENT_NAMED_ACTIONS(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \

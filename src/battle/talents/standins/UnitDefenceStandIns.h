@@ -1,8 +1,7 @@
 #pragma once
 
-// STAND-IN for the unit operation the status actions call that the characters do not offer yet:
-// a character's blow-off. It does the part battle rules read (life and death) and none of its
-// drawing. The character-movement issue replaces it.
+// STAND-IN for a character's blow-off as the status actions call it: it does the part the battle
+// rules read (life and death) and none of its drawing.
 
 #include "engine/core/Vector3.h"
 

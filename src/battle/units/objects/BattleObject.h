@@ -335,8 +335,8 @@ class BattleObject : public AttackObject {
   static int ClampStatusParam(int param, int minValue, int maxValue);
   bool HitTestBone(engine::Vector3 pos, const std::string& boneName, float magni) const;
 
-  // Talents still held as plain callbacks (stand-in until their actions are built), offered at a
-  // trigger timing as additional talents; the instant talents of a trigger run through
+  // Talents held as plain callbacks (only tests add them), offered at a trigger timing as
+  // additional talents; the instant talents of a trigger run through
   // ExecuteInstantTalentExecutor.
   void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action);
   void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,

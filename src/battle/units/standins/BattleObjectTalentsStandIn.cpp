@@ -1,5 +1,5 @@
-// STAND-IN for the talent registry of battle objects (abilities, given and added talents): the
-// object keeps plain callback talents by trigger timing. The battle-object talents issue replaces this file.
+// Plain callback talents of a battle object, kept by trigger timing and offered beside its
+// registered talents (abilities, given and added talents); only tests add them.
 
 #include "battle/units/objects/BattleObject.h"
 

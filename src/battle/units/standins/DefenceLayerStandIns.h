@@ -1,7 +1,7 @@
 #pragma once
 
-// STAND-IN for the enchant token a unit carries, as hit resolution calls it. The token issue
-// replaces this file.
+// The enchant token a unit carries, as hit resolution and the unit info read it: how the token
+// shares the unit's hits, and the token itself.
 
 #include "engine/core/GameObject.h"
 

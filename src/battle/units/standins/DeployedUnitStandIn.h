@@ -1,8 +1,7 @@
 #pragma once
 
-// STAND-IN for what a player unit tells of the deploy point it stands on, which the enemies'
-// attack filter reads. The player-unit issue gives the player unit these answers (or replaces
-// this file with the player unit's own calls).
+// What a player unit tells of the deploy point it stands on, which the enemies' attack filter
+// reads; the player unit (Player) answers it from its own deploy point.
 
 #include "masterdata/battle/eSummonPointType.h"
 

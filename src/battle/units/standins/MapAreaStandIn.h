@@ -1,7 +1,7 @@
 #pragma once
 
-// STAND-IN for the battle map's area as the piercing missiles read it: a layout size (default
-// 1280 by 720) centred on the world origin. The battle-map issue replaces this file.
+// STAND-IN for the battle map's area as the piercing and laser missiles read it: a layout size
+// (1280 by 720 unless a caller sets another) centred on the world origin, not the loaded map's.
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 // STAND-IN for talents that battle objects and abilities still hold as plain callbacks: a talent
 // data whose activation hands every activate timing to its callback, which decides for itself
-// whether the timing is its own. The talent engine itself is real (battle/talents); the talent
-// registry of battle objects and abilities replaces these callbacks with talents.
+// whether the timing is its own. The talent engine itself is real (battle/talents), and battle
+// objects and abilities hold their talents in their talent registry; only tests add these.
 
 #include <functional>
 

@@ -38,7 +38,7 @@ class oCondition_GearRarity : public oConditionBase {
  public:
   static constexpr std::string_view kSerializedType = "oCondition_GearRarity";
   std::string rarity;
-  // The sub-skill entries this handles are not part of the client yet: nothing matches.
+  // Matches no entry: no list's entries are read for their gear rarity here.
   bool IsMatch(const ISortData&) const override { return false; }
   // The rule on an ability record's rarity id.
   bool MatchesRarityId(int abilityRarity) const;

@@ -1,11 +1,11 @@
 #pragma once
 
-// STAND-IN for what the battle end hands over to that is not built yet: the home scene's start
-// command (kept here and logged); alone it only logs the battle-log cache's clearing, which the client's result
-// neighbours do on the account's cache. The quest-clear tracking and the tutorial step are the real ones. The
-// client hands the result screens and the replay result page to the quest's result neighbours,
-// which wrap this; alone (battle tests) their opening is logged and they close at once. The home
-// and story issues replace this file.
+// STAND-IN for what the battle end hands over to where no home, story or result screens are
+// there (the headless battle runner and the battle tests): the home scene's start command is kept
+// here and logged, the battle-log cache's clearing is only logged, and the result screens and the
+// replay result page are logged as opened and close at once. The quest-clear tracking and the
+// tutorial step are the real ones. The client itself hands the battle end to the quest's result
+// neighbours over the home's (boot/ClientWiring.cpp), not to this.
 
 #include "battle/scene/end/BattleEndReport.h"
 
