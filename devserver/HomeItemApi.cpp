@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -44,12 +45,13 @@ HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountI
 
 HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  api.Add("POST", "gacha/lootbox/open", true, [this](const ApiCall& call) { return Answer(call, "gacha/lootbox/open"); });
-  // The road's host has no board game of its own: the day-change road's session query is answered
-  // from the account's board-game state, as the board game's API answers it.
-  api.Add("POST", "sugoroku/session/query", true, [this](const ApiCall& call) { return Answer(call, "sugoroku/session/query"); });
-  api.Add("POST", "reminder/flag/list", true, [this](const ApiCall& call) { return Answer(call, "reminder/flag/list"); });
-  api.Add("PUT", "reminder/flag/checkoff", true, [this](const ApiCall& call) { return Answer(call, "reminder/flag/checkoff"); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "gacha/lootbox/open", AnsweredBy(this, &HomeItemApi::OpenLootBox)},
+                    // The road's host has no board game of its own: the day-change road's session query is
+                    // answered from the account's board-game state, as the board game's API answers it.
+                    {"POST", "sugoroku/session/query", AnsweredBy(this, &HomeItemApi::SessionQuery)},
+                    {"POST", "reminder/flag/list", AnsweredBy(this, &HomeItemApi::Reminders)},
+                    {"PUT", "reminder/flag/checkoff", AnsweredBy(this, &HomeItemApi::CheckOff)}});
 }
 
 Json HomeItemApi::SampleLootBoxTables() {
@@ -79,46 +81,42 @@ void HomeItemApi::AddExpiringLots(Json& account, std::int64_t now) {
   account["vcr_records"].push_back({{"balance", 80}, {"expire", now - 2 * kDay}});
 }
 
-ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
+ApiReply HomeItemApi::SessionQuery(const Json&, Json& doc) {
+  const Json state = doc.value("sugoroku", Json::object());
+  const Json session = state.is_object() ? state.value("session", Json::object()) : Json::object();
+  const Json cleared = state.is_object() ? state.value("cleared", Json::array()) : Json::array();
+  return SealedOk(Json{{"stage_id", session.is_object() ? session.value("stage_id", 0) : 0},
+                       {"stage_list", cleared.is_array() ? cleared : Json::array()}});
+}
 
-  if (endpoint == "sugoroku/session/query") {
-    const Json state = doc.value("sugoroku", Json::object());
-    const Json session = state.is_object() ? state.value("session", Json::object()) : Json::object();
-    const Json cleared = state.is_object() ? state.value("cleared", Json::array()) : Json::array();
-    return SealedOk(Json{{"stage_id", session.is_object() ? session.value("stage_id", 0) : 0},
-                         {"stage_list", cleared.is_array() ? cleared : Json::array()}});
-  }
-  if (endpoint == "reminder/flag/list") {
-    const Json reminders = doc.value("flag_reminders", Json::array());
-    return SealedOk(Json{{"flag_reminders", reminders.is_array() ? reminders : Json::array()}});
-  }
-  if (endpoint == "reminder/flag/checkoff") {
-    if (!request.contains("group") || !request["group"].is_number_integer() || !request.contains("id") ||
-        !request["id"].is_number_integer()) {
-      return SealedBadRequest("group and id must be integers");
-    }
-    if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array()) return SealedBadRequest("the account's flag_reminders is not a list");
-    if (!doc.contains("flag_reminders")) return HomeItemNotFound("no such reminder");
-    Json& reminders = doc["flag_reminders"];
-    bool found = false;
-    for (auto it = reminders.begin(); it != reminders.end(); ++it) {
-      if (it->is_object() && it->value("group", -1) == request["group"].get<int>() && it->value("id", -1) == request["id"].get<int>()) {
-        reminders.erase(it);
-        found = true;
-        break;
-      }
-    }
-    if (!found) return HomeItemNotFound("no such reminder");
-    std::string error;
-    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-    return SealedOk(Json::object());
-  }
+ApiReply HomeItemApi::Reminders(const Json&, Json& doc) {
+  const Json reminders = doc.value("flag_reminders", Json::array());
+  return SealedOk(Json{{"flag_reminders", reminders.is_array() ? reminders : Json::array()}});
+}
 
+ApiReply HomeItemApi::CheckOff(const Json& request, Json& doc) {
+  if (!request.contains("group") || !request["group"].is_number_integer() || !request.contains("id") ||
+      !request["id"].is_number_integer()) {
+    return SealedBadRequest("group and id must be integers");
+  }
+  if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array()) return SealedBadRequest("the account's flag_reminders is not a list");
+  if (!doc.contains("flag_reminders")) return HomeItemNotFound("no such reminder");
+  Json& reminders = doc["flag_reminders"];
+  bool found = false;
+  for (auto it = reminders.begin(); it != reminders.end(); ++it) {
+    if (it->is_object() && it->value("group", -1) == request["group"].get<int>() && it->value("id", -1) == request["id"].get<int>()) {
+      reminders.erase(it);
+      found = true;
+      break;
+    }
+  }
+  if (!found) return HomeItemNotFound("no such reminder");
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  return SealedOk(Json::object());
+}
+
+ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
   const std::string rid = request.value("resource_id", std::string());
   std::string boxCategory;
   std::string boxName;
@@ -166,16 +164,13 @@ ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
                                 {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
                               {"prize_unit_ant", nullptr}});
   }
-  std::string error;
-  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json sync = Json::object();
-  AddWalletSync(doc, changed, sync);
-  return SealedOkWithSync(Json{{"main_prizes", mainPrizes},
-                               {"extra_prizes", Json::array()},
-                               {"rnd_extra_prizes", Json::array()},
-                               {"actual_exec_num", execNum},
-                               {"stamp_prizes", Json::array()}},
-                          sync);
+  return SavedWithWalletSync(store_, accountId_, doc,
+                             Json{{"main_prizes", mainPrizes},
+                                  {"extra_prizes", Json::array()},
+                                  {"rnd_extra_prizes", Json::array()},
+                                  {"actual_exec_num", execNum},
+                                  {"stamp_prizes", Json::array()}},
+                             changed);
 }
 
 }  // namespace devserver

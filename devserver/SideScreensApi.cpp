@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -126,18 +127,14 @@ SideScreensApi::SideScreensApi(ApiHost& api, AccountStore& store, std::string ac
       return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     };
   }
-  api.Add("POST", "sales/sell/item", true, [this](const ApiCall& call) { return Sell(call); });
-  api.Add("POST", "farming/yield", true, [this](const ApiCall& call) { return Yield(call); });
-  api.Add("POST", "bom/enhancement", true, [this](const ApiCall& call) { return EnhanceBom(call, false); });
-  api.Add("POST", "bom/enhancement/passive", true, [this](const ApiCall& call) { return EnhanceBom(call, true); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "sales/sell/item", AnsweredBy(this, &SideScreensApi::Sell)},
+                    {"POST", "farming/yield", AnsweredBy(this, &SideScreensApi::Yield)},
+                    {"POST", "bom/enhancement", [this](const Json& r, Json& d) { return EnhanceBom(r, d, false); }},
+                    {"POST", "bom/enhancement/passive", [this](const Json& r, Json& d) { return EnhanceBom(r, d, true); }}});
 }
 
-ApiReply SideScreensApi::Sell(const ApiCall& call) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  Json& doc = opened.load.document;
-  const Json& request = opened.request;
+ApiReply SideScreensApi::Sell(const Json& request, Json& doc) {
   if (!request.contains("sell_orders") || !request["sell_orders"].is_array() || request["sell_orders"].empty()) {
     return SealedBadRequest("sell_orders must be a list of orders");
   }
@@ -173,12 +170,7 @@ ApiReply SideScreensApi::Sell(const ApiCall& call) {
   return SealedOkWithSync(Json::object(), sync);
 }
 
-ApiReply SideScreensApi::Yield(const ApiCall& call) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  Json& doc = opened.load.document;
-  const Json& request = opened.request;
+ApiReply SideScreensApi::Yield(const Json& request, Json& doc) {
   const std::string section = request.is_object() ? request.value("section", std::string("basic")) : std::string();
   Json* module = FarmingModuleOf(doc, section);
   if (module == nullptr) return SealedBadRequest("the account has no farming module " + section);
@@ -228,12 +220,8 @@ ApiReply SideScreensApi::Yield(const ApiCall& call) {
   return SealedOkWithSync(Json{{"rewards", granted}}, sync);
 }
 
-ApiReply SideScreensApi::EnhanceBom(const ApiCall& call, bool passive) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  Json& doc = opened.load.document;
-  const std::optional<std::int64_t> instance = WholeOf(opened.request, "instance_id");
+ApiReply SideScreensApi::EnhanceBom(const Json& request, Json& doc, bool passive) {
+  const std::optional<std::int64_t> instance = WholeOf(request, "instance_id");
   if (!instance) return SealedBadRequest("instance_id must be a whole number");
   Json* bom = nullptr;
   for (Json& row : ListOf(doc, "boms")) {

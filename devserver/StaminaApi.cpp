@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -60,8 +61,9 @@ Json* StaminaModuleOf(Json& doc) {
 
 StaminaApi::StaminaApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  api.Add("POST", "player/restore/stamina/coin", true, [this](const ApiCall& call) { return Answer(call, false); });
-  api.Add("POST", "player/restore/stamina/item", true, [this](const ApiCall& call) { return Answer(call, true); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "player/restore/stamina/coin", [this](const Json& r, Json& d) { return Restore(r, d, false); }},
+                    {"POST", "player/restore/stamina/item", [this](const Json& r, Json& d) { return Restore(r, d, true); }}});
 }
 
 int StaminaApi::Restores() const {
@@ -69,12 +71,7 @@ int StaminaApi::Restores() const {
   return restores_;
 }
 
-ApiReply StaminaApi::Answer(const ApiCall& call, bool byItem) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
+ApiReply StaminaApi::Restore(const Json& request, Json& doc, bool byItem) {
 
   const std::optional<std::int64_t> num = Int32Of(request, "num");
   if (!num || *num < 1) return SealedBadRequest("num must be a whole number above 0");

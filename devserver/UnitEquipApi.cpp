@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -149,32 +150,20 @@ UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accoun
 
 UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  for (const char* endpoint : {"unit/gear/equip", "unit/upgrade", "item/subskill/synthesize", "unit/enhancement/uniqueWeapon",
-                               "unit/skill/attach", "unit/skill/detach", "unit/skin/equip"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  // Each answer works on the document as loaded for the call: a refusal half way saves nothing.
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "unit/gear/equip", AnsweredBy(this, &UnitEquipApi::Equip)},
+                    {"POST", "unit/upgrade", AnsweredBy(this, &UnitEquipApi::Upgrade)},
+                    {"POST", "item/subskill/synthesize", AnsweredBy(this, &UnitEquipApi::Synthesize)},
+                    {"POST", "unit/enhancement/uniqueWeapon", AnsweredBy(this, &UnitEquipApi::UniqueWeapon)},
+                    {"POST", "unit/skill/attach", [this](const Json& r, Json& d) { return AttachSkill(r, d, true); }},
+                    {"POST", "unit/skill/detach", [this](const Json& r, Json& d) { return AttachSkill(r, d, false); }},
+                    {"POST", "unit/skin/equip", AnsweredBy(this, &UnitEquipApi::EquipSkin)}});
 }
 
 int UnitEquipApi::Changes() const {
   std::lock_guard lock(mutex_);
   return changes_;
-}
-
-ApiReply UnitEquipApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  // Work on a copy: a refusal half way leaves the stored account as it was.
-  Json doc = opened.load.document;
-  if (endpoint == "unit/gear/equip") return Equip(opened.request, doc);
-  if (endpoint == "unit/upgrade") return Upgrade(opened.request, doc);
-  if (endpoint == "item/subskill/synthesize") return Synthesize(opened.request, doc);
-  if (endpoint == "unit/skin/equip") return EquipSkin(opened.request, doc);
-  if (endpoint == "unit/skill/attach" || endpoint == "unit/skill/detach") {
-    return AttachSkill(opened.request, doc, endpoint == "unit/skill/attach");
-  }
-  return UniqueWeapon(opened.request, doc);
 }
 
 ApiReply UnitEquipApi::Saved(Json& doc, const Json& data, const Json& sync) {
