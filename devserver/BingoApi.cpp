@@ -21,11 +21,6 @@ constexpr int kBingoCells = kBingoSide * kBingoSide;
 constexpr int kBingoMostDraws = 10;
 constexpr std::array<const char*, 4> kBingoLineTypes = {"Row", "Col", "Slash", "BackSlash"};
 
-ApiReply BingoRefused(const std::string& reason) {
-  return ApiReply{422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
-
 // The cells of a line, by the server's cell index (6 x row + column).
 std::vector<int> BingoLineCells(const std::string& type, int index) {
   std::vector<int> cells;
@@ -154,7 +149,7 @@ AccountHandler BingoApi::OnCard(CardAnswer answer) {
     for (Json& row : doc["bingo"]) {
       if (row.is_object() && row.value("bingo_id", 0) == request["bingo_id"].get<int>()) card = &row;
     }
-    if (card == nullptr) return BingoRefused("INVALID_BINGO");
+    if (card == nullptr) return SealedRejection(422, "INVALID_BINGO");
     for (const char* list : {"open_indexes", "line_statuses"}) {
       if (!card->contains(list) || !(*card)[list].is_array()) (*card)[list] = Json::array();
     }
@@ -172,11 +167,11 @@ AccountHandler BingoApi::OnCard(CardAnswer answer) {
 std::optional<ApiReply> BingoApi::Lottery(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed) {
   if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num must be an integer");
   const int count = request["exec_num"].get<int>();
-  if (count < 1 || count > kBingoMostDraws) return BingoRefused("OVER_EXECUTE");
-  if (card["bingo_status"] != "in_progress") return BingoRefused("OVER_EXECUTE");
+  if (count < 1 || count > kBingoMostDraws) return SealedRejection(422, "OVER_EXECUTE");
+  if (card["bingo_status"] != "in_progress") return SealedRejection(422, "OVER_EXECUTE");
   const Json ticket = card.value("ticket", Json::object());
   const std::int64_t price = ticket.value("count", std::int64_t{0});
-  if (BingoHeld(doc, ticket) < price * count) return BingoRefused("NOT_ENOUGH_COST");
+  if (BingoHeld(doc, ticket) < price * count) return SealedRejection(422, "NOT_ENOUGH_COST");
   Json drawn = Json::array();
   Json completed = Json::array();
   bool isNew = false;
@@ -199,11 +194,11 @@ std::optional<ApiReply> BingoApi::Lottery(const Json& request, Json& doc, Json& 
 std::optional<ApiReply> BingoApi::Open(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed) {
   if (!request.contains("target_index") || !request["target_index"].is_number_integer()) return SealedBadRequest("target_index must be an integer");
   const int cell = request["target_index"].get<int>();
-  if (cell < 0 || cell >= kBingoCells) return BingoRefused("INVALID_BINGO");
-  if (BingoOpenCells(card).count(cell) != 0) return BingoRefused("ALREADY_OPEN_INDEX");
+  if (cell < 0 || cell >= kBingoCells) return SealedRejection(422, "INVALID_BINGO");
+  if (BingoOpenCells(card).count(cell) != 0) return SealedRejection(422, "ALREADY_OPEN_INDEX");
   const Json dupli = card.value("dupli", Json::object());
   const std::int64_t cost = dupli.value("count", std::int64_t{0});
-  if (BingoHeld(doc, dupli) < cost) return BingoRefused("NOT_ENOUGH_COST");
+  if (BingoHeld(doc, dupli) < cost) return SealedRejection(422, "NOT_ENOUGH_COST");
   BingoAddWallet(doc, dupli, -cost, changed);
   const Json completed = BingoOpenCell(card, cell);
   data = Json{{"open_index", cell}, {"is_new_index", true}, {"complete_lines", completed},
@@ -216,19 +211,19 @@ std::optional<ApiReply> BingoApi::ReceiveLine(const Json& request, Json& doc, Js
   const int index = request.contains("index") && request["index"].is_number_integer() ? request["index"].get<int>() : -1;
   if (std::find(kBingoLineTypes.begin(), kBingoLineTypes.end(), type) == kBingoLineTypes.end() || index < 0 ||
       index >= BingoLineCount(type)) {
-    return BingoRefused("INVALID_BINGO_LINE");
+    return SealedRejection(422, "INVALID_BINGO_LINE");
   }
   Json* status = BingoLineStatusOf(card, type, index);
-  if (status == nullptr) return BingoRefused("NOT_COMPLETE");
-  if ((*status)["line_status"] == "received") return BingoRefused("ALREADY_RECEIVED");
+  if (status == nullptr) return SealedRejection(422, "NOT_COMPLETE");
+  if ((*status)["line_status"] == "received") return SealedRejection(422, "ALREADY_RECEIVED");
   (*status)["line_status"] = "received";
   BingoPay(doc, card.value("line_reward", Json::array()), changed);
   return std::nullopt;
 }
 
 std::optional<ApiReply> BingoApi::ReceiveComplete(const Json&, Json& doc, Json& card, Json&, ChangedWallets& changed) {
-  if (card["bingo_status"] == "in_progress") return BingoRefused("NOT_COMPLETE");
-  if (card["bingo_status"] == "received") return BingoRefused("ALREADY_RECEIVED");
+  if (card["bingo_status"] == "in_progress") return SealedRejection(422, "NOT_COMPLETE");
+  if (card["bingo_status"] == "received") return SealedRejection(422, "ALREADY_RECEIVED");
   card["bingo_status"] = "received";
   BingoPay(doc, card.value("complete_reward", Json::array()), changed);
   return std::nullopt;

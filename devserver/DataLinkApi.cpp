@@ -115,10 +115,7 @@ ApiReply DataLinkApi::Issue(const Json& request, Json& doc) {
 ApiReply DataLinkApi::Refuse(Step step, const std::string& reason) {
   ++refusals_;
   if (step == Step::Confirm) return SealedOk(Json{{"rejected_reason", reason}});
-  return ApiReply{422,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
+  return SealedRejection(422, reason);
 }
 
 ApiReply DataLinkApi::Check(const Json& request, Json& own, Step step) {

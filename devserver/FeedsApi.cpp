@@ -27,13 +27,6 @@ std::optional<std::size_t> FeedIndexOf(const Json& list, const std::string& file
   return std::nullopt;
 }
 
-ApiReply FeedRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 std::string FeedTextField(const Json& request, const char* name) {
   return request.contains(name) && request[name].is_string() ? request[name].get<std::string>() : std::string();
 }
@@ -125,7 +118,7 @@ ApiReply FeedsApi::Like(const Json& request, Json& doc) {
     const std::string file = change.is_object() ? FeedTextField(change, "log_file_name") : std::string();
     const int order = change.is_object() ? change.value("order", 0) : 0;
     const auto at = FeedIndexOf(profiles, file);
-    if (!at) return FeedRefused(404, "NOT_FOUND");
+    if (!at) return SealedRejection(404, "NOT_FOUND");
     if (order != 1 && order != 2) return SealedBadRequest("order must be 1 or 2");
     Json& profile = profiles[*at];
     std::optional<std::size_t> liked;
@@ -149,7 +142,7 @@ ApiReply FeedsApi::Unshare(const Json& request, Json& doc) {
   if (file.empty()) return SealedBadRequest("log_file_name must be a text");
   Json& profiles = FeedList(doc, "shared_log_profs");
   const auto at = FeedIndexOf(profiles, file);
-  if (!at) return FeedRefused(404, "NOT_FOUND");
+  if (!at) return SealedRejection(404, "NOT_FOUND");
   profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(*at));
   return SavedOk(doc);
 }
@@ -158,7 +151,7 @@ ApiReply FeedsApi::Share(const Json& request, Json& doc) {
   const std::string file = FeedTextField(request, "log_file_name");
   if (file.empty()) return SealedBadRequest("log_file_name must be a text");
   Json& profiles = FeedList(doc, "shared_log_profs");
-  if (!FeedIndexOf(FeedList(doc, "battle_logs"), file)) return FeedRefused(404, "NOT_FOUND");
+  if (!FeedIndexOf(FeedList(doc, "battle_logs"), file)) return SealedRejection(404, "NOT_FOUND");
   const std::string scope = FeedTextField(request, "sharing_scope");
   if (scope != "fwr" && scope != "fnd") return SealedBadRequest("sharing_scope must be fwr or fnd");
   if (const auto at = FeedIndexOf(profiles, file)) profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(*at));

@@ -16,17 +16,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
-
 ApiReply Ok(const Json& data, const Json& sync) { return SealedOkWithSync(data, sync); }
 
 ApiReply BadRequest(const std::string& why) { return SealedBadRequest(why); }
-
-ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
-
-ApiReply Refused(const std::string& reason) {
-  return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
-}
 
 constexpr std::size_t kHistoryKept = 100;
 
@@ -200,7 +192,7 @@ ApiReply GachaApi::DrawPaid(const Json& request, Json& doc) {
     payment["used"] = true;
     return Draw(doc, payment.value("gacha_id", std::string()), 1, true);
   }
-  return Refused("MISSMATCH_TO_PLATFORM");
+  return SealedRejection(422, "MISSMATCH_TO_PLATFORM");
 }
 
 ApiReply GachaApi::History(const Json&, Json& doc) {
@@ -212,7 +204,7 @@ std::optional<ApiReply> GachaApi::TableOf(const Json& request, const Json& doc, 
   if (!request.contains("gacha_id") || !request["gacha_id"].is_string()) return BadRequest("gacha_id is not a text");
   gachaId = request["gacha_id"];
   const Json tables = doc.value("gacha_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return NotFound("no such gacha");
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return SealedNotFound("no such gacha");
   table = tables[gachaId];
   return std::nullopt;
 }
@@ -239,17 +231,17 @@ ApiReply GachaApi::DrawAsked(const Json& request, Json& doc) {
   if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return BadRequest("exec_num is not a number");
   const auto execNum = request["exec_num"].get<std::int64_t>();
   if (execNum < 1) return BadRequest("exec_num is below 1");
-  if (execNum > table.value("max_exec", 1)) return Refused("TOO_LARGE_NUM_OF_TRIALS");
+  if (execNum > table.value("max_exec", 1)) return SealedRejection(422, "TOO_LARGE_NUM_OF_TRIALS");
   return Draw(doc, gachaId, static_cast<int>(execNum), false);
 }
 
 ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool paid) {
   const Json tables = doc.value("gacha_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return NotFound("no such gacha");
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return SealedNotFound("no such gacha");
   const Json& table = tables[gachaId];
   bool open = false;
   for (const auto& id : ListIn(doc, "gacha_ids")) open |= id.is_string() && id.get<std::string>() == gachaId;
-  if (!open) return Refused("OUT_OF_SCHEDULE");
+  if (!open) return SealedRejection(422, "OUT_OF_SCHEDULE");
 
   std::vector<std::pair<std::string, std::string>> changed;
   const Json cost = table.value("cost", Json::object());
@@ -259,7 +251,7 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
     std::int64_t remaining = static_cast<std::int64_t>(cost.value("num", 0)) * execNum;
     std::int64_t held = 0;
     for (const auto& origin : Origins(name)) held += Held(doc, category, origin);
-    if (held < remaining) return Refused("NOT_ENOUGH_COST");
+    if (held < remaining) return SealedRejection(422, "NOT_ENOUGH_COST");
     for (const auto& origin : Origins(name)) {
       if (remaining <= 0) break;
       Json* wallet = WalletOf(doc, category, origin);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <string_view>
 #include <utility>
 
 #include <chrono>
@@ -174,6 +175,22 @@ ApiReply PrefsList(const Json& request, Json& doc) {
 
 ApiReply SealedOk(const nlohmann::ordered_json& data) { return Ok(data); }
 ApiReply SealedBadRequest(const std::string& why) { return BadRequest(why); }
+
+bool WalletRidParts(const std::string& rid, std::string& category, std::string& name) {
+  constexpr std::string_view head = "wallet.";
+  if (rid.rfind(head, 0) != 0) return false;
+  const auto dot = rid.find('.', head.size());
+  if (dot == std::string::npos || dot == head.size() || dot + 1 >= rid.size()) return false;
+  category = rid.substr(head.size(), dot - head.size());
+  name = rid.substr(dot + 1);
+  return true;
+}
+
+ApiReply SealedRejection(int status, const std::string& reason) {
+  return Sealed(status, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
+}
+
+ApiReply SealedNotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
 
 ApiReply SealedOkWithSync(const Json& data, const Json& sync) {
   Json body{{"status", {{"code", 0}, {"message", ""}}}};
@@ -350,8 +367,7 @@ ApiReply GameAccountApi::QuestStart(const Json& request, Json& doc) {
     const std::int64_t amount =
         module != nullptr && (*module)["amount"].is_number_integer() ? (*module)["amount"].get<std::int64_t>() : 0;
     if (module == nullptr || amount < cost.get<std::int64_t>()) {
-      return Sealed(422, Json{{"status", {{"code", 1}, {"message", "NOT_ENOUGH_COST"}}},
-                              {"data", {{"rejected_reason", "NOT_ENOUGH_COST"}}}});
+      return SealedRejection(422, "NOT_ENOUGH_COST");
     }
     // A full gauge starts recovering from now on.
     if (amount >= module->value("capacity", std::int64_t{0})) (*module)["latest_recovered_at"] = now;
@@ -402,9 +418,7 @@ ApiReply GameAccountApi::CycleExec(const Json& request, Json& doc) {
   if (!request.contains("num_of_exec") || !request["num_of_exec"].is_number_integer()) return BadRequest("no num_of_exec");
   const int quest = request["quest_id"].get<int>();
   const std::int64_t runs = request["num_of_exec"].get<std::int64_t>();
-  auto refuse = [](const char* reason) {
-    return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
-  };
+  auto refuse = [](const char* reason) { return SealedRejection(422, reason); };
   if (runs < 1) return refuse("INVALID_STATEMENT");
   if (runs > 100) return refuse("TOO_LARGE_NUM_OF_CYCLE_EXEC");
   // Only a quest won before may be skipped.

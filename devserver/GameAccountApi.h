@@ -21,10 +21,16 @@ namespace devserver {
 // that answer game-server endpoints.
 ApiReply SealedOk(const nlohmann::ordered_json& data);
 ApiReply SealedBadRequest(const std::string& why);
+// A sealed refusal carrying the server's rejected reason (the client shows what the reason names).
+ApiReply SealedRejection(int status, const std::string& reason);
+// A sealed 404 naming only why.
+ApiReply SealedNotFound(const std::string& why);
 // A sealed 200 whose answer also carries sync blocks (left out when empty).
 ApiReply SealedOkWithSync(const nlohmann::ordered_json& data, const nlohmann::ordered_json& sync);
 // The sync scope of the document's player: "player@<player_code>".
 std::string PlayerScope(const nlohmann::ordered_json& doc);
+// "wallet.<category>.<name>" split into its parts (neither empty); false for any other resource id.
+bool WalletRidParts(const std::string& rid, std::string& category, std::string& name);
 // The document's wallet row of that category and name, or null.
 nlohmann::ordered_json* WalletOf(nlohmann::ordered_json& doc, const std::string& category, const std::string& name);
 // The wallets an answer changed, each once, in the order they first changed.

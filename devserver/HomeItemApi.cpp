@@ -13,26 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ApiReply HomeItemRefused(const std::string& reason) {
-  return ApiReply{422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
-
-ApiReply HomeItemNotFound(const std::string& why) {
-  return ApiReply{404, Json{{"status", {{"code", 1}, {"message", why}}}}.dump(), ApiSeal::Sealed, {}};
-}
-
-// "wallet.<category>.<name>" split into its parts; false for any other id.
-bool HomeItemWalletParts(const std::string& rid, std::string& category, std::string& name) {
-  constexpr std::string_view head = "wallet.";
-  if (rid.rfind(head, 0) != 0) return false;
-  const auto dot = rid.find('.', head.size());
-  if (dot == std::string::npos || dot == head.size() || dot + 1 >= rid.size()) return false;
-  category = rid.substr(head.size(), dot - head.size());
-  name = rid.substr(dot + 1);
-  return true;
-}
-
 std::int64_t HomeItemHeld(Json& doc, const std::string& category, const std::string& name) {
   const Json* wallet = WalletOf(doc, category, name);
   return wallet != nullptr && wallet->contains("val") && (*wallet)["val"].is_number_integer() ? (*wallet)["val"].get<std::int64_t>() : 0;
@@ -100,7 +80,7 @@ ApiReply HomeItemApi::CheckOff(const Json& request, Json& doc) {
     return SealedBadRequest("group and id must be integers");
   }
   if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array()) return SealedBadRequest("the account's flag_reminders is not a list");
-  if (!doc.contains("flag_reminders")) return HomeItemNotFound("no such reminder");
+  if (!doc.contains("flag_reminders")) return SealedNotFound("no such reminder");
   Json& reminders = doc["flag_reminders"];
   bool found = false;
   for (auto it = reminders.begin(); it != reminders.end(); ++it) {
@@ -110,7 +90,7 @@ ApiReply HomeItemApi::CheckOff(const Json& request, Json& doc) {
       break;
     }
   }
-  if (!found) return HomeItemNotFound("no such reminder");
+  if (!found) return SealedNotFound("no such reminder");
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
   return SealedOk(Json::object());
@@ -120,24 +100,24 @@ ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
   const std::string rid = request.value("resource_id", std::string());
   std::string boxCategory;
   std::string boxName;
-  if (!HomeItemWalletParts(rid, boxCategory, boxName) || boxCategory != "lootbox") return SealedBadRequest("resource_id is not a loot box");
+  if (!WalletRidParts(rid, boxCategory, boxName) || boxCategory != "lootbox") return SealedBadRequest("resource_id is not a loot box");
   if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num is not a number");
   const std::int64_t execNum = request["exec_num"].get<std::int64_t>();
   if (execNum < 1) return SealedBadRequest("exec_num is below 1");
   const Json tables = doc.value("lootbox_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(rid) || !tables[rid].is_array()) return HomeItemNotFound("no such loot box");
+  if (!tables.is_object() || !tables.contains(rid) || !tables[rid].is_array()) return SealedNotFound("no such loot box");
   std::vector<Json> pool;
   std::int64_t total = 0;
   for (const Json& prize : tables[rid]) {
     std::string category;
     std::string name;
-    if (!prize.is_object() || !HomeItemWalletParts(prize.value("rid", std::string()), category, name)) continue;
+    if (!prize.is_object() || !WalletRidParts(prize.value("rid", std::string()), category, name)) continue;
     if (prize.value("weight", std::int64_t{0}) <= 0 || prize.value("count", std::int64_t{0}) <= 0) continue;
     pool.push_back(prize);
     total += prize.value("weight", std::int64_t{0});
   }
   if (pool.empty()) return SealedBadRequest("the loot box has no prize");
-  if (HomeItemHeld(doc, boxCategory, boxName) < execNum) return HomeItemRefused("NOT_ENOUGH_ITEM");
+  if (HomeItemHeld(doc, boxCategory, boxName) < execNum) return SealedRejection(422, "NOT_ENOUGH_ITEM");
 
   ChangedWallets changed;
   CreditWallet(doc, boxCategory, boxName, -execNum, changed);
@@ -155,7 +135,7 @@ ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
     }
     std::string category;
     std::string name;
-    HomeItemWalletParts(drawn->value("rid", std::string()), category, name);
+    WalletRidParts(drawn->value("rid", std::string()), category, name);
     const std::int64_t count = drawn->value("count", std::int64_t{0});
     const Json& wallet = CreditWallet(doc, category, name, count, changed);
     mainPrizes.push_back(Json{{"no", static_cast<int>(i) + 1},

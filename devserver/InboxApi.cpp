@@ -55,17 +55,6 @@ bool InboxContinue(const Json& request, std::size_t& offset, std::size_t& perVie
   return true;
 }
 
-// "wallet.<category>.<name>"; false for other rewards.
-bool InboxWalletReward(const std::string& rid, std::string& category, std::string& name) {
-  constexpr std::string_view head = "wallet.";
-  if (rid.rfind(head, 0) != 0) return false;
-  const std::size_t dot = rid.find('.', head.size());
-  if (dot == std::string::npos) return false;
-  category = rid.substr(head.size(), dot - head.size());
-  name = rid.substr(dot + 1);
-  return !category.empty() && !name.empty();
-}
-
 }  // namespace
 
 InboxApi::InboxApi(ApiHost& api, AccountStore& store, std::string accountId)
@@ -158,7 +147,7 @@ ApiReply InboxApi::Open(const Json& request, Json& doc, bool multi) {
     Json delivered{{"rid", rid}, {"val", val}, {"inc", val}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}};
     std::string category;
     std::string name;
-    if (InboxWalletReward(rid, category, name) && val > 0) {
+    if (WalletRidParts(rid, category, name) && val > 0) {
       delivered["val"] = CreditWallet(doc, category, name, val, changed)["val"];
     }
     archive.insert(archive.begin(), Json{{"log_type", 1}, {"item", item}, {"log_at", now}, {"expire_at", expireAt}});

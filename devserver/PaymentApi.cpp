@@ -16,11 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ApiReply Refused(int status, const std::string& reason) {
-  return ApiReply{status, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
-
 ApiReply OkWithSync(const Json& data, const Json& sync) {
   Json body{{"status", {{"code", 0}, {"message", ""}}}};
   if (!sync.empty()) body["sync"] = sync;
@@ -175,7 +170,7 @@ ApiReply PaymentApi::ExchangeItem(const Json& request, Json& doc) {
   const Json* product = nullptr;
   for (const auto& row : products)
     if (row.is_object() && row.value("shop_id", std::int64_t{-1}) == shopId) product = &row;
-  if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+  if (product == nullptr) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
   // The price and the grant both scale with the quantity; the price is taken as a negative grant.
   const Json price = product->value("price", Json::object());
   Json scaled{{"wallets", Json::array()}};
@@ -186,7 +181,7 @@ ApiReply PaymentApi::ExchangeItem(const Json& request, Json& doc) {
       if (w.is_object() && w.value("category", std::string()) == price.value("category", std::string()) &&
           w.value("name", std::string()) == price.value("name", std::string()))
         held = w.value("val", std::int64_t{0});
-    if (held < cost) return Refused(422, "NOT_ENOUGH_CURRENCY");
+    if (held < cost) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
     scaled["wallets"].push_back(Json{{"category", price.value("category", std::string())},
                                      {"name", price.value("name", std::string())}, {"num", -cost}});
   }
@@ -215,7 +210,7 @@ ApiReply PaymentApi::ExchangeItemPaid(const Json& request, Json& doc) {
     if (state == "granted") return SealedOk(Json::object());
     if (state != "confirmed") break;
     const Json* product = ProductOf(doc, payment.value("sku_id", std::string()));
-    if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+    if (product == nullptr) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
     const Json rows = Grant(doc, *product);
     payment["state"] = "granted";
     if (auto failed = Save(doc)) return *failed;
@@ -228,12 +223,12 @@ ApiReply PaymentApi::ExchangeItemPaid(const Json& request, Json& doc) {
     return OkWithSync(Json::object(), sync);
   }
   const std::optional<std::string> platformSku = paidPlatformItem_ ? paidPlatformItem_(*paymentId) : std::nullopt;
-  if (!platformSku) return Refused(404, "no confirmed payment of that id");
+  if (!platformSku) return SealedRejection(404, "no confirmed payment of that id");
   if (!doc.contains("platform_payments") || !doc["platform_payments"].is_array()) doc["platform_payments"] = Json::array();
   for (const auto& granted : doc["platform_payments"])
     if (granted.is_string() && granted.get<std::string>() == *paymentId) return SealedOk(Json::object());
   const Json* product = ProductOf(doc, *platformSku);
-  if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+  if (product == nullptr) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
   const Json rows = Grant(doc, *product);
   doc["platform_payments"].push_back(*paymentId);
   if (auto failed = Save(doc)) return *failed;
@@ -262,7 +257,7 @@ AccountHandler PaymentApi::OnSku(SkuAnswer answer) {
 ApiReply PaymentApi::Begin(const Json& request, Json& doc, const std::string& skuId) {
   if (!request.contains("count") || !request["count"].is_number_integer() || request["count"].get<std::int64_t>() != 1)
     return SealedBadRequest("count must be 1");
-  if (ProductOf(doc, skuId) == nullptr) return Refused(422, "PURCHASE_ERROR_IN_TRANSACTION");
+  if (ProductOf(doc, skuId) == nullptr) return SealedRejection(422, "PURCHASE_ERROR_IN_TRANSACTION");
   Payments(doc).push_back(Json{{"payment_id", ""}, {"sku_id", skuId}, {"order_id", ""}, {"state", "begun"}});
   if (auto failed = Save(doc)) return *failed;
   return SealedOk(Json::object());

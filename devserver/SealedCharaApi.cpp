@@ -12,13 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ApiReply SealedRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 Json SealedRecord(int eventId, const Json& event) {
   return Json{{"event_id", eventId},
               {"acquired_pt", event.value("acquired_pt", 0)},
@@ -69,7 +62,7 @@ AccountHandler SealedCharaApi::OnEvent(EventAnswer answer) {
     const int eventId = request["event_id"].get<int>();
     const std::string key = std::to_string(eventId);
     if (!doc.contains("sealed_chara") || !doc["sealed_chara"].is_object() || !doc["sealed_chara"].contains(key)) {
-      return SealedRefused(404, "INVALID_EVENT_ID");
+      return SealedRejection(404, "INVALID_EVENT_ID");
     }
     return (this->*answer)(request, doc, eventId, doc["sealed_chara"][key]);
   };
@@ -94,10 +87,10 @@ ApiReply SealedCharaApi::Modify(const Json& request, Json& doc, int eventId, Jso
       if (mod.value("type", -1) == select.value("type", -2)) target = &mod;
     }
     const int no = select.value("no", -1);
-    if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0)) return SealedRefused(422, "DISPROP_MOD");
+    if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0)) return SealedRejection(422, "DISPROP_MOD");
     (*target)["activated_no"] = no;
   }
-  if (SealedSpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRefused(422, "NOT_ENOUGH_COST");
+  if (SealedSpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRejection(422, "NOT_ENOUGH_COST");
   event = changed;
   if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
   return SealedOk(Json{{"event_record", SealedRecord(eventId, event)}});

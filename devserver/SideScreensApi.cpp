@@ -111,13 +111,6 @@ Json* FarmingModuleOf(Json& doc, const std::string& section) {
   return nullptr;
 }
 
-ApiReply SideRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 }  // namespace
 
 SideScreensApi::SideScreensApi(ApiHost& api, AccountStore& store, std::string accountId, Clock clock)
@@ -227,22 +220,22 @@ ApiReply SideScreensApi::EnhanceBom(const Json& request, Json& doc, bool passive
   for (Json& row : ListOf(doc, "boms")) {
     if (row.is_object() && WholeOf(row, "instance_id") == instance) bom = &row;
   }
-  if (bom == nullptr) return SideRefused(404, "NOT_FOUND");
+  if (bom == nullptr) return SealedRejection(404, "NOT_FOUND");
   const char* levelKey = passive ? "passive_lv" : "exskill_lv";
   const std::int64_t level = WholeOf(*bom, levelKey).value_or(1);
   const Json recipes = doc.value("bom_recipes", Json::object());
   const Json kind = recipes.is_object() ? recipes.value(passive ? "passive" : "exskill", Json::object()) : Json::object();
   const std::string card = std::to_string(WholeOf(*bom, "card_id").value_or(0));
   const Json recipe = kind.is_object() ? kind.value(card, Json::object()) : Json::object();
-  if (level >= WholeOf(recipe, "max").value_or(level)) return SideRefused(422, "ALREADY_MAX_LEVEL");
+  if (level >= WholeOf(recipe, "max").value_or(level)) return SealedRejection(422, "ALREADY_MAX_LEVEL");
   const Json levels = recipe.value("levels", Json::object());
   const Json cost = levels.is_object() ? levels.value(std::to_string(level), Json()) : Json();
-  if (!cost.is_array() || cost.empty()) return SideRefused(422, "HAS_INVALID_MATERIAL");
+  if (!cost.is_array() || cost.empty()) return SealedRejection(422, "HAS_INVALID_MATERIAL");
   for (const Json& material : cost) {
     const std::string rid = material.is_object() ? material.value("rid", std::string()) : std::string();
     const std::optional<std::int64_t> val = WholeOf(material, "val");
-    if (rid.empty() || !val || *val <= 0) return SideRefused(422, "HAS_INVALID_MATERIAL");
-    if (HeldOf(doc, rid) < *val) return SideRefused(422, "NOT_ENOUGH_MATERIAL");
+    if (rid.empty() || !val || *val <= 0) return SealedRejection(422, "HAS_INVALID_MATERIAL");
+    if (HeldOf(doc, rid) < *val) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
   }
   SideLedger ledger(doc);
   for (const Json& material : cost) ledger.Add(material["rid"].get<std::string>(), -material["val"].get<std::int64_t>());

@@ -60,13 +60,6 @@ std::optional<Json> SocialFind(Json& doc, const std::string& code) {
   return row;
 }
 
-ApiReply SocialRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 }  // namespace
 
 SocialApi::SocialApi(ApiHost& api, AccountStore& store, std::string accountId)
@@ -134,7 +127,7 @@ ApiReply SocialApi::Search(Json& doc, const std::string& own, const std::string&
 ApiReply SocialApi::Unfollow(Json& doc, const std::string&, const std::string& code) {
   Json& follows = SocialList(doc, "follows");
   const auto at = SocialIndexOf(follows, code);
-  if (!at) return SocialRefused(404, "NOT_FOUND");
+  if (!at) return SealedRejection(404, "NOT_FOUND");
   follows.erase(follows.begin() + static_cast<std::ptrdiff_t>(*at));
   if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
   return SealedOk(Json::object());
@@ -142,11 +135,11 @@ ApiReply SocialApi::Unfollow(Json& doc, const std::string&, const std::string& c
 
 ApiReply SocialApi::Follow(Json& doc, const std::string& own, const std::string& code) {
   std::optional<Json> target = code != own ? SocialFind(doc, code) : std::nullopt;
-  if (!target) return SocialRefused(404, "NOT_FOUND");
+  if (!target) return SealedRejection(404, "NOT_FOUND");
   Json& follows = SocialList(doc, "follows");
   if (!SocialIndexOf(follows, code)) {
     const int limit = doc.value("follow_limit", DefaultFollowLimit);
-    if (static_cast<int>(follows.size()) >= limit) return SocialRefused(422, "FOLLOWS_IS_REACHED_LIMIT");
+    if (static_cast<int>(follows.size()) >= limit) return SealedRejection(422, "FOLLOWS_IS_REACHED_LIMIT");
     (*target)["is_following"] = true;
     (*target)["linked_at"] = static_cast<std::int64_t>(std::time(nullptr));
     follows.push_back(*target);

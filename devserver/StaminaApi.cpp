@@ -17,13 +17,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* PotionCategory = "potion";
 
-ApiReply Refused(const std::string& reason) {
-  return ApiReply{422,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 // A whole number of the int32 range the records use; amounts past it are malformed.
 std::optional<std::int64_t> Int32Of(const Json& object, const char* name) {
   if (!object.is_object() || !object.contains(name) || !object[name].is_number_integer()) return std::nullopt;
@@ -94,13 +87,13 @@ ApiReply StaminaApi::Restore(const Json& request, Json& doc, bool byItem) {
     const std::optional<std::int64_t> value = Int32Of(potion, "eff_val");
     if (!value || *value < 0) return SealedBadRequest("no stamina potion is named " + name);
     perRecovery = potion.value("eff_type", std::string()) == "P" ? capacity * *value / 100 : *value;
-    if (amount + perRecovery * *num > ceiling) return Refused("EXCESSIVE_STAMINA");
-    if (Held(doc, PotionCategory, name) < *num) return Refused("NOT_ENOUGH_CURRENCY");
+    if (amount + perRecovery * *num > ceiling) return SealedRejection(422, "EXCESSIVE_STAMINA");
+    if (Held(doc, PotionCategory, name) < *num) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
     spends.push_back({PotionCategory, name, *num});
   } else {
     const std::optional<std::int64_t> price = Int32Of(doc, "stamina_price");
     const std::int64_t each = price && *price > 0 ? *price : DefaultStonePrice;
-    if (amount + perRecovery * *num > ceiling) return Refused("EXCESSIVE_STAMINA");
+    if (amount + perRecovery * *num > ceiling) return SealedRejection(422, "EXCESSIVE_STAMINA");
     // Free stones are spent before paid ones.
     std::int64_t toPay = each * *num;
     for (const char* origin : {"free_coin", "paid_coin"}) {
@@ -108,7 +101,7 @@ ApiReply StaminaApi::Restore(const Json& request, Json& doc, bool byItem) {
       if (take > 0) spends.push_back({"money", origin, take});
       toPay -= take;
     }
-    if (toPay > 0) return Refused("NOT_ENOUGH_CURRENCY");
+    if (toPay > 0) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
   }
 
   // The checks are done: change the copy, then save it whole.

@@ -17,12 +17,6 @@ using Json = nlohmann::ordered_json;
 
 ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
 
-ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
-
-ApiReply Refused(const std::string& reason) {
-  return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
-}
-
 std::int64_t Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -173,15 +167,15 @@ std::optional<ApiReply> GrowthEnhance(const Json& request, Json& doc, Json& unit
     std::string category, name;
     if (!GrowthPurse::WalletParts(rid, category, name) || category != "unit_exp" || !expOf.is_object() ||
         !IsInt(expOf, name.c_str()) || !seen.insert(rid).second) {
-      return Refused("HAS_INVALID_MATERIAL");
+      return SealedRejection(422, "HAS_INVALID_MATERIAL");
     }
-    if (val <= 0 || val > std::numeric_limits<std::int32_t>::max()) return Refused("HAS_CANT_CONSUMABLE_MATERIAL");
-    if (purse.Held(rid) < val) return Refused("NOT_ENOUGH_MATERIAL");
+    if (val <= 0 || val > std::numeric_limits<std::int32_t>::max()) return SealedRejection(422, "HAS_CANT_CONSUMABLE_MATERIAL");
+    if (purse.Held(rid) < val) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
     exp += expOf[name].get<std::int64_t>() * val;
     costs.push_back({rid, val});
   }
   const std::int64_t gold = exp * IntOr(Tables(doc), "gold_per_exp", 0);
-  if (purse.Held("wallet.point.gold") < gold) return Refused("NOT_ENOUGH_MATERIAL");
+  if (purse.Held("wallet.point.gold") < gold) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
   for (const Cost& c : costs) purse.Take(c.rid, c.count);
   if (gold > 0) purse.Take("wallet.point.gold", gold);
   const Json& table = Table(doc, "exp_table");
@@ -205,18 +199,18 @@ std::optional<ApiReply> GrowthEnhanceExSkill(const Json& request, Json& doc, Jso
                                byCard[cardKey].contains(std::to_string(slot))
                            ? byCard[cardKey][std::to_string(slot)]
                            : Json();
-  if (!levels.is_array()) return Refused("HAS_INVALID_MATERIAL");
+  if (!levels.is_array()) return SealedRejection(422, "HAS_INVALID_MATERIAL");
   const std::int64_t level = std::max<std::int64_t>(IntOr(unit, field, 1), 1);
-  if (level > static_cast<std::int64_t>(levels.size())) return Refused("ALREADY_MAX_LEVEL");
+  if (level > static_cast<std::int64_t>(levels.size())) return SealedRejection(422, "ALREADY_MAX_LEVEL");
   const Json& set = levels[static_cast<std::size_t>(level - 1)];
-  if (!set.is_array()) return Refused("HAS_INVALID_MATERIAL");
+  if (!set.is_array()) return SealedRejection(422, "HAS_INVALID_MATERIAL");
   std::vector<Cost> costs;
   for (const Json& c : set) {
     if (!c.is_object() || !c.contains("rid") || !c["rid"].is_string() || IntOr(c, "count", 0) <= 0) {
-      return Refused("HAS_INVALID_MATERIAL");
+      return SealedRejection(422, "HAS_INVALID_MATERIAL");
     }
     costs.push_back({c["rid"].get<std::string>(), c["count"].get<std::int64_t>()});
-    if (purse.Held(costs.back().rid) < costs.back().count) return Refused("NOT_ENOUGH_MATERIAL");
+    if (purse.Held(costs.back().rid) < costs.back().count) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
   }
   for (const Cost& c : costs) purse.Take(c.rid, c.count);
   unit[field] = level + 1;
@@ -234,20 +228,20 @@ std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit,
     if (s.is_number_integer()) awakened.push_back(s.get<std::int64_t>());
   }
   if (request["skills"].empty()) {
-    if (awakened.empty()) return Refused("ALREADY_EMPTY_SLOT");
+    if (awakened.empty()) return SealedRejection(422, "ALREADY_EMPTY_SLOT");
     const std::int64_t fee = IntOr(Tables(doc), "awake_reset_gold", 500);
-    if (purse.Held("wallet.point.gold") < fee) return Refused("NOT_ENOUGH_WALLET_FOR_RESET");
+    if (purse.Held("wallet.point.gold") < fee) return SealedRejection(422, "NOT_ENOUGH_WALLET_FOR_RESET");
     purse.Take("wallet.point.gold", fee);
     upa["skills"] = Json::array();
     upa["used_pt"] = 0;
   } else {
     const Json& byCard = Table(doc, "awakening_costs");
     const Json& costs = byCard.is_object() && byCard.contains(cardKey) ? byCard[cardKey] : Json();
-    if (!costs.is_array() || costs.size() < 5) return Refused("HAS_INVALID_SKILL_ID");
+    if (!costs.is_array() || costs.size() < 5) return SealedRejection(422, "HAS_INVALID_SKILL_ID");
     for (const Json& s : request["skills"]) {
       if (!s.is_number_integer()) return SealedBadRequest("a skill slot is not an integer");
       const std::int64_t slot = s.get<std::int64_t>();
-      if (slot < 1 || slot > 5) return Refused("HAS_INVALID_SLOT");
+      if (slot < 1 || slot > 5) return SealedRejection(422, "HAS_INVALID_SLOT");
       if (std::find(awakened.begin(), awakened.end(), slot) == awakened.end()) awakened.push_back(slot);
     }
     std::int64_t used = 0;
@@ -255,7 +249,7 @@ std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit,
       const Json& cost = costs[static_cast<std::size_t>(slot - 1)];
       used += cost.is_number_integer() ? cost.get<std::int64_t>() : 0;
     }
-    if (used > IntOr(upa, "all_pt", 0)) return Refused("NOT_ENOUGH_SKILL_POINT");
+    if (used > IntOr(upa, "all_pt", 0)) return SealedRejection(422, "NOT_ENOUGH_SKILL_POINT");
     upa["skills"] = awakened;
     upa["used_pt"] = used;
   }
@@ -267,15 +261,15 @@ std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit,
 std::optional<ApiReply> GrowthExchangeAwakePoint(const Json& request, Json& doc, Json& unit, const std::string&, GrowthPurse& purse, Json& data) {
   const std::string shopKey = std::to_string(IntOr(request, "shop_id", 0));
   const Json& shops = Table(doc, "awake_point_shops");
-  if (!shops.is_object() || !shops.contains(shopKey) || !shops[shopKey].is_object()) return Refused("INVALID_TARGET");
+  if (!shops.is_object() || !shops.contains(shopKey) || !shops[shopKey].is_object()) return SealedRejection(422, "INVALID_TARGET");
   const Json& shop = shops[shopKey];
   const std::string rid = shop.value("rid", std::string());
   const std::int64_t price = IntOr(shop, "price", 0);
-  if (rid.empty() || price < 0) return Refused("INVALID_TARGET");
+  if (rid.empty() || price < 0) return SealedRejection(422, "INVALID_TARGET");
   Json& upa = unit["upa"];
   if (!upa.is_object()) upa = Json{{"all_pt", 0}, {"used_pt", 0}, {"skills", Json::array()}};
-  if (IntOr(upa, "all_pt", 0) >= UnitGrowthApi::MaxAwakePoints) return Refused("TARGET_IS_REACHED_LIMIT");
-  if (purse.Held(rid) < price) return Refused("NOT_ENOUGH_CURRENCY");
+  if (IntOr(upa, "all_pt", 0) >= UnitGrowthApi::MaxAwakePoints) return SealedRejection(422, "TARGET_IS_REACHED_LIMIT");
+  if (purse.Held(rid) < price) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
   if (price > 0) purse.Take(rid, price);
   upa["all_pt"] = IntOr(upa, "all_pt", 0) + 1;
   data = Json{{"_z0", 0}};
@@ -289,7 +283,7 @@ std::optional<ApiReply> GrowthEquipExSkill(const Json& request, Json&, Json& uni
   if (mode != "primary" && mode != "rental") return SealedBadRequest("mode must be primary or rental");
   const std::int64_t flags = IntOr(unit, "flags", 0);
   const bool unlocked = slot == 1 || (slot == 2 && (flags & 1) != 0) || (slot == 3 && (flags & 2) != 0);
-  if (!unlocked) return Refused("INVALID_SKILL_SLOT");
+  if (!unlocked) return SealedRejection(422, "INVALID_SKILL_SLOT");
   unit[mode == "primary" ? "primary_exskill" : "rental_exskill"] = slot;
   Stamped(unit);
   return std::nullopt;
@@ -318,7 +312,7 @@ AccountHandler UnitGrowthApi::OnUnit(UnitEdit edit, bool answersData) {
     if (!IsInt(request, "instance_id")) return SealedBadRequest("instance_id must be an integer");
     const std::int64_t invId = request["instance_id"].get<std::int64_t>();
     Json* unit = UnitOf(doc, invId);
-    if (unit == nullptr) return NotFound("NOT_FOUND");
+    if (unit == nullptr) return SealedNotFound("NOT_FOUND");
     const std::string cardKey = std::to_string(IntOr(*unit, "card_id", 0));
     GrowthPurse purse(doc);
     Json data = Json::object();

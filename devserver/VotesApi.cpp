@@ -15,13 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ApiReply VoteRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 Json VoteSummary(const Json& campaign, const Json& round) {
   Json summary{{"campaign_id", campaign.value("campaign_id", 0)},
                {"round_no", round.value("round_no", 0)},
@@ -76,13 +69,13 @@ AccountHandler VotesApi::OnRound(RoundAnswer answer) {
     const int roundNo = request["round_no"].get<int>();
     const Json campaign = doc.value("vote_campaign", Json::object());
     if (!campaign.is_object() || campaign.value("campaign_id", -1) != request["campaign_id"].get<int>()) {
-      return VoteRefused(404, "NOT_FOUND");
+      return SealedRejection(404, "NOT_FOUND");
     }
     Json round;
     for (const Json& r : campaign.value("rounds", Json::array())) {
       if (r.value("round_no", -1) == roundNo) round = r;
     }
-    if (round.is_null()) return VoteRefused(404, "NOT_FOUND");
+    if (round.is_null()) return SealedRejection(404, "NOT_FOUND");
     return (this->*answer)(request, doc, campaign, round);
   };
 }
@@ -122,9 +115,9 @@ ApiReply VotesApi::Post(const Json& request, Json& doc, const Json& campaign, co
   const int roundNo = request["round_no"].get<int>();
   const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
   Json record = RecordOfToday(doc, campaign, roundNo, now);
-  if (record.value("voted_at", std::int64_t{0}) != 0) return VoteRefused(422, "ALREADY_VOTED");
+  if (record.value("voted_at", std::int64_t{0}) != 0) return SealedRejection(422, "ALREADY_VOTED");
   if (now < round.value("start_at", std::int64_t{0}) || now >= round.value("end_at", std::int64_t{0})) {
-    return VoteRefused(422, "OUT_OF_PERIOD");
+    return SealedRejection(422, "OUT_OF_PERIOD");
   }
   if (!request.contains("choices") || !request["choices"].is_array()) return SealedBadRequest("choices must be a list");
   const Json& choices = request["choices"];
