@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ class BattleEndApi {
   std::vector<Received> Calls() const;
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  void Note(Received received);
+  ApiReply BoardBattleEnd(const Json& request);
+  ApiReply SubdueConfirm(const Json& request);
+  ApiReply GrowConfirm(const Json& request);
 
   mutable std::mutex mutex_;
   std::vector<Received> calls_;

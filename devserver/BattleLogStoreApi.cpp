@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -37,10 +38,9 @@ std::int32_t KeptLogInt(const Json& request, const char* name) {
 BattleLogStoreApi::BattleLogStoreApi(ApiHost& api, Router& routes, AccountStore& store, std::string accountId,
                                      std::function<std::string()> baseUrl)
     : store_(store), accountId_(std::move(accountId)), baseUrl_(std::move(baseUrl)) {
-  for (const char* endpoint : {"battle_log/put", "battle_log/"}) {
-    const std::string name = endpoint;
-    api.Add(name == "battle_log/put" ? "PUT" : "POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"PUT", "battle_log/put", AnsweredBy(this, &BattleLogStoreApi::Put)},
+                    {"POST", "battle_log/", AnsweredBy(this, &BattleLogStoreApi::Url)}});
   routes.Add("GET", std::string(DataPrefix) + "*", [this](const Request& request) { return Data(request); });
 }
 
@@ -74,21 +74,17 @@ std::string BattleLogStoreApi::Keep(Json& doc, const Json& request, std::int64_t
   return name;
 }
 
-ApiReply BattleLogStoreApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (endpoint == "battle_log/put") {
-    if (!request.contains("log_data") || !request["log_data"].is_string()) return SealedBadRequest("no log_data");
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string name = Keep(doc, request, now);
-    std::string error;
-    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-    return SealedOk(Json{{"log_file_name", name}});
-  }
+ApiReply BattleLogStoreApi::Put(const Json& request, Json& doc) {
+  if (!request.contains("log_data") || !request["log_data"].is_string()) return SealedBadRequest("no log_data");
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::string name = Keep(doc, request, now);
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  return SealedOk(Json{{"log_file_name", name}});
+}
+
+ApiReply BattleLogStoreApi::Url(const Json& request, Json& doc) {
   const std::string name = request.value("log_file_name", std::string());
   if (!IsKeptName(name) || !KeptData(doc).contains(name)) return SealedBadRequest("no such battle log");
   return SealedOk(Json{{"log_url", baseUrl_() + DataPrefix + name}});

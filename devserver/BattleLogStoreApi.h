@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 #include "devserver/Router.h"
@@ -28,7 +29,9 @@ class BattleLogStoreApi {
   static std::string Keep(nlohmann::ordered_json& doc, const nlohmann::ordered_json& request, std::int64_t now);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply Put(const Json& request, Json& doc);
+  ApiReply Url(const Json& request, Json& doc);
   Response Data(const Request& request);
 
   AccountStore& store_;

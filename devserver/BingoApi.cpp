@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -19,11 +20,6 @@ constexpr int kBingoSide = 6;
 constexpr int kBingoCells = kBingoSide * kBingoSide;
 constexpr int kBingoMostDraws = 10;
 constexpr std::array<const char*, 4> kBingoLineTypes = {"Row", "Col", "Slash", "BackSlash"};
-
-ApiReply BingoRefused(const std::string& reason) {
-  return ApiReply{422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
 
 // The cells of a line, by the server's cell index (6 x row + column).
 std::vector<int> BingoLineCells(const std::string& type, int index) {
@@ -86,7 +82,7 @@ Json BingoRecordOf(const Json& card) {
 }
 
 // Adds d to the wallet of the {category, name} record, creating it at 0; the pair is noted as changed.
-void BingoAddWallet(Json& doc, const Json& what, std::int64_t d, std::vector<std::pair<std::string, std::string>>& changed) {
+void BingoAddWallet(Json& doc, const Json& what, std::int64_t d, ChangedWallets& changed) {
   const std::string category = what.value("category", std::string());
   const std::string name = what.value("name", std::string());
   if (category.empty() || name.empty() || d == 0) return;
@@ -98,7 +94,7 @@ std::int64_t BingoHeld(Json& doc, const Json& what) {
   return wallet != nullptr ? wallet->value("val", std::int64_t{0}) : 0;
 }
 
-void BingoPay(Json& doc, const Json& rewards, std::vector<std::pair<std::string, std::string>>& changed) {
+void BingoPay(Json& doc, const Json& rewards, ChangedWallets& changed) {
   if (!rewards.is_array()) return;
   for (const Json& reward : rewards) {
     if (reward.is_object() && reward.value("count", std::int64_t{0}) > 0) BingoAddWallet(doc, reward, reward["count"].get<std::int64_t>(), changed);
@@ -114,10 +110,12 @@ BingoApi::BingoApi(ApiHost& api, AccountStore& store, std::string accountId, Cel
       return std::uniform_int_distribution<int>(0, kBingoCells - 1)(*engine);
     };
   }
-  for (const char* endpoint : {"bingo/record/all", "bingo/lottery", "bingo/open", "bingo/line/receive", "bingo/complete/receive"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "bingo/record/all", AnsweredBy(this, &BingoApi::RecordAll)},
+                    {"POST", "bingo/lottery", OnCard(&BingoApi::Lottery)},
+                    {"POST", "bingo/open", OnCard(&BingoApi::Open)},
+                    {"POST", "bingo/line/receive", OnCard(&BingoApi::ReceiveLine)},
+                    {"POST", "bingo/complete/receive", OnCard(&BingoApi::ReceiveComplete)}});
 }
 
 Json BingoApi::SampleBingo() {
@@ -134,100 +132,101 @@ Json BingoApi::SampleBingo() {
                            {"complete_reward", complete}}});
 }
 
-ApiReply BingoApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (doc.contains("bingo") && !doc["bingo"].is_array()) return SealedBadRequest("the account's bingo is not a list");
-  if (doc.contains("wallets") && !doc["wallets"].is_array()) return SealedBadRequest("the account's wallets is not a list");
-  // Both lists exist before either is held: adding a key moves the document's other values.
-  if (!doc.contains("bingo")) doc["bingo"] = Json::array();
-  if (!doc.contains("wallets")) doc["wallets"] = Json::array();
+ApiReply BingoApi::RecordAll(const Json&, Json& doc) {
+  if (auto refused = MakeAccountLists(doc, {"bingo", "wallets"})) return *refused;
+  Json records = Json::array();
+  for (const Json& card : doc["bingo"]) {
+    if (card.is_object()) records.push_back(BingoRecordOf(card));
+  }
+  return SealedOk(Json{{"bingo_records", records}});
+}
 
-  if (endpoint == "bingo/record/all") {
-    Json records = Json::array();
-    for (const Json& card : doc["bingo"]) {
-      if (card.is_object()) records.push_back(BingoRecordOf(card));
+AccountHandler BingoApi::OnCard(CardAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    if (auto refused = MakeAccountLists(doc, {"bingo", "wallets"})) return *refused;
+    if (!request.contains("bingo_id") || !request["bingo_id"].is_number_integer()) return SealedBadRequest("bingo_id must be an integer");
+    Json* card = nullptr;
+    for (Json& row : doc["bingo"]) {
+      if (row.is_object() && row.value("bingo_id", 0) == request["bingo_id"].get<int>()) card = &row;
     }
-    return SealedOk(Json{{"bingo_records", records}});
-  }
-
-  if (!request.contains("bingo_id") || !request["bingo_id"].is_number_integer()) return SealedBadRequest("bingo_id must be an integer");
-  Json* card = nullptr;
-  for (Json& row : doc["bingo"]) {
-    if (row.is_object() && row.value("bingo_id", 0) == request["bingo_id"].get<int>()) card = &row;
-  }
-  if (card == nullptr) return BingoRefused("INVALID_BINGO");
-  for (const char* list : {"open_indexes", "line_statuses"}) {
-    if (!card->contains(list) || !(*card)[list].is_array()) (*card)[list] = Json::array();
-  }
-  if (!card->contains("bingo_status")) (*card)["bingo_status"] = "in_progress";
-
-  std::vector<std::pair<std::string, std::string>> changed;
-  Json data = Json::object();
-  if (endpoint == "bingo/lottery") {
-    if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num must be an integer");
-    const int count = request["exec_num"].get<int>();
-    if (count < 1 || count > kBingoMostDraws) return BingoRefused("OVER_EXECUTE");
-    if ((*card)["bingo_status"] != "in_progress") return BingoRefused("OVER_EXECUTE");
-    const Json ticket = card->value("ticket", Json::object());
-    const std::int64_t price = ticket.value("count", std::int64_t{0});
-    if (BingoHeld(doc, ticket) < price * count) return BingoRefused("NOT_ENOUGH_COST");
-    Json drawn = Json::array();
-    Json completed = Json::array();
-    bool isNew = false;
-    for (int i = 0; i < count && (*card)["bingo_status"] == "in_progress"; ++i) {
-      const int cell = std::clamp(draw_(), 0, kBingoCells - 1);
-      drawn.push_back(cell);
-      BingoAddWallet(doc, ticket, -price, changed);
-      isNew = BingoOpenCells(*card).count(cell) == 0;
-      if (!isNew) {
-        BingoAddWallet(doc, card->value("dupli", Json::object()), 1, changed);
-        continue;
-      }
-      for (Json& line : BingoOpenCell(*card, cell)) completed.push_back(std::move(line));
+    if (card == nullptr) return SealedRejection(422, "INVALID_BINGO");
+    for (const char* list : {"open_indexes", "line_statuses"}) {
+      if (!card->contains(list) || !(*card)[list].is_array()) (*card)[list] = Json::array();
     }
-    data = Json{{"open_index", drawn.back()}, {"open_indexes", drawn}, {"is_new_index", isNew}, {"complete_lines", completed},
-                {"is_complete_bingo", (*card)["bingo_status"] != "in_progress"}};
-  } else if (endpoint == "bingo/open") {
-    if (!request.contains("target_index") || !request["target_index"].is_number_integer()) return SealedBadRequest("target_index must be an integer");
-    const int cell = request["target_index"].get<int>();
-    if (cell < 0 || cell >= kBingoCells) return BingoRefused("INVALID_BINGO");
-    if (BingoOpenCells(*card).count(cell) != 0) return BingoRefused("ALREADY_OPEN_INDEX");
-    const Json dupli = card->value("dupli", Json::object());
-    const std::int64_t cost = dupli.value("count", std::int64_t{0});
-    if (BingoHeld(doc, dupli) < cost) return BingoRefused("NOT_ENOUGH_COST");
-    BingoAddWallet(doc, dupli, -cost, changed);
-    const Json completed = BingoOpenCell(*card, cell);
-    data = Json{{"open_index", cell}, {"is_new_index", true}, {"complete_lines", completed},
-                {"is_complete_bingo", (*card)["bingo_status"] != "in_progress"}};
-  } else if (endpoint == "bingo/line/receive") {
-    const std::string type = request.value("line_type", std::string());
-    const int index = request.contains("index") && request["index"].is_number_integer() ? request["index"].get<int>() : -1;
-    if (std::find(kBingoLineTypes.begin(), kBingoLineTypes.end(), type) == kBingoLineTypes.end() || index < 0 ||
-        index >= BingoLineCount(type)) {
-      return BingoRefused("INVALID_BINGO_LINE");
-    }
-    Json* status = BingoLineStatusOf(*card, type, index);
-    if (status == nullptr) return BingoRefused("NOT_COMPLETE");
-    if ((*status)["line_status"] == "received") return BingoRefused("ALREADY_RECEIVED");
-    (*status)["line_status"] = "received";
-    BingoPay(doc, card->value("line_reward", Json::array()), changed);
-  } else {
-    if ((*card)["bingo_status"] == "in_progress") return BingoRefused("NOT_COMPLETE");
-    if ((*card)["bingo_status"] == "received") return BingoRefused("ALREADY_RECEIVED");
-    (*card)["bingo_status"] = "received";
-    BingoPay(doc, card->value("complete_reward", Json::array()), changed);
-  }
-  data["updated_record"] = BingoRecordOf(*card);
+    if (!card->contains("bingo_status")) (*card)["bingo_status"] = "in_progress";
 
-  std::string error;
-  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json sync = Json::object();
-  AddWalletSync(doc, changed, sync);
-  return SealedOkWithSync(data, sync);
+    ChangedWallets changed;
+    Json data = Json::object();
+    if (auto refused = (this->*answer)(request, doc, *card, data, changed)) return *refused;
+    data["updated_record"] = BingoRecordOf(*card);
+
+    return SavedWithWalletSync(store_, accountId_, doc, data, changed);
+  };
+}
+
+std::optional<ApiReply> BingoApi::Lottery(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed) {
+  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num must be an integer");
+  const int count = request["exec_num"].get<int>();
+  if (count < 1 || count > kBingoMostDraws) return SealedRejection(422, "OVER_EXECUTE");
+  if (card["bingo_status"] != "in_progress") return SealedRejection(422, "OVER_EXECUTE");
+  const Json ticket = card.value("ticket", Json::object());
+  const std::int64_t price = ticket.value("count", std::int64_t{0});
+  if (BingoHeld(doc, ticket) < price * count) return SealedRejection(422, "NOT_ENOUGH_COST");
+  Json drawn = Json::array();
+  Json completed = Json::array();
+  bool isNew = false;
+  for (int i = 0; i < count && card["bingo_status"] == "in_progress"; ++i) {
+    const int cell = std::clamp(draw_(), 0, kBingoCells - 1);
+    drawn.push_back(cell);
+    BingoAddWallet(doc, ticket, -price, changed);
+    isNew = BingoOpenCells(card).count(cell) == 0;
+    if (!isNew) {
+      BingoAddWallet(doc, card.value("dupli", Json::object()), 1, changed);
+      continue;
+    }
+    for (Json& line : BingoOpenCell(card, cell)) completed.push_back(std::move(line));
+  }
+  data = Json{{"open_index", drawn.back()}, {"open_indexes", drawn}, {"is_new_index", isNew}, {"complete_lines", completed},
+              {"is_complete_bingo", card["bingo_status"] != "in_progress"}};
+  return std::nullopt;
+}
+
+std::optional<ApiReply> BingoApi::Open(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed) {
+  if (!request.contains("target_index") || !request["target_index"].is_number_integer()) return SealedBadRequest("target_index must be an integer");
+  const int cell = request["target_index"].get<int>();
+  if (cell < 0 || cell >= kBingoCells) return SealedRejection(422, "INVALID_BINGO");
+  if (BingoOpenCells(card).count(cell) != 0) return SealedRejection(422, "ALREADY_OPEN_INDEX");
+  const Json dupli = card.value("dupli", Json::object());
+  const std::int64_t cost = dupli.value("count", std::int64_t{0});
+  if (BingoHeld(doc, dupli) < cost) return SealedRejection(422, "NOT_ENOUGH_COST");
+  BingoAddWallet(doc, dupli, -cost, changed);
+  const Json completed = BingoOpenCell(card, cell);
+  data = Json{{"open_index", cell}, {"is_new_index", true}, {"complete_lines", completed},
+              {"is_complete_bingo", card["bingo_status"] != "in_progress"}};
+  return std::nullopt;
+}
+
+std::optional<ApiReply> BingoApi::ReceiveLine(const Json& request, Json& doc, Json& card, Json&, ChangedWallets& changed) {
+  const std::string type = request.value("line_type", std::string());
+  const int index = request.contains("index") && request["index"].is_number_integer() ? request["index"].get<int>() : -1;
+  if (std::find(kBingoLineTypes.begin(), kBingoLineTypes.end(), type) == kBingoLineTypes.end() || index < 0 ||
+      index >= BingoLineCount(type)) {
+    return SealedRejection(422, "INVALID_BINGO_LINE");
+  }
+  Json* status = BingoLineStatusOf(card, type, index);
+  if (status == nullptr) return SealedRejection(422, "NOT_COMPLETE");
+  if ((*status)["line_status"] == "received") return SealedRejection(422, "ALREADY_RECEIVED");
+  (*status)["line_status"] = "received";
+  BingoPay(doc, card.value("line_reward", Json::array()), changed);
+  return std::nullopt;
+}
+
+std::optional<ApiReply> BingoApi::ReceiveComplete(const Json&, Json& doc, Json& card, Json&, ChangedWallets& changed) {
+  if (card["bingo_status"] == "in_progress") return SealedRejection(422, "NOT_COMPLETE");
+  if (card["bingo_status"] == "received") return SealedRejection(422, "ALREADY_RECEIVED");
+  card["bingo_status"] = "received";
+  BingoPay(doc, card.value("complete_reward", Json::array()), changed);
+  return std::nullopt;
 }
 
 }  // namespace devserver

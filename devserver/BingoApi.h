@@ -3,10 +3,13 @@
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
+#include "devserver/GameAccountApi.h"
 
 namespace devserver {
 
@@ -34,7 +37,17 @@ class BingoApi {
   static nlohmann::ordered_json SampleBingo();
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  // A card endpoint: changes the card and the wallets and fills its answer's data, or refuses.
+  using CardAnswer = std::optional<ApiReply> (BingoApi::*)(const Json& request, Json& doc, Json& card, Json& data,
+                                                          ChangedWallets& changed);
+  ApiReply RecordAll(const Json& request, Json& doc);
+  // Finds the card the request names, runs the answer on it, saves and answers the record and the wallets' sync.
+  AccountHandler OnCard(CardAnswer answer);
+  std::optional<ApiReply> Lottery(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed);
+  std::optional<ApiReply> Open(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed);
+  std::optional<ApiReply> ReceiveLine(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed);
+  std::optional<ApiReply> ReceiveComplete(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed);
 
   AccountStore& store_;
   std::string accountId_;

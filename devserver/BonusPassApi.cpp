@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -56,11 +57,10 @@ Json BonusPassProgressionOf(Json& doc, const Json& pass) {
 
 BonusPassApi::BonusPassApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"bonus_pass/progressions", "bonus_pass/progression/checkoff", "bonus_pass/tier/receive_reward"}) {
-    const std::string name = endpoint;
-    api.Add(name == "bonus_pass/progression/checkoff" ? "PUT" : "POST", name, true,
-            [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "bonus_pass/progressions", AnsweredBy(this, &BonusPassApi::Progressions)},
+                    {"PUT", "bonus_pass/progression/checkoff", OnPass(&BonusPassApi::CheckOff)},
+                    {"POST", "bonus_pass/tier/receive_reward", OnPass(&BonusPassApi::ReceiveRewards)}});
 }
 
 Json BonusPassApi::SampleBonusPass() {
@@ -88,73 +88,68 @@ Json BonusPassApi::SampleUnlockProduct() {
               {"wallets", Json::array({Json{{"category", "bonus_pass"}, {"name", "unlock_9811"}, {"num", 1}}})}};
 }
 
-ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (doc.contains("bonus_pass") && !doc["bonus_pass"].is_array()) return SealedBadRequest("the account's bonus_pass is not a list");
-  if (doc.contains("wallets") && !doc["wallets"].is_array()) return SealedBadRequest("the account's wallets is not a list");
-  // Both lists exist before either is held: adding a key moves the document's other values.
-  if (!doc.contains("bonus_pass")) doc["bonus_pass"] = Json::array();
-  if (!doc.contains("wallets")) doc["wallets"] = Json::array();
+ApiReply BonusPassApi::Progressions(const Json&, Json& doc) {
+  if (auto refused = MakeAccountLists(doc, {"bonus_pass", "wallets"})) return *refused;
+  Json progressions = Json::array();
+  for (const Json& pass : doc["bonus_pass"]) {
+    if (pass.is_object()) progressions.push_back(BonusPassProgressionOf(doc, pass));
+  }
+  return SealedOk(Json{{"progressions", progressions}});
+}
 
-  if (endpoint == "bonus_pass/progressions") {
-    Json progressions = Json::array();
-    for (const Json& pass : doc["bonus_pass"]) {
-      if (pass.is_object()) progressions.push_back(BonusPassProgressionOf(doc, pass));
+AccountHandler BonusPassApi::OnPass(PassAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    if (auto refused = MakeAccountLists(doc, {"bonus_pass", "wallets"})) return *refused;
+    if (!request.contains("pass_id") || !request["pass_id"].is_number_integer()) return SealedBadRequest("pass_id must be an integer");
+    Json* pass = nullptr;
+    for (Json& row : doc["bonus_pass"]) {
+      if (row.is_object() && row.value("pass_id", 0) == request["pass_id"].get<int>()) pass = &row;
     }
-    return SealedOk(Json{{"progressions", progressions}});
-  }
+    if (pass == nullptr) return ApiReply{404, Json{{"status", {{"code", 1}, {"message", "no such pass"}}}}.dump(), ApiSeal::Sealed, {}};
+    for (const char* key : {"free_track", "premium_track"}) {
+      if (!pass->contains(key) || !(*pass)[key].is_object()) (*pass)[key] = BonusPassTrackOf(doc, *pass, key);
+    }
 
-  if (!request.contains("pass_id") || !request["pass_id"].is_number_integer()) return SealedBadRequest("pass_id must be an integer");
-  Json* pass = nullptr;
-  for (Json& row : doc["bonus_pass"]) {
-    if (row.is_object() && row.value("pass_id", 0) == request["pass_id"].get<int>()) pass = &row;
-  }
-  if (pass == nullptr) return ApiReply{404, Json{{"status", {{"code", 1}, {"message", "no such pass"}}}}.dump(), ApiSeal::Sealed, {}};
-  for (const char* key : {"free_track", "premium_track"}) {
-    if (!pass->contains(key) || !(*pass)[key].is_object()) (*pass)[key] = BonusPassTrackOf(doc, *pass, key);
-  }
+    Json data = Json::object();
+    ChangedWallets changed;
+    if (auto refused = (this->*answer)(request, doc, *pass, data, changed)) return *refused;
 
-  Json data = Json::object();
-  std::vector<std::pair<std::string, std::string>> changed;
-  if (endpoint == "bonus_pass/progression/checkoff") {
-    if (!request.contains("tier") || !request["tier"].is_number_integer()) return SealedBadRequest("tier must be an integer");
-    for (const char* key : {"free_track", "premium_track"}) (*pass)[key]["remind_tier"] = request["tier"];
-  } else {
-    const int achieved = BonusPassTierOf(*pass);
-    const Json rewards = pass->value("rewards", Json::object());
-    Json received = Json::array();
-    for (const auto& [track, key] : {std::pair{1, "free_track"}, std::pair{2, "premium_track"}}) {
-      if (BonusPassTrackLocked(doc, *pass, key)) continue;
-      Json& status = (*pass)[key];
-      const Json tiers = rewards.is_object() ? rewards.value(std::to_string(track), Json::array()) : Json::array();
-      for (int tier = status.value("received_tier", 0) + 1; tier <= achieved; ++tier) {
-        Json delivered = Json::array();
-        const Json list = tiers.is_array() && tier - 1 < static_cast<int>(tiers.size()) ? tiers[tier - 1] : Json::array();
-        for (const Json& reward : list.is_array() ? list : Json::array()) {
-          const std::string category = reward.value("category", std::string());
-          const std::string name = reward.value("name", std::string());
-          const std::int64_t count = reward.value("count", std::int64_t{0});
-          if (category.empty() || name.empty() || count <= 0) continue;
-          const Json& wallet = CreditWallet(doc, category, name, count, changed);
-          delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", count},
-                                   {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
-        }
-        received.push_back(Json{{"track", track}, {"tier", tier}, {"rewards", delivered}});
+    return SavedWithWalletSync(store_, accountId_, doc, data, changed);
+  };
+}
+
+std::optional<ApiReply> BonusPassApi::CheckOff(const Json& request, Json&, Json& pass, Json&, ChangedWallets&) {
+  if (!request.contains("tier") || !request["tier"].is_number_integer()) return SealedBadRequest("tier must be an integer");
+  for (const char* key : {"free_track", "premium_track"}) pass[key]["remind_tier"] = request["tier"];
+  return std::nullopt;
+}
+
+std::optional<ApiReply> BonusPassApi::ReceiveRewards(const Json&, Json& doc, Json& pass, Json& data, ChangedWallets& changed) {
+  const int achieved = BonusPassTierOf(pass);
+  const Json rewards = pass.value("rewards", Json::object());
+  Json received = Json::array();
+  for (const auto& [track, key] : {std::pair{1, "free_track"}, std::pair{2, "premium_track"}}) {
+    if (BonusPassTrackLocked(doc, pass, key)) continue;
+    Json& status = pass[key];
+    const Json tiers = rewards.is_object() ? rewards.value(std::to_string(track), Json::array()) : Json::array();
+    for (int tier = status.value("received_tier", 0) + 1; tier <= achieved; ++tier) {
+      Json delivered = Json::array();
+      const Json list = tiers.is_array() && tier - 1 < static_cast<int>(tiers.size()) ? tiers[tier - 1] : Json::array();
+      for (const Json& reward : list.is_array() ? list : Json::array()) {
+        const std::string category = reward.value("category", std::string());
+        const std::string name = reward.value("name", std::string());
+        const std::int64_t count = reward.value("count", std::int64_t{0});
+        if (category.empty() || name.empty() || count <= 0) continue;
+        const Json& wallet = CreditWallet(doc, category, name, count, changed);
+        delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", count},
+                                 {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
       }
-      status["received_tier"] = std::max(status.value("received_tier", 0), achieved);
+      received.push_back(Json{{"track", track}, {"tier", tier}, {"rewards", delivered}});
     }
-    data = Json{{"pass_id", pass->value("pass_id", 0)}, {"received_list", received}};
+    status["received_tier"] = std::max(status.value("received_tier", 0), achieved);
   }
-
-  std::string error;
-  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json sync = Json::object();
-  AddWalletSync(doc, changed, sync);
-  return SealedOkWithSync(data, sync);
+  data = Json{{"pass_id", pass.value("pass_id", 0)}, {"received_list", received}};
+  return std::nullopt;
 }
 
 }  // namespace devserver

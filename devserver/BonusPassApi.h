@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
+#include "devserver/GameAccountApi.h"
 
 namespace devserver {
 
@@ -33,7 +35,16 @@ class BonusPassApi {
   static nlohmann::ordered_json SampleUnlockProduct();
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply Progressions(const Json& request, Json& doc);
+  // A pass endpoint: changes the pass and the wallets and fills its answer's data, or refuses.
+  using PassAnswer = std::optional<ApiReply> (BonusPassApi::*)(const Json& request, Json& doc, Json& pass, Json& data,
+                                                              ChangedWallets& changed);
+  // Finds the pass the request names (404 when unknown), runs the answer on it, saves and answers
+  // the data with the wallets' sync.
+  AccountHandler OnPass(PassAnswer answer);
+  std::optional<ApiReply> CheckOff(const Json& request, Json& doc, Json& pass, Json& data, ChangedWallets& changed);
+  std::optional<ApiReply> ReceiveRewards(const Json& request, Json& doc, Json& pass, Json& data, ChangedWallets& changed);
 
   AccountStore& store_;
   std::string accountId_;

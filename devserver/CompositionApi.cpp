@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -54,7 +55,8 @@ SlotCheck CheckSlots(const Json& slots) {
 
 CompositionApi::CompositionApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  api.Add("POST", "composition/update", true, [this](const ApiCall& call) { return Answer(call); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "composition/update", AnsweredBy(this, &CompositionApi::Update)}});
 }
 
 int CompositionApi::Updates() const {
@@ -62,12 +64,7 @@ int CompositionApi::Updates() const {
   return updates_;
 }
 
-ApiReply CompositionApi::Answer(const ApiCall& call) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
+ApiReply CompositionApi::Update(const Json& request, Json& doc) {
 
   if (!request.contains("composition") || !request["composition"].is_object()) {
     return SealedBadRequest("composition must be an object");

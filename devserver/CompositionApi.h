@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -27,7 +28,8 @@ class CompositionApi {
   int Updates() const;
 
  private:
-  ApiReply Answer(const ApiCall& call);
+  using Json = nlohmann::ordered_json;
+  ApiReply Update(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 #include "engine/crypto/ConstantTime.h"
 #include "engine/crypto/Hex.h"
@@ -59,9 +60,17 @@ int DataLinkRankOf(const Json& doc) {
 DataLinkApi::DataLinkApi(ApiHost& api, AccountStore& store, std::string accountId,
                          std::chrono::milliseconds firstRefusalDelay, std::chrono::milliseconds longestRefusalDelay)
     : store_(store), accountId_(std::move(accountId)), firstDelay_(firstRefusalDelay), longestDelay_(longestRefusalDelay) {
-  api.Add("POST", "data_link/password/issue", true, [this](const ApiCall& call) { return Issue(call); });
-  api.Add("POST", "data_link/password/confirm", true, [this](const ApiCall& call) { return Check(call, Step::Confirm); });
-  api.Add("POST", "data_link/password/exec", true, [this](const ApiCall& call) { return Check(call, Step::Exec); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "data_link/password/issue", AnsweredBy(this, &DataLinkApi::Issue)}});
+  // The checks wait out the refusal delay before the lock, so other requests are not held up by a
+  // caller's refusals.
+  AccountDesk checks{&store_, accountId_, &mutex_, {}, [this] {
+                       const std::chrono::milliseconds delay = CurrentDelay();
+                       if (delay.count() > 0) std::this_thread::sleep_for(delay);
+                     }};
+  AddAccountRoutes(api, checks,
+                   {{"POST", "data_link/password/confirm", [this](const Json& r, Json& d) { return Check(r, d, Step::Confirm); }},
+                    {"POST", "data_link/password/exec", [this](const Json& r, Json& d) { return Check(r, d, Step::Exec); }}});
 }
 
 bool DataLinkApi::IsValidPassword(const std::string& password) {
@@ -93,16 +102,11 @@ std::chrono::milliseconds DataLinkApi::CurrentDelay() const {
   return std::min(longestDelay_, grown);
 }
 
-ApiReply DataLinkApi::Issue(const ApiCall& call) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
+ApiReply DataLinkApi::Issue(const Json& request, Json& doc) {
   if (!request.contains("password") || !request["password"].is_string() ||
       !IsValidPassword(request["password"].get<std::string>())) {
     return SealedBadRequest("the password must be 8 to 12 letters and digits");
   }
-  Json& doc = opened.load.document;
   doc["data_link"] = HashPassword(request["password"].get<std::string>(), DataLinkNow() + ValiditySeconds);
   if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
   return SealedOk(Json::object());
@@ -111,20 +115,10 @@ ApiReply DataLinkApi::Issue(const ApiCall& call) {
 ApiReply DataLinkApi::Refuse(Step step, const std::string& reason) {
   ++refusals_;
   if (step == Step::Confirm) return SealedOk(Json{{"rejected_reason", reason}});
-  return ApiReply{422,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
+  return SealedRejection(422, reason);
 }
 
-ApiReply DataLinkApi::Check(const ApiCall& call, Step step) {
-  // Waited outside the lock, so other requests are not held up by a caller's refusals.
-  const std::chrono::milliseconds delay = CurrentDelay();
-  if (delay.count() > 0) std::this_thread::sleep_for(delay);
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
+ApiReply DataLinkApi::Check(const Json& request, Json& own, Step step) {
   const std::string code = request.contains("player_code") && request["player_code"].is_string()
                                ? request["player_code"].get<std::string>()
                                : std::string();
@@ -132,7 +126,6 @@ ApiReply DataLinkApi::Check(const ApiCall& call, Step step) {
                                    ? request["password"].get<std::string>()
                                    : std::string();
   if (code.empty() || !IsValidPassword(password)) return Refuse(step, "INVALID_INPUT_PARAMS");
-  Json& own = opened.load.document;
   if (code == DataLinkCodeOf(own)) return Refuse(step, "TARGET_OWN");
 
   std::string targetId;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -46,8 +47,9 @@ class DataLinkApi {
 
  private:
   enum class Step { Confirm, Exec };
-  ApiReply Issue(const ApiCall& call);
-  ApiReply Check(const ApiCall& call, Step step);
+  using Json = nlohmann::ordered_json;
+  ApiReply Issue(const Json& request, Json& doc);
+  ApiReply Check(const Json& request, Json& own, Step step);
   ApiReply Refuse(Step step, const std::string& reason);
 
   AccountStore& store_;

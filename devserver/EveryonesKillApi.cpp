@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -27,7 +28,9 @@ Json DeliveredOf(const Json& grant) {
 
 EveryonesKillApi::EveryonesKillApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  api.Add("POST", "event/subdue_raid/confirm", true, [this](const ApiCall& call) { return Confirm(call); });
+  // Refusals say only that the account cannot be read, whatever the cause.
+  AddAccountRoutes(api, {&store_, accountId_, nullptr, "the account cannot be read", {}},
+                   {{"POST", "event/subdue_raid/confirm", AnsweredBy(this, &EveryonesKillApi::Confirm)}});
 }
 
 bool EveryonesKillApi::RecordRun(Json& doc, int questId, std::int64_t kills) {
@@ -46,14 +49,10 @@ bool EveryonesKillApi::RecordRun(Json& doc, int questId, std::int64_t kills) {
   return false;
 }
 
-ApiReply EveryonesKillApi::Confirm(const ApiCall& call) {
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return SealedBadRequest("the account cannot be read");
-  const Json& request = opened.request;
+ApiReply EveryonesKillApi::Confirm(const Json& request, Json& doc) {
   if (!request.contains("scene") || !request["scene"].is_string()) return SealedBadRequest("no scene");
   if (!request.contains("event_id") || !request["event_id"].is_number_integer()) return SealedBadRequest("no event_id");
   const std::string eventId = std::to_string(request["event_id"].get<int>());
-  Json& doc = opened.load.document;
   const Json events = doc.value("everyones_kill", Json::object());
   const Json event = events.is_object() ? events.value(eventId, Json::object()) : Json::object();
   Json& progress = doc["everyones_kill_progress"][eventId];

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -26,7 +27,8 @@ class EveryonesKillApi {
   static nlohmann::ordered_json SampleEvents();
 
  private:
-  ApiReply Confirm(const ApiCall& call);
+  using Json = nlohmann::ordered_json;
+  ApiReply Confirm(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

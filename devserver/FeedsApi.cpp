@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -24,13 +25,6 @@ std::optional<std::size_t> FeedIndexOf(const Json& list, const std::string& file
     if (list[i].is_object() && list[i].value("log_file_name", std::string()) == file) return i;
   }
   return std::nullopt;
-}
-
-ApiReply FeedRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
 }
 
 std::string FeedTextField(const Json& request, const char* name) {
@@ -75,89 +69,89 @@ bool FeedsApi::PublishNews(const std::filesystem::path& from, const std::filesys
 }
 
 FeedsApi::FeedsApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"battle_log/all", "battle_log/feed/list", "battle_log/share", "battle_log/unshare", "battle_log/like"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
-  api.Add("PUT", "reminder/rev/checkoff", true, [this](const ApiCall& call) { return Answer(call, "reminder/rev/checkoff"); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "battle_log/all", AnsweredBy(this, &FeedsApi::All)},
+                    {"POST", "battle_log/feed/list", AnsweredBy(this, &FeedsApi::FeedOfOthers)},
+                    {"POST", "battle_log/share", AnsweredBy(this, &FeedsApi::Share)},
+                    {"POST", "battle_log/unshare", AnsweredBy(this, &FeedsApi::Unshare)},
+                    {"POST", "battle_log/like", AnsweredBy(this, &FeedsApi::Like)},
+                    {"PUT", "reminder/rev/checkoff", AnsweredBy(this, &FeedsApi::CheckOff)}});
 }
 
-ApiReply FeedsApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  auto save = [&]() -> std::optional<ApiReply> {
-    if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
-    return std::nullopt;
-  };
+ApiReply FeedsApi::SavedOk(Json& doc) {
+  if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
+  return SealedOk(Json::object());
+}
 
-  if (endpoint == "battle_log/all") {
-    return SealedOk(Json{{"battle_logs", FeedList(doc, "battle_logs")}, {"shared_log_profs", FeedList(doc, "shared_log_profs")}});
-  }
-  if (endpoint == "battle_log/feed/list") {
-    Json& feed = doc["feed"];
-    return SealedOk(Json{{"battle_logs", FeedList(feed, "battle_logs")},
-                         {"shared_log_profs", FeedList(feed, "shared_log_profs")},
-                         {"list_of_likes", FeedList(doc, "list_of_likes")}});
-  }
-  if (endpoint == "reminder/rev/checkoff") {
-    if (!request.contains("group") || !request["group"].is_number_integer() || !request.contains("id") ||
-        !request["id"].is_number_integer() || !request.contains("rev") || !request["rev"].is_number_integer()) {
-      return SealedBadRequest("group, id and rev must be whole numbers");
-    }
-    if (!doc.contains("reminder_checkoffs") || !doc["reminder_checkoffs"].is_object()) doc["reminder_checkoffs"] = Json::object();
-    doc["reminder_checkoffs"][std::to_string(request["group"].get<int>()) + ":" + std::to_string(request["id"].get<int>())] =
-        request["rev"];
-    if (auto failed = save()) return *failed;
-    return SealedOk(Json::object());
-  }
-  if (endpoint == "battle_log/like") {
-    if (!request.contains("battle_log_like_list") || !request["battle_log_like_list"].is_array()) {
-      return SealedBadRequest("battle_log_like_list must be a list");
-    }
-    const Json& changes = request["battle_log_like_list"];
-    if (changes.size() > MaxLikes) return SealedBadRequest("at most 100 likes a request");
-    Json& feed = doc["feed"];
-    Json& profiles = FeedList(feed, "shared_log_profs");
-    Json& likes = FeedList(doc, "list_of_likes");
-    for (const Json& change : changes) {
-      const std::string file = change.is_object() ? FeedTextField(change, "log_file_name") : std::string();
-      const int order = change.is_object() ? change.value("order", 0) : 0;
-      const auto at = FeedIndexOf(profiles, file);
-      if (!at) return FeedRefused(404, "NOT_FOUND");
-      if (order != 1 && order != 2) return SealedBadRequest("order must be 1 or 2");
-      Json& profile = profiles[*at];
-      std::optional<std::size_t> liked;
-      for (std::size_t i = 0; i < likes.size(); ++i) {
-        if (likes[i] == file) liked = i;
-      }
-      const int count = profile.value("like_count", 0);
-      if (order == 1 && !liked) {
-        likes.push_back(file);
-        profile["like_count"] = count + 1;
-      } else if (order == 2 && liked) {
-        likes.erase(likes.begin() + static_cast<std::ptrdiff_t>(*liked));
-        profile["like_count"] = count > 0 ? count - 1 : 0;
-      }
-    }
-    if (auto failed = save()) return *failed;
-    return SealedOk(Json::object());
-  }
+ApiReply FeedsApi::All(const Json&, Json& doc) {
+  return SealedOk(Json{{"battle_logs", FeedList(doc, "battle_logs")}, {"shared_log_profs", FeedList(doc, "shared_log_profs")}});
+}
 
+ApiReply FeedsApi::FeedOfOthers(const Json&, Json& doc) {
+  Json& feed = doc["feed"];
+  return SealedOk(Json{{"battle_logs", FeedList(feed, "battle_logs")},
+                       {"shared_log_profs", FeedList(feed, "shared_log_profs")},
+                       {"list_of_likes", FeedList(doc, "list_of_likes")}});
+}
+
+ApiReply FeedsApi::CheckOff(const Json& request, Json& doc) {
+  if (!request.contains("group") || !request["group"].is_number_integer() || !request.contains("id") ||
+      !request["id"].is_number_integer() || !request.contains("rev") || !request["rev"].is_number_integer()) {
+    return SealedBadRequest("group, id and rev must be whole numbers");
+  }
+  if (!doc.contains("reminder_checkoffs") || !doc["reminder_checkoffs"].is_object()) doc["reminder_checkoffs"] = Json::object();
+  doc["reminder_checkoffs"][std::to_string(request["group"].get<int>()) + ":" + std::to_string(request["id"].get<int>())] =
+      request["rev"];
+  return SavedOk(doc);
+}
+
+ApiReply FeedsApi::Like(const Json& request, Json& doc) {
+  if (!request.contains("battle_log_like_list") || !request["battle_log_like_list"].is_array()) {
+    return SealedBadRequest("battle_log_like_list must be a list");
+  }
+  const Json& changes = request["battle_log_like_list"];
+  if (changes.size() > MaxLikes) return SealedBadRequest("at most 100 likes a request");
+  Json& feed = doc["feed"];
+  Json& profiles = FeedList(feed, "shared_log_profs");
+  Json& likes = FeedList(doc, "list_of_likes");
+  for (const Json& change : changes) {
+    const std::string file = change.is_object() ? FeedTextField(change, "log_file_name") : std::string();
+    const int order = change.is_object() ? change.value("order", 0) : 0;
+    const auto at = FeedIndexOf(profiles, file);
+    if (!at) return SealedRejection(404, "NOT_FOUND");
+    if (order != 1 && order != 2) return SealedBadRequest("order must be 1 or 2");
+    Json& profile = profiles[*at];
+    std::optional<std::size_t> liked;
+    for (std::size_t i = 0; i < likes.size(); ++i) {
+      if (likes[i] == file) liked = i;
+    }
+    const int count = profile.value("like_count", 0);
+    if (order == 1 && !liked) {
+      likes.push_back(file);
+      profile["like_count"] = count + 1;
+    } else if (order == 2 && liked) {
+      likes.erase(likes.begin() + static_cast<std::ptrdiff_t>(*liked));
+      profile["like_count"] = count > 0 ? count - 1 : 0;
+    }
+  }
+  return SavedOk(doc);
+}
+
+ApiReply FeedsApi::Unshare(const Json& request, Json& doc) {
   const std::string file = FeedTextField(request, "log_file_name");
   if (file.empty()) return SealedBadRequest("log_file_name must be a text");
   Json& profiles = FeedList(doc, "shared_log_profs");
-  if (endpoint == "battle_log/unshare") {
-    const auto at = FeedIndexOf(profiles, file);
-    if (!at) return FeedRefused(404, "NOT_FOUND");
-    profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(*at));
-    if (auto failed = save()) return *failed;
-    return SealedOk(Json::object());
-  }
-  // battle_log/share
-  if (!FeedIndexOf(FeedList(doc, "battle_logs"), file)) return FeedRefused(404, "NOT_FOUND");
+  const auto at = FeedIndexOf(profiles, file);
+  if (!at) return SealedRejection(404, "NOT_FOUND");
+  profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(*at));
+  return SavedOk(doc);
+}
+
+ApiReply FeedsApi::Share(const Json& request, Json& doc) {
+  const std::string file = FeedTextField(request, "log_file_name");
+  if (file.empty()) return SealedBadRequest("log_file_name must be a text");
+  Json& profiles = FeedList(doc, "shared_log_profs");
+  if (!FeedIndexOf(FeedList(doc, "battle_logs"), file)) return SealedRejection(404, "NOT_FOUND");
   const std::string scope = FeedTextField(request, "sharing_scope");
   if (scope != "fwr" && scope != "fnd") return SealedBadRequest("sharing_scope must be fwr or fnd");
   if (const auto at = FeedIndexOf(profiles, file)) profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(*at));
@@ -176,8 +170,7 @@ ApiReply FeedsApi::Answer(const ApiCall& call, const std::string& endpoint) {
                           {"like_count", 0},
                           {"comment", request.contains("comment") && request["comment"].is_string() ? request["comment"] : Json()},
                           {"shared_at", static_cast<std::int64_t>(std::time(nullptr))}});
-  if (auto failed = save()) return *failed;
-  return SealedOk(Json::object());
+  return SavedOk(doc);
 }
 
 }  // namespace devserver

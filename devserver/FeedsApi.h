@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -37,7 +39,14 @@ class FeedsApi {
   static bool PublishNews(const std::filesystem::path& from, const std::filesystem::path& assetsDir, std::string* error);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply SavedOk(Json& doc);  // saves the document: an empty 200, or a plain 500
+  ApiReply All(const Json& request, Json& doc);
+  ApiReply FeedOfOthers(const Json& request, Json& doc);
+  ApiReply CheckOff(const Json& request, Json& doc);
+  ApiReply Like(const Json& request, Json& doc);
+  ApiReply Unshare(const Json& request, Json& doc);
+  ApiReply Share(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

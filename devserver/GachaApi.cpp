@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -15,17 +16,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
-
 ApiReply Ok(const Json& data, const Json& sync) { return SealedOkWithSync(data, sync); }
 
 ApiReply BadRequest(const std::string& why) { return SealedBadRequest(why); }
-
-ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
-
-ApiReply Refused(const std::string& reason) {
-  return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
-}
 
 constexpr std::size_t kHistoryKept = 100;
 
@@ -178,10 +171,11 @@ GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId)
 
 GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  for (const char* endpoint : {"gacha/draw", "gacha/draw/payment", "gacha/probabilities", "gacha/history"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "gacha/draw", AnsweredBy(this, &GachaApi::DrawAsked)},
+                    {"POST", "gacha/draw/payment", AnsweredBy(this, &GachaApi::DrawPaid)},
+                    {"POST", "gacha/probabilities", AnsweredBy(this, &GachaApi::Probabilities)},
+                    {"POST", "gacha/history", AnsweredBy(this, &GachaApi::History)}});
 }
 
 int GachaApi::Draws() const {
@@ -189,62 +183,65 @@ int GachaApi::Draws() const {
   return draws_;
 }
 
-ApiReply GachaApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-
-  if (endpoint == "gacha/draw/payment") {
-    if (!request.contains("payment_id") || !request["payment_id"].is_string()) return BadRequest("payment_id is not a text");
-    const std::string paymentId = request["payment_id"];
-    for (auto& payment : ListIn(doc, "gacha_payments")) {
-      if (!payment.is_object() || payment.value("payment_id", "") != paymentId) continue;
-      if (payment.value("used", false)) break;
-      payment["used"] = true;
-      return Draw(doc, payment.value("gacha_id", std::string()), 1, true);
-    }
-    return Refused("MISSMATCH_TO_PLATFORM");
+ApiReply GachaApi::DrawPaid(const Json& request, Json& doc) {
+  if (!request.contains("payment_id") || !request["payment_id"].is_string()) return BadRequest("payment_id is not a text");
+  const std::string paymentId = request["payment_id"];
+  for (auto& payment : ListIn(doc, "gacha_payments")) {
+    if (!payment.is_object() || payment.value("payment_id", "") != paymentId) continue;
+    if (payment.value("used", false)) break;
+    payment["used"] = true;
+    return Draw(doc, payment.value("gacha_id", std::string()), 1, true);
   }
+  return SealedRejection(422, "MISSMATCH_TO_PLATFORM");
+}
 
-  if (endpoint == "gacha/history") {
-    const Json history = doc.value("gacha_history", Json::array());
-    return Ok(Json{{"history", history.is_array() ? history : Json::array()}}, Json::object());
-  }
+ApiReply GachaApi::History(const Json&, Json& doc) {
+  const Json history = doc.value("gacha_history", Json::array());
+  return Ok(Json{{"history", history.is_array() ? history : Json::array()}}, Json::object());
+}
 
+std::optional<ApiReply> GachaApi::TableOf(const Json& request, const Json& doc, std::string& gachaId, Json& table) {
   if (!request.contains("gacha_id") || !request["gacha_id"].is_string()) return BadRequest("gacha_id is not a text");
-  const std::string gachaId = request["gacha_id"];
+  gachaId = request["gacha_id"];
   const Json tables = doc.value("gacha_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return NotFound("no such gacha");
-  const Json& table = tables[gachaId];
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return SealedNotFound("no such gacha");
+  table = tables[gachaId];
+  return std::nullopt;
+}
 
-  if (endpoint == "gacha/probabilities") {
-    Json prizes = Json::array();
-    for (const auto& prize : table.value("prizes", Json::array())) {
-      if (!prize.is_object()) continue;
-      prizes.push_back(Json{{"no", prize.value("no", 0)}, {"rid", prize.value("rid", "")}, {"val", 1},
-                            {"p", prize.value("p", "")}});
-    }
-    const bool rarities = request.value("needs_rarity_table", false);
-    return Ok(Json{{"prizes", prizes}, {"rarities", rarities ? table.value("rarities", Json::array()) : Json::array()}},
-              Json::object());
+ApiReply GachaApi::Probabilities(const Json& request, Json& doc) {
+  std::string gachaId;
+  Json table;
+  if (auto refused = TableOf(request, doc, gachaId, table)) return *refused;
+  Json prizes = Json::array();
+  for (const auto& prize : table.value("prizes", Json::array())) {
+    if (!prize.is_object()) continue;
+    prizes.push_back(Json{{"no", prize.value("no", 0)}, {"rid", prize.value("rid", "")}, {"val", 1},
+                          {"p", prize.value("p", "")}});
   }
+  const bool rarities = request.value("needs_rarity_table", false);
+  return Ok(Json{{"prizes", prizes}, {"rarities", rarities ? table.value("rarities", Json::array()) : Json::array()}},
+            Json::object());
+}
 
+ApiReply GachaApi::DrawAsked(const Json& request, Json& doc) {
+  std::string gachaId;
+  Json table;
+  if (auto refused = TableOf(request, doc, gachaId, table)) return *refused;
   if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return BadRequest("exec_num is not a number");
   const auto execNum = request["exec_num"].get<std::int64_t>();
   if (execNum < 1) return BadRequest("exec_num is below 1");
-  if (execNum > table.value("max_exec", 1)) return Refused("TOO_LARGE_NUM_OF_TRIALS");
+  if (execNum > table.value("max_exec", 1)) return SealedRejection(422, "TOO_LARGE_NUM_OF_TRIALS");
   return Draw(doc, gachaId, static_cast<int>(execNum), false);
 }
 
 ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool paid) {
   const Json tables = doc.value("gacha_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return NotFound("no such gacha");
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return SealedNotFound("no such gacha");
   const Json& table = tables[gachaId];
   bool open = false;
   for (const auto& id : ListIn(doc, "gacha_ids")) open |= id.is_string() && id.get<std::string>() == gachaId;
-  if (!open) return Refused("OUT_OF_SCHEDULE");
+  if (!open) return SealedRejection(422, "OUT_OF_SCHEDULE");
 
   std::vector<std::pair<std::string, std::string>> changed;
   const Json cost = table.value("cost", Json::object());
@@ -254,7 +251,7 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
     std::int64_t remaining = static_cast<std::int64_t>(cost.value("num", 0)) * execNum;
     std::int64_t held = 0;
     for (const auto& origin : Origins(name)) held += Held(doc, category, origin);
-    if (held < remaining) return Refused("NOT_ENOUGH_COST");
+    if (held < remaining) return SealedRejection(422, "NOT_ENOUGH_COST");
     for (const auto& origin : Origins(name)) {
       if (remaining <= 0) break;
       Json* wallet = WalletOf(doc, category, origin);

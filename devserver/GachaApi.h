@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -38,7 +39,13 @@ class GachaApi {
   int Draws() const;
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply DrawAsked(const Json& request, Json& doc);
+  ApiReply DrawPaid(const Json& request, Json& doc);
+  ApiReply Probabilities(const Json& request, Json& doc);
+  ApiReply History(const Json& request, Json& doc);
+  // The gacha the request names and its table; a refusal when it names none the account has.
+  static std::optional<ApiReply> TableOf(const Json& request, const Json& doc, std::string& gachaId, Json& table);
   ApiReply Draw(nlohmann::ordered_json& doc, const std::string& gachaId, int execNum, bool paid);
 
   AccountStore& store_;

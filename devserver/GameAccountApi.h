@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -20,10 +21,16 @@ namespace devserver {
 // that answer game-server endpoints.
 ApiReply SealedOk(const nlohmann::ordered_json& data);
 ApiReply SealedBadRequest(const std::string& why);
+// A sealed refusal carrying the server's rejected reason (the client shows what the reason names).
+ApiReply SealedRejection(int status, const std::string& reason);
+// A sealed 404 naming only why.
+ApiReply SealedNotFound(const std::string& why);
 // A sealed 200 whose answer also carries sync blocks (left out when empty).
 ApiReply SealedOkWithSync(const nlohmann::ordered_json& data, const nlohmann::ordered_json& sync);
 // The sync scope of the document's player: "player@<player_code>".
 std::string PlayerScope(const nlohmann::ordered_json& doc);
+// "wallet.<category>.<name>" split into its parts (neither empty); false for any other resource id.
+bool WalletRidParts(const std::string& rid, std::string& category, std::string& name);
 // The document's wallet row of that category and name, or null.
 nlohmann::ordered_json* WalletOf(nlohmann::ordered_json& doc, const std::string& category, const std::string& name);
 // The wallets an answer changed, each once, in the order they first changed.
@@ -34,15 +41,13 @@ nlohmann::ordered_json& CreditWallet(nlohmann::ordered_json& doc, const std::str
                                      std::int64_t count, ChangedWallets& changed);
 // Puts the "wallet" sync block of the changed wallets into sync (nothing when none changed).
 void AddWalletSync(nlohmann::ordered_json& doc, const ChangedWallets& changed, nlohmann::ordered_json& sync);
-
-// A sealed call's JSON object and the account's document it acts on; refusal holds the sealed 400
-// when the body is not an object or the document cannot be read.
-struct AccountCall {
-  nlohmann::ordered_json request;
-  AccountLoad load;
-  std::optional<ApiReply> refusal;
-};
-AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, const std::string& accountId);
+// Saves the document and answers data with the changed wallets' sync block; a sealed 400 when it
+// cannot be saved.
+ApiReply SavedWithWalletSync(AccountStore& store, const std::string& accountId, nlohmann::ordered_json& doc,
+                             const nlohmann::ordered_json& data, const ChangedWallets& changed);
+// Makes the named lists where the document has none; a sealed 400 naming the first one that is there
+// but not a list. All are checked before any is made: adding a key moves the document's other values.
+std::optional<ApiReply> MakeAccountLists(nlohmann::ordered_json& doc, std::initializer_list<const char*> names);
 
 // The user-data load and the quest road of one account, answered from its document in the
 // account store (AES envelope, token required):
@@ -70,12 +75,19 @@ class GameAccountApi {
   int StoredLogs() const;
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  // Recovers the stamina gauge up to now and saves it; the refusal when it cannot be saved.
+  std::optional<ApiReply> Recovered(Json& doc, std::int64_t now);
+  ApiReply PlayerGet(const Json& request, Json& doc);
+  ApiReply QuestStart(const Json& request, Json& doc);
+  ApiReply QuestEnd(const Json& request, Json& doc);
   // A skip run: one skip ticket and the quest's stamina cost a run, taken only when all is held;
   // the runs count as wins and each gives 100 gold.
-  ApiReply CycleExec(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
-  // The preference read and write and the player-text update; writes save the document.
-  ApiReply Write(const nlohmann::ordered_json& request, const std::string& endpoint, nlohmann::ordered_json& doc);
+  ApiReply CycleExec(const Json& request, Json& doc);
+  ApiReply BattleLogPut(const Json& request, Json& doc);
+  // The preference write and the player-text update save the document.
+  ApiReply PrefsSet(const Json& request, Json& doc);
+  ApiReply UserTextUpdate(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -11,26 +12,6 @@ namespace devserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-ApiReply HomeItemRefused(const std::string& reason) {
-  return ApiReply{422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
-
-ApiReply HomeItemNotFound(const std::string& why) {
-  return ApiReply{404, Json{{"status", {{"code", 1}, {"message", why}}}}.dump(), ApiSeal::Sealed, {}};
-}
-
-// "wallet.<category>.<name>" split into its parts; false for any other id.
-bool HomeItemWalletParts(const std::string& rid, std::string& category, std::string& name) {
-  constexpr std::string_view head = "wallet.";
-  if (rid.rfind(head, 0) != 0) return false;
-  const auto dot = rid.find('.', head.size());
-  if (dot == std::string::npos || dot == head.size() || dot + 1 >= rid.size()) return false;
-  category = rid.substr(head.size(), dot - head.size());
-  name = rid.substr(dot + 1);
-  return true;
-}
 
 std::int64_t HomeItemHeld(Json& doc, const std::string& category, const std::string& name) {
   const Json* wallet = WalletOf(doc, category, name);
@@ -44,12 +25,13 @@ HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountI
 
 HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  api.Add("POST", "gacha/lootbox/open", true, [this](const ApiCall& call) { return Answer(call, "gacha/lootbox/open"); });
-  // The road's host has no board game of its own: the day-change road's session query is answered
-  // from the account's board-game state, as the board game's API answers it.
-  api.Add("POST", "sugoroku/session/query", true, [this](const ApiCall& call) { return Answer(call, "sugoroku/session/query"); });
-  api.Add("POST", "reminder/flag/list", true, [this](const ApiCall& call) { return Answer(call, "reminder/flag/list"); });
-  api.Add("PUT", "reminder/flag/checkoff", true, [this](const ApiCall& call) { return Answer(call, "reminder/flag/checkoff"); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "gacha/lootbox/open", AnsweredBy(this, &HomeItemApi::OpenLootBox)},
+                    // The road's host has no board game of its own: the day-change road's session query is
+                    // answered from the account's board-game state, as the board game's API answers it.
+                    {"POST", "sugoroku/session/query", AnsweredBy(this, &HomeItemApi::SessionQuery)},
+                    {"POST", "reminder/flag/list", AnsweredBy(this, &HomeItemApi::Reminders)},
+                    {"PUT", "reminder/flag/checkoff", AnsweredBy(this, &HomeItemApi::CheckOff)}});
 }
 
 Json HomeItemApi::SampleLootBoxTables() {
@@ -79,67 +61,63 @@ void HomeItemApi::AddExpiringLots(Json& account, std::int64_t now) {
   account["vcr_records"].push_back({{"balance", 80}, {"expire", now - 2 * kDay}});
 }
 
-ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
+ApiReply HomeItemApi::SessionQuery(const Json&, Json& doc) {
+  const Json state = doc.value("sugoroku", Json::object());
+  const Json session = state.is_object() ? state.value("session", Json::object()) : Json::object();
+  const Json cleared = state.is_object() ? state.value("cleared", Json::array()) : Json::array();
+  return SealedOk(Json{{"stage_id", session.is_object() ? session.value("stage_id", 0) : 0},
+                       {"stage_list", cleared.is_array() ? cleared : Json::array()}});
+}
 
-  if (endpoint == "sugoroku/session/query") {
-    const Json state = doc.value("sugoroku", Json::object());
-    const Json session = state.is_object() ? state.value("session", Json::object()) : Json::object();
-    const Json cleared = state.is_object() ? state.value("cleared", Json::array()) : Json::array();
-    return SealedOk(Json{{"stage_id", session.is_object() ? session.value("stage_id", 0) : 0},
-                         {"stage_list", cleared.is_array() ? cleared : Json::array()}});
-  }
-  if (endpoint == "reminder/flag/list") {
-    const Json reminders = doc.value("flag_reminders", Json::array());
-    return SealedOk(Json{{"flag_reminders", reminders.is_array() ? reminders : Json::array()}});
-  }
-  if (endpoint == "reminder/flag/checkoff") {
-    if (!request.contains("group") || !request["group"].is_number_integer() || !request.contains("id") ||
-        !request["id"].is_number_integer()) {
-      return SealedBadRequest("group and id must be integers");
-    }
-    if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array()) return SealedBadRequest("the account's flag_reminders is not a list");
-    if (!doc.contains("flag_reminders")) return HomeItemNotFound("no such reminder");
-    Json& reminders = doc["flag_reminders"];
-    bool found = false;
-    for (auto it = reminders.begin(); it != reminders.end(); ++it) {
-      if (it->is_object() && it->value("group", -1) == request["group"].get<int>() && it->value("id", -1) == request["id"].get<int>()) {
-        reminders.erase(it);
-        found = true;
-        break;
-      }
-    }
-    if (!found) return HomeItemNotFound("no such reminder");
-    std::string error;
-    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-    return SealedOk(Json::object());
-  }
+ApiReply HomeItemApi::Reminders(const Json&, Json& doc) {
+  const Json reminders = doc.value("flag_reminders", Json::array());
+  return SealedOk(Json{{"flag_reminders", reminders.is_array() ? reminders : Json::array()}});
+}
 
+ApiReply HomeItemApi::CheckOff(const Json& request, Json& doc) {
+  if (!request.contains("group") || !request["group"].is_number_integer() || !request.contains("id") ||
+      !request["id"].is_number_integer()) {
+    return SealedBadRequest("group and id must be integers");
+  }
+  if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array()) return SealedBadRequest("the account's flag_reminders is not a list");
+  if (!doc.contains("flag_reminders")) return SealedNotFound("no such reminder");
+  Json& reminders = doc["flag_reminders"];
+  bool found = false;
+  for (auto it = reminders.begin(); it != reminders.end(); ++it) {
+    if (it->is_object() && it->value("group", -1) == request["group"].get<int>() && it->value("id", -1) == request["id"].get<int>()) {
+      reminders.erase(it);
+      found = true;
+      break;
+    }
+  }
+  if (!found) return SealedNotFound("no such reminder");
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  return SealedOk(Json::object());
+}
+
+ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
   const std::string rid = request.value("resource_id", std::string());
   std::string boxCategory;
   std::string boxName;
-  if (!HomeItemWalletParts(rid, boxCategory, boxName) || boxCategory != "lootbox") return SealedBadRequest("resource_id is not a loot box");
+  if (!WalletRidParts(rid, boxCategory, boxName) || boxCategory != "lootbox") return SealedBadRequest("resource_id is not a loot box");
   if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num is not a number");
   const std::int64_t execNum = request["exec_num"].get<std::int64_t>();
   if (execNum < 1) return SealedBadRequest("exec_num is below 1");
   const Json tables = doc.value("lootbox_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(rid) || !tables[rid].is_array()) return HomeItemNotFound("no such loot box");
+  if (!tables.is_object() || !tables.contains(rid) || !tables[rid].is_array()) return SealedNotFound("no such loot box");
   std::vector<Json> pool;
   std::int64_t total = 0;
   for (const Json& prize : tables[rid]) {
     std::string category;
     std::string name;
-    if (!prize.is_object() || !HomeItemWalletParts(prize.value("rid", std::string()), category, name)) continue;
+    if (!prize.is_object() || !WalletRidParts(prize.value("rid", std::string()), category, name)) continue;
     if (prize.value("weight", std::int64_t{0}) <= 0 || prize.value("count", std::int64_t{0}) <= 0) continue;
     pool.push_back(prize);
     total += prize.value("weight", std::int64_t{0});
   }
   if (pool.empty()) return SealedBadRequest("the loot box has no prize");
-  if (HomeItemHeld(doc, boxCategory, boxName) < execNum) return HomeItemRefused("NOT_ENOUGH_ITEM");
+  if (HomeItemHeld(doc, boxCategory, boxName) < execNum) return SealedRejection(422, "NOT_ENOUGH_ITEM");
 
   ChangedWallets changed;
   CreditWallet(doc, boxCategory, boxName, -execNum, changed);
@@ -157,7 +135,7 @@ ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
     }
     std::string category;
     std::string name;
-    HomeItemWalletParts(drawn->value("rid", std::string()), category, name);
+    WalletRidParts(drawn->value("rid", std::string()), category, name);
     const std::int64_t count = drawn->value("count", std::int64_t{0});
     const Json& wallet = CreditWallet(doc, category, name, count, changed);
     mainPrizes.push_back(Json{{"no", static_cast<int>(i) + 1},
@@ -166,16 +144,13 @@ ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
                                 {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
                               {"prize_unit_ant", nullptr}});
   }
-  std::string error;
-  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json sync = Json::object();
-  AddWalletSync(doc, changed, sync);
-  return SealedOkWithSync(Json{{"main_prizes", mainPrizes},
-                               {"extra_prizes", Json::array()},
-                               {"rnd_extra_prizes", Json::array()},
-                               {"actual_exec_num", execNum},
-                               {"stamp_prizes", Json::array()}},
-                          sync);
+  return SavedWithWalletSync(store_, accountId_, doc,
+                             Json{{"main_prizes", mainPrizes},
+                                  {"extra_prizes", Json::array()},
+                                  {"rnd_extra_prizes", Json::array()},
+                                  {"actual_exec_num", execNum},
+                                  {"stamp_prizes", Json::array()}},
+                             changed);
 }
 
 }  // namespace devserver

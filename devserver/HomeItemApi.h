@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -38,7 +39,11 @@ class HomeItemApi {
   static void AddExpiringLots(nlohmann::ordered_json& account, std::int64_t now);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply SessionQuery(const Json& request, Json& doc);
+  ApiReply Reminders(const Json& request, Json& doc);
+  ApiReply CheckOff(const Json& request, Json& doc);
+  ApiReply OpenLootBox(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

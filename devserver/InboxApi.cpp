@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -54,17 +55,6 @@ bool InboxContinue(const Json& request, std::size_t& offset, std::size_t& perVie
   return true;
 }
 
-// "wallet.<category>.<name>"; false for other rewards.
-bool InboxWalletReward(const std::string& rid, std::string& category, std::string& name) {
-  constexpr std::string_view head = "wallet.";
-  if (rid.rfind(head, 0) != 0) return false;
-  const std::size_t dot = rid.find('.', head.size());
-  if (dot == std::string::npos) return false;
-  category = rid.substr(head.size(), dot - head.size());
-  name = rid.substr(dot + 1);
-  return !category.empty() && !name.empty();
-}
-
 }  // namespace
 
 InboxApi::InboxApi(ApiHost& api, AccountStore& store, std::string accountId)
@@ -72,11 +62,13 @@ InboxApi::InboxApi(ApiHost& api, AccountStore& store, std::string accountId)
         return static_cast<std::int64_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
       }) {
-  for (const char* endpoint : {"inbox/list/seq_start", "inbox/list/seq_continue", "inbox_archive/list/seq_start",
-                               "inbox_archive/list/seq_continue", "inbox/message/open", "inbox/message/multi_open"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "inbox/list/seq_start", [this](const Json& r, Json& d) { return List(r, d, false, false); }},
+                    {"POST", "inbox/list/seq_continue", [this](const Json& r, Json& d) { return List(r, d, false, true); }},
+                    {"POST", "inbox_archive/list/seq_start", [this](const Json& r, Json& d) { return List(r, d, true, false); }},
+                    {"POST", "inbox_archive/list/seq_continue", [this](const Json& r, Json& d) { return List(r, d, true, true); }},
+                    {"POST", "inbox/message/open", [this](const Json& r, Json& d) { return Open(r, d, false); }},
+                    {"POST", "inbox/message/multi_open", [this](const Json& r, Json& d) { return Open(r, d, true); }}});
 }
 
 void InboxApi::SetClock(std::function<std::int64_t()> now) {
@@ -96,34 +88,31 @@ Json InboxApi::SamplePresents(std::int64_t now) {
                       present(5, "wallet.point.gold", 100, "期限切れ", Json::array(), now - 1)});
 }
 
-ApiReply InboxApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  // Every list is made before any is held: adding a key moves the document's other values.
+// Every list is made before any is held: adding a key moves the document's other values.
+void InboxApi::MakeLists(Json& doc) {
   for (const char* list : {"presents", "present_archive", "wallets"}) InboxListIn(doc, list);
-  Json& presents = InboxListIn(doc, "presents");
-  Json& archive = InboxListIn(doc, "present_archive");
+}
 
-  if (endpoint == "inbox/list/seq_start" || endpoint == "inbox_archive/list/seq_start") {
-    const bool history = endpoint.starts_with("inbox_archive");
-    if (request.value("inbox_name", std::string()) != (history ? "history" : "main"))
-      return SealedBadRequest(history ? "only the history archive is kept" : "only the main box is kept");
-    return SealedOk(InboxPage(history ? archive : presents, 0, InboxPerView(request)));
-  }
-  if (endpoint == "inbox/list/seq_continue" || endpoint == "inbox_archive/list/seq_continue") {
+ApiReply InboxApi::List(const Json& request, Json& doc, bool history, bool continued) {
+  MakeLists(doc);
+  Json& list = InboxListIn(doc, history ? "present_archive" : "presents");
+  if (continued) {
     std::size_t offset = 0;
     std::size_t perView = 0;
     if (!InboxContinue(request, offset, perView)) return SealedBadRequest("the sequence token is not one of this server's");
-    return SealedOk(InboxPage(endpoint.starts_with("inbox_archive") ? archive : presents, offset, perView));
+    return SealedOk(InboxPage(list, offset, perView));
   }
+  if (request.value("inbox_name", std::string()) != (history ? "history" : "main"))
+    return SealedBadRequest(history ? "only the history archive is kept" : "only the main box is kept");
+  return SealedOk(InboxPage(list, 0, InboxPerView(request)));
+}
 
-  // Opening.
+ApiReply InboxApi::Open(const Json& request, Json& doc, bool multi) {
+  MakeLists(doc);
+  Json& presents = InboxListIn(doc, "presents");
+  Json& archive = InboxListIn(doc, "present_archive");
   if (request.value("inbox_name", std::string()) != "main") return SealedBadRequest("only the main box is kept");
   std::vector<int> numbers;
-  const bool multi = endpoint == "inbox/message/multi_open";
   if (multi) {
     if (!request.contains("message_no_list") || !request["message_no_list"].is_array())
       return SealedBadRequest("message_no_list must be a list");
@@ -139,7 +128,7 @@ ApiReply InboxApi::Answer(const ApiCall& call, const std::string& endpoint) {
   const std::int64_t now = now_();
   Json successes = Json::array();
   Json rejected = Json::array();
-  std::vector<std::pair<std::string, std::string>> changed;
+  ChangedWallets changed;
   for (int no : numbers) {
     auto it = std::find_if(presents.begin(), presents.end(), [no](const Json& p) { return p.is_object() && p.value("no", 0) == no; });
     if (it == presents.end()) {
@@ -158,21 +147,17 @@ ApiReply InboxApi::Answer(const ApiCall& call, const std::string& endpoint) {
     Json delivered{{"rid", rid}, {"val", val}, {"inc", val}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}};
     std::string category;
     std::string name;
-    if (InboxWalletReward(rid, category, name) && val > 0) {
+    if (WalletRidParts(rid, category, name) && val > 0) {
       delivered["val"] = CreditWallet(doc, category, name, val, changed)["val"];
     }
     archive.insert(archive.begin(), Json{{"log_type", 1}, {"item", item}, {"log_at", now}, {"expire_at", expireAt}});
     successes.push_back(Json{{"no", no}, {"reward", delivered}});
   }
-  std::string error;
-  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json sync = Json::object();
-  AddWalletSync(doc, changed, sync);
-  if (multi) return SealedOkWithSync(Json{{"successes", successes}, {"rejected_reasons", rejected}}, sync);
+  if (multi) return SavedWithWalletSync(store_, accountId_, doc, Json{{"successes", successes}, {"rejected_reasons", rejected}}, changed);
   Json data = Json::object();
   data["success"] = successes.empty() ? Json(nullptr) : successes[0];
   data["rejected_reason"] = rejected.empty() ? Json(nullptr) : rejected[0];
-  return SealedOkWithSync(data, sync);
+  return SavedWithWalletSync(store_, accountId_, doc, data, changed);
 }
 
 }  // namespace devserver

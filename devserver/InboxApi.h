@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -32,7 +33,12 @@ class InboxApi {
   void SetClock(std::function<std::int64_t()> now);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  static void MakeLists(Json& doc);
+  // A page of the main box or of the history archive, first or continued.
+  ApiReply List(const Json& request, Json& doc, bool history, bool continued);
+  // Opens one present, or several (multi), crediting the wallets they give.
+  ApiReply Open(const Json& request, Json& doc, bool multi);
 
   AccountStore& store_;
   std::string accountId_;

@@ -2,22 +2,20 @@
 
 #include <utility>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
 
 LendUnitsApi::LendUnitsApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  api.Add("POST", "social/rental_units/update", true, [this](const ApiCall& call) { return Update(call); });
+  // Refusals say only that the account cannot be read, whatever the cause.
+  AddAccountRoutes(api, {&store_, accountId_, nullptr, "the account cannot be read", {}},
+                   {{"POST", "social/rental_units/update", AnsweredBy(this, &LendUnitsApi::Update)}});
 }
 
-ApiReply LendUnitsApi::Update(const ApiCall& call) {
-  using Json = nlohmann::ordered_json;
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return SealedBadRequest("the account cannot be read");
-  const Json& request = opened.request;
+ApiReply LendUnitsApi::Update(const Json& request, Json& doc) {
   if (!request.contains("rental_units") || !request["rental_units"].is_object()) return SealedBadRequest("no rental_units");
-  Json& doc = opened.load.document;
   const Json units = doc.value("units", Json::array());
   auto owned = [&units](int id) {
     for (const auto& unit : units)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -16,7 +17,8 @@ class LendUnitsApi {
   LendUnitsApi(ApiHost& api, AccountStore& store, std::string accountId);
 
  private:
-  ApiReply Update(const ApiCall& call);
+  using Json = nlohmann::ordered_json;
+  ApiReply Update(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -22,10 +23,9 @@ Json MissionRecordOf(const Json& mission) {
 
 MissionApi::MissionApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"mission/list/category", "mission/receive"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "mission/list/category", AnsweredBy(this, &MissionApi::List)},
+                    {"POST", "mission/receive", AnsweredBy(this, &MissionApi::Receive)}});
 }
 
 Json MissionApi::SampleMissions() {
@@ -38,32 +38,23 @@ Json MissionApi::SampleMissions() {
   return missions;
 }
 
-ApiReply MissionApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (doc.contains("missions") && !doc["missions"].is_array()) return SealedBadRequest("the account's missions is not a list");
-  if (!doc.contains("missions")) doc["missions"] = Json::array();
-  if (doc.contains("wallets") && !doc["wallets"].is_array()) return SealedBadRequest("the account's wallets is not a list");
-  // Both lists exist before either is held: adding a key moves the document's other values.
-  if (!doc.contains("wallets")) doc["wallets"] = Json::array();
-  Json& missions = doc["missions"];
-
-  if (endpoint == "mission/list/category") {
-    Json records = Json::array();
-    for (const Json& mission : missions) {
-      if (mission.is_object()) records.push_back(MissionRecordOf(mission));
-    }
-    return SealedOk(Json{{"record_list", records}, {"counter_list", Json::array()}});
+ApiReply MissionApi::List(const Json&, Json& doc) {
+  if (auto refused = MakeAccountLists(doc, {"missions", "wallets"})) return *refused;
+  Json records = Json::array();
+  for (const Json& mission : doc["missions"]) {
+    if (mission.is_object()) records.push_back(MissionRecordOf(mission));
   }
+  return SealedOk(Json{{"record_list", records}, {"counter_list", Json::array()}});
+}
 
+ApiReply MissionApi::Receive(const Json& request, Json& doc) {
+  if (auto refused = MakeAccountLists(doc, {"missions", "wallets"})) return *refused;
+  Json& missions = doc["missions"];
   if (!request.contains("id_list") || !request["id_list"].is_array()) return SealedBadRequest("id_list must be a list");
   Json received = Json::array();
   Json rejected = Json::array();
   Json changedMissions = Json::array();
-  std::vector<std::pair<std::string, std::string>> changedWallets;
+  ChangedWallets changedWallets;
   for (const Json& idValue : request["id_list"]) {
     if (!idValue.is_number_integer()) return SealedBadRequest("id_list holds a value that is not an integer");
     const int id = idValue.get<int>();

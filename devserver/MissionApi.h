@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -25,7 +26,9 @@ class MissionApi {
   static nlohmann::ordered_json SampleMissions();
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply List(const Json& request, Json& doc);
+  ApiReply Receive(const Json& request, Json& doc);
 
   AccountStore& store_;
   std::string accountId_;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/ConstantTime.h"
@@ -14,11 +15,6 @@ namespace devserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-ApiReply Refused(int status, const std::string& reason) {
-  return ApiReply{status, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
 
 ApiReply OkWithSync(const Json& data, const Json& sync) {
   Json body{{"status", {{"code", 0}, {"message", ""}}}};
@@ -133,11 +129,13 @@ void ExchangeGrantGoods(Json& doc, const Json& product, std::int64_t quantity, J
 
 PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId, std::string receiptKey)
     : store_(store), accountId_(std::move(accountId)), receiptKey_(std::move(receiptKey)) {
-  for (const char* endpoint : {"purchase/payment/begin", "purchase/payment/cancel", "purchase/payment/confirm/gp",
-                               "purchase/payment/confirm/as", "sales/exchange/item/payment", "sales/exchange/item"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "purchase/payment/begin", OnSku(&PaymentApi::Begin)},
+                    {"POST", "purchase/payment/cancel", OnSku(&PaymentApi::Cancel)},
+                    {"POST", "purchase/payment/confirm/gp", OnSku(&PaymentApi::ConfirmSigned)},
+                    {"POST", "purchase/payment/confirm/as", OnSku(&PaymentApi::ConfirmOtherStore)},
+                    {"POST", "sales/exchange/item/payment", AnsweredBy(this, &PaymentApi::ExchangeItemPaid)},
+                    {"POST", "sales/exchange/item", AnsweredBy(this, &PaymentApi::ExchangeItem)}});
 }
 
 nlohmann::ordered_json PaymentApi::SampleStoreProducts() {
@@ -160,137 +158,138 @@ int PaymentApi::Grants() const {
   return grants_;
 }
 
-ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  auto save = [&]() -> std::optional<ApiReply> {
-    std::string error;
-    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-    return std::nullopt;
-  };
-
-  if (endpoint == "sales/exchange/item") {
-    if (!request.contains("shop_id") || !request["shop_id"].is_number_integer() || !request.contains("quantity") ||
-        !request["quantity"].is_number_integer())
-      return SealedBadRequest("shop_id and quantity must be whole numbers");
-    const std::int64_t shopId = request["shop_id"].get<std::int64_t>();
-    const std::int64_t quantity = request["quantity"].get<std::int64_t>();
-    if (quantity < 1 || quantity > 10000) return SealedBadRequest("quantity must be 1 to 10000");
-    // The product list is a copy: the grant below writes into the same document.
-    const Json products = doc.value("shop_products", Json::array());
-    const Json* product = nullptr;
-    for (const auto& row : products)
-      if (row.is_object() && row.value("shop_id", std::int64_t{-1}) == shopId) product = &row;
-    if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
-    // The price and the grant both scale with the quantity; the price is taken as a negative grant.
-    const Json price = product->value("price", Json::object());
-    Json scaled{{"wallets", Json::array()}};
-    const std::int64_t cost = price.value("num", std::int64_t{0}) * quantity;
-    if (cost > 0) {
-      std::int64_t held = 0;
-      for (const auto& w : doc.value("wallets", Json::array()))
-        if (w.is_object() && w.value("category", std::string()) == price.value("category", std::string()) &&
-            w.value("name", std::string()) == price.value("name", std::string()))
-          held = w.value("val", std::int64_t{0});
-      if (held < cost) return Refused(422, "NOT_ENOUGH_CURRENCY");
-      scaled["wallets"].push_back(Json{{"category", price.value("category", std::string())},
-                                       {"name", price.value("name", std::string())}, {"num", -cost}});
-    }
-    for (const auto& gift : product->value("wallets", Json::array()))
-      if (gift.is_object())
-        scaled["wallets"].push_back(Json{{"category", gift.value("category", std::string())},
-                                         {"name", gift.value("name", std::string())},
-                                         {"num", gift.value("num", std::int64_t{0}) * quantity}});
-    const Json rows = Grant(doc, scaled);
-    const Json player = doc.value("player", Json::object());
-    const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
-    Json sync = Json::object();
-    if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
-    ExchangeGrantGoods(doc, *product, quantity, sync, scope);
-    if (auto failed = save()) return *failed;
-    ++grants_;
-    return OkWithSync(Json::object(), sync);
+ApiReply PaymentApi::ExchangeItem(const Json& request, Json& doc) {
+  if (!request.contains("shop_id") || !request["shop_id"].is_number_integer() || !request.contains("quantity") ||
+      !request["quantity"].is_number_integer())
+    return SealedBadRequest("shop_id and quantity must be whole numbers");
+  const std::int64_t shopId = request["shop_id"].get<std::int64_t>();
+  const std::int64_t quantity = request["quantity"].get<std::int64_t>();
+  if (quantity < 1 || quantity > 10000) return SealedBadRequest("quantity must be 1 to 10000");
+  // The product list is a copy: the grant below writes into the same document.
+  const Json products = doc.value("shop_products", Json::array());
+  const Json* product = nullptr;
+  for (const auto& row : products)
+    if (row.is_object() && row.value("shop_id", std::int64_t{-1}) == shopId) product = &row;
+  if (product == nullptr) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
+  // The price and the grant both scale with the quantity; the price is taken as a negative grant.
+  const Json price = product->value("price", Json::object());
+  Json scaled{{"wallets", Json::array()}};
+  const std::int64_t cost = price.value("num", std::int64_t{0}) * quantity;
+  if (cost > 0) {
+    std::int64_t held = 0;
+    for (const auto& w : doc.value("wallets", Json::array()))
+      if (w.is_object() && w.value("category", std::string()) == price.value("category", std::string()) &&
+          w.value("name", std::string()) == price.value("name", std::string()))
+        held = w.value("val", std::int64_t{0});
+    if (held < cost) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
+    scaled["wallets"].push_back(Json{{"category", price.value("category", std::string())},
+                                     {"name", price.value("name", std::string())}, {"num", -cost}});
   }
+  for (const auto& gift : product->value("wallets", Json::array()))
+    if (gift.is_object())
+      scaled["wallets"].push_back(Json{{"category", gift.value("category", std::string())},
+                                       {"name", gift.value("name", std::string())},
+                                       {"num", gift.value("num", std::int64_t{0}) * quantity}});
+  const Json rows = Grant(doc, scaled);
+  const Json player = doc.value("player", Json::object());
+  const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+  Json sync = Json::object();
+  if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
+  ExchangeGrantGoods(doc, *product, quantity, sync, scope);
+  if (auto failed = Save(doc)) return *failed;
+  ++grants_;
+  return OkWithSync(Json::object(), sync);
+}
 
-  if (endpoint == "sales/exchange/item/payment") {
-    const auto paymentId = Text(request, "payment_id");
-    if (!paymentId) return SealedBadRequest("payment_id is not a text");
-    for (auto& payment : Payments(doc)) {
-      if (!payment.is_object() || payment.value("payment_id", std::string()) != *paymentId) continue;
-      const std::string state = payment.value("state", std::string());
-      if (state == "granted") return SealedOk(Json::object());
-      if (state != "confirmed") break;
-      const Json* product = ProductOf(doc, payment.value("sku_id", std::string()));
-      if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
-      const Json rows = Grant(doc, *product);
-      payment["state"] = "granted";
-      if (auto failed = save()) return *failed;
-      ++grants_;
-      const Json player = doc.value("player", Json::object());
-      const std::string scope =
-          "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
-      Json sync = Json::object();
-      if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
-      return OkWithSync(Json::object(), sync);
-    }
-    const std::optional<std::string> platformSku = paidPlatformItem_ ? paidPlatformItem_(*paymentId) : std::nullopt;
-    if (!platformSku) return Refused(404, "no confirmed payment of that id");
-    if (!doc.contains("platform_payments") || !doc["platform_payments"].is_array()) doc["platform_payments"] = Json::array();
-    for (const auto& granted : doc["platform_payments"])
-      if (granted.is_string() && granted.get<std::string>() == *paymentId) return SealedOk(Json::object());
-    const Json* product = ProductOf(doc, *platformSku);
-    if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+ApiReply PaymentApi::ExchangeItemPaid(const Json& request, Json& doc) {
+  const auto paymentId = Text(request, "payment_id");
+  if (!paymentId) return SealedBadRequest("payment_id is not a text");
+  for (auto& payment : Payments(doc)) {
+    if (!payment.is_object() || payment.value("payment_id", std::string()) != *paymentId) continue;
+    const std::string state = payment.value("state", std::string());
+    if (state == "granted") return SealedOk(Json::object());
+    if (state != "confirmed") break;
+    const Json* product = ProductOf(doc, payment.value("sku_id", std::string()));
+    if (product == nullptr) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
     const Json rows = Grant(doc, *product);
-    doc["platform_payments"].push_back(*paymentId);
-    if (auto failed = save()) return *failed;
+    payment["state"] = "granted";
+    if (auto failed = Save(doc)) return *failed;
     ++grants_;
     const Json player = doc.value("player", Json::object());
-    const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+    const std::string scope =
+        "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
     Json sync = Json::object();
     if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
     return OkWithSync(Json::object(), sync);
   }
+  const std::optional<std::string> platformSku = paidPlatformItem_ ? paidPlatformItem_(*paymentId) : std::nullopt;
+  if (!platformSku) return SealedRejection(404, "no confirmed payment of that id");
+  if (!doc.contains("platform_payments") || !doc["platform_payments"].is_array()) doc["platform_payments"] = Json::array();
+  for (const auto& granted : doc["platform_payments"])
+    if (granted.is_string() && granted.get<std::string>() == *paymentId) return SealedOk(Json::object());
+  const Json* product = ProductOf(doc, *platformSku);
+  if (product == nullptr) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
+  const Json rows = Grant(doc, *product);
+  doc["platform_payments"].push_back(*paymentId);
+  if (auto failed = Save(doc)) return *failed;
+  ++grants_;
+  const Json player = doc.value("player", Json::object());
+  const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+  Json sync = Json::object();
+  if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
+  return OkWithSync(Json::object(), sync);
+}
 
-  const auto skuId = Text(request, "sku_id");
-  if (!skuId) return SealedBadRequest("sku_id is not a text");
+std::optional<ApiReply> PaymentApi::Save(Json& doc) {
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  return std::nullopt;
+}
 
-  if (endpoint == "purchase/payment/begin") {
-    if (!request.contains("count") || !request["count"].is_number_integer() || request["count"].get<std::int64_t>() != 1)
-      return SealedBadRequest("count must be 1");
-    if (ProductOf(doc, *skuId) == nullptr) return Refused(422, "PURCHASE_ERROR_IN_TRANSACTION");
-    Payments(doc).push_back(Json{{"payment_id", ""}, {"sku_id", *skuId}, {"order_id", ""}, {"state", "begun"}});
-    if (auto failed = save()) return *failed;
-    return SealedOk(Json::object());
+AccountHandler PaymentApi::OnSku(SkuAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    const auto skuId = Text(request, "sku_id");
+    if (!skuId) return SealedBadRequest("sku_id is not a text");
+    return (this->*answer)(request, doc, *skuId);
+  };
+}
+
+ApiReply PaymentApi::Begin(const Json& request, Json& doc, const std::string& skuId) {
+  if (!request.contains("count") || !request["count"].is_number_integer() || request["count"].get<std::int64_t>() != 1)
+    return SealedBadRequest("count must be 1");
+  if (ProductOf(doc, skuId) == nullptr) return SealedRejection(422, "PURCHASE_ERROR_IN_TRANSACTION");
+  Payments(doc).push_back(Json{{"payment_id", ""}, {"sku_id", skuId}, {"order_id", ""}, {"state", "begun"}});
+  if (auto failed = Save(doc)) return *failed;
+  return SealedOk(Json::object());
+}
+
+ApiReply PaymentApi::Cancel(const Json&, Json& doc, const std::string& skuId) {
+  Json& payments = Payments(doc);
+  for (auto it = payments.rbegin(); it != payments.rend(); ++it) {
+    if (!it->is_object() || it->value("sku_id", std::string()) != skuId) continue;
+    if (it->value("state", std::string()) != "begun") continue;
+    (*it)["state"] = "cancelled";
+    break;
   }
+  if (auto failed = Save(doc)) return *failed;
+  return SealedOk(Json::object());
+}
 
-  if (endpoint == "purchase/payment/cancel") {
-    Json& payments = Payments(doc);
-    for (auto it = payments.rbegin(); it != payments.rend(); ++it) {
-      if (!it->is_object() || it->value("sku_id", std::string()) != *skuId) continue;
-      if (it->value("state", std::string()) != "begun") continue;
-      (*it)["state"] = "cancelled";
-      break;
-    }
-    if (auto failed = save()) return *failed;
-    return SealedOk(Json::object());
-  }
-
+// The payload carries the signed purchase data as the other store's receipt does.
+ApiReply PaymentApi::ConfirmOtherStore(const Json& request, Json& doc, const std::string& skuId) {
   const auto receipt = Text(request, "receipt");
-  if (endpoint == "purchase/payment/confirm/as") {
-    // The payload carries the signed purchase data as the other store's receipt does.
-    if (!receipt) return SealedBadRequest("receipt must be a text");
-    const Json payload = Json::parse(*receipt, nullptr, false);
-    const std::string data = payload.is_object() ? payload.value("json", std::string()) : std::string();
-    const std::string signed_ = payload.is_object() ? payload.value("signature", std::string()) : std::string();
-    return ConfirmReceipt(doc, *skuId, data, signed_);
-  }
-  // purchase/payment/confirm/gp
+  if (!receipt) return SealedBadRequest("receipt must be a text");
+  const Json payload = Json::parse(*receipt, nullptr, false);
+  const std::string data = payload.is_object() ? payload.value("json", std::string()) : std::string();
+  const std::string signed_ = payload.is_object() ? payload.value("signature", std::string()) : std::string();
+  return ConfirmReceipt(doc, skuId, data, signed_);
+}
+
+ApiReply PaymentApi::ConfirmSigned(const Json& request, Json& doc, const std::string& skuId) {
+  const auto receipt = Text(request, "receipt");
   const auto signature = Text(request, "signature");
   if (!receipt || !signature) return SealedBadRequest("receipt and signature must be texts");
-  return ConfirmReceipt(doc, *skuId, *receipt, *signature);
+  return ConfirmReceipt(doc, skuId, *receipt, *signature);
 }
 
 ApiReply PaymentApi::ConfirmReceipt(Json& doc, const std::string& skuId, const std::string& receipt,

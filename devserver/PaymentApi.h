@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -47,7 +48,19 @@ class PaymentApi {
   static nlohmann::ordered_json SampleStoreProducts();
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply ExchangeItem(const Json& request, Json& doc);
+  ApiReply ExchangeItemPaid(const Json& request, Json& doc);
+  // Saves the document; the refusal when it cannot be saved.
+  std::optional<ApiReply> Save(Json& doc);
+  // A store purchase endpoint: the request, the document and the sku it names.
+  using SkuAnswer = ApiReply (PaymentApi::*)(const Json& request, Json& doc, const std::string& skuId);
+  // Reads the sku_id the request names (a 400 when it names none), then answers.
+  AccountHandler OnSku(SkuAnswer answer);
+  ApiReply Begin(const Json& request, Json& doc, const std::string& skuId);
+  ApiReply Cancel(const Json& request, Json& doc, const std::string& skuId);
+  ApiReply ConfirmSigned(const Json& request, Json& doc, const std::string& skuId);
+  ApiReply ConfirmOtherStore(const Json& request, Json& doc, const std::string& skuId);
   ApiReply ConfirmReceipt(nlohmann::ordered_json& doc, const std::string& skuId, const std::string& receipt,
                           const std::string& signature);
 

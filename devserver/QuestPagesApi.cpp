@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -32,14 +33,15 @@ Json QuestPagesTeamLogOf(const Json& player) {
               {"created_at", profile.is_object() ? profile.value("login_at", std::int64_t{0}) : std::int64_t{0}}};
 }
 
+constexpr const char* kQuestPagesNoQuest = "quest_id must be an integer of 1 or more";
+
 }  // namespace
 
 QuestPagesApi::QuestPagesApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"quest/masters_team", "quest/subskill_probabilities"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "quest/masters_team", AnsweredBy(this, &QuestPagesApi::MastersTeam)},
+                    {"POST", "quest/subskill_probabilities", AnsweredBy(this, &QuestPagesApi::SubSkillProbabilities)}});
 }
 
 Json QuestPagesApi::SampleSubSkillProbabilities() {
@@ -47,29 +49,31 @@ Json QuestPagesApi::SampleSubSkillProbabilities() {
                        {"prizes", Json::array({Json{{"id", 77}, {"p", 0.05}}, Json{{"id", 78}, {"p", 0.95}}})}}}};
 }
 
-ApiReply QuestPagesApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  const Json& doc = opened.load.document;
+// The quest the request names as a key of the document's tables; none when it names none.
+std::optional<std::string> QuestPagesApi::QuestOf(const Json& request) {
   if (!request.contains("quest_id") || !request["quest_id"].is_number_integer() || request["quest_id"].get<std::int64_t>() < 1)
-    return SealedBadRequest("quest_id must be an integer of 1 or more");
-  const std::string quest = std::to_string(request["quest_id"].get<std::int64_t>());
+    return std::nullopt;
+  return std::to_string(request["quest_id"].get<std::int64_t>());
+}
 
-  if (endpoint == "quest/subskill_probabilities") {
-    const Json odds = doc.value("subskill_probabilities", Json::object());
-    if (odds.is_object() && odds.contains(quest) && odds[quest].is_object()) {
-      const Json& entry = odds[quest];
-      return SealedOk(Json{{"table_id", entry.value("table_id", std::string())},
-                           {"prizes", entry.value("prizes", Json::array())}});
-    }
-    return SealedOk(Json{{"table_id", ""}, {"prizes", Json::array()}});
+ApiReply QuestPagesApi::SubSkillProbabilities(const Json& request, Json& doc) {
+  const std::optional<std::string> quest = QuestOf(request);
+  if (!quest) return SealedBadRequest(kQuestPagesNoQuest);
+  const Json odds = doc.value("subskill_probabilities", Json::object());
+  if (odds.is_object() && odds.contains(*quest) && odds[*quest].is_object()) {
+    const Json& entry = odds[*quest];
+    return SealedOk(Json{{"table_id", entry.value("table_id", std::string())},
+                         {"prizes", entry.value("prizes", Json::array())}});
   }
+  return SealedOk(Json{{"table_id", ""}, {"prizes", Json::array()}});
+}
 
+ApiReply QuestPagesApi::MastersTeam(const Json& request, Json& doc) {
+  const std::optional<std::string> quest = QuestOf(request);
+  if (!quest) return SealedBadRequest(kQuestPagesNoQuest);
   const Json stored = doc.value("masters_team", Json::object());
-  if (stored.is_object() && stored.contains(quest) && stored[quest].is_array())
-    return SealedOk(Json{{"team_logs", stored[quest]}});
+  if (stored.is_object() && stored.contains(*quest) && stored[*quest].is_array())
+    return SealedOk(Json{{"team_logs", stored[*quest]}});
   Json logs = Json::array();
   for (const Json& player : doc.value("players", Json::array())) {
     Json log = QuestPagesTeamLogOf(player);

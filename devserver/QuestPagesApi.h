@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -27,7 +28,10 @@ class QuestPagesApi {
   static nlohmann::ordered_json SampleSubSkillProbabilities();
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply MastersTeam(const Json& request, Json& doc);
+  ApiReply SubSkillProbabilities(const Json& request, Json& doc);
+  static std::optional<std::string> QuestOf(const Json& request);
 
   AccountStore& store_;
   std::string accountId_;

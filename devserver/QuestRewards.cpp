@@ -41,17 +41,6 @@ std::int64_t StaminaCapOf(const Json& doc, int rank) {
   return IntIn(ranks[static_cast<std::size_t>(rank) - 1], "stamina");
 }
 
-// "wallet.<category>.<name>" into its parts; false for any other resource.
-bool QuestWalletRid(const std::string& rid, std::string& category, std::string& name) {
-  constexpr std::string_view head = "wallet.";
-  if (rid.rfind(head, 0) != 0) return false;
-  const auto dot = rid.find('.', head.size());
-  if (dot == std::string::npos || dot == head.size() || dot + 1 >= rid.size()) return false;
-  category = rid.substr(head.size(), dot - head.size());
-  name = rid.substr(dot + 1);
-  return true;
-}
-
 Json& WalletRow(Json& doc, const std::string& category, const std::string& name) {
   if (Json* found = WalletOf(doc, category, name)) return *found;
   if (!doc.contains("wallets") || !doc["wallets"].is_array()) doc["wallets"] = Json::array();
@@ -134,7 +123,7 @@ QuestRewards::Credit QuestRewards::Finish(Json& doc, int questId, bool won, cons
       std::string category;
       std::string name;
       const std::string rid = order.value("rid", std::string());
-      if (!QuestWalletRid(rid, category, name) || IntIn(order, "val") <= 0) continue;
+      if (!WalletRidParts(rid, category, name) || IntIn(order, "val") <= 0) continue;
       pay(category, name, IntIn(order, "val"));
       credit.report[reportList].push_back(Json{{"rid", rid}, {"val", IntIn(order, "val")}});
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -10,13 +11,6 @@ namespace devserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-ApiReply SealedRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
 
 Json SealedRecord(int eventId, const Json& event) {
   return Json{{"event_id", eventId},
@@ -57,34 +51,32 @@ bool SealedCharaApi::SeedEvents(AccountStore& store, const std::string& accountI
 }
 
 SealedCharaApi::SealedCharaApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"event/sealed_chara/confirm", "event/sealed_chara/modify"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "event/sealed_chara/confirm", OnEvent(&SealedCharaApi::Confirm)},
+                    {"POST", "event/sealed_chara/modify", OnEvent(&SealedCharaApi::Modify)}});
 }
 
-ApiReply SealedCharaApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (!request.contains("event_id") || !request["event_id"].is_number_integer()) return SealedBadRequest("event_id must be a whole number");
-  const int eventId = request["event_id"].get<int>();
-  const std::string key = std::to_string(eventId);
-  if (!doc.contains("sealed_chara") || !doc["sealed_chara"].is_object() || !doc["sealed_chara"].contains(key)) {
-    return SealedRefused(404, "INVALID_EVENT_ID");
-  }
-  Json& event = doc["sealed_chara"][key];
+AccountHandler SealedCharaApi::OnEvent(EventAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    if (!request.contains("event_id") || !request["event_id"].is_number_integer()) return SealedBadRequest("event_id must be a whole number");
+    const int eventId = request["event_id"].get<int>();
+    const std::string key = std::to_string(eventId);
+    if (!doc.contains("sealed_chara") || !doc["sealed_chara"].is_object() || !doc["sealed_chara"].contains(key)) {
+      return SealedRejection(404, "INVALID_EVENT_ID");
+    }
+    return (this->*answer)(request, doc, eventId, doc["sealed_chara"][key]);
+  };
+}
 
-  if (endpoint == "event/sealed_chara/confirm") {
-    const int income = event.value("income_pt", 0);
-    event["income_pt"] = 0;
-    event["is_entered"] = true;
-    if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
-    return SealedOk(Json{{"income_pt", income}, {"event_record", SealedRecord(eventId, event)}});
-  }
-  // event/sealed_chara/modify
+ApiReply SealedCharaApi::Confirm(const Json&, Json& doc, int eventId, Json& event) {
+  const int income = event.value("income_pt", 0);
+  event["income_pt"] = 0;
+  event["is_entered"] = true;
+  if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
+  return SealedOk(Json{{"income_pt", income}, {"event_record", SealedRecord(eventId, event)}});
+}
+
+ApiReply SealedCharaApi::Modify(const Json& request, Json& doc, int eventId, Json& event) {
   if (!request.contains("mods") || !request["mods"].is_array()) return SealedBadRequest("mods must be a list");
   Json changed = event;
   Json& mods = changed["mods"];
@@ -95,10 +87,10 @@ ApiReply SealedCharaApi::Answer(const ApiCall& call, const std::string& endpoint
       if (mod.value("type", -1) == select.value("type", -2)) target = &mod;
     }
     const int no = select.value("no", -1);
-    if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0)) return SealedRefused(422, "DISPROP_MOD");
+    if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0)) return SealedRejection(422, "DISPROP_MOD");
     (*target)["activated_no"] = no;
   }
-  if (SealedSpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRefused(422, "NOT_ENOUGH_COST");
+  if (SealedSpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRejection(422, "NOT_ENOUGH_COST");
   event = changed;
   if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
   return SealedOk(Json{{"event_record", SealedRecord(eventId, event)}});

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -25,7 +27,13 @@ class SealedCharaApi {
   static bool SeedEvents(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  // An endpoint of one event: the request, the document, the event id and the event's record.
+  using EventAnswer = ApiReply (SealedCharaApi::*)(const Json& request, Json& doc, int eventId, Json& event);
+  // Finds the event the request names (404 when the account has none such), then answers.
+  AccountHandler OnEvent(EventAnswer answer);
+  ApiReply Confirm(const Json& request, Json& doc, int eventId, Json& event);
+  ApiReply Modify(const Json& request, Json& doc, int eventId, Json& event);
 
   AccountStore& store_;
   std::string accountId_;

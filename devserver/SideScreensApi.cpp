@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -110,13 +111,6 @@ Json* FarmingModuleOf(Json& doc, const std::string& section) {
   return nullptr;
 }
 
-ApiReply SideRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 }  // namespace
 
 SideScreensApi::SideScreensApi(ApiHost& api, AccountStore& store, std::string accountId, Clock clock)
@@ -126,18 +120,14 @@ SideScreensApi::SideScreensApi(ApiHost& api, AccountStore& store, std::string ac
       return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     };
   }
-  api.Add("POST", "sales/sell/item", true, [this](const ApiCall& call) { return Sell(call); });
-  api.Add("POST", "farming/yield", true, [this](const ApiCall& call) { return Yield(call); });
-  api.Add("POST", "bom/enhancement", true, [this](const ApiCall& call) { return EnhanceBom(call, false); });
-  api.Add("POST", "bom/enhancement/passive", true, [this](const ApiCall& call) { return EnhanceBom(call, true); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "sales/sell/item", AnsweredBy(this, &SideScreensApi::Sell)},
+                    {"POST", "farming/yield", AnsweredBy(this, &SideScreensApi::Yield)},
+                    {"POST", "bom/enhancement", [this](const Json& r, Json& d) { return EnhanceBom(r, d, false); }},
+                    {"POST", "bom/enhancement/passive", [this](const Json& r, Json& d) { return EnhanceBom(r, d, true); }}});
 }
 
-ApiReply SideScreensApi::Sell(const ApiCall& call) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  Json& doc = opened.load.document;
-  const Json& request = opened.request;
+ApiReply SideScreensApi::Sell(const Json& request, Json& doc) {
   if (!request.contains("sell_orders") || !request["sell_orders"].is_array() || request["sell_orders"].empty()) {
     return SealedBadRequest("sell_orders must be a list of orders");
   }
@@ -173,12 +163,7 @@ ApiReply SideScreensApi::Sell(const ApiCall& call) {
   return SealedOkWithSync(Json::object(), sync);
 }
 
-ApiReply SideScreensApi::Yield(const ApiCall& call) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  Json& doc = opened.load.document;
-  const Json& request = opened.request;
+ApiReply SideScreensApi::Yield(const Json& request, Json& doc) {
   const std::string section = request.is_object() ? request.value("section", std::string("basic")) : std::string();
   Json* module = FarmingModuleOf(doc, section);
   if (module == nullptr) return SealedBadRequest("the account has no farming module " + section);
@@ -228,33 +213,29 @@ ApiReply SideScreensApi::Yield(const ApiCall& call) {
   return SealedOkWithSync(Json{{"rewards", granted}}, sync);
 }
 
-ApiReply SideScreensApi::EnhanceBom(const ApiCall& call, bool passive) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  Json& doc = opened.load.document;
-  const std::optional<std::int64_t> instance = WholeOf(opened.request, "instance_id");
+ApiReply SideScreensApi::EnhanceBom(const Json& request, Json& doc, bool passive) {
+  const std::optional<std::int64_t> instance = WholeOf(request, "instance_id");
   if (!instance) return SealedBadRequest("instance_id must be a whole number");
   Json* bom = nullptr;
   for (Json& row : ListOf(doc, "boms")) {
     if (row.is_object() && WholeOf(row, "instance_id") == instance) bom = &row;
   }
-  if (bom == nullptr) return SideRefused(404, "NOT_FOUND");
+  if (bom == nullptr) return SealedRejection(404, "NOT_FOUND");
   const char* levelKey = passive ? "passive_lv" : "exskill_lv";
   const std::int64_t level = WholeOf(*bom, levelKey).value_or(1);
   const Json recipes = doc.value("bom_recipes", Json::object());
   const Json kind = recipes.is_object() ? recipes.value(passive ? "passive" : "exskill", Json::object()) : Json::object();
   const std::string card = std::to_string(WholeOf(*bom, "card_id").value_or(0));
   const Json recipe = kind.is_object() ? kind.value(card, Json::object()) : Json::object();
-  if (level >= WholeOf(recipe, "max").value_or(level)) return SideRefused(422, "ALREADY_MAX_LEVEL");
+  if (level >= WholeOf(recipe, "max").value_or(level)) return SealedRejection(422, "ALREADY_MAX_LEVEL");
   const Json levels = recipe.value("levels", Json::object());
   const Json cost = levels.is_object() ? levels.value(std::to_string(level), Json()) : Json();
-  if (!cost.is_array() || cost.empty()) return SideRefused(422, "HAS_INVALID_MATERIAL");
+  if (!cost.is_array() || cost.empty()) return SealedRejection(422, "HAS_INVALID_MATERIAL");
   for (const Json& material : cost) {
     const std::string rid = material.is_object() ? material.value("rid", std::string()) : std::string();
     const std::optional<std::int64_t> val = WholeOf(material, "val");
-    if (rid.empty() || !val || *val <= 0) return SideRefused(422, "HAS_INVALID_MATERIAL");
-    if (HeldOf(doc, rid) < *val) return SideRefused(422, "NOT_ENOUGH_MATERIAL");
+    if (rid.empty() || !val || *val <= 0) return SealedRejection(422, "HAS_INVALID_MATERIAL");
+    if (HeldOf(doc, rid) < *val) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
   }
   SideLedger ledger(doc);
   for (const Json& material : cost) ledger.Add(material["rid"].get<std::string>(), -material["val"].get<std::int64_t>());

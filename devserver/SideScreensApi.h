@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -37,9 +38,10 @@ class SideScreensApi {
   SideScreensApi(ApiHost& api, AccountStore& store, std::string accountId, Clock clock = nullptr);
 
  private:
-  ApiReply Sell(const ApiCall& call);
-  ApiReply Yield(const ApiCall& call);
-  ApiReply EnhanceBom(const ApiCall& call, bool passive);
+  using Json = nlohmann::ordered_json;
+  ApiReply Sell(const Json& request, Json& doc);
+  ApiReply Yield(const Json& request, Json& doc);
+  ApiReply EnhanceBom(const Json& request, Json& doc, bool passive);
 
   AccountStore& store_;
   std::string accountId_;

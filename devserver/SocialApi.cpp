@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -59,22 +60,15 @@ std::optional<Json> SocialFind(Json& doc, const std::string& code) {
   return row;
 }
 
-ApiReply SocialRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
-
 }  // namespace
 
 SocialApi::SocialApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint :
-       {"social/player/search", "social/player/selects/recommended", "social/follow/entry", "social/follow/delete"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "social/player/search", OnPlayer(&SocialApi::Search)},
+                    {"POST", "social/player/selects/recommended", AnsweredBy(this, &SocialApi::Recommended)},
+                    {"POST", "social/follow/entry", OnPlayer(&SocialApi::Follow)},
+                    {"POST", "social/follow/delete", OnPlayer(&SocialApi::Unfollow)}});
 }
 
 bool SocialApi::SeedPlayers(AccountStore& store, const std::string& accountId, const std::filesystem::path& file,
@@ -99,47 +93,53 @@ bool SocialApi::SeedPlayers(AccountStore& store, const std::string& accountId, c
   return !changed || store.Save(accountId, load.document, error);
 }
 
-ApiReply SocialApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  const std::string own = doc.contains("player") ? doc["player"].value("player_code", std::string()) : std::string();
+std::string SocialApi::OwnCode(Json& doc) {
+  return doc.contains("player") ? doc["player"].value("player_code", std::string()) : std::string();
+}
 
-  if (endpoint == "social/player/selects/recommended") {
-    Json players = Json::array();
-    for (const Json& row : SocialList(doc, "players")) {
-      const std::string code = SocialCodeOf(row);
-      if (code.empty() || code == own || SocialIndexOf(SocialList(doc, "follows"), code)) continue;
-      if (auto found = SocialFind(doc, code)) players.push_back(*found);
-      if (players.size() >= static_cast<std::size_t>(RecommendedCount)) break;
+ApiReply SocialApi::Recommended(const Json&, Json& doc) {
+  const std::string own = OwnCode(doc);
+  Json players = Json::array();
+  for (const Json& row : SocialList(doc, "players")) {
+    const std::string code = SocialCodeOf(row);
+    if (code.empty() || code == own || SocialIndexOf(SocialList(doc, "follows"), code)) continue;
+    if (auto found = SocialFind(doc, code)) players.push_back(*found);
+    if (players.size() >= static_cast<std::size_t>(RecommendedCount)) break;
+  }
+  return SealedOk(Json{{"players", players}});
+}
+
+AccountHandler SocialApi::OnPlayer(PlayerAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    const std::string own = OwnCode(doc);
+    if (!request.contains("player_code") || !request["player_code"].is_string()) {
+      return SealedBadRequest("player_code must be a text");
     }
-    return SealedOk(Json{{"players", players}});
-  }
-  if (!request.contains("player_code") || !request["player_code"].is_string()) {
-    return SealedBadRequest("player_code must be a text");
-  }
-  const std::string code = request["player_code"].get<std::string>();
-  if (endpoint == "social/player/search") {
-    std::optional<Json> found = code != own ? SocialFind(doc, code) : std::nullopt;
-    return SealedOk(Json{{"found_data", found ? *found : SocialEmptyRow()}});
-  }
-  if (endpoint == "social/follow/delete") {
-    Json& follows = SocialList(doc, "follows");
-    const auto at = SocialIndexOf(follows, code);
-    if (!at) return SocialRefused(404, "NOT_FOUND");
-    follows.erase(follows.begin() + static_cast<std::ptrdiff_t>(*at));
-    if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
-    return SealedOk(Json::object());
-  }
-  // social/follow/entry
+    return (this->*answer)(doc, own, request["player_code"].get<std::string>());
+  };
+}
+
+ApiReply SocialApi::Search(Json& doc, const std::string& own, const std::string& code) {
+  std::optional<Json> found = code != own ? SocialFind(doc, code) : std::nullopt;
+  return SealedOk(Json{{"found_data", found ? *found : SocialEmptyRow()}});
+}
+
+ApiReply SocialApi::Unfollow(Json& doc, const std::string&, const std::string& code) {
+  Json& follows = SocialList(doc, "follows");
+  const auto at = SocialIndexOf(follows, code);
+  if (!at) return SealedRejection(404, "NOT_FOUND");
+  follows.erase(follows.begin() + static_cast<std::ptrdiff_t>(*at));
+  if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
+  return SealedOk(Json::object());
+}
+
+ApiReply SocialApi::Follow(Json& doc, const std::string& own, const std::string& code) {
   std::optional<Json> target = code != own ? SocialFind(doc, code) : std::nullopt;
-  if (!target) return SocialRefused(404, "NOT_FOUND");
+  if (!target) return SealedRejection(404, "NOT_FOUND");
   Json& follows = SocialList(doc, "follows");
   if (!SocialIndexOf(follows, code)) {
     const int limit = doc.value("follow_limit", DefaultFollowLimit);
-    if (static_cast<int>(follows.size()) >= limit) return SocialRefused(422, "FOLLOWS_IS_REACHED_LIMIT");
+    if (static_cast<int>(follows.size()) >= limit) return SealedRejection(422, "FOLLOWS_IS_REACHED_LIMIT");
     (*target)["is_following"] = true;
     (*target)["linked_at"] = static_cast<std::int64_t>(std::time(nullptr));
     follows.push_back(*target);

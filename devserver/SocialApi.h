@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -31,7 +33,16 @@ class SocialApi {
                           std::string* error);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply Recommended(const Json& request, Json& doc);
+  static std::string OwnCode(Json& doc);
+  // An endpoint about one other player: the document, the account's own code and the code asked for.
+  using PlayerAnswer = ApiReply (SocialApi::*)(Json& doc, const std::string& own, const std::string& code);
+  // Reads the player_code the request names (a 400 when it names none), then answers.
+  AccountHandler OnPlayer(PlayerAnswer answer);
+  ApiReply Search(Json& doc, const std::string& own, const std::string& code);
+  ApiReply Follow(Json& doc, const std::string& own, const std::string& code);
+  ApiReply Unfollow(Json& doc, const std::string& own, const std::string& code);
 
   AccountStore& store_;
   std::string accountId_;

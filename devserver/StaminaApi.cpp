@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -15,13 +16,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* PotionCategory = "potion";
-
-ApiReply Refused(const std::string& reason) {
-  return ApiReply{422,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
 
 // A whole number of the int32 range the records use; amounts past it are malformed.
 std::optional<std::int64_t> Int32Of(const Json& object, const char* name) {
@@ -60,8 +54,9 @@ Json* StaminaModuleOf(Json& doc) {
 
 StaminaApi::StaminaApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  api.Add("POST", "player/restore/stamina/coin", true, [this](const ApiCall& call) { return Answer(call, false); });
-  api.Add("POST", "player/restore/stamina/item", true, [this](const ApiCall& call) { return Answer(call, true); });
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "player/restore/stamina/coin", [this](const Json& r, Json& d) { return Restore(r, d, false); }},
+                    {"POST", "player/restore/stamina/item", [this](const Json& r, Json& d) { return Restore(r, d, true); }}});
 }
 
 int StaminaApi::Restores() const {
@@ -69,12 +64,7 @@ int StaminaApi::Restores() const {
   return restores_;
 }
 
-ApiReply StaminaApi::Answer(const ApiCall& call, bool byItem) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
+ApiReply StaminaApi::Restore(const Json& request, Json& doc, bool byItem) {
 
   const std::optional<std::int64_t> num = Int32Of(request, "num");
   if (!num || *num < 1) return SealedBadRequest("num must be a whole number above 0");
@@ -97,13 +87,13 @@ ApiReply StaminaApi::Answer(const ApiCall& call, bool byItem) {
     const std::optional<std::int64_t> value = Int32Of(potion, "eff_val");
     if (!value || *value < 0) return SealedBadRequest("no stamina potion is named " + name);
     perRecovery = potion.value("eff_type", std::string()) == "P" ? capacity * *value / 100 : *value;
-    if (amount + perRecovery * *num > ceiling) return Refused("EXCESSIVE_STAMINA");
-    if (Held(doc, PotionCategory, name) < *num) return Refused("NOT_ENOUGH_CURRENCY");
+    if (amount + perRecovery * *num > ceiling) return SealedRejection(422, "EXCESSIVE_STAMINA");
+    if (Held(doc, PotionCategory, name) < *num) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
     spends.push_back({PotionCategory, name, *num});
   } else {
     const std::optional<std::int64_t> price = Int32Of(doc, "stamina_price");
     const std::int64_t each = price && *price > 0 ? *price : DefaultStonePrice;
-    if (amount + perRecovery * *num > ceiling) return Refused("EXCESSIVE_STAMINA");
+    if (amount + perRecovery * *num > ceiling) return SealedRejection(422, "EXCESSIVE_STAMINA");
     // Free stones are spent before paid ones.
     std::int64_t toPay = each * *num;
     for (const char* origin : {"free_coin", "paid_coin"}) {
@@ -111,7 +101,7 @@ ApiReply StaminaApi::Answer(const ApiCall& call, bool byItem) {
       if (take > 0) spends.push_back({"money", origin, take});
       toPay -= take;
     }
-    if (toPay > 0) return Refused("NOT_ENOUGH_CURRENCY");
+    if (toPay > 0) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
   }
 
   // The checks are done: change the copy, then save it whole.

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -35,7 +36,8 @@ class StaminaApi {
   int Restores() const;
 
  private:
-  ApiReply Answer(const ApiCall& call, bool byItem);
+  using Json = nlohmann::ordered_json;
+  ApiReply Restore(const Json& request, Json& doc, bool byItem);
 
   AccountStore& store_;
   std::string accountId_;

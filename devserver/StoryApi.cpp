@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -62,10 +63,10 @@ StoryApi::StoryApi(ApiHost& api, AccountStore& store, std::string accountId)
         return static_cast<std::int64_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
       }) {
-  for (const char* endpoint : {"story/read", "loginbonus/sheets", "loginbonus/get"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "story/read", AnsweredBy(this, &StoryApi::Read)},
+                    {"POST", "loginbonus/sheets", AnsweredBy(this, &StoryApi::Sheets)},
+                    {"POST", "loginbonus/get", [this](const Json&, Json& doc) { return StampLoginBonus(doc); }}});
 }
 
 int StoryApi::Reads() const {
@@ -138,19 +139,12 @@ ApiReply StoryApi::StampLoginBonus(Json& doc) {
   return SealedOkWithSync(Json{{"sheets", answered}}, sync);
 }
 
-ApiReply StoryApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
+ApiReply StoryApi::Sheets(const Json&, Json& doc) {
+  const bool has = doc.contains("login_bonus_sheets") && doc["login_bonus_sheets"].is_array();
+  return Ok(Json{{"sheets", has ? doc["login_bonus_sheets"] : Json::array()}});
+}
 
-  if (endpoint == "loginbonus/sheets") {
-    const bool has = doc.contains("login_bonus_sheets") && doc["login_bonus_sheets"].is_array();
-    return Ok(Json{{"sheets", has ? doc["login_bonus_sheets"] : Json::array()}});
-  }
-  if (endpoint == "loginbonus/get") return StampLoginBonus(doc);
-
+ApiReply StoryApi::Read(const Json& request, Json& doc) {
   const auto category = IntField(request, "story_category");
   const auto storyId = IntField(request, "story_id");
   const auto id = IntField(request, "id");

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -35,7 +37,9 @@ class StoryApi {
   static std::int64_t GameDay(std::int64_t unixSeconds);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply Read(const Json& request, Json& doc);
+  ApiReply Sheets(const Json& request, Json& doc);
   ApiReply StampLoginBonus(nlohmann::ordered_json& doc);
 
   AccountStore& store_;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -23,6 +24,8 @@ constexpr int kSgStepReward = 30100;
 constexpr int kSgRandom = 40000;
 constexpr const char* kSgMedal = "item.sugoroku_medal";
 constexpr int kSgDefaultStartDice = 10;
+
+}  // namespace
 
 struct SgCell {
   int number = 0;
@@ -49,6 +52,8 @@ struct SgStage {
   int bonusDice = 0;
   Json initItems = Json::array();
 };
+
+namespace {
 
 std::optional<Json> SgReadAssetData(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -293,17 +298,43 @@ ApiReply SgNotFound(const std::string& why) {
 
 }  // namespace
 
+// The open game a call names, as its handlers read it.
+struct SugorokuGame {
+  Json& state;
+  std::string txid;
+  Json& game;
+  Json& context;
+  const SgStage& stage;
+  int mapIndex;
+  const SgBoard& board;
+  std::string phase;
+  Json& map;
+};
+
+namespace {
+
+// The account's board-game state, its lists made where missing.
+Json& SgStateOf(Json& doc) {
+  if (!doc.contains("sugoroku") || !doc["sugoroku"].is_object()) doc["sugoroku"] = Json::object();
+  Json& state = doc["sugoroku"];
+  if (!state.contains("games") || !state["games"].is_object()) state["games"] = Json::object();
+  if (!state.contains("cleared") || !state["cleared"].is_array()) state["cleared"] = Json::array();
+  return state;
+}
+
+}  // namespace
+
 SugorokuApi::SugorokuApi(ApiHost& api, AccountStore& store, std::string accountId, std::filesystem::path sampleAssets)
     : store_(store), accountId_(std::move(accountId)), sampleAssets_(std::move(sampleAssets)), random_(std::random_device{}()) {
-  const std::pair<const char*, const char*> endpoints[] = {
-      {"POST", "sugoroku/start"},          {"POST", "sugoroku/session/query"},    {"POST", "sugoroku/ingame/turn/exec"},
-      {"PUT", "sugoroku/ingame/item/select"}, {"PUT", "sugoroku/ingame/deck/save"}, {"POST", "sugoroku/ingame/battle/end"},
-      {"PUT", "sugoroku/ingame/turn/end"}, {"POST", "sugoroku/end"},
-  };
-  for (const auto& [method, endpoint] : endpoints) {
-    const std::string name = endpoint;
-    api.Add(method, name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "sugoroku/start", AnsweredBy(this, &SugorokuApi::Start)},
+                    {"POST", "sugoroku/session/query", AnsweredBy(this, &SugorokuApi::SessionQuery)},
+                    {"POST", "sugoroku/ingame/turn/exec", OnGame(&SugorokuApi::ExecTurn)},
+                    {"PUT", "sugoroku/ingame/item/select", OnGame(&SugorokuApi::SelectItem)},
+                    {"PUT", "sugoroku/ingame/deck/save", OnGame(&SugorokuApi::SaveDeck)},
+                    {"POST", "sugoroku/ingame/battle/end", OnGame(&SugorokuApi::EndBattle)},
+                    {"PUT", "sugoroku/ingame/turn/end", OnGame(&SugorokuApi::EndTurn)},
+                    {"POST", "sugoroku/end", OnGame(&SugorokuApi::End)}});
 }
 
 void SugorokuApi::Seed(std::uint32_t seed) {
@@ -311,177 +342,179 @@ void SugorokuApi::Seed(std::uint32_t seed) {
   random_.seed(seed);
 }
 
-ApiReply SugorokuApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (!doc.contains("sugoroku") || !doc["sugoroku"].is_object()) doc["sugoroku"] = Json::object();
-  Json& state = doc["sugoroku"];
-  if (!state.contains("games") || !state["games"].is_object()) state["games"] = Json::object();
-  if (!state.contains("cleared") || !state["cleared"].is_array()) state["cleared"] = Json::array();
-  auto save = [&](const Json& data) {
-    std::string error;
-    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-    return SealedOk(data);
+ApiReply SugorokuApi::Saved(Json& doc, const Json& data) {
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  return SealedOk(data);
+}
+
+ApiReply SugorokuApi::SessionQuery(const Json&, Json& doc) {
+  Json& state = SgStateOf(doc);
+  int stage = 0;
+  if (state.contains("session") && state["session"].is_object()) stage = state["session"].value("stage_id", 0);
+  return SealedOk(Json{{"stage_id", stage}, {"stage_list", state["cleared"]}});
+}
+
+ApiReply SugorokuApi::Start(const Json& request, Json& doc) {
+  Json& state = SgStateOf(doc);
+  if (!request.contains("stage_id") || !request["stage_id"].is_number_integer()) return SealedBadRequest("no stage_id");
+  const int stageId = request["stage_id"].get<int>();
+  if (state.contains("session") && state["session"].is_object()) {
+    const std::string txid = state["session"].value("txid", std::string());
+    if (state["session"].value("stage_id", 0) != stageId) return SealedBadRequest("another board game is open");
+    if (state["games"].contains(txid)) {
+      const Json& game = state["games"][txid];
+      return SealedOk(Json{{"txid", txid}, {"context", game["context"]}, {"saved_deck", game["deck"]},
+                           {"piece_chara_id", game.value("piece_chara_id", 0)}});
+    }
+  }
+  const auto stage = SgLoadStage(sampleAssets_, stageId);
+  if (!stage) return SealedBadRequest("no stage file for stage " + std::to_string(stageId));
+  const int gameLv = std::max(1, request.value("game_lv", 1));
+  Json context = SgNewContext(gameLv, 1, stage->startDice);
+  for (const Json& item : stage->initItems) {
+    if (item.is_object()) SgAddItem(context, item.value("m_walletName", std::string()), item.value("m_count", 0));
+  }
+  std::string txid = "sg-";
+  for (int i = 0; i < 4; ++i) txid += std::to_string(std::uniform_int_distribution<int>(1000, 9999)(random_));
+  state["games"][txid] = Json{{"stage_id", stageId},       {"map", 0},          {"context", context},
+                              {"deck", nullptr},          {"prepared", Json::object()}, {"summaries", Json::array()},
+                              {"piece_chara_id", request.value("piece_chara_id", 0)}};
+  state["session"] = Json{{"stage_id", stageId}, {"txid", txid}};
+  return Saved(doc, Json{{"txid", txid}, {"context", context}, {"saved_deck", nullptr},
+                   {"piece_chara_id", request.value("piece_chara_id", 0)}});
+}
+
+AccountHandler SugorokuApi::OnGame(GameAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    Json& state = SgStateOf(doc);
+    const std::string txid = request.contains("txid") && request["txid"].is_string() ? request["txid"].get<std::string>() : "";
+    if (txid.empty() || txid.size() > 128) return SealedBadRequest("no txid");
+    if (!state["games"].contains(txid)) return SgNotFound("no board game " + txid);
+    Json& game = state["games"][txid];
+    Json& context = game["context"];
+    const auto stage = SgLoadStage(sampleAssets_, game.value("stage_id", 0));
+    const int mapIndex = game.value("map", 0);
+    if (!stage || mapIndex >= static_cast<int>(stage->maps.size())) return SealedBadRequest("the game's stage file is gone");
+    const SgBoard& board = stage->maps[static_cast<std::size_t>(mapIndex)];
+    const std::string phase = context["turn_ctx"].value("phase", std::string());
+    Json& map = context["map_ctx"];
+    SugorokuGame g{state, txid, game, context, *stage, mapIndex, board, phase, map};
+    return (this->*answer)(request, doc, g);
   };
+}
 
-  if (endpoint == "sugoroku/session/query") {
-    int stage = 0;
-    if (state.contains("session") && state["session"].is_object()) stage = state["session"].value("stage_id", 0);
-    return SealedOk(Json{{"stage_id", stage}, {"stage_list", state["cleared"]}});
-  }
+ApiReply SugorokuApi::SelectItem(const Json& request, Json& doc, SugorokuGame& g) {
+  const std::string name = request.value("item_name", std::string());
+  if (name.rfind("fix_dice_", 0) != 0 || SgItemCount(g.context, name) < 1) return SealedBadRequest("the item is not held");
+  g.context["turn_ctx"]["effect_items"] = Json::array({name});
+  return Saved(doc, Json::object());
+}
 
-  if (endpoint == "sugoroku/start") {
-    if (!request.contains("stage_id") || !request["stage_id"].is_number_integer()) return SealedBadRequest("no stage_id");
-    const int stageId = request["stage_id"].get<int>();
-    if (state.contains("session") && state["session"].is_object()) {
-      const std::string txid = state["session"].value("txid", std::string());
-      if (state["session"].value("stage_id", 0) != stageId) return SealedBadRequest("another board game is open");
-      if (state["games"].contains(txid)) {
-        const Json& game = state["games"][txid];
-        return SealedOk(Json{{"txid", txid}, {"context", game["context"]}, {"saved_deck", game["deck"]},
-                             {"piece_chara_id", game.value("piece_chara_id", 0)}});
-      }
-    }
-    const auto stage = SgLoadStage(sampleAssets_, stageId);
-    if (!stage) return SealedBadRequest("no stage file for stage " + std::to_string(stageId));
-    const int gameLv = std::max(1, request.value("game_lv", 1));
-    Json context = SgNewContext(gameLv, 1, stage->startDice);
-    for (const Json& item : stage->initItems) {
-      if (item.is_object()) SgAddItem(context, item.value("m_walletName", std::string()), item.value("m_count", 0));
-    }
-    std::string txid = "sg-";
-    for (int i = 0; i < 4; ++i) txid += std::to_string(std::uniform_int_distribution<int>(1000, 9999)(random_));
-    state["games"][txid] = Json{{"stage_id", stageId},       {"map", 0},          {"context", context},
-                                {"deck", nullptr},          {"prepared", Json::object()}, {"summaries", Json::array()},
-                                {"piece_chara_id", request.value("piece_chara_id", 0)}};
-    state["session"] = Json{{"stage_id", stageId}, {"txid", txid}};
-    return save(Json{{"txid", txid}, {"context", context}, {"saved_deck", nullptr},
-                     {"piece_chara_id", request.value("piece_chara_id", 0)}});
-  }
+ApiReply SugorokuApi::SaveDeck(const Json& request, Json& doc, SugorokuGame& g) {
+  if (!request.contains("deck") || !request["deck"].is_object()) return SealedBadRequest("no deck");
+  g.game["deck"] = request["deck"];
+  return Saved(doc, Json::object());
+}
 
-  const std::string txid = request.contains("txid") && request["txid"].is_string() ? request["txid"].get<std::string>() : "";
-  if (txid.empty() || txid.size() > 128) return SealedBadRequest("no txid");
-  if (!state["games"].contains(txid)) return SgNotFound("no board game " + txid);
-  Json& game = state["games"][txid];
-  Json& context = game["context"];
-  const auto stage = SgLoadStage(sampleAssets_, game.value("stage_id", 0));
-  const int mapIndex = game.value("map", 0);
-  if (!stage || mapIndex >= static_cast<int>(stage->maps.size())) return SealedBadRequest("the game's stage file is gone");
-  const SgBoard& board = stage->maps[static_cast<std::size_t>(mapIndex)];
-  const std::string phase = context["turn_ctx"].value("phase", std::string());
-  Json& map = context["map_ctx"];
+ApiReply SugorokuApi::EndTurn(const Json&, Json& doc, SugorokuGame& g) {
+  if (g.phase == "WAIT_ARRIVAL" || g.phase == "WAIT_ARRIVAL_OR_BATTLE") {
+    g.context["turn_ctx"] = SgReadyTurn(g.context["turn_ctx"].value("turn", 0), g.map.value("steps", 0), SgCurrentCell(g.context));
+  }
+  return Saved(doc, Json::object());
+}
 
-  if (endpoint == "sugoroku/ingame/item/select") {
-    const std::string name = request.value("item_name", std::string());
-    if (name.rfind("fix_dice_", 0) != 0 || SgItemCount(context, name) < 1) return SealedBadRequest("the item is not held");
-    context["turn_ctx"]["effect_items"] = Json::array({name});
-    return save(Json::object());
-  }
-  if (endpoint == "sugoroku/ingame/deck/save") {
-    if (!request.contains("deck") || !request["deck"].is_object()) return SealedBadRequest("no deck");
-    game["deck"] = request["deck"];
-    return save(Json::object());
-  }
-  if (endpoint == "sugoroku/ingame/turn/end") {
-    if (phase == "WAIT_ARRIVAL" || phase == "WAIT_ARRIVAL_OR_BATTLE") {
-      context["turn_ctx"] = SgReadyTurn(context["turn_ctx"].value("turn", 0), map.value("steps", 0), SgCurrentCell(context));
+ApiReply SugorokuApi::ExecTurn(const Json& request, Json& doc, SugorokuGame& g) {
+  const int branch = request.value("select_branche", 0);
+  if (branch == 0) {
+    if (g.phase != "READY") return SealedBadRequest("the turn is not ready for a roll");
+    if (g.context.value("num_of_dice", 0) < 1) return SealedBadRequest("no dice left");
+    int roll = std::uniform_int_distribution<int>(1, 6)(random_);
+    if (request.contains("selected_item_for_roll") && request["selected_item_for_roll"].is_string()) {
+      const std::string item = request["selected_item_for_roll"];
+      if (item.size() != 10 || item.rfind("fix_dice_", 0) != 0 || item[9] < '1' || item[9] > '6' || SgItemCount(g.context, item) < 1)
+        return SealedBadRequest("the fixed die is not held");
+      roll = item[9] - '0';
+      SgAddItem(g.context, item, -1);
     }
-    return save(Json::object());
+    g.context["num_of_dice"] = g.context.value("num_of_dice", 0) - 1;
+    g.map["times_of_rolled"] = g.map.value("times_of_rolled", 0) + 1;
+    const SgPlan plan{random_, g.board, g.mapIndex + 1, SgCurrentCell(g.context), roll, g.context["turn_ctx"].value("turn", 0) + 1,
+                      g.map.value("steps", 0), g.map.value("laps", 0), g.map.value("flags", 0)};
+    SgCommit(g.game, plan.Make({}));
+  } else {
+    if (g.phase != "WAIT_BRANCH") return SealedBadRequest("no branch is waiting");
+    const std::string key = std::to_string(branch);
+    if (!g.game["prepared"].contains(key)) return SealedBadRequest("not a way of the branch");
+    const Json outcome = g.game["prepared"][key];
+    SgCommit(g.game, outcome);
   }
-  if (endpoint == "sugoroku/ingame/turn/exec") {
-    const int branch = request.value("select_branche", 0);
-    if (branch == 0) {
-      if (phase != "READY") return SealedBadRequest("the turn is not ready for a roll");
-      if (context.value("num_of_dice", 0) < 1) return SealedBadRequest("no dice left");
-      int roll = std::uniform_int_distribution<int>(1, 6)(random_);
-      if (request.contains("selected_item_for_roll") && request["selected_item_for_roll"].is_string()) {
-        const std::string item = request["selected_item_for_roll"];
-        if (item.size() != 10 || item.rfind("fix_dice_", 0) != 0 || item[9] < '1' || item[9] > '6' || SgItemCount(context, item) < 1)
-          return SealedBadRequest("the fixed die is not held");
-        roll = item[9] - '0';
-        SgAddItem(context, item, -1);
-      }
-      context["num_of_dice"] = context.value("num_of_dice", 0) - 1;
-      map["times_of_rolled"] = map.value("times_of_rolled", 0) + 1;
-      const SgPlan plan{random_, board, mapIndex + 1, SgCurrentCell(context), roll, context["turn_ctx"].value("turn", 0) + 1,
-                        map.value("steps", 0), map.value("laps", 0), map.value("flags", 0)};
-      SgCommit(game, plan.Make({}));
-    } else {
-      if (phase != "WAIT_BRANCH") return SealedBadRequest("no branch is waiting");
-      const std::string key = std::to_string(branch);
-      if (!game["prepared"].contains(key)) return SealedBadRequest("not a way of the branch");
-      const Json outcome = game["prepared"][key];
-      SgCommit(game, outcome);
-    }
-    return save(Json{{"context", context}});
+  return Saved(doc, Json{{"context", g.context}});
+}
+
+ApiReply SugorokuApi::EndBattle(const Json& request, Json& doc, SugorokuGame& g) {
+  if (g.phase != "WAIT_ARRIVAL_OR_BATTLE" && g.phase != "WAIT_BATTLE") return SealedBadRequest("no battle is due");
+  const std::string result = request.value("result", std::string());
+  if (result != "COMPLETE" && result != "FAILURE") return SealedBadRequest("unknown result");
+  const int cellNumber = SgCurrentCell(g.context);
+  const SgCell* cell = g.board.At(cellNumber);
+  const SgCell* fought = cell;
+  const Json& last = g.context["turn_ctx"]["waypoints"].back();
+  if (cell != nullptr && cell->category == kSgRandom) {
+    const Json ex = Json::parse(last.value("ex", std::string()), nullptr, false);
+    if (ex.is_object()) fought = g.board.At(ex.value("ref_id", 0));
   }
-  if (endpoint == "sugoroku/ingame/battle/end") {
-    if (phase != "WAIT_ARRIVAL_OR_BATTLE" && phase != "WAIT_BATTLE") return SealedBadRequest("no battle is due");
-    const std::string result = request.value("result", std::string());
-    if (result != "COMPLETE" && result != "FAILURE") return SealedBadRequest("unknown result");
-    const int cellNumber = SgCurrentCell(context);
-    const SgCell* cell = board.At(cellNumber);
-    const SgCell* fought = cell;
-    const Json& last = context["turn_ctx"]["waypoints"].back();
-    if (cell != nullptr && cell->category == kSgRandom) {
-      const Json ex = Json::parse(last.value("ex", std::string()), nullptr, false);
-      if (ex.is_object()) fought = board.At(ex.value("ref_id", 0));
+  const bool boss = fought != nullptr && fought->category == kSgGoal;
+  const bool forced = fought != nullptr && fought->category == kSgForceBattle;
+  if (request.contains("used_unit_instances") && request["used_unit_instances"].is_array()) {
+    for (const Json& unit : request["used_unit_instances"]) {
+      if (!unit.is_number_integer() || unit.get<int>() == 0) continue;
+      if (std::find(g.context["used_units"].begin(), g.context["used_units"].end(), unit) == g.context["used_units"].end())
+        g.context["used_units"].push_back(unit);
     }
-    const bool boss = fought != nullptr && fought->category == kSgGoal;
-    const bool forced = fought != nullptr && fought->category == kSgForceBattle;
-    if (request.contains("used_unit_instances") && request["used_unit_instances"].is_array()) {
-      for (const Json& unit : request["used_unit_instances"]) {
-        if (!unit.is_number_integer() || unit.get<int>() == 0) continue;
-        if (std::find(context["used_units"].begin(), context["used_units"].end(), unit) == context["used_units"].end())
-          context["used_units"].push_back(unit);
-      }
-    }
-    Json& turn = context["turn_ctx"];
-    const int step = turn.value("start_step", 0) + static_cast<int>(turn["waypoints"].size()) - 1;
-    Json next = nullptr;
-    if (result == "COMPLETE") {
-      map["times_of_battle_win"] = map.value("times_of_battle_win", 0) + 1;
-      const Json items = Json::array({SgItem(mapIndex + 1, cellNumber, step, "dice", 1)});
-      const Json rewards = Json::array({SgReward(mapIndex + 1, cellNumber, step, kSgMedal, 2)});
-      turn["inv_items_in_turn"] = items;
-      turn["rewards_in_turn"] = rewards;
-      SgBook(context, rewards, items);
-      turn["phase"] = "WAIT_ARRIVAL";
-      if (boss && mapIndex == 0 && stage->maps.size() > 1) {
-        game["summaries"].push_back(map);
-        next = SgNewContext(context.value("game_lv", 1), 2, context.value("num_of_dice", 0) + stage->bonusDice);
-        next["used_units"] = context["used_units"];
-        next["item_inventory"] = context["item_inventory"];
-        next["reserved_rewards"] = context["reserved_rewards"];
-        const Json answer{{"context", context}, {"next_stage_context", next}};
-        game["map"] = 1;
-        game["context"] = next;
-        return save(answer);
-      }
-    } else {
-      turn["rewards_in_turn"] = Json::array();
-      turn["inv_items_in_turn"] = Json::array();
-      turn["phase"] = (boss || forced) ? "ENDED_WITH_DEFEAT" : "WAIT_ARRIVAL";
-    }
-    return save(Json{{"context", context}, {"next_stage_context", next}});
   }
-  if (endpoint == "sugoroku/end") {
-    Json summaries = game["summaries"];
-    summaries.push_back(map);
-    if (mapIndex >= 1) {
-      const int stageId = game.value("stage_id", 0);
-      if (std::find(state["cleared"].begin(), state["cleared"].end(), stageId) == state["cleared"].end())
-        state["cleared"].push_back(stageId);
+  Json& turn = g.context["turn_ctx"];
+  const int step = turn.value("start_step", 0) + static_cast<int>(turn["waypoints"].size()) - 1;
+  Json next = nullptr;
+  if (result == "COMPLETE") {
+    g.map["times_of_battle_win"] = g.map.value("times_of_battle_win", 0) + 1;
+    const Json items = Json::array({SgItem(g.mapIndex + 1, cellNumber, step, "dice", 1)});
+    const Json rewards = Json::array({SgReward(g.mapIndex + 1, cellNumber, step, kSgMedal, 2)});
+    turn["inv_items_in_turn"] = items;
+    turn["rewards_in_turn"] = rewards;
+    SgBook(g.context, rewards, items);
+    turn["phase"] = "WAIT_ARRIVAL";
+    if (boss && g.mapIndex == 0 && g.stage.maps.size() > 1) {
+      g.game["summaries"].push_back(g.map);
+      next = SgNewContext(g.context.value("game_lv", 1), 2, g.context.value("num_of_dice", 0) + g.stage.bonusDice);
+      next["used_units"] = g.context["used_units"];
+      next["item_inventory"] = g.context["item_inventory"];
+      next["reserved_rewards"] = g.context["reserved_rewards"];
+      const Json answer{{"context", g.context}, {"next_stage_context", next}};
+      g.game["map"] = 1;
+      g.game["context"] = next;
+      return Saved(doc, answer);
     }
-    state["games"].erase(txid);
-    if (state.contains("session") && state["session"].is_object() && state["session"].value("txid", std::string()) == txid)
-      state.erase("session");
-    return save(Json{{"map_summaries", summaries}, {"rewards", Json::array()}});
+  } else {
+    turn["rewards_in_turn"] = Json::array();
+    turn["inv_items_in_turn"] = Json::array();
+    turn["phase"] = (boss || forced) ? "ENDED_WITH_DEFEAT" : "WAIT_ARRIVAL";
   }
-  return SealedBadRequest("unknown board-game call");
+  return Saved(doc, Json{{"context", g.context}, {"next_stage_context", next}});
+}
+
+ApiReply SugorokuApi::End(const Json&, Json& doc, SugorokuGame& g) {
+  Json summaries = g.game["summaries"];
+  summaries.push_back(g.map);
+  if (g.mapIndex >= 1) {
+    const int stageId = g.game.value("stage_id", 0);
+    if (std::find(g.state["cleared"].begin(), g.state["cleared"].end(), stageId) == g.state["cleared"].end())
+      g.state["cleared"].push_back(stageId);
+  }
+  g.state["games"].erase(g.txid);
+  if (g.state.contains("session") && g.state["session"].is_object() && g.state["session"].value("txid", std::string()) == g.txid)
+    g.state.erase("session");
+  return Saved(doc, Json{{"map_summaries", summaries}, {"rewards", Json::array()}});
 }
 
 }  // namespace devserver

@@ -8,10 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
 namespace devserver {
+
+struct SugorokuGame;
 
 // The board game of one account (AES envelope, token required). The board of a stage is read
 // from the stage file "<sample>/Sugoroku/Stage/Stage_<id>/stage_data.asset" (its first map the
@@ -43,7 +46,20 @@ class SugorokuApi {
   void Seed(std::uint32_t seed);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  ApiReply SessionQuery(const Json& request, Json& doc);
+  ApiReply Start(const Json& request, Json& doc);
+  ApiReply Saved(Json& doc, const Json& data);  // saves the document and answers data, or refuses
+  // A call on an open game: the request, the document and the game it names.
+  using GameAnswer = ApiReply (SugorokuApi::*)(const Json& request, Json& doc, SugorokuGame& game);
+  // Finds the game the request's txid names (404 when unknown) and its board, then answers.
+  AccountHandler OnGame(GameAnswer answer);
+  ApiReply SelectItem(const Json& request, Json& doc, SugorokuGame& game);
+  ApiReply SaveDeck(const Json& request, Json& doc, SugorokuGame& game);
+  ApiReply EndTurn(const Json& request, Json& doc, SugorokuGame& game);
+  ApiReply ExecTurn(const Json& request, Json& doc, SugorokuGame& game);
+  ApiReply EndBattle(const Json& request, Json& doc, SugorokuGame& game);
+  ApiReply End(const Json& request, Json& doc, SugorokuGame& game);
 
   AccountStore& store_;
   std::string accountId_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -21,12 +22,6 @@ constexpr const char* kSlots[] = {"A", "B", "C", "D"};
 constexpr const char* kAa[] = {"s1", "s2", "s3", "s4"};
 
 ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
-
-ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
-
-ApiReply Refused(const std::string& reason) {
-  return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
-}
 
 std::int64_t Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -149,32 +144,20 @@ UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accoun
 
 UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  for (const char* endpoint : {"unit/gear/equip", "unit/upgrade", "item/subskill/synthesize", "unit/enhancement/uniqueWeapon",
-                               "unit/skill/attach", "unit/skill/detach", "unit/skin/equip"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  // Each answer works on the document as loaded for the call: a refusal half way saves nothing.
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "unit/gear/equip", AnsweredBy(this, &UnitEquipApi::Equip)},
+                    {"POST", "unit/upgrade", AnsweredBy(this, &UnitEquipApi::Upgrade)},
+                    {"POST", "item/subskill/synthesize", AnsweredBy(this, &UnitEquipApi::Synthesize)},
+                    {"POST", "unit/enhancement/uniqueWeapon", AnsweredBy(this, &UnitEquipApi::UniqueWeapon)},
+                    {"POST", "unit/skill/attach", [this](const Json& r, Json& d) { return AttachSkill(r, d, true); }},
+                    {"POST", "unit/skill/detach", [this](const Json& r, Json& d) { return AttachSkill(r, d, false); }},
+                    {"POST", "unit/skin/equip", AnsweredBy(this, &UnitEquipApi::EquipSkin)}});
 }
 
 int UnitEquipApi::Changes() const {
   std::lock_guard lock(mutex_);
   return changes_;
-}
-
-ApiReply UnitEquipApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  // Work on a copy: a refusal half way leaves the stored account as it was.
-  Json doc = opened.load.document;
-  if (endpoint == "unit/gear/equip") return Equip(opened.request, doc);
-  if (endpoint == "unit/upgrade") return Upgrade(opened.request, doc);
-  if (endpoint == "item/subskill/synthesize") return Synthesize(opened.request, doc);
-  if (endpoint == "unit/skin/equip") return EquipSkin(opened.request, doc);
-  if (endpoint == "unit/skill/attach" || endpoint == "unit/skill/detach") {
-    return AttachSkill(opened.request, doc, endpoint == "unit/skill/attach");
-  }
-  return UniqueWeapon(opened.request, doc);
 }
 
 ApiReply UnitEquipApi::Saved(Json& doc, const Json& data, const Json& sync) {
@@ -193,7 +176,7 @@ ApiReply UnitEquipApi::Equip(const Json& request, Json& doc) {
     return SealedBadRequest("instance_id and equip are required");
   }
   Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
-  if (unit == nullptr) return NotFound("no such unit");
+  if (unit == nullptr) return SealedNotFound("no such unit");
   Changed changed;
   for (const Json& entry : request["equip"]) {
     if (!entry.is_object() || !entry.contains("slot") || !entry["slot"].is_string() || !IsInt(entry, "id")) {
@@ -201,14 +184,14 @@ ApiReply UnitEquipApi::Equip(const Json& request, Json& doc) {
     }
     const std::string slot = entry["slot"].get<std::string>();
     if (std::none_of(std::begin(kSlots), std::end(kSlots), [&slot](const char* s) { return slot == s; })) {
-      return Refused("INVALID_GEAR_SLOT");
+      return SealedRejection(422, "INVALID_GEAR_SLOT");
     }
     const std::int64_t id = IntOf(entry, "id");
     const std::string item = GearItem(doc, id);
     const std::int64_t held = ItemCount(doc, item);
-    if (id <= 0 || held < 1) return Refused("NOT_ENOUGH_MATERIAL");
+    if (id <= 0 || held < 1) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
     if (!(*unit).contains("gear_set") || !(*unit)["gear_set"].is_object()) (*unit)["gear_set"] = Json::object();
-    if (IntOf((*unit)["gear_set"], slot.c_str()) != 0) return Refused("INVALID_GEAR_SLOT");  // worn already
+    if (IntOf((*unit)["gear_set"], slot.c_str()) != 0) return SealedRejection(422, "INVALID_GEAR_SLOT");  // worn already
     (*unit)["gear_set"][slot] = id;
     SetItem(doc, item, held - 1);
     changed.items.push_back(item);
@@ -220,13 +203,13 @@ ApiReply UnitEquipApi::Equip(const Json& request, Json& doc) {
 ApiReply UnitEquipApi::Upgrade(const Json& request, Json& doc) {
   if (!IsInt(request, "instance_id")) return SealedBadRequest("instance_id is required");
   Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
-  if (unit == nullptr) return NotFound("no such unit");
+  if (unit == nullptr) return SealedNotFound("no such unit");
   const Json card = CardOf(doc, IntOf(*unit, "card_id"));
   const std::int64_t rank = IntOf(*unit, "rank");
-  if (rank >= IntOf(card, "max_rank")) return Refused("THERE_NO_UPGRADE");
+  if (rank >= IntOf(card, "max_rank")) return SealedRejection(422, "THERE_NO_UPGRADE");
   const Json gear = unit->value("gear_set", Json::object());
   for (const char* slot : kSlots) {
-    if (IntOf(gear, slot) == 0) return Refused("CONDITIONS_VIOLATION");
+    if (IntOf(gear, slot) == 0) return SealedRejection(422, "CONDITIONS_VIOLATION");
   }
   const Json costs = Tables(doc).value("upgrade_costs", Json::array());
   const Json* cost = nullptr;
@@ -238,11 +221,11 @@ ApiReply UnitEquipApi::Upgrade(const Json& request, Json& doc) {
   }
   std::string category, name;
   if (cost == nullptr || !WalletRid(cost->value("cost_resource", std::string()), category, name)) {
-    return Refused("NOT_ENOUGH_COST");
+    return SealedRejection(422, "NOT_ENOUGH_COST");
   }
   const std::int64_t need = IntOf(*cost, "cost_num");
   Json* wallet = WalletOf(doc, category, name);
-  if (need < 0 || wallet == nullptr || IntOf(*wallet, "val") < need) return Refused("NOT_ENOUGH_COST");
+  if (need < 0 || wallet == nullptr || IntOf(*wallet, "val") < need) return SealedRejection(422, "NOT_ENOUGH_COST");
   (*wallet)["val"] = IntOf(*wallet, "val") - need;
   (*unit)["rank"] = rank + 1;
   (*unit)["gear_set"] = Json{{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}};
@@ -259,13 +242,13 @@ ApiReply UnitEquipApi::Synthesize(const Json& request, Json& doc) {
   for (const Json& row : recipes) {
     if (IntOf(row, "recipe_id") == IntOf(request, "recipe_id")) recipe = &row;
   }
-  if (recipe == nullptr) return NotFound("no such recipe");
+  if (recipe == nullptr) return SealedNotFound("no such recipe");
   const Json alt = request.value("alt", Json::object());
   const Json wcSkill = request.value("wc_skill", Json::object());
   const Json wcAlt = request.value("wc_alt", Json::object());
   Changed changed;
   const std::string recipeItem = recipe->value("item", std::string());
-  if (ItemCount(doc, recipeItem) < 1) return Refused("NOT_ENOUGH_MATERIAL");
+  if (ItemCount(doc, recipeItem) < 1) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
   SetItem(doc, recipeItem, ItemCount(doc, recipeItem) - 1);
   changed.items.push_back(recipeItem);
   const Json materials = recipe->value("materials", Json::array());
@@ -280,24 +263,24 @@ ApiReply UnitEquipApi::Synthesize(const Json& request, Json& doc) {
       skill = IntOf(wcSkill, pos) != 0 ? IntOf(wcSkill, pos) : IntOf(spec, "skill_id");
       fromUnit = IntOf(wcSkill, pos) != 0 ? 0 : IntOf(spec, "instance_id");
     }
-    if (skill <= 0) return Refused("NOT_ENOUGH_MATERIAL");
+    if (skill <= 0) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
     if (fromUnit == 0) {
       const std::string item = SubSkillItem(skill);
       const std::int64_t held = ItemCount(doc, item);
-      if (held < 1) return Refused("NOT_ENOUGH_MATERIAL");
+      if (held < 1) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
       SetItem(doc, item, held - 1);
       changed.items.push_back(item);
     } else {
       Json* unit = UnitOf(doc, fromUnit);
       const char* slot = unit != nullptr ? AttachedSlot(*unit, skill) : nullptr;
-      if (slot == nullptr) return Refused("NOT_ENOUGH_MATERIAL");
+      if (slot == nullptr) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
       (*unit)["aa"][slot] = 0;
       changed.units.push_back(fromUnit);
     }
   }
   const std::int64_t combined = IntOf(*recipe, "combined");
   const std::string produced = SubSkillItem(combined);
-  if (ItemCount(doc, produced) >= SubSkillCap) return Refused("ASSET_CAPACITY_OVERFLOW");
+  if (ItemCount(doc, produced) >= SubSkillCap) return SealedRejection(422, "ASSET_CAPACITY_OVERFLOW");
   SetItem(doc, produced, ItemCount(doc, produced) + 1);
   changed.items.push_back(produced);
   return Saved(doc, Json{{"recipe_id", IntOf(request, "recipe_id")}, {"generated_resource", {{"rid", produced}, {"num", 1}}}},
@@ -309,9 +292,9 @@ ApiReply UnitEquipApi::AttachSkill(const Json& request, Json& doc, bool attach) 
     return SealedBadRequest("instance_id and slot_no are required");
   }
   Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
-  if (unit == nullptr) return NotFound("no such unit");
+  if (unit == nullptr) return SealedNotFound("no such unit");
   const std::int64_t slotNo = IntOf(request, "slot_no");
-  if (slotNo < 1 || slotNo > static_cast<std::int64_t>(std::size(kAa))) return Refused("INVALID_SKILL_SLOT");
+  if (slotNo < 1 || slotNo > static_cast<std::int64_t>(std::size(kAa))) return SealedRejection(422, "INVALID_SKILL_SLOT");
   const char* slot = kAa[slotNo - 1];
   if (!unit->contains("aa") || !(*unit)["aa"].is_object()) (*unit)["aa"] = Json::object();
   Changed changed;
@@ -331,12 +314,12 @@ ApiReply UnitEquipApi::AttachSkill(const Json& request, Json& doc, bool attach) 
     if (id <= 0) return SealedBadRequest("skill_id must be a sub-skill resource id");
     if (id == before) return Saved(doc, Json::object(), changed.Sync(doc));
     const std::int64_t held = ItemCount(doc, rid);
-    if (held < 1) return Refused("NOT_ENOUGH_MATERIAL");
+    if (held < 1) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
     SetItem(doc, rid, held - 1);
     changed.items.push_back(rid);
     (*unit)["aa"][slot] = id;
   } else {
-    if (before == 0) return Refused("INVALID_SKILL_SLOT");
+    if (before == 0) return SealedRejection(422, "INVALID_SKILL_SLOT");
     (*unit)["aa"][slot] = 0;
   }
   if (before != 0) {
@@ -352,7 +335,7 @@ ApiReply UnitEquipApi::EquipSkin(const Json& request, Json& doc) {
     return SealedBadRequest("instance_id and skin_no are required");
   }
   Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
-  if (unit == nullptr) return Refused("HAS_INVALID_INSTANCE_ID");
+  if (unit == nullptr) return SealedRejection(422, "HAS_INVALID_INSTANCE_ID");
   const std::int64_t skin = IntOf(request, "skin_no");
   // Skin 0 is the card's own look; any other must be among the card's owned skins.
   bool owned = skin == 0;
@@ -361,7 +344,7 @@ ApiReply UnitEquipApi::EquipSkin(const Json& request, Json& doc) {
     if (!IsInt(row, "cid") || IntOf(row, "cid") != card || !row.contains("skins") || !row["skins"].is_array()) continue;
     for (const auto& id : row["skins"]) owned = owned || (id.is_number_integer() && id.get<std::int64_t>() == skin);
   }
-  if (skin < 0 || !owned) return Refused("HAS_INVALID_SKIN_NO");
+  if (skin < 0 || !owned) return SealedRejection(422, "HAS_INVALID_SKIN_NO");
   (*unit)["skin"] = skin;
   Changed changed;
   changed.units.push_back(IntOf(request, "instance_id"));
@@ -371,7 +354,7 @@ ApiReply UnitEquipApi::EquipSkin(const Json& request, Json& doc) {
 ApiReply UnitEquipApi::UniqueWeapon(const Json& request, Json& doc) {
   if (!IsInt(request, "instance_id")) return SealedBadRequest("instance_id is required");
   Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
-  if (unit == nullptr) return NotFound("no such unit");
+  if (unit == nullptr) return SealedNotFound("no such unit");
   const Json card = CardOf(doc, IntOf(*unit, "card_id"));
   const std::int64_t level = IntOf(*unit, "uqw_lv");
   Changed changed;
@@ -379,14 +362,14 @@ ApiReply UnitEquipApi::UniqueWeapon(const Json& request, Json& doc) {
   const bool create = !request.contains("items") || request["items"].is_null();
   bool success = true;
   if (create) {
-    if (level >= 1) return Refused("ALREADY_MAX_LEVEL");
+    if (level >= 1) return SealedRejection(422, "ALREADY_MAX_LEVEL");
     const Json recipe = card.value("uqw_create", Json::object());
-    if (!card.contains("uqw_create")) return NotFound("the card has no unique weapon");
+    if (!card.contains("uqw_create")) return SealedNotFound("the card has no unique weapon");
     const std::int64_t gold = IntOf(recipe, "gold");
-    if (WalletValue(doc, "point", "gold") < gold) return Refused("NOT_ENOUGH_MATERIAL");
+    if (WalletValue(doc, "point", "gold") < gold) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
     for (const Json& m : recipe.value("materials", Json::array())) {
       const std::string rid = m.value("rid", std::string());
-      if (ItemCount(doc, rid) < IntOf(m, "count")) return Refused("NOT_ENOUGH_MATERIAL");
+      if (ItemCount(doc, rid) < IntOf(m, "count")) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
       SetItem(doc, rid, ItemCount(doc, rid) - IntOf(m, "count"));
       changed.items.push_back(rid);
     }
@@ -396,8 +379,8 @@ ApiReply UnitEquipApi::UniqueWeapon(const Json& request, Json& doc) {
     }
     (*unit)["uqw_lv"] = 1;
   } else {
-    if (level < 1) return Refused("CONDITIONS_VIOLATION");
-    if (level >= IntOf(card, "uqw_max_level")) return Refused("ALREADY_MAX_LEVEL");
+    if (level < 1) return SealedRejection(422, "CONDITIONS_VIOLATION");
+    if (level >= IntOf(card, "uqw_max_level")) return SealedRejection(422, "ALREADY_MAX_LEVEL");
     if (!request["items"].is_array() || request["items"].empty()) return SealedBadRequest("items must name at least one item");
     const Json kinds = Tables(doc).value("uqw_items", Json::array());
     std::int64_t rate = 0;
@@ -409,7 +392,7 @@ ApiReply UnitEquipApi::UniqueWeapon(const Json& request, Json& doc) {
       }
       if (kind == nullptr || quantity < 1) return SealedBadRequest("an item is not a reinforcement item");
       const std::string rid = kind->value("rid", std::string());
-      if (ItemCount(doc, rid) < quantity) return Refused("NOT_ENOUGH_MATERIAL");
+      if (ItemCount(doc, rid) < quantity) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
       SetItem(doc, rid, ItemCount(doc, rid) - quantity);
       changed.items.push_back(rid);
       rate += IntOf(*kind, "rate") * quantity;

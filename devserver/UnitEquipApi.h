@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -50,7 +51,6 @@ class UnitEquipApi {
   int Changes() const;
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
   ApiReply Equip(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply Upgrade(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply Synthesize(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);

@@ -17,12 +17,6 @@ using Json = nlohmann::ordered_json;
 
 ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
 
-ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
-
-ApiReply Refused(const std::string& reason) {
-  return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
-}
-
 std::int64_t Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -56,10 +50,12 @@ Json* UnitOf(Json& doc, std::int64_t invId) {
   return nullptr;
 }
 
+}  // namespace
+
 // A resource held by the account: "wallet.<category>.<name>" or an item id.
-class Purse {
+class GrowthPurse {
  public:
-  explicit Purse(Json& doc) : doc_(doc) {}
+  explicit GrowthPurse(Json& doc) : doc_(doc) {}
 
   std::int64_t Held(const std::string& rid) {
     Json* row = Row(rid, false);
@@ -121,6 +117,8 @@ class Purse {
   std::set<std::string> changed_;
 };
 
+namespace {
+
 // A unit as the client reads it: the gear set it cannot do without, a fresh update time.
 Json Stamped(Json& unit) {
   if (!unit.contains("gear_set") || !unit["gear_set"].is_object()) unit["gear_set"] = Json::object();
@@ -152,15 +150,155 @@ struct Cost {
   std::int64_t count = 0;
 };
 
+std::optional<ApiReply> GrowthEnhance(const Json& request, Json& doc, Json& unit, const std::string&, GrowthPurse& purse, Json& data) {
+  if (!request.contains("materials") || !request["materials"].is_array() || request["materials"].empty()) {
+    return SealedBadRequest("materials must be a non-empty list");
+  }
+  const Json& expOf = Table(doc, "unit_exp");
+  std::int64_t exp = 0;
+  std::vector<Cost> costs;
+  std::set<std::string> seen;
+  for (const Json& m : request["materials"]) {
+    if (!m.is_object() || !m.contains("rid") || !m["rid"].is_string() || !IsInt(m, "val")) {
+      return SealedBadRequest("a material needs rid and val");
+    }
+    const std::string rid = m["rid"].get<std::string>();
+    const std::int64_t val = m["val"].get<std::int64_t>();
+    std::string category, name;
+    if (!GrowthPurse::WalletParts(rid, category, name) || category != "unit_exp" || !expOf.is_object() ||
+        !IsInt(expOf, name.c_str()) || !seen.insert(rid).second) {
+      return SealedRejection(422, "HAS_INVALID_MATERIAL");
+    }
+    if (val <= 0 || val > std::numeric_limits<std::int32_t>::max()) return SealedRejection(422, "HAS_CANT_CONSUMABLE_MATERIAL");
+    if (purse.Held(rid) < val) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
+    exp += expOf[name].get<std::int64_t>() * val;
+    costs.push_back({rid, val});
+  }
+  const std::int64_t gold = exp * IntOr(Tables(doc), "gold_per_exp", 0);
+  if (purse.Held("wallet.point.gold") < gold) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
+  for (const Cost& c : costs) purse.Take(c.rid, c.count);
+  if (gold > 0) purse.Take("wallet.point.gold", gold);
+  const Json& table = Table(doc, "exp_table");
+  std::int64_t total = IntOr(unit, "t_exp", 0) + exp;
+  if (table.is_array() && !table.empty() && table.back().is_number_integer()) {
+    total = std::min(total, table.back().get<std::int64_t>());
+  }
+  total = std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max());
+  unit["t_exp"] = total;
+  unit["r_unit_lv"] = LevelOf(table, total);
+  data = Json{{"unit", Stamped(unit)}, {"cost", {{"rid", "wallet.point.gold"}, {"val", gold}}}};
+  return std::nullopt;
+}
+
+std::optional<ApiReply> GrowthEnhanceExSkill(const Json& request, Json& doc, Json& unit, const std::string& cardKey, GrowthPurse& purse, Json& data) {
+  const std::int64_t slot = IntOr(request, "slot_no", 0);
+  const char* field = ExSkillField(slot);
+  if (field == nullptr) return SealedBadRequest("slot_no must be 1 to 3");
+  const Json& byCard = Table(doc, "exskill_recipes");
+  const Json& levels = byCard.is_object() && byCard.contains(cardKey) && byCard[cardKey].is_object() &&
+                               byCard[cardKey].contains(std::to_string(slot))
+                           ? byCard[cardKey][std::to_string(slot)]
+                           : Json();
+  if (!levels.is_array()) return SealedRejection(422, "HAS_INVALID_MATERIAL");
+  const std::int64_t level = std::max<std::int64_t>(IntOr(unit, field, 1), 1);
+  if (level > static_cast<std::int64_t>(levels.size())) return SealedRejection(422, "ALREADY_MAX_LEVEL");
+  const Json& set = levels[static_cast<std::size_t>(level - 1)];
+  if (!set.is_array()) return SealedRejection(422, "HAS_INVALID_MATERIAL");
+  std::vector<Cost> costs;
+  for (const Json& c : set) {
+    if (!c.is_object() || !c.contains("rid") || !c["rid"].is_string() || IntOr(c, "count", 0) <= 0) {
+      return SealedRejection(422, "HAS_INVALID_MATERIAL");
+    }
+    costs.push_back({c["rid"].get<std::string>(), c["count"].get<std::int64_t>()});
+    if (purse.Held(costs.back().rid) < costs.back().count) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
+  }
+  for (const Cost& c : costs) purse.Take(c.rid, c.count);
+  unit[field] = level + 1;
+  data = Json{{"unit", Stamped(unit)}};
+  return std::nullopt;
+}
+
+std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit, const std::string& cardKey, GrowthPurse& purse, Json& data) {
+  if (!request.contains("skills") || !request["skills"].is_array()) return SealedBadRequest("skills must be a list");
+  Json& upa = unit["upa"];
+  if (!upa.is_object()) upa = Json{{"all_pt", 0}, {"used_pt", 0}, {"skills", Json::array()}};
+  if (!upa.contains("skills") || !upa["skills"].is_array()) upa["skills"] = Json::array();
+  std::vector<std::int64_t> awakened;
+  for (const Json& s : upa["skills"]) {
+    if (s.is_number_integer()) awakened.push_back(s.get<std::int64_t>());
+  }
+  if (request["skills"].empty()) {
+    if (awakened.empty()) return SealedRejection(422, "ALREADY_EMPTY_SLOT");
+    const std::int64_t fee = IntOr(Tables(doc), "awake_reset_gold", 500);
+    if (purse.Held("wallet.point.gold") < fee) return SealedRejection(422, "NOT_ENOUGH_WALLET_FOR_RESET");
+    purse.Take("wallet.point.gold", fee);
+    upa["skills"] = Json::array();
+    upa["used_pt"] = 0;
+  } else {
+    const Json& byCard = Table(doc, "awakening_costs");
+    const Json& costs = byCard.is_object() && byCard.contains(cardKey) ? byCard[cardKey] : Json();
+    if (!costs.is_array() || costs.size() < 5) return SealedRejection(422, "HAS_INVALID_SKILL_ID");
+    for (const Json& s : request["skills"]) {
+      if (!s.is_number_integer()) return SealedBadRequest("a skill slot is not an integer");
+      const std::int64_t slot = s.get<std::int64_t>();
+      if (slot < 1 || slot > 5) return SealedRejection(422, "HAS_INVALID_SLOT");
+      if (std::find(awakened.begin(), awakened.end(), slot) == awakened.end()) awakened.push_back(slot);
+    }
+    std::int64_t used = 0;
+    for (std::int64_t slot : awakened) {
+      const Json& cost = costs[static_cast<std::size_t>(slot - 1)];
+      used += cost.is_number_integer() ? cost.get<std::int64_t>() : 0;
+    }
+    if (used > IntOr(upa, "all_pt", 0)) return SealedRejection(422, "NOT_ENOUGH_SKILL_POINT");
+    upa["skills"] = awakened;
+    upa["used_pt"] = used;
+  }
+  data = Json{{"_z0", 0}};
+  Stamped(unit);
+  return std::nullopt;
+}
+
+std::optional<ApiReply> GrowthExchangeAwakePoint(const Json& request, Json& doc, Json& unit, const std::string&, GrowthPurse& purse, Json& data) {
+  const std::string shopKey = std::to_string(IntOr(request, "shop_id", 0));
+  const Json& shops = Table(doc, "awake_point_shops");
+  if (!shops.is_object() || !shops.contains(shopKey) || !shops[shopKey].is_object()) return SealedRejection(422, "INVALID_TARGET");
+  const Json& shop = shops[shopKey];
+  const std::string rid = shop.value("rid", std::string());
+  const std::int64_t price = IntOr(shop, "price", 0);
+  if (rid.empty() || price < 0) return SealedRejection(422, "INVALID_TARGET");
+  Json& upa = unit["upa"];
+  if (!upa.is_object()) upa = Json{{"all_pt", 0}, {"used_pt", 0}, {"skills", Json::array()}};
+  if (IntOr(upa, "all_pt", 0) >= UnitGrowthApi::MaxAwakePoints) return SealedRejection(422, "TARGET_IS_REACHED_LIMIT");
+  if (purse.Held(rid) < price) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
+  if (price > 0) purse.Take(rid, price);
+  upa["all_pt"] = IntOr(upa, "all_pt", 0) + 1;
+  data = Json{{"_z0", 0}};
+  Stamped(unit);
+  return std::nullopt;
+}
+
+std::optional<ApiReply> GrowthEquipExSkill(const Json& request, Json&, Json& unit, const std::string&, GrowthPurse&, Json&) {
+  const std::int64_t slot = IntOr(request, "slot_no", 0);
+  const std::string mode = request.value("mode", std::string());
+  if (mode != "primary" && mode != "rental") return SealedBadRequest("mode must be primary or rental");
+  const std::int64_t flags = IntOr(unit, "flags", 0);
+  const bool unlocked = slot == 1 || (slot == 2 && (flags & 1) != 0) || (slot == 3 && (flags & 2) != 0);
+  if (!unlocked) return SealedRejection(422, "INVALID_SKILL_SLOT");
+  unit[mode == "primary" ? "primary_exskill" : "rental_exskill"] = slot;
+  Stamped(unit);
+  return std::nullopt;
+}
+
 }  // namespace
 
 UnitGrowthApi::UnitGrowthApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"unit/enhancement", "unit/enhancement/exskill", "unit/awakening",
-                               "sales/exchange/unit_awaking_pt", "unit/exskill/equip"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "unit/enhancement", OnUnit(GrowthEnhance, true)},
+                    {"POST", "unit/enhancement/exskill", OnUnit(GrowthEnhanceExSkill, true)},
+                    {"POST", "unit/awakening", OnUnit(GrowthAwaken, true)},
+                    {"POST", "sales/exchange/unit_awaking_pt", OnUnit(GrowthExchangeAwakePoint, true)},
+                    {"POST", "unit/exskill/equip", OnUnit(GrowthEquipExSkill, false)}});
 }
 
 int UnitGrowthApi::Edits() const {
@@ -168,157 +306,29 @@ int UnitGrowthApi::Edits() const {
   return edits_;
 }
 
-ApiReply UnitGrowthApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  // Every change goes to this copy; the stored document changes only by the save below.
-  Json doc = opened.load.document;
-  if (!IsInt(request, "instance_id")) return SealedBadRequest("instance_id must be an integer");
-  const std::int64_t invId = request["instance_id"].get<std::int64_t>();
-  Json* unit = UnitOf(doc, invId);
-  if (unit == nullptr) return NotFound("NOT_FOUND");
-  const std::string cardKey = std::to_string(IntOr(*unit, "card_id", 0));
-  Purse purse(doc);
-  Json data = Json::object();
+AccountHandler UnitGrowthApi::OnUnit(UnitEdit edit, bool answersData) {
+  return [this, edit, answersData](const Json& request, Json& doc) -> ApiReply {
+    // The stored document changes only by the save below.
+    if (!IsInt(request, "instance_id")) return SealedBadRequest("instance_id must be an integer");
+    const std::int64_t invId = request["instance_id"].get<std::int64_t>();
+    Json* unit = UnitOf(doc, invId);
+    if (unit == nullptr) return SealedNotFound("NOT_FOUND");
+    const std::string cardKey = std::to_string(IntOr(*unit, "card_id", 0));
+    GrowthPurse purse(doc);
+    Json data = Json::object();
+    if (auto refused = edit(request, doc, *unit, cardKey, purse, data)) return *refused;
 
-  if (endpoint == "unit/enhancement") {
-    if (!request.contains("materials") || !request["materials"].is_array() || request["materials"].empty()) {
-      return SealedBadRequest("materials must be a non-empty list");
-    }
-    const Json& expOf = Table(doc, "unit_exp");
-    std::int64_t exp = 0;
-    std::vector<Cost> costs;
-    std::set<std::string> seen;
-    for (const Json& m : request["materials"]) {
-      if (!m.is_object() || !m.contains("rid") || !m["rid"].is_string() || !IsInt(m, "val")) {
-        return SealedBadRequest("a material needs rid and val");
-      }
-      const std::string rid = m["rid"].get<std::string>();
-      const std::int64_t val = m["val"].get<std::int64_t>();
-      std::string category, name;
-      if (!Purse::WalletParts(rid, category, name) || category != "unit_exp" || !expOf.is_object() ||
-          !IsInt(expOf, name.c_str()) || !seen.insert(rid).second) {
-        return Refused("HAS_INVALID_MATERIAL");
-      }
-      if (val <= 0 || val > std::numeric_limits<std::int32_t>::max()) return Refused("HAS_CANT_CONSUMABLE_MATERIAL");
-      if (purse.Held(rid) < val) return Refused("NOT_ENOUGH_MATERIAL");
-      exp += expOf[name].get<std::int64_t>() * val;
-      costs.push_back({rid, val});
-    }
-    const std::int64_t gold = exp * IntOr(Tables(doc), "gold_per_exp", 0);
-    if (purse.Held("wallet.point.gold") < gold) return Refused("NOT_ENOUGH_MATERIAL");
-    for (const Cost& c : costs) purse.Take(c.rid, c.count);
-    if (gold > 0) purse.Take("wallet.point.gold", gold);
-    const Json& table = Table(doc, "exp_table");
-    std::int64_t total = IntOr(*unit, "t_exp", 0) + exp;
-    if (table.is_array() && !table.empty() && table.back().is_number_integer()) {
-      total = std::min(total, table.back().get<std::int64_t>());
-    }
-    total = std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max());
-    (*unit)["t_exp"] = total;
-    (*unit)["r_unit_lv"] = LevelOf(table, total);
-    data = Json{{"unit", Stamped(*unit)}, {"cost", {{"rid", "wallet.point.gold"}, {"val", gold}}}};
-  } else if (endpoint == "unit/enhancement/exskill") {
-    const std::int64_t slot = IntOr(request, "slot_no", 0);
-    const char* field = ExSkillField(slot);
-    if (field == nullptr) return SealedBadRequest("slot_no must be 1 to 3");
-    const Json& byCard = Table(doc, "exskill_recipes");
-    const Json& levels = byCard.is_object() && byCard.contains(cardKey) && byCard[cardKey].is_object() &&
-                                 byCard[cardKey].contains(std::to_string(slot))
-                             ? byCard[cardKey][std::to_string(slot)]
-                             : Json();
-    if (!levels.is_array()) return Refused("HAS_INVALID_MATERIAL");
-    const std::int64_t level = std::max<std::int64_t>(IntOr(*unit, field, 1), 1);
-    if (level > static_cast<std::int64_t>(levels.size())) return Refused("ALREADY_MAX_LEVEL");
-    const Json& set = levels[static_cast<std::size_t>(level - 1)];
-    if (!set.is_array()) return Refused("HAS_INVALID_MATERIAL");
-    std::vector<Cost> costs;
-    for (const Json& c : set) {
-      if (!c.is_object() || !c.contains("rid") || !c["rid"].is_string() || IntOr(c, "count", 0) <= 0) {
-        return Refused("HAS_INVALID_MATERIAL");
-      }
-      costs.push_back({c["rid"].get<std::string>(), c["count"].get<std::int64_t>()});
-      if (purse.Held(costs.back().rid) < costs.back().count) return Refused("NOT_ENOUGH_MATERIAL");
-    }
-    for (const Cost& c : costs) purse.Take(c.rid, c.count);
-    (*unit)[field] = level + 1;
-    data = Json{{"unit", Stamped(*unit)}};
-  } else if (endpoint == "unit/awakening") {
-    if (!request.contains("skills") || !request["skills"].is_array()) return SealedBadRequest("skills must be a list");
-    Json& upa = (*unit)["upa"];
-    if (!upa.is_object()) upa = Json{{"all_pt", 0}, {"used_pt", 0}, {"skills", Json::array()}};
-    if (!upa.contains("skills") || !upa["skills"].is_array()) upa["skills"] = Json::array();
-    std::vector<std::int64_t> awakened;
-    for (const Json& s : upa["skills"]) {
-      if (s.is_number_integer()) awakened.push_back(s.get<std::int64_t>());
-    }
-    if (request["skills"].empty()) {
-      if (awakened.empty()) return Refused("ALREADY_EMPTY_SLOT");
-      const std::int64_t fee = IntOr(Tables(doc), "awake_reset_gold", 500);
-      if (purse.Held("wallet.point.gold") < fee) return Refused("NOT_ENOUGH_WALLET_FOR_RESET");
-      purse.Take("wallet.point.gold", fee);
-      upa["skills"] = Json::array();
-      upa["used_pt"] = 0;
-    } else {
-      const Json& byCard = Table(doc, "awakening_costs");
-      const Json& costs = byCard.is_object() && byCard.contains(cardKey) ? byCard[cardKey] : Json();
-      if (!costs.is_array() || costs.size() < 5) return Refused("HAS_INVALID_SKILL_ID");
-      for (const Json& s : request["skills"]) {
-        if (!s.is_number_integer()) return SealedBadRequest("a skill slot is not an integer");
-        const std::int64_t slot = s.get<std::int64_t>();
-        if (slot < 1 || slot > 5) return Refused("HAS_INVALID_SLOT");
-        if (std::find(awakened.begin(), awakened.end(), slot) == awakened.end()) awakened.push_back(slot);
-      }
-      std::int64_t used = 0;
-      for (std::int64_t slot : awakened) {
-        const Json& cost = costs[static_cast<std::size_t>(slot - 1)];
-        used += cost.is_number_integer() ? cost.get<std::int64_t>() : 0;
-      }
-      if (used > IntOr(upa, "all_pt", 0)) return Refused("NOT_ENOUGH_SKILL_POINT");
-      upa["skills"] = awakened;
-      upa["used_pt"] = used;
-    }
-    data = Json{{"_z0", 0}};
-    Stamped(*unit);
-  } else if (endpoint == "sales/exchange/unit_awaking_pt") {
-    const std::string shopKey = std::to_string(IntOr(request, "shop_id", 0));
-    const Json& shops = Table(doc, "awake_point_shops");
-    if (!shops.is_object() || !shops.contains(shopKey) || !shops[shopKey].is_object()) return Refused("INVALID_TARGET");
-    const Json& shop = shops[shopKey];
-    const std::string rid = shop.value("rid", std::string());
-    const std::int64_t price = IntOr(shop, "price", 0);
-    if (rid.empty() || price < 0) return Refused("INVALID_TARGET");
-    Json& upa = (*unit)["upa"];
-    if (!upa.is_object()) upa = Json{{"all_pt", 0}, {"used_pt", 0}, {"skills", Json::array()}};
-    if (IntOr(upa, "all_pt", 0) >= MaxAwakePoints) return Refused("TARGET_IS_REACHED_LIMIT");
-    if (purse.Held(rid) < price) return Refused("NOT_ENOUGH_CURRENCY");
-    if (price > 0) purse.Take(rid, price);
-    upa["all_pt"] = IntOr(upa, "all_pt", 0) + 1;
-    data = Json{{"_z0", 0}};
-    Stamped(*unit);
-  } else {  // unit/exskill/equip
-    const std::int64_t slot = IntOr(request, "slot_no", 0);
-    const std::string mode = request.value("mode", std::string());
-    if (mode != "primary" && mode != "rental") return SealedBadRequest("mode must be primary or rental");
-    const std::int64_t flags = IntOr(*unit, "flags", 0);
-    const bool unlocked = slot == 1 || (slot == 2 && (flags & 1) != 0) || (slot == 3 && (flags & 2) != 0);
-    if (!unlocked) return Refused("INVALID_SKILL_SLOT");
-    (*unit)[mode == "primary" ? "primary_exskill" : "rental_exskill"] = slot;
-    Stamped(*unit);
-  }
-
-  const Json changedUnit = *unit;
-  Json sync = Json::object();
-  sync["unit"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", Json::array({changedUnit})}}});
-  purse.AddSync(sync, PlayerScope(doc));
-  std::string error;
-  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  ++edits_;
-  Json body{{"status", {{"code", 0}, {"message", ""}}}, {"sync", sync}, {"timesync", Now()}};
-  if (endpoint != "unit/exskill/equip") body["data"] = data;
-  return Sealed(200, body);
+    const Json changedUnit = *unit;
+    Json sync = Json::object();
+    sync["unit"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", Json::array({changedUnit})}}});
+    purse.AddSync(sync, PlayerScope(doc));
+    std::string error;
+    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+    ++edits_;
+    Json body{{"status", {{"code", 0}, {"message", ""}}}, {"sync", sync}, {"timesync", Now()}};
+    if (answersData) body["data"] = data;
+    return Sealed(200, body);
+  };
 }
 
 nlohmann::ordered_json UnitGrowthApi::SampleGrowthTables() {

@@ -4,10 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
 namespace devserver {
+
+class GrowthPurse;
 
 // The unit growth of one account (AES envelope, token required), answered from its document and
 // the growth rules kept in it under "growth_tables":
@@ -41,7 +44,13 @@ class UnitGrowthApi {
   static nlohmann::ordered_json SampleGrowthTables();
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  // One unit edit: changes the unit and the purse and fills the answer's data, or refuses.
+  using UnitEdit = std::optional<ApiReply> (*)(const Json& request, Json& doc, Json& unit, const std::string& cardKey,
+                                               GrowthPurse& purse, Json& data);
+  // Finds the unit the request names (404 when unknown), runs the edit, saves and answers the unit's
+  // and the wallets' sync (with the data where answersData).
+  AccountHandler OnUnit(UnitEdit edit, bool answersData);
 
   AccountStore& store_;
   std::string accountId_;

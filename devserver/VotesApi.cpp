@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -13,13 +14,6 @@ namespace devserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-ApiReply VoteRefused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
-                  ApiSeal::Sealed,
-                  {}};
-}
 
 Json VoteSummary(const Json& campaign, const Json& round) {
   Json summary{{"campaign_id", campaign.value("campaign_id", 0)},
@@ -60,63 +54,70 @@ bool VotesApi::SeedCampaign(AccountStore& store, const std::string& accountId, c
 }
 
 VotesApi::VotesApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"votes/campaign", "votes/post", "votes/ranking"}) {
-    const std::string name = endpoint;
-    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
-  }
+  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
+                   {{"POST", "votes/campaign", OnRound(&VotesApi::Campaign)},
+                    {"POST", "votes/post", OnRound(&VotesApi::Post)},
+                    {"POST", "votes/ranking", OnRound(&VotesApi::Ranking)}});
 }
 
-ApiReply VotesApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  std::lock_guard lock(mutex_);
-  AccountCall opened = OpenAccountCall(call, store_, accountId_);
-  if (opened.refusal) return *opened.refusal;
-  const Json& request = opened.request;
-  Json& doc = opened.load.document;
-  if (!request.contains("campaign_id") || !request["campaign_id"].is_number_integer() || !request.contains("round_no") ||
-      !request["round_no"].is_number_integer()) {
-    return SealedBadRequest("campaign_id and round_no must be whole numbers");
-  }
-  const int roundNo = request["round_no"].get<int>();
-  const Json campaign = doc.value("vote_campaign", Json::object());
-  if (!campaign.is_object() || campaign.value("campaign_id", -1) != request["campaign_id"].get<int>()) {
-    return VoteRefused(404, "NOT_FOUND");
-  }
-  Json round;
-  for (const Json& r : campaign.value("rounds", Json::array())) {
-    if (r.value("round_no", -1) == roundNo) round = r;
-  }
-  if (round.is_null()) return VoteRefused(404, "NOT_FOUND");
+AccountHandler VotesApi::OnRound(RoundAnswer answer) {
+  return [this, answer](const Json& request, Json& doc) -> ApiReply {
+    if (!request.contains("campaign_id") || !request["campaign_id"].is_number_integer() || !request.contains("round_no") ||
+        !request["round_no"].is_number_integer()) {
+      return SealedBadRequest("campaign_id and round_no must be whole numbers");
+    }
+    const int roundNo = request["round_no"].get<int>();
+    const Json campaign = doc.value("vote_campaign", Json::object());
+    if (!campaign.is_object() || campaign.value("campaign_id", -1) != request["campaign_id"].get<int>()) {
+      return SealedRejection(404, "NOT_FOUND");
+    }
+    Json round;
+    for (const Json& r : campaign.value("rounds", Json::array())) {
+      if (r.value("round_no", -1) == roundNo) round = r;
+    }
+    if (round.is_null()) return SealedRejection(404, "NOT_FOUND");
+    return (this->*answer)(request, doc, campaign, round);
+  };
+}
 
-  if (endpoint == "votes/ranking") {
-    return SealedOk(Json{{"ranking_rev", round.contains("ranking_rev") ? round["ranking_rev"] : Json()},
-                         {"ranks", round.value("ranks", Json::array())}});
-  }
+ApiReply VotesApi::Ranking(const Json&, Json&, const Json&, const Json& round) {
+  return SealedOk(Json{{"ranking_rev", round.contains("ranking_rev") ? round["ranking_rev"] : Json()},
+                       {"ranks", round.value("ranks", Json::array())}});
+}
 
-  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+// The player's record of the round for today: a new day starts a new vote.
+Json VotesApi::RecordOfToday(Json& doc, const Json& campaign, int roundNo, std::int64_t now) {
   const int today = static_cast<int>(now / 86400);
   if (!doc.contains("vote_records") || !doc["vote_records"].is_object()) doc["vote_records"] = Json::object();
-  const std::string key = std::to_string(roundNo);
-  Json record = doc["vote_records"].value(key, Json());
+  Json record = doc["vote_records"].value(std::to_string(roundNo), Json());
   if (!record.is_object() || record.value("vote_id", -1) != today) {
     const Json last = record.is_object() ? record.value("choices", Json()) : Json();
     record = Json{{"campaign_id", campaign.value("campaign_id", 0)}, {"round_no", roundNo}, {"vote_id", today},
                   {"past_choices", last.is_array() ? last : Json()}, {"choices", Json()}, {"voted_at", 0}};
   }
+  return record;
+}
 
-  if (endpoint == "votes/campaign") {
-    doc["vote_records"][key] = record;
-    if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
-    return SealedOk(Json{{"campaign",
-                          {{"summary", VoteSummary(campaign, round)},
-                           {"tickets", campaign.value("tickets", 1)},
-                           {"candidates", campaign.value("candidates", Json::array())},
-                           {"message", campaign.value("message", std::string())}}},
-                         {"record", record}});
-  }
-  // votes/post
-  if (record.value("voted_at", std::int64_t{0}) != 0) return VoteRefused(422, "ALREADY_VOTED");
+ApiReply VotesApi::Campaign(const Json& request, Json& doc, const Json& campaign, const Json& round) {
+  const int roundNo = request["round_no"].get<int>();
+  const Json record = RecordOfToday(doc, campaign, roundNo, static_cast<std::int64_t>(std::time(nullptr)));
+  doc["vote_records"][std::to_string(roundNo)] = record;
+  if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
+  return SealedOk(Json{{"campaign",
+                        {{"summary", VoteSummary(campaign, round)},
+                         {"tickets", campaign.value("tickets", 1)},
+                         {"candidates", campaign.value("candidates", Json::array())},
+                         {"message", campaign.value("message", std::string())}}},
+                       {"record", record}});
+}
+
+ApiReply VotesApi::Post(const Json& request, Json& doc, const Json& campaign, const Json& round) {
+  const int roundNo = request["round_no"].get<int>();
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  Json record = RecordOfToday(doc, campaign, roundNo, now);
+  if (record.value("voted_at", std::int64_t{0}) != 0) return SealedRejection(422, "ALREADY_VOTED");
   if (now < round.value("start_at", std::int64_t{0}) || now >= round.value("end_at", std::int64_t{0})) {
-    return VoteRefused(422, "OUT_OF_PERIOD");
+    return SealedRejection(422, "OUT_OF_PERIOD");
   }
   if (!request.contains("choices") || !request["choices"].is_array()) return SealedBadRequest("choices must be a list");
   const Json& choices = request["choices"];
@@ -133,7 +134,7 @@ ApiReply VotesApi::Answer(const ApiCall& call, const std::string& endpoint) {
   }
   record["choices"] = choices;
   record["voted_at"] = now;
-  doc["vote_records"][key] = record;
+  doc["vote_records"][std::to_string(roundNo)] = record;
   if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
   return SealedOk(Json{{"record", record}, {"rewards", campaign.value("rewards", Json::array())}});
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
@@ -28,7 +30,15 @@ class VotesApi {
   static bool SeedCampaign(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error);
 
  private:
-  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  using Json = nlohmann::ordered_json;
+  // An endpoint of one campaign round: the request, the document, the campaign and the round it names.
+  using RoundAnswer = ApiReply (VotesApi::*)(const Json& request, Json& doc, const Json& campaign, const Json& round);
+  // Finds the campaign and the round the request names (404 when either is unknown), then answers.
+  AccountHandler OnRound(RoundAnswer answer);
+  static Json RecordOfToday(Json& doc, const Json& campaign, int roundNo, std::int64_t now);
+  ApiReply Campaign(const Json& request, Json& doc, const Json& campaign, const Json& round);
+  ApiReply Post(const Json& request, Json& doc, const Json& campaign, const Json& round);
+  ApiReply Ranking(const Json& request, Json& doc, const Json& campaign, const Json& round);
 
   AccountStore& store_;
   std::string accountId_;

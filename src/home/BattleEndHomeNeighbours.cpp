@@ -1,8 +1,8 @@
 #include "home/BattleEndHomeNeighbours.h"
 
 #include "account/mirror/UserData.h"
+#include "battle/scene/end/BattleEndStories.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
-#include "battle/scene/talk/IBattleTalkNeighbours.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "engine/ui/Text.h"
@@ -68,18 +68,11 @@ int BattleEndHomeNeighbours::CurrentTutorialStep() const {
 bool BattleEndHomeNeighbours::TutorialMoveNextScene() { return TutorialManager::Instance()->MoveNextScene(); }
 
 std::vector<std::string> BattleEndHomeNeighbours::NextStoryList(const std::string& chapterId, const std::string& storyId) {
-  const auto talk = ServiceLocator::Find<IBattleTalkNeighbours>();
-  return talk != nullptr ? talk->GetNextListInMainAndEvent(chapterId, storyId) : std::vector<std::string>{};
+  return NextBattleEndStories(chapterId, storyId);
 }
 
 void BattleEndHomeNeighbours::PlayStory(std::vector<std::string> list, std::function<void()> onEnd) {
-  const auto talk = ServiceLocator::Find<IBattleTalkNeighbours>();
-  if (talk == nullptr) {
-    engine::Debug::LogError("battle end: no story scene to play the closing story; going on");
-    if (onEnd) onEnd();
-    return;
-  }
-  talk->CallGameAdv(std::move(list), std::move(onEnd), false);
+  PlayBattleEndStories(std::move(list), std::move(onEnd));
 }
 
 WindowStateManager::Cmd BattleEndHomeNeighbours::StateCommand(const BattleEndHomeCommand& command) {

@@ -257,6 +257,14 @@ engine::Routine HomeStateController::RequestAllPages(
   all->ok = true;
 }
 
+engine::Routine HomeStateController::RequestAllPeriodPages(std::string range, std::shared_ptr<HomeRequestOutcome> all) {
+  return RequestAllPages(
+      [range = std::move(range)](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
+        return HomeServices::Server().GetPeriodPage(range, std::move(token), std::move(outcome));
+      },
+      std::move(all));
+}
+
 engine::Routine HomeStateController::SetupBeginnerPanelMission(std::function<void()> errorCallback) {
   engine::Ref<HomeStateController> self(this);
   const std::optional<PanelMissionFrameData> frame = ReleasedFrame(eMissionType::StartDashPanel);
@@ -267,12 +275,7 @@ engine::Routine HomeStateController::SetupBeginnerPanelMission(std::function<voi
     co_return;
   }
   auto all = std::make_shared<HomeRequestOutcome>();
-  const std::string range = frame->get_period_key;
-  engine::Routine pages = RequestAllPages(
-      [range](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
-        return HomeServices::Server().GetPeriodPage(range, std::move(token), std::move(outcome));
-      },
-      all);
+  engine::Routine pages = RequestAllPeriodPages(frame->get_period_key, all);
   co_yield std::move(pages);
   if (!all->ok) {
     if (errorCallback) errorCallback();
@@ -290,12 +293,7 @@ engine::Routine HomeStateController::OpenPanelMissionViews(eMissionType missionT
     co_return;
   }
   auto all = std::make_shared<HomeRequestOutcome>();
-  const std::string range = frame->get_period_key;
-  engine::Routine pages = RequestAllPages(
-      [range](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
-        return HomeServices::Server().GetPeriodPage(range, std::move(token), std::move(outcome));
-      },
-      all);
+  engine::Routine pages = RequestAllPeriodPages(frame->get_period_key, all);
   co_yield std::move(pages);
   if (self == nullptr) co_return;
   if (all->ok && !all->periods.empty() && IsOpenPeriod(all->periods.front())) {

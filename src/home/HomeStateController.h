@@ -112,6 +112,8 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   // Requests pages until the token runs out; stops at a failed page. Gives whether every page came.
   static engine::Routine RequestAllPages(std::function<engine::Routine(std::optional<std::string>, std::shared_ptr<HomeRequestOutcome>)> page,
                                          std::shared_ptr<HomeRequestOutcome> all);
+  // Every page of the period rows of that range, as RequestAllPages gives them.
+  static engine::Routine RequestAllPeriodPages(std::string range, std::shared_ptr<HomeRequestOutcome> all);
   void SetFriendBadge();
   // The parts a template did not give are made here, once.
   void EnsureScreen();

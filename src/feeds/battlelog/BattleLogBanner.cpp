@@ -11,13 +11,12 @@
 #include "engine/text/Format.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf.h"
-#include "foundation/core/ServiceLocator.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "unit/box/IUnitDetailOpener.h"
+#include "quest/cleardeck/RowUnitDetail.h"
 
 namespace {
 
@@ -311,38 +310,12 @@ void BattleLogBanner::ChangeStatusState(const std::shared_ptr<cIconKeysData>& ic
 }
 
 void BattleLogBanner::OpenUnitDetailPage(const std::shared_ptr<cIconKeysDataUnit>& icon, bool isBom) {
-  auto opener = ServiceLocator::Find<IUnitDetailOpener>();
-  auto unit = icon != nullptr ? std::dynamic_pointer_cast<PlayerData>(icon->UnitData) : nullptr;
-  if (opener == nullptr || unit == nullptr) return;
-  std::optional<int> header;
-  std::optional<std::string> help;
-  if (m_statusViewHeaderCustomId != 0) {
-    header = m_statusViewHeaderCustomId;
-    help = m_statusViewHelpId;
-  }
-  if (isBom) {
-    opener->OpenOtherBomDetail(std::move(unit), header, help);
-    return;
-  }
-  IUnitDetailOpener::OtherUnit other;
-  other.unit = std::move(unit);
-  other.pattern = m_infoData != nullptr && m_infoData->IsMineLog() ? IUnitDetailOpener::OtherUnit::Pattern::View
-                                                                   : IUnitDetailOpener::OtherUnit::Pattern::Rental;
-  other.headerCustomId = header;
-  other.helpId = help;
-  const auto at = std::find(m_iconKeysDataUnitList.begin(), m_iconKeysDataUnitList.end(), icon);
-  if (at != m_iconKeysDataUnitList.end()) {
-    // Steps through the row's units from this one, wrapping at both ends.
-    auto position = std::make_shared<int>(static_cast<int>(at - m_iconKeysDataUnitList.begin()));
-    other.shift = [icons = m_iconKeysDataUnitList, position](const cIconKeysDataPtr&, int step) {
-      const int count = static_cast<int>(icons.size());
-      int index = *position + step;
-      if (index < 0) index += count;
-      *position = ((index % count) + count) % count;
-      return icons[static_cast<std::size_t>(*position)];
-    };
-  }
-  opener->OpenOtherUnitDetail(std::move(other));
+  RowUnitDetail how;
+  how.headerCustomId = m_statusViewHeaderCustomId;
+  how.helpId = m_statusViewHelpId;
+  how.pattern = m_infoData != nullptr && m_infoData->IsMineLog() ? IUnitDetailOpener::OtherUnit::Pattern::View
+                                                                 : IUnitDetailOpener::OtherUnit::Pattern::Rental;
+  OpenRowUnitDetail(icon, isBom, m_iconKeysDataUnitList, how);
 }
 
 void BattleLogBanner::UpdateAppearance() {

@@ -9,15 +9,7 @@ void RegisterBattleLogTemplateTypes() {
   using template_registration::Allow;
   using template_registration::Member;
   using template_registration::Members;
-  // The unit slot is shared with the clear-deck rows; whichever registers first names it.
-  {
-    using T = BattleLogBannerUnitSlot;
-    if (engine::ComponentRegistry::Find("BattleLogBannerUnitSlot") == nullptr) {
-      engine::ComponentRegistry::Register<T>(
-          "BattleLogBannerUnitSlot",
-          {Member<T>("icon", &T::m_icon), Member<T>("iconButton", &T::m_iconButton), Member<T>("emptyIcon", &T::m_emptyIcon)});
-    }
-  }
+  RegisterBattleLogBannerUnitSlotType();
   {
     using T = BattleLogQuestCategory;
     engine::ComponentRegistry::Register<T>(

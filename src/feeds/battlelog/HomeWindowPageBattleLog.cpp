@@ -15,8 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "foundation/clock/ClientTime.h"
-#include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "home/HomeScene.h"
@@ -25,14 +23,11 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/share/BattleLogSharePopup.h"
 
 namespace {
 
-using PageLoader = HomeWindowPageBattleLog::BannerLoader;
-using PageLoaderQueue = HomeWindowPageBattleLog::BannerLoaderQueue;
 
 constexpr int kMineTab = static_cast<int>(HomeWindowPageBattleLog::LogType::Mine);
 constexpr int kShareTab = static_cast<int>(HomeWindowPageBattleLog::LogType::Share);
@@ -92,83 +87,6 @@ void BattleLogPageAccessServer::UpdateReminder(int revisionSeconds, int) {
   if (const auto access = PageAccess()) {
     access->UpdateReminder(RevisionedReminderBattleLog::SharedLogKey, revisionSeconds, nullptr, nullptr);
   }
-}
-
-// ---- icon loading
-
-PageLoader::BannerLoader(engine::Ref<BattleLogBanner> banner_, NodePtr node_, engine::Ref<HomeWindowPageBattleLog> window_)
-    : banner(std::move(banner_)), info(node_ != nullptr ? node_->Info : nullptr), window(std::move(window_)), node(std::move(node_)) {}
-
-std::shared_ptr<PageLoader> PageLoader::Make(engine::Ref<BattleLogBanner> banner, NodePtr node,
-                                             engine::Ref<HomeWindowPageBattleLog> window) {
-  auto loader = std::make_shared<BannerLoader>(std::move(banner), std::move(node), std::move(window));
-  loader->m_self = loader;
-  return loader;
-}
-
-void PageLoader::StartAsync() {
-  if (!IsWaiting()) return;
-  std::shared_ptr<BannerLoader> self = m_self.lock();
-  if (self == nullptr) return;
-  m_task = window != nullptr ? CoroutineRunner::Run(Load(self), engine::Ref<engine::Behaviour>(window.get()))
-                             : CoroutineRunner::Run(Load(self));
-}
-
-engine::Routine PageLoader::Load(std::shared_ptr<BannerLoader> self) {
-  self->state = State::Running;
-  std::vector<std::shared_ptr<PlayerData>> units;
-  if (self->info != nullptr) units = self->info->Units();
-  auto count = std::make_shared<int>(static_cast<int>(units.size()) + 2);
-  units.push_back(self->info != nullptr ? self->info->RentalUnit() : nullptr);
-  units.push_back(self->info != nullptr ? std::shared_ptr<PlayerData>(self->info->Bom()) : nullptr);
-  for (const auto& unit : units) LoadIconAsync(unit, [count] { --*count; });
-  while (*count > 0) co_yield nullptr;
-  if (!self->isCancel && self->banner != nullptr) self->banner->OnIconLoaded();
-  self->state = State::Finished;
-}
-
-void PageLoader::LoadIconAsync(const std::shared_ptr<PlayerData>& unit, std::function<void()> callback) {
-  if (unit == nullptr) {
-    callback();
-    return;
-  }
-  const cIconKeysDataUnit icon(eIconType::DeckUnit, unit, 0);
-  std::string path = icon.IconPath();
-  if (path.empty()) path = icon.IconOriginPath();
-  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
-  if (loader == nullptr || path.empty()) {
-    callback();
-    return;
-  }
-  loader->LoadAssetAsync<engine::Sprite>(path, [callback = std::move(callback)](const auto&) { callback(); });
-}
-
-void PageLoaderQueue::Enqueue(engine::Ref<BattleLogBanner> banner, NodePtr node, engine::Ref<HomeWindowPageBattleLog> window) {
-  for (auto it = queue.begin(); it != queue.end();) {
-    if ((*it)->banner == banner) {
-      if ((*it)->node == node) return;
-      it = queue.erase(it);
-      continue;
-    }
-    ++it;
-  }
-  queue.push_back(BannerLoader::Make(std::move(banner), std::move(node), std::move(window)));
-}
-
-void PageLoaderQueue::Update() {
-  if (currentLoader != nullptr && !currentLoader->IsFinished()) return;
-  currentLoader = nullptr;
-  if (queue.empty()) return;
-  currentLoader = queue.front();
-  queue.pop_front();
-  currentLoader->StartAsync();
-}
-
-void PageLoaderQueue::Clear() {
-  if (currentLoader != nullptr) currentLoader->isCancel = true;
-  currentLoader = nullptr;
-  for (auto& loader : queue) loader->isCancel = true;
-  queue.clear();
 }
 
 // ---- the page

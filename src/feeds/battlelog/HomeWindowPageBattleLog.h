@@ -15,6 +15,7 @@
 #include "feeds/battlelog/BattleLogBanner.h"
 #include "masterdata/messages/MessageData.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
+#include "ui/lists/RowIconLoader.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"
 
@@ -57,39 +58,9 @@ class HomeWindowPageBattleLog : public engine::Cloneable<HomeWindowPageBattleLog
   using InfoList = std::vector<InfoPtr>;
   using NodePtr = std::shared_ptr<BattleLogBannerNode>;
 
-  class BannerLoader {
-   public:
-    enum class State : int { Waiting = 0, Running = 1, Finished = 2 };
-    BannerLoader(engine::Ref<BattleLogBanner> banner, NodePtr node, engine::Ref<HomeWindowPageBattleLog> window);
-    static std::shared_ptr<BannerLoader> Make(engine::Ref<BattleLogBanner> banner, NodePtr node,
-                                              engine::Ref<HomeWindowPageBattleLog> window);
-    void StartAsync();
-    bool IsWaiting() const { return state == State::Waiting && !isCancel; }
-    bool IsFinished() const { return state == State::Finished; }
-
-    engine::Ref<BattleLogBanner> banner;
-    InfoPtr info;
-    engine::Ref<HomeWindowPageBattleLog> window;
-    NodePtr node;
-    bool isCancel = false;
-    State state = State::Waiting;
-
-   private:
-    static engine::Routine Load(std::shared_ptr<BannerLoader> self);
-    static void LoadIconAsync(const std::shared_ptr<PlayerData>& unit, std::function<void()> callback);
-    std::shared_ptr<CoroutineRunner> m_task;
-    std::weak_ptr<BannerLoader> m_self;
-  };
-
-  class BannerLoaderQueue {
-   public:
-    void Enqueue(engine::Ref<BattleLogBanner> banner, NodePtr node, engine::Ref<HomeWindowPageBattleLog> window);
-    void Update();
-    void Clear();
-
-    std::shared_ptr<BannerLoader> currentLoader;
-    std::list<std::shared_ptr<BannerLoader>> queue;
-  };
+  // Rows load their team's icons one row at a time, on the window's routines.
+  using BannerLoader = RowIconLoader<BattleLogBanner, BattleLogBannerNode, HomeWindowPageBattleLog, true>;
+  using BannerLoaderQueue = RowIconLoaderQueue<BannerLoader>;
 
   using LoaderQueue = BannerLoaderQueue;
   struct TabState {

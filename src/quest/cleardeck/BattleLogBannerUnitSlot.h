@@ -26,3 +26,7 @@ class BattleLogBannerUnitSlot : public engine::Cloneable<BattleLogBannerUnitSlot
     m_emptyIcon = map(m_emptyIcon);
   }
 };
+
+// Lets screen templates name the unit slot; the battle-log and clear-deck rows both ask, the first
+// registers it.
+void RegisterBattleLogBannerUnitSlotType();

@@ -8,12 +8,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
-#include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/cleardeck/ClearDeckInfo.h"
+#include "quest/cleardeck/RowUnitDetail.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "unit/box/IUnitDetailOpener.h"
 
 namespace {
 
@@ -112,37 +111,11 @@ void ClearDeckBanner::ChangeStatusState(const std::shared_ptr<cIconKeysData>& ic
 }
 
 void ClearDeckBanner::OpenOtherUnitDetail(const std::shared_ptr<cIconKeysDataUnit>& icon, bool isBom) {
-  auto opener = ServiceLocator::Find<IUnitDetailOpener>();
-  auto unit = icon != nullptr ? std::dynamic_pointer_cast<PlayerData>(icon->UnitData) : nullptr;
-  if (opener == nullptr || unit == nullptr) return;
-  std::optional<int> header;
-  std::optional<std::string> help;
-  if (m_statusViewHeaderCustomId != 0) {
-    header = m_statusViewHeaderCustomId;
-    help = m_statusViewHelpId;
-  }
-  if (isBom) {
-    opener->OpenOtherBomDetail(std::move(unit), header, help);
-    return;
-  }
-  // Another player's unit: its own checked record, never the player's unit of that number.
-  IUnitDetailOpener::OtherUnit other;
-  other.unit = std::move(unit);
-  other.pattern = IUnitDetailOpener::OtherUnit::Pattern::Rental;
-  other.headerCustomId = header;
-  other.helpId = help;
-  if (m_statusBgImage != nullptr) other.background = m_statusBgImage->Name();
-  const auto at = std::find(m_iconKeysDataUnitList.begin(), m_iconKeysDataUnitList.end(), icon);
-  if (at != m_iconKeysDataUnitList.end()) {
-    // Steps through the row's unit icons from this one, wrapping at both ends.
-    auto position = std::make_shared<int>(static_cast<int>(at - m_iconKeysDataUnitList.begin()));
-    other.shift = [icons = m_iconKeysDataUnitList, position](const cIconKeysDataPtr&, int step) {
-      const int count = static_cast<int>(icons.size());
-      *position = ((*position + step) % count + count) % count;
-      return icons[static_cast<std::size_t>(*position)];
-    };
-  }
-  opener->OpenOtherUnitDetail(std::move(other));
+  RowUnitDetail how;
+  how.headerCustomId = m_statusViewHeaderCustomId;
+  how.helpId = m_statusViewHelpId;
+  if (m_statusBgImage != nullptr) how.background = m_statusBgImage->Name();
+  OpenRowUnitDetail(icon, isBom, m_iconKeysDataUnitList, how);
 }
 
 void ClearDeckBanner::OnFollowButton() {

@@ -8,95 +8,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "home/HomeScene.h"
 #include "quest/cleardeck/ClearDeckInfo.h"
 #include "quest/state/QuestStateController.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
-
-using BannerLoader = ClearDeckDialog::BannerLoader;
-using LoaderQueue = ClearDeckDialog::BannerLoaderQueue;
-
-BannerLoader::BannerLoader(engine::Ref<ClearDeckBanner> banner_, std::shared_ptr<ClearDeckBannerNode> node_,
-                           engine::Ref<ClearDeckDialog> window_)
-    : banner(std::move(banner_)), info(node_ != nullptr ? node_->Info : nullptr), window(std::move(window_)), node(std::move(node_)) {}
-
-std::shared_ptr<BannerLoader> BannerLoader::Make(engine::Ref<ClearDeckBanner> banner, std::shared_ptr<ClearDeckBannerNode> node,
-                                                 engine::Ref<ClearDeckDialog> window) {
-  auto loader = std::make_shared<BannerLoader>(std::move(banner), std::move(node), std::move(window));
-  loader->m_self = loader;
-  return loader;
-}
-
-void BannerLoader::StartAsync() {
-  if (!IsWaiting()) return;
-  std::shared_ptr<BannerLoader> self = m_self.lock();
-  if (self == nullptr) return;
-  state = State::Running;
-  m_task = CoroutineRunner::Run(Load(self));
-}
-
-engine::Routine BannerLoader::Load(std::shared_ptr<BannerLoader> self) {
-  std::vector<std::shared_ptr<PlayerData>> units = self->info != nullptr ? self->info->Units() : std::vector<std::shared_ptr<PlayerData>>{};
-  units.push_back(self->info != nullptr ? self->info->RentalUnit() : nullptr);
-  units.push_back(self->info != nullptr ? self->info->Bom() : nullptr);
-  auto count = std::make_shared<int>(static_cast<int>(units.size()));
-  for (const auto& unit : units) {
-    LoadIconAsync(unit, [count] { --*count; });
-  }
-  while (*count > 0) co_yield nullptr;
-  if (!self->isCancel && self->banner != nullptr) self->banner->OnIconLoaded();
-  self->state = State::Finished;
-}
-
-void BannerLoader::LoadIconAsync(const std::shared_ptr<PlayerData>& unit, std::function<void()> callback) {
-  if (unit == nullptr) {
-    callback();
-    return;
-  }
-  const cIconKeysDataUnit icon(eIconType::DeckUnit, unit, unit->Id());
-  std::string path = icon.IconPath();
-  if (path.empty()) path = icon.IconOriginPath();
-  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
-  if (loader == nullptr || path.empty()) {
-    callback();
-    return;
-  }
-  // Done whatever was loaded.
-  loader->LoadAssetAsync<engine::Sprite>(path, [callback = std::move(callback)](const auto&) { callback(); });
-}
-
-void LoaderQueue::Enqueue(engine::Ref<ClearDeckBanner> banner, std::shared_ptr<ClearDeckBannerNode> node,
-                                engine::Ref<ClearDeckDialog> window) {
-  for (auto it = queue.begin(); it != queue.end();) {
-    if ((*it)->banner == banner) {
-      if ((*it)->node == node) return;
-      // The row was recycled for another entry: its old loader goes.
-      it = queue.erase(it);
-      continue;
-    }
-    ++it;
-  }
-  queue.push_back(BannerLoader::Make(std::move(banner), std::move(node), std::move(window)));
-}
-
-void LoaderQueue::Update() {
-  if (currentLoader != nullptr && !currentLoader->IsFinished()) return;
-  currentLoader = nullptr;
-  if (queue.empty()) return;
-  currentLoader = queue.front();
-  queue.pop_front();
-  currentLoader->StartAsync();
-}
-
-void LoaderQueue::Clear() {
-  if (currentLoader != nullptr) currentLoader->Cancel();
-  currentLoader = nullptr;
-  for (auto& loader : queue) loader->Cancel();
-  queue.clear();
-}
 
 void ClearDeckDialog::Open(int questId, ClearDeckCache& cache) {
   cache.LoadInfoAsync(

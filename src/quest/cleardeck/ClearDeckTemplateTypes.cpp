@@ -3,18 +3,20 @@
 #include "quest/cleardeck/ClearDeckDialog.h"
 #include "ui/pages/TemplateRegistration.h"
 
+void RegisterBattleLogBannerUnitSlotType() {
+  using template_registration::Member;
+  using T = BattleLogBannerUnitSlot;
+  if (engine::ComponentRegistry::Find("BattleLogBannerUnitSlot") != nullptr) return;
+  engine::ComponentRegistry::Register<T>(
+      "BattleLogBannerUnitSlot",
+      {Member<T>("icon", &T::m_icon), Member<T>("iconButton", &T::m_iconButton), Member<T>("emptyIcon", &T::m_emptyIcon)});
+}
+
 void RegisterClearDeckTemplateTypes() {
   using template_registration::Allow;
   using template_registration::Member;
   using template_registration::Members;
-  {
-    using T = BattleLogBannerUnitSlot;
-    if (engine::ComponentRegistry::Find("BattleLogBannerUnitSlot") == nullptr) {
-      engine::ComponentRegistry::Register<T>(
-          "BattleLogBannerUnitSlot",
-          {Member<T>("icon", &T::m_icon), Member<T>("iconButton", &T::m_iconButton), Member<T>("emptyIcon", &T::m_emptyIcon)});
-    }
-  }
+  RegisterBattleLogBannerUnitSlotType();
   {
     using T = ClearDeckBanner;
     using F = engine::FieldsOf<T>;

@@ -1,7 +1,7 @@
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 
+#include "battle/scene/end/BattleEndStories.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
-#include "battle/scene/talk/IBattleTalkNeighbours.h"
 #include "engine/core/Debug.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
@@ -36,18 +36,10 @@ void BattleEndNeighboursStandIn::MoveHomeScene() {
                      "; the move home is not built yet");
 }
 
-std::vector<std::string> BattleEndNeighboursStandIn::NextStoryList(const std::string& chapterId,
-                                                                  const std::string& storyId) {
-  const auto talk = ServiceLocator::Find<IBattleTalkNeighbours>();
-  return talk != nullptr ? talk->GetNextListInMainAndEvent(chapterId, storyId) : std::vector<std::string>{};
+std::vector<std::string> BattleEndNeighboursStandIn::NextStoryList(const std::string& chapterId, const std::string& storyId) {
+  return NextBattleEndStories(chapterId, storyId);
 }
 
 void BattleEndNeighboursStandIn::PlayStory(std::vector<std::string> list, std::function<void()> onEnd) {
-  const auto talk = ServiceLocator::Find<IBattleTalkNeighbours>();
-  if (talk == nullptr) {
-    engine::Debug::LogError("battle end: no story scene to play the closing story; going on");
-    if (onEnd) onEnd();
-    return;
-  }
-  talk->CallGameAdv(std::move(list), std::move(onEnd), false);
+  PlayBattleEndStories(std::move(list), std::move(onEnd));
 }
