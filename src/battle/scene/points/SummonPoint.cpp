@@ -6,7 +6,7 @@
 #include "account/units/GameDataFactory.h"
 #include "account/units/eBattleObjectType.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
 #include "battle/scene/map/records/cBattleEventData1.h"
@@ -205,7 +205,7 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   for (int edge : record.Edges()) AddEdgePoint(edge);
   PickUp(false);
   HideActiveMoveCost();
-  if (m_object != nullptr) BattleSizeChangeManager::RegisterSize(m_object);
+  if (m_object != nullptr) BattleSizedObjects::RegisterSize(m_object);
 }
 
 void SummonPoint::SetName(const std::string& name) {

@@ -8,7 +8,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -170,7 +170,7 @@ void Character::ActMoveNext(float s) {
       SetLookAtRight(gap->g.x >= 0.f, false);
       need = s > 0.f ? gap->big / s : 0.f;
     } else if (m_moveWaitCounter < point.waitCount) {
-      SetPosition({CanvasManager::CanvasSize.x * 10.f, CanvasManager::CanvasSize.y * 10.f, 0.f}, false);
+      SetPosition({BattleRoutineHost::ViewSize.x * 10.f, BattleRoutineHost::ViewSize.y * 10.f, 0.f}, false);
       SetActiveCollider(false);
       IsWarpWait = true;
       return;
