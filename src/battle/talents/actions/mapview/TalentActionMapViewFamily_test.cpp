@@ -185,6 +185,20 @@ TEST_F(TalentMapViewActionTest, WithoutAScrollerTheRoutinesEndAndLog) {
   EXPECT_TRUE(log.Contains("no scroller"));
 }
 
+TEST_F(TalentMapViewActionTest, WithoutAViewNamedTheRoutinesEndAndLogAndTheCameraStays) {
+  talents_test::LogCapture log;
+  BattleView::Set(nullptr);
+  const engine::Vector3 before = scroll->CameraPosition();
+  auto action = Make<TalentActionScrollMapByPosition>({{100}, {100}, {50}});
+  EXPECT_TRUE(action->Execute(nullptr, nullptr, nullptr, nullptr));
+  auto data = std::make_shared<MainPhaseFunctionData>();
+  auto runner = CoroutineRunner::Run(GameSystem::Instance()->GetMainPhaseEvent().front().Func()(data));
+  w.Step(1);
+  EXPECT_TRUE(runner == nullptr || !runner->IsRunning());
+  EXPECT_TRUE(log.Contains("no scroller"));
+  EXPECT_FLOAT_EQ(scroll->CameraPosition().x, before.x);
+}
+
 TEST_F(TalentMapViewActionTest, EffectsPlayAtOnceOnADeathOrLoss) {
   struct Case {
     TriggerTiming trigger;
