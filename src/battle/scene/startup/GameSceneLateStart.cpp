@@ -10,6 +10,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
@@ -118,6 +119,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleRoutineHost::Set([](engine::Routine routine) { return CanvasManager::RunHosted(std::move(routine)); });
   // The talents' scrolls and zooms move the main camera's scroller.
   BattleView::Set(std::make_unique<MainScrollCameraView>());
+  // The points' and units' marks show on the HUD.
+  BattleMarkViews::Install();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
   BattleResourceCollection resources;
