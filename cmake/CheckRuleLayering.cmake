@@ -1,7 +1,8 @@
 # Fails when a rule folder of the battle (its units, talents and core) includes the presentation:
 # the HUD, the draw objects, the camera, boot/ (which holds the scene changer and the canvases) or
-# ui/. Today's violations are listed one by one in the exceptions file ("file include" lines); a
-# violation not listed fails, and so does a listed one that is gone, so the list only shrinks.
+# ui/. The violations left are listed one by one in the exceptions file ("file include # why"
+# lines); a violation not listed fails, and so does a listed one that is gone or says no reason,
+# so the list only shrinks.
 # Tests and test support are not part of the rules and are not checked.
 #
 #   cmake -DROOT=<tree> [-DEXCEPTIONS=<file>] -P cmake/CheckRuleLayering.cmake
@@ -38,13 +39,20 @@ foreach(dir IN LISTS rule_dirs)
 endforeach()
 list(REMOVE_DUPLICATES found)
 
+# Each listed include says, after "#", why it is still there.
 set(allowed "")
+set(unexplained "")
 if(EXISTS "${EXCEPTIONS}")
   file(STRINGS "${EXCEPTIONS}" entries)
   foreach(e IN LISTS entries)
     string(STRIP "${e}" e)
     if(e STREQUAL "" OR e MATCHES "^#")
       continue()
+    endif()
+    string(REGEX MATCH "#[ \t]*[^ \t].*$" why "${e}")
+    string(REGEX REPLACE "[ \t]*#.*$" "" e "${e}")
+    if(why STREQUAL "")
+      list(APPEND unexplained "${e}")
     endif()
     list(APPEND allowed "${e}")
   endforeach()
@@ -71,6 +79,10 @@ endif()
 if(gone)
   list(JOIN gone "\n  " lines)
   string(APPEND text "Listed in ${EXCEPTIONS} but no longer there; take them off the list:\n  ${lines}\n")
+endif()
+if(unexplained)
+  list(JOIN unexplained "\n  " lines)
+  string(APPEND text "Listed in ${EXCEPTIONS} without saying why (add \"# why\"):\n  ${lines}\n")
 endif()
 if(text)
   message(FATAL_ERROR "Rule layering violation\n${text}")

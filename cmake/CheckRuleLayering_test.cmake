@@ -5,7 +5,11 @@ set(check "${ROOT}/cmake/CheckRuleLayering.cmake")
 set(failures "")
 
 function(run_rule_check tree expect_ok expect_text what)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${tree} -DEXCEPTIONS=${ROOT}/cmake/RuleLayeringExceptions.txt -P "${check}"
+  set(exceptions "${ROOT}/cmake/RuleLayeringExceptions.txt")
+  if(DEFINED RULE_EXCEPTIONS)
+    set(exceptions "${RULE_EXCEPTIONS}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${tree} -DEXCEPTIONS=${exceptions} -P "${check}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \t\r\n]+" " " said "${out}${err}")
   if(expect_ok AND NOT rc EQUAL 0)
@@ -47,6 +51,7 @@ run_rule_check("${tree}" FALSE "src/battle/units/PlantedUnit.cpp ../scene/camera
 fresh_rule_tree("${tree}")
 file(STRINGS "${ROOT}/cmake/RuleLayeringExceptions.txt" listed REGEX "^src/")
 list(GET listed 0 first)
+string(REGEX REPLACE "[ \t]*#.*$" "" first "${first}")
 string(REPLACE " " ";" first "${first}")
 list(GET first 0 listed_file)
 file(APPEND "${tree}/${listed_file}" "#include \"ui/input/InputTrigger.h\"\n")
@@ -56,6 +61,15 @@ run_rule_check("${tree}" FALSE "${listed_file} ui/input/InputTrigger.h" "a secon
 fresh_rule_tree("${tree}")
 file(WRITE "${tree}/${listed_file}" "// emptied\n")
 run_rule_check("${tree}" FALSE "no longer there" "a listed include removed")
+
+# A listed include must say why it is still there.
+fresh_rule_tree("${tree}")
+file(READ "${ROOT}/cmake/RuleLayeringExceptions.txt" exceptions_text)
+string(REGEX REPLACE "\n(src/[^ \n]+ [^ \n]+)[ \t]*#[^\n]*" "\n\\1" unexplained_text "${exceptions_text}")
+set(RULE_EXCEPTIONS "${WORK}/unexplained.txt")
+file(WRITE "${RULE_EXCEPTIONS}" "${unexplained_text}")
+run_rule_check("${tree}" FALSE "without saying why" "a listed include with no reason")
+unset(RULE_EXCEPTIONS)
 
 # Tests, test support and folders that are not rules may include what they like.
 fresh_rule_tree("${tree}")

@@ -508,6 +508,7 @@ class RoadContext {
       }
       m_deploys = *script;
       m_nextDeploy = 0;
+      m_tappedSkills.clear();
       m_lastTick = -1;
       // The quest start has taken its stamina by now.
       const std::shared_ptr<UserData>& user = UserData::Instance();
@@ -530,21 +531,20 @@ class RoadContext {
     // Deploys go after the hash, before the next frame, as the headless runner issues them: a
     // replay then sees the same state at every tick.
     if (phase == eGamePhase::Main && now != m_issuedTick) {
+      CountTappedSkills();
       m_issuedTick = now;
       BattleDeployScript::Issue(m_deploys, &m_nextDeploy, now);
-      // Through the command layer, as the deploys: the record replays them at the same ticks.
+      // Queued as the deploys and the HUD's skill button are: the next tick call carries the taps
+      // out at its start, where the record's replay carries them out.
       if (m_useSkills) {
         for (const auto& unit : PlayerManager::Instance()->GetBattleObjects()) {
           if (unit == nullptr || unit->IsSkillActivated()) continue;
-          GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), false);
-          if (unit->IsSkillActivated()) {
-            ++m_skillsUsed;
-            Echo("client: frame %d: battle: %s\n", "a unit's skill at tick " + std::to_string(now));
-          }
+          if (GameCmdExecuter::Instance()->QueueExecutePlayerSkill(unit.get())) m_tappedSkills.push_back(unit);
         }
       }
     }
     if (phase != eGamePhase::Victory && phase != eGamePhase::Defeat) return Outcome::Wait;
+    CountTappedSkills();
     m_battleEnd = static_cast<int>(phase);
     m_kills = system.KillCount();
     Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
@@ -561,6 +561,17 @@ class RoadContext {
       return Outcome::Fail;
     }
     return Outcome::Done;
+  }
+
+  // The taps of the last issued tick whose skill has started since (a tap on a unit that is not
+  // ready starts nothing).
+  void CountTappedSkills() {
+    for (const engine::Ref<Player>& unit : m_tappedSkills) {
+      if (unit == nullptr || !unit->IsSkillActivated()) continue;
+      ++m_skillsUsed;
+      Echo("client: frame %d: battle: %s\n", "a unit's skill at tick " + std::to_string(m_issuedTick));
+    }
+    m_tappedSkills.clear();
   }
 
   Outcome BoardRoll(std::string* why) {
@@ -587,6 +598,7 @@ class RoadContext {
         m_boardBattle = true;
         m_battleSeen = false;
         m_skillsUsed = 0;
+        m_tappedSkills.clear();
         m_hashes.clear();
       }
       if (GameScene::Find() != nullptr || !m_battleSeen) {
@@ -713,6 +725,7 @@ class RoadContext {
   std::string m_boardGame;
   bool m_useSkills = false;
   int m_skillsUsed = 0;
+  std::vector<engine::Ref<Player>> m_tappedSkills;
   std::optional<int> m_kills;
   std::optional<int> m_staminaAtBattle;
   std::vector<BattleDeployScript::Deploy> m_deploys;

@@ -14,7 +14,10 @@
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/scene/system/BattleSceneRoot.h"
+#include "battle/scene/system/BattleView.h"
+#include "battle/scene/camera/MainScrollCameraView.h"
 #include "engine/core/Transform.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "battle/scene/input/BattleInputParts.h"
@@ -308,6 +311,34 @@ TEST(BattleSeamsSceneRoot, TheMapHangsUnderTheBattleScene) {
   ASSERT_NE(scene, nullptr);
   EXPECT_EQ(root, scene);
   EXPECT_EQ(mapParent, scene);
+}
+
+// The routine a rule starts to outlive its object runs on the host the battle scene names, and the
+// rules' scrolls and zooms go to the view it names: the main camera's scroller.
+engine::Routine CountSeamFrames(int* frames) {
+  for (int i = 0; i < 3; ++i) {
+    ++*frames;
+    co_yield nullptr;
+  }
+}
+
+TEST(BattleSeamsRoutineHost, TheBattleSceneNamesTheRulesHostAndTheirView) {
+  BattleView::Set(nullptr);
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 12;
+  int frames = 0;
+  bool hosted = false;
+  bool cameraView = false;
+  setup.onTick = [&](int time) {
+    if (time != 2) return;
+    hosted = BattleRoutineHost::Run(CountSeamFrames(&frames)) != nullptr;
+    cameraView = dynamic_cast<MainScrollCameraView*>(BattleView::Current()) != nullptr;
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_TRUE(hosted);
+  EXPECT_EQ(frames, 3) << "the hosted routine ran to its end while the battle went on";
+  EXPECT_TRUE(cameraView);
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference

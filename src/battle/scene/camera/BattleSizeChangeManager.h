@@ -1,17 +1,19 @@
 #pragma once
 
 #include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "engine/core/GameObject.h"
 
 // Keeps on-map objects at a readable size: objects tagged "LargeSize" scale with the battle size
 // rate; "ImmutableSize" ones undo the rate of their large ancestors (and, with the zoom variant,
-// follow the camera zoom) so that they keep their size on screen.
+// follow the camera zoom) so that they keep their size on screen. The sizing by the rate is the
+// rules' (BattleSizedObjects); this side walks the scene when the rate changes and adds the zoom.
 class BattleSizeChangeManager {
  public:
-  static constexpr const char* DefaultTagName = "Untagged";
-  static constexpr const char* ChangeSizeTagName = "LargeSize";
-  static constexpr const char* ImmutableSizeTagName = "ImmutableSize";
-  static constexpr const char* ImmutableSizeIncludeZoomTagName = "ImmutableSizeIncludeZoom";
+  static constexpr const char* DefaultTagName = BattleSizedObjects::DefaultTagName;
+  static constexpr const char* ChangeSizeTagName = BattleSizedObjects::ChangeSizeTagName;
+  static constexpr const char* ImmutableSizeTagName = BattleSizedObjects::ImmutableSizeTagName;
+  static constexpr const char* ImmutableSizeIncludeZoomTagName = BattleSizedObjects::ImmutableSizeIncludeZoomTagName;
   static constexpr float MinSizeRate = BattleSizeRate::MinRate;
 
   // The battle's rate (the rules read BattleSizeRate itself).
@@ -19,15 +21,16 @@ class BattleSizeChangeManager {
   static float GetSizeRate() { return mSizeRate(); }
   static void SetSizeRate(float rate);
   static void UpdateSizeRate();
-  static void RegisterSize(engine::Ref<engine::GameObject> obj);
-  static void RegisterImmutableSize(engine::Ref<engine::GameObject> obj);
-  static void SetImmutableSizeTag(engine::Ref<engine::GameObject> obj);
-  static void ResetTag(engine::Ref<engine::GameObject> obj);
+  static void RegisterSize(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::RegisterSize(obj); }
+  static void RegisterImmutableSize(engine::Ref<engine::GameObject> obj) {
+    BattleSizedObjects::RegisterImmutableSize(obj);
+  }
+  static void SetImmutableSizeTag(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::SetImmutableSizeTag(obj); }
+  static void ResetTag(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::ResetTag(obj); }
 
-  static bool IsRegistered(const engine::Ref<engine::GameObject>& obj);
-  static bool IsImmutable(const engine::Ref<engine::GameObject>& obj);
+  static bool IsRegistered(const engine::Ref<engine::GameObject>& obj) { return BattleSizedObjects::IsRegistered(obj); }
+  static bool IsImmutable(const engine::Ref<engine::GameObject>& obj) { return BattleSizedObjects::IsImmutable(obj); }
 
- private:
-  static void UpdateLargeSize(engine::GameObject& obj);
-  static void UpdateImmutableSize(engine::GameObject& obj, bool includeZoom);
+  // A zoom-following object's scale: the camera's zoom over its large ancestors' rate.
+  static void UpdateZoomedSize(engine::GameObject& obj);
 };

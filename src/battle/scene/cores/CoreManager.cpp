@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/units/objects/BattleMath.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
@@ -29,7 +29,7 @@ void CoreManager::Add(engine::Vector3 addPos, SummonPointCallback summonPointCal
 void CoreManager::Place(engine::Ref<engine::GameObject> core, engine::Vector3 addPos, const SummonPointCallback& callback) {
   if (core == nullptr) core = engine::GameObject::Create(CoreCanvasName);
   core->transform()->SetLocalPosition(addPos);
-  BattleSizeChangeManager::RegisterSize(core);
+  BattleSizedObjects::RegisterSize(core);
   core->transform()->SetParent(GetCoreCanvas(), false);
   CoreEntry entry{core, {}};
   core->transform()->Walk([&entry](engine::Transform& t) {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
@@ -65,7 +65,7 @@ engine::Ref<PointManagementObject> PointManagementObject::Create(
   engine::Ref<PointManagementObject> gauge = obj->AddComponent<PointManagementObject>();
   gauge->m_barType = type;
   obj->SetActive(false);
-  BattleSizeChangeManager::RegisterImmutableSize(obj);
+  BattleSizedObjects::RegisterImmutableSize(obj);
 
   if (fromTemplate) {
     if (engine::Ref<engine::GameObject> icon = FindPart(obj, TypeIconName))

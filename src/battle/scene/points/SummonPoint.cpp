@@ -5,21 +5,20 @@
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/eBattleObjectType.h"
+#include "battle/scene/points/BattleMarkEvents.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
 #include "battle/scene/map/records/cBattleEventData1.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
-#include "battle/hud/points/KeepOutSummonPointIcon.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "ui/input/InputPickup.h"
 
 namespace {
 
@@ -205,7 +204,7 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   for (int edge : record.Edges()) AddEdgePoint(edge);
   PickUp(false);
   HideActiveMoveCost();
-  if (m_object != nullptr) BattleSizeChangeManager::RegisterSize(m_object);
+  if (m_object != nullptr) BattleSizedObjects::RegisterSize(m_object);
 }
 
 void SummonPoint::SetName(const std::string& name) {
@@ -309,11 +308,10 @@ void SummonPoint::PickUp(bool pickup) {
   ShowLooks();
   if (m_object == nullptr) return;
   // A highlighted point lies in front of the map for touches.
+  BattleMarkEvents::PointPicked(m_object, pickup);
   if (pickup) {
-    InputPickup::Instance()->Pickup(m_object);
     if (m_gameTouchCollider != nullptr) m_gameTouchCollider->PickUp();
   } else {
-    InputPickup::Instance()->Dropoff(m_object);
     if (m_gameTouchCollider != nullptr) m_gameTouchCollider->DropOff();
   }
 }
@@ -421,7 +419,7 @@ void SummonPoint::ToKeepOut(int number, int numColor, int imgColor) {
   SetActive(m_keepOutObject, true);
   if (m_keepOutObject != nullptr) {
     // The number takes the number colour and the image the image colour.
-    if (auto icon = m_keepOutObject->GetComponent<KeepOutSummonPointIcon>()) icon->Setup(number, imgColor, numColor);
+    BattleMarkEvents::KeepOutShown(*m_keepOutObject, number, imgColor, numColor);
   }
   SetActive(m_specialPointObject, false);
   if (Player* unit = SummonedUnit(); unit != nullptr && !unit->IsMoving()) unit->EvacuateFromKeepOut();

@@ -8,7 +8,7 @@
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "masterdata/talents/eBuffType.h"
 #include "masterdata/unit/AttributeDataTable.h"
 
@@ -123,7 +123,7 @@ void SummonPoint::OpenTreasureObject() {
   }
   std::weak_ptr<SummonPoint> weak = weak_from_this();
   engine::Transform* parent = ParentTransform();
-  CanvasManager::RunHosted(SummonPointManager::CreateTreasureBoxSync(
+  BattleRoutineHost::Run(SummonPointManager::CreateTreasureBoxSync(
       TreasureBoxExpand::eTreasureBoxState::Open, m_treasureRarity, engine::Ref<engine::Transform>(parent),
       static_cast<float>(TreasureDepth), LocalPosition(), [weak](engine::Ref<GeneralDrawObject> box) {
         const std::shared_ptr<SummonPoint> self = weak.lock();
@@ -153,7 +153,7 @@ engine::Routine SummonPoint::SetHide(std::shared_ptr<SummonPoint> self, bool set
   if (set && self->IsSummoned()) {
     // A real retreat without refund: the point goes away under the unit.
     ++*counter;
-    CanvasManager::RunHosted([](std::shared_ptr<SummonPoint> point, std::shared_ptr<int> count) -> engine::Routine {
+    BattleRoutineHost::Run([](std::shared_ptr<SummonPoint> point, std::shared_ptr<int> count) -> engine::Routine {
       co_yield WaitFixedSteps(0);
       --*count;
       if (Player* unit = point->SummonedUnit()) unit->Evacuate(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hud/points/BattleMarkViews.h"
+
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "engine/ui/Text.h"
@@ -16,7 +18,11 @@ using R = TalentDefine::RangeType;
 
 class SummonPointManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(world.loaded); }
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    // The marks' HUD side, as the battle scene installs it.
+    BattleMarkViews::Install();
+  }
   void TearDown() override {
     PlayerManager::Instance()->Clear();
     GameSystem::Instance()->SetSummonPointManager(nullptr);

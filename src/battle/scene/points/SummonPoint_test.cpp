@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hud/points/BattleMarkViews.h"
+
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/scene/relocation/CharacterMovement.h"
@@ -20,7 +22,11 @@ using Trigger = TalentDefine::TriggerTiming;
 
 class SummonPointTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(world.loaded); }
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    // The marks' HUD side, as the battle scene installs it.
+    BattleMarkViews::Install();
+  }
   void TearDown() override {
     PlayerManager::Instance()->Clear();
     GameSystem::Instance()->SetSummonPointManager(nullptr);

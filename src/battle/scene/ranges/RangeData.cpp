@@ -6,8 +6,9 @@
 #include <string>
 
 #include "battle/units/objects/BattleMath.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
@@ -160,7 +161,7 @@ void RangeData::LeaveOwner() {
   m_ownerPlaces = nullptr;
 }
 
-float RangeData::SizeRate() const { return SizeRateAt(BattleSizeChangeManager::mSizeRate()); }
+float RangeData::SizeRate() const { return SizeRateAt(BattleSizeRate::Get()); }
 
 int RangeData::GetRangeLargeSizeRateInfluence() const { return ScaleByRate(m_range, SizeRate()); }
 
@@ -234,7 +235,7 @@ engine::Ref<engine::GameObject> RangeData::GetCenterObject() {
     t->SetLocalPosition({m_centerPosition.x, m_centerPosition.y, 0.f});
     t->SetLocalRotationZ(static_cast<float>(m_angle));
     AdjustPosZ(0.f, false);
-    BattleSizeChangeManager::RegisterImmutableSize(m_centerObject);
+    BattleSizedObjects::RegisterImmutableSize(m_centerObject);
   }
   return m_centerObject;
 }
@@ -268,7 +269,7 @@ void RangeData::RestartSetupSprite() {
   m_setupSpriteRoutine = nullptr;
   // Rule-only ranges (style None) draw nothing and start nothing.
   if (m_style == eRangeStyle::None || m_shape == eRangeShape::None) return;
-  m_setupSpriteRoutine = CanvasManager::RunHosted(SetupSpriteRoutine(weak_from_this()));
+  m_setupSpriteRoutine = BattleRoutineHost::Run(SetupSpriteRoutine(weak_from_this()));
 }
 
 engine::Routine RangeData::SetupSpriteRoutine(std::weak_ptr<RangeData> weak) {

@@ -10,12 +10,18 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/scene/system/BattleSceneRoot.h"
+#include "battle/scene/system/BattleView.h"
+#include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "battle/units/players/Player.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
 #include "battle/scene/end/BattleEndReport.h"
@@ -59,6 +65,10 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/quest/QuestDataBase.h"
+
+static_assert(BattleRoutineHost::ViewSize.x == CanvasManager::CanvasSize.x &&
+                  BattleRoutineHost::ViewSize.y == CanvasManager::CanvasSize.y,
+              "the battle is laid out for the canvas");
 
 namespace {
 
@@ -105,6 +115,12 @@ BattleStartPresentation& GameScene::Presentation() {
 
 engine::Routine GameScene::ActLateStart() {
   engine::Ref<GameScene> self(this);
+  // The rules' long routines run on the boot object, which outlives the battle's objects.
+  BattleRoutineHost::Set([](engine::Routine routine) { return CanvasManager::RunHosted(std::move(routine)); });
+  // The talents' scrolls and zooms move the main camera's scroller.
+  BattleView::Set(std::make_unique<MainScrollCameraView>());
+  // The points' and units' marks show on the HUD.
+  BattleMarkViews::Install();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
   BattleResourceCollection resources;
@@ -126,6 +142,7 @@ engine::Routine GameScene::ActLateStart() {
   });
   // What is drawn follows the battle's size rate, which the map's layout sets as it loads.
   BattleSizeRate::OnChange([](float) { BattleSizeChangeManager::UpdateSizeRate(); });
+  BattleSizedObjects::OnZoomedChild([](engine::GameObject& obj) { BattleSizeChangeManager::UpdateZoomedSize(obj); });
   // A move's cost shows over the unit that paid it.
   GameCmdExecuter::Instance()->OnMovePaid([](Player& unit, int cost) {
     unit.AddFlyText(std::make_shared<FlyText::DataNormal>(
@@ -381,6 +398,7 @@ void GameScene::ActClose() {
 
   // The battle's listeners go with it; the rate is back to 1 for what is drawn after it.
   BattleSizeRate::OnChange(nullptr);
+  BattleSizedObjects::OnZoomedChild(nullptr);
   GameCmdExecuter::Instance()->OnMovePaid(nullptr);
   BattleSceneRoot::Set(nullptr);
   BattleSizeChangeManager::SetSizeRate(1.f);

@@ -7,7 +7,7 @@
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
@@ -88,7 +88,7 @@ std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoadRow(const cEffec
         slot = draw;
       }));
   if (!load) return nullptr;
-  return CanvasManager::RunHosted([](engine::RoutineHandle handle) -> engine::Routine { co_yield handle; }(load));
+  return BattleRoutineHost::Run([](engine::RoutineHandle handle) -> engine::Routine { co_yield handle; }(load));
 }
 
 engine::Routine ParticleResourceLoader::PreLoadCommon() {

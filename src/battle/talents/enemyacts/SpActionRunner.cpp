@@ -19,7 +19,7 @@
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/core/Transform.h"
@@ -216,7 +216,7 @@ void SpecialActionRunner::OnEvent(const engine::SkeletonEvent* event) {
     case Type::AttackLaser: {
       const std::vector<engine::Vector3> shots = ShotPositions();
       // Level to a point beyond the left edge of the view.
-      const float endX = -(CanvasManager::CanvasSize.x + 200.f) / 200.f;
+      const float endX = -(BattleRoutineHost::ViewSize.x + 200.f) / 200.f;
       for (size_t i = 0; i < shots.size(); ++i) {
         const float z = 500.f - static_cast<float>(i);
         ShootMissile({shots[i].x, shots[i].y + 0.2f, z}, nullptr, engine::Vector3{endX, shots[i].y + 0.2f, z});

@@ -4,7 +4,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/skills/SpSkillCutin.h"
 #include "battle/units/objects/BattleObject.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 void SpecialSkill::ActActivate() {
@@ -31,7 +31,7 @@ void SpecialSkill::ActActivate() {
     }
     cover.reset();
   };
-  const auto runner = CanvasManager::RunHosted(SpecialSkillEffect::Create(GetName(), resourceId, type, end));
+  const auto runner = BattleRoutineHost::Run(SpecialSkillEffect::Create(GetName(), resourceId, type, end));
   // A routine that could not run would leave the battle suspended for good.
   if (!*ended && (runner == nullptr || !runner->IsRunning())) end(nullptr);
 }

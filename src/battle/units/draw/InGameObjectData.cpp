@@ -9,7 +9,7 @@
 #include "battle/units/objects/BattleMath.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/anim/RestingSkeleton.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "foundation/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -275,7 +275,7 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
       break;
     case DestroyType::Boss:
       if (callback) callback();
-      CanvasManager::RunHosted(BossDestroyRoutine(target, ownerObject, GameSystem::Instance()));
+      BattleRoutineHost::Run(BossDestroyRoutine(target, ownerObject, GameSystem::Instance()));
       break;
     case DestroyType::Suitable:
     case DestroyType::SuitableAfterFade: {

@@ -17,7 +17,7 @@
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
@@ -388,7 +388,7 @@ void Enemy::LateDead(TalentOption& option) {
 
 void Enemy::CountKill() {
   if (m_deadKillCountWaitSeconds > 0.f) {
-    CanvasManager::RunHosted(CountKillLater(m_deadKillCountWaitSeconds, IsCountUpTarget, IsBattleEnd));
+    BattleRoutineHost::Run(CountKillLater(m_deadKillCountWaitSeconds, IsCountUpTarget, IsBattleEnd));
     return;
   }
   const auto& system = GameSystem::Instance();

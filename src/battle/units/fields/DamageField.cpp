@@ -9,7 +9,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
@@ -155,6 +155,6 @@ engine::Ref<DamageField> DamageFieldResourceLoader::CreateDamageField(const cDam
   engine::Ref<DamageField> field = obj->AddComponent<DamageField>();
   field->Setup(DamageFieldData(baseData), assaultData, isOwnerDeadNotDestroy);
   field->SetTargetCategory(targetGroup);
-  BattleSizeChangeManager::RegisterSize(obj);
+  BattleSizedObjects::RegisterSize(obj);
   return field;
 }

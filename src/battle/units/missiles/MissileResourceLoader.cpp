@@ -6,7 +6,7 @@
 #include "battle/units/missiles/LaserMissile.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
@@ -148,6 +148,6 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
   if (picture != nullptr) pictures.push_back(picture);
   missile->SetDeleteTargetObjects(std::move(pictures));
   missile->SetReflect(isReflect);
-  BattleSizeChangeManager::RegisterSize(obj);
+  BattleSizedObjects::RegisterSize(obj);
   return missile;
 }

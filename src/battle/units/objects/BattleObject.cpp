@@ -10,7 +10,7 @@
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/tokens/Token.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
@@ -67,9 +67,9 @@ void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
   } else {
     // A re-set-up (an enemy's mode change) keeps the gauge, held out of the size tagging meanwhile.
     const engine::Ref<engine::GameObject> gauge(LifePoint->gameObject());
-    BattleSizeChangeManager::ResetTag(gauge);
+    BattleSizedObjects::ResetTag(gauge);
     SetupCommon(data);
-    BattleSizeChangeManager::RegisterImmutableSize(gauge);
+    BattleSizedObjects::RegisterImmutableSize(gauge);
   }
 }
 
@@ -77,7 +77,7 @@ void BattleObject::SetupCommon(const std::shared_ptr<CharacterDataBase>& data) {
   if (LifePoint != nullptr) LifePoint->SetAttribute(Attribute());
   CreatePointer();
   CreateEnemyTargetPointer();
-  BattleSizeChangeManager::RegisterSize(engine::Ref<engine::GameObject>(gameObject()));
+  BattleSizedObjects::RegisterSize(engine::Ref<engine::GameObject>(gameObject()));
   LateSetup(data);
   m_directionLock = data != nullptr && data->DirectionLock();
 }
@@ -123,7 +123,7 @@ engine::Ref<engine::GameObject> BattleObject::CreatePointerFrom(const char* path
   if (pointer == nullptr) return {};
   AddFloatingObject(pointer);
   pointer->SetActive(false);
-  BattleSizeChangeManager::RegisterImmutableSize(pointer);
+  BattleSizedObjects::RegisterImmutableSize(pointer);
   const engine::Vector2 offset = GrantObjectOffset();
   pointer->transform()->SetLocalPosition({offset.x, offset.y, 0.f});
   return pointer;

@@ -12,7 +12,8 @@
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/talents/skills/SkillDataBase.h"
@@ -42,7 +43,7 @@ engine::Ref<engine::GameObject> CopyCached(const char* path, engine::Transform* 
   if (copy == nullptr) return nullptr;
   copy->transform()->SetParent(parent, false);
   copy->SetActive(false);
-  BattleSizeChangeManager::RegisterImmutableSize(copy);
+  BattleSizedObjects::RegisterImmutableSize(copy);
   return copy;
 }
 
@@ -99,7 +100,7 @@ bool Player::EnableVoice() const {
 bool Player::InBlockRange(engine::Vector3 target, int receiveRange) const {
   if (mBlockRangeData == nullptr || mBlockRangeData->Range() < 0) return false;
   float radius = static_cast<float>(receiveRange);
-  if (mBlockRangeData->m_useLargeSizeRate) radius *= BattleSizeChangeManager::mSizeRate();
+  if (mBlockRangeData->m_useLargeSizeRate) radius *= BattleSizeRate::Get();
   return mBlockRangeData->InRange(target, static_cast<int>(radius));
 }
 
@@ -107,7 +108,7 @@ float Player::BlockReachBound(int64_t maxReceive) const {
   if (mBlockRangeData == nullptr || mBlockRangeData->Range() < 0) return -1.f;
   if (!mBlockRangeData->IsCircleTest()) return std::numeric_limits<float>::infinity();
   // The receive range is scaled twice (above and by the range's own test), each truncation below 1.
-  const double rate = std::max(1.0, static_cast<double>(BattleSizeChangeManager::mSizeRate()));
+  const double rate = std::max(1.0, static_cast<double>(BattleSizeRate::Get()));
   const double units = static_cast<double>(maxReceive) * rate * rate + 2.0 +
                        static_cast<double>(mBlockRangeData->Range()) * rate + 1.0;
   return static_cast<float>(units / 100.0 * 1.001 + 0.01);

@@ -7,8 +7,8 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/characters/Character.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/hud/points/KeepOutSummonPointIcon.h"
-#include "boot/CanvasManager.h"
+#include "battle/scene/points/BattleMarkEvents.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -170,7 +170,7 @@ void Character::ActMoveNext(float s) {
       SetLookAtRight(gap->g.x >= 0.f, false);
       need = s > 0.f ? gap->big / s : 0.f;
     } else if (m_moveWaitCounter < point.waitCount) {
-      SetPosition({CanvasManager::CanvasSize.x * 10.f, CanvasManager::CanvasSize.y * 10.f, 0.f}, false);
+      SetPosition({BattleRoutineHost::ViewSize.x * 10.f, BattleRoutineHost::ViewSize.y * 10.f, 0.f}, false);
       SetActiveCollider(false);
       IsWarpWait = true;
       return;
@@ -284,9 +284,7 @@ void Character::ApplyBlowOffOffset() {
 engine::Ref<engine::GameObject> Character::GetKeepOutIcon() {
   if (m_keepOutIcon == nullptr) {
     m_keepOutIcon = CreateStatusEffect(KeepOutIconPath);
-    if (m_keepOutIcon != nullptr && m_keepOutIcon->GetComponent<KeepOutSummonPointIcon>() == nullptr) {
-      m_keepOutIcon->AddComponent<KeepOutSummonPointIcon>();
-    }
+    if (m_keepOutIcon != nullptr) BattleMarkEvents::KeepOutMade(*m_keepOutIcon);
   }
   return m_keepOutIcon;
 }
@@ -295,7 +293,7 @@ void Character::SetKeepOutIconEnable(int number, int numColor, int imgColor) {
   ++m_showKeepOutIconNum;
   const engine::Ref<engine::GameObject> icon = GetKeepOutIcon();
   if (icon == nullptr) return;
-  if (auto face = icon->GetComponent<KeepOutSummonPointIcon>()) face->Setup(number, imgColor, numColor);
+  BattleMarkEvents::KeepOutShown(*icon, number, imgColor, numColor);
   icon->SetActive(true);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/hud/points/BattleMarkViews.h"
+
 #include <vector>
 
 #include "battle/units/characters/CharacterTestSupport.h"
@@ -28,7 +30,11 @@ cMapPointData1 Point(float x, float y, int wait = 0, int warp = 0, int speedScal
 
 class CharacterRouteTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(world.loaded); }
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    // The marks' HUD side, as the battle scene installs it.
+    BattleMarkViews::Install();
+  }
 
   engine::Ref<TestCharacter> Walker(std::vector<cMapPointData1> route, int speed) {
     auto c = world.Make();

@@ -1,14 +1,12 @@
 #include "battle/talents/actions/entry/TalentActionEntryFamily.h"
 
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/camera/ScrollCamera.h"
-#include "battle/scene/camera/cScalableComponent.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"
 #include "foundation/sound/SoundManager.h"
-#include "engine/ui/Camera.h"
+#include "battle/scene/system/BattleView.h"
 
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;
@@ -73,14 +71,9 @@ void TalentActionSetShrinkFlag::ActExecute(BattleObject* owner, BattleObject* gu
 
 engine::Routine TalentActionSetShrinkFlag::ExecuteFunction(std::shared_ptr<MainPhaseFunctionData> data) {
   (void)data;
-  engine::Camera* camera = engine::Camera::main();
-  const engine::Ref<ScrollCamera> scroll = camera != nullptr ? camera->GetComponent<ScrollCamera>() : engine::Ref<ScrollCamera>();
-  cScalableComponent* pinch = scroll != nullptr ? scroll->ScaleComponent() : nullptr;
-  if (pinch == nullptr) {
+  BattleView* view = BattleView::Current();
+  if (view == nullptr || !view->EnablePinchZoom(GetParam(0) != 0))
     engine::Debug::LogError("TalentActionSetShrinkFlag: the main camera has no pinch zoom");
-    co_return;
-  }
-  pinch->SetEnabled(GetParam(0) != 0);
   co_return;
 }
 

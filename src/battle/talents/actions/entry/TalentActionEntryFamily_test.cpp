@@ -9,6 +9,7 @@
 
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
+#include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
 #include "battle/scene/map/manager/MapManager.h"
@@ -113,12 +114,14 @@ TEST_F(TalentEntryActionTest, TheShrinkFlagSwitchesThePlayersPinchZoom) {
   constexpr float far = oMapLocationData::kFar;
   scroll->Setup(true, {2560.f, 1440.f}, {-far, far, far, -far}, {0.f, 0.f}, 1.f);
   ASSERT_TRUE(scroll->ShrinkFlag());
+  BattleView::Set(std::make_unique<MainScrollCameraView>());
   for (const int flag : {0, 1, 7, 0}) {
     SCOPED_TRACE(flag);
     EXPECT_TRUE(Make<TalentActionSetShrinkFlag>({{flag}})->Execute(nullptr, nullptr, nullptr, nullptr));
     EXPECT_TRUE(RunMainPhase());
     EXPECT_EQ(scroll->ShrinkFlag(), flag != 0);
   }
+  BattleView::Set(nullptr);
 }
 
 // Deploy points 1.. with the given tags, as the battle's points.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/system/BattleView.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/Character.h"
@@ -14,7 +14,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
-#include "engine/ui/Camera.h"
 
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;
@@ -24,11 +23,6 @@ namespace {
 
 // Positions and speeds come in hundredths of a map unit.
 float Units(int hundredths) { return static_cast<float>(hundredths) / 100.f; }
-
-engine::Ref<ScrollCamera> MainScrollCamera() {
-  engine::Camera* camera = engine::Camera::main();
-  return camera != nullptr ? camera->GetComponent<ScrollCamera>() : engine::Ref<ScrollCamera>();
-}
 
 // The map position of a deploy point, none without the point.
 std::optional<engine::Vector2> SummonPointPosition(int pointId) {
@@ -63,16 +57,17 @@ void TalentActionScrollMap::StartScroll(engine::Vector2 target, int speedParam) 
 }
 
 engine::Routine TalentActionScrollMap::ScrollRoutine() {
-  engine::Ref<ScrollCamera> scroll = MainScrollCamera();
-  if (scroll == nullptr) {
+  BattleView* view = BattleView::Current();
+  const std::optional<engine::Vector3> at = view != nullptr ? view->Position() : std::nullopt;
+  if (!at) {
     engine::Debug::LogError(std::string(ClassName()) + ": the main camera has no scroller; the view stays");
     co_return;
   }
-  const engine::Vector3 from = scroll->transform()->localPosition();
+  const engine::Vector3 from = *at;
   const float dx = mTargetPosition.x - from.x;
   const float dy = mTargetPosition.y - from.y;
   if (mSpeed <= 0.f) {
-    scroll->Scroll({dx, dy, 0.f});
+    view->Scroll({dx, dy, 0.f});
     co_return;
   }
   const float duration = std::max(std::fabs(dx), std::fabs(dy)) / mSpeed;
@@ -80,8 +75,8 @@ engine::Routine TalentActionScrollMap::ScrollRoutine() {
   if (!(duration > 0.f)) co_return;
   const engine::Vector3 step{dx / duration, dy / duration, 0.f};
   for (int i = 0; static_cast<float>(i) < duration; ++i) {
-    if (scroll == nullptr) co_return;
-    scroll->Scroll(step);
+    BattleView* now = BattleView::Current();
+    if (now == nullptr || !now->Scroll(step)) co_return;
     co_yield nullptr;
   }
 }
@@ -128,15 +123,15 @@ engine::Routine TalentActionZoomMap::ExecuteFunction(std::shared_ptr<MainPhaseFu
   (void)data;
   const int steps = GetParam(1);
   if (steps <= 0) co_return;
-  engine::Ref<ScrollCamera> scroll = MainScrollCamera();
-  if (scroll == nullptr) {
+  BattleView* view = BattleView::Current();
+  if (view == nullptr || !view->Position()) {
     engine::Debug::LogError("TalentActionZoomMap: the main camera has no scroller; the view stays");
     co_return;
   }
   const float stepAmount = static_cast<float>(GetParam(0)) / static_cast<float>(steps);
   for (int i = 0; i < steps; ++i) {
-    if (scroll == nullptr) co_return;
-    scroll->ZoomPlus(stepAmount);
+    BattleView* now = BattleView::Current();
+    if (now == nullptr || !now->ZoomPlus(stepAmount)) co_return;
     co_yield nullptr;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
+#include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
 #include "battle/scene/map/MapTestSupport.h"
@@ -50,8 +51,13 @@ class TalentMapViewActionTest : public ::testing::Test {
     constexpr float far = oMapLocationData::kFar;
     // A map far larger than any scroll here, zoomable up to a scale of 100.
     scroll->Setup(true, {256000.f, 144000.f}, {-far, far, far, -far}, {0.f, 0.f}, 0.01f);
+    // The view the battle scene names at its start.
+    BattleView::Set(std::make_unique<MainScrollCameraView>());
   }
-  void TearDown() override { GameSystem::Instance()->Clear(); }
+  void TearDown() override {
+    BattleView::Set(nullptr);
+    GameSystem::Instance()->Clear();
+  }
 
   // Runs the one registered main-phase function to its end and records the given value after
   // each step in which it changed.
@@ -179,6 +185,20 @@ TEST_F(TalentMapViewActionTest, WithoutAScrollerTheRoutinesEndAndLog) {
   EXPECT_TRUE(log.Contains("no scroller"));
 }
 
+TEST_F(TalentMapViewActionTest, WithoutAViewNamedTheRoutinesEndAndLogAndTheCameraStays) {
+  talents_test::LogCapture log;
+  BattleView::Set(nullptr);
+  const engine::Vector3 before = scroll->CameraPosition();
+  auto action = Make<TalentActionScrollMapByPosition>({{100}, {100}, {50}});
+  EXPECT_TRUE(action->Execute(nullptr, nullptr, nullptr, nullptr));
+  auto data = std::make_shared<MainPhaseFunctionData>();
+  auto runner = CoroutineRunner::Run(GameSystem::Instance()->GetMainPhaseEvent().front().Func()(data));
+  w.Step(1);
+  EXPECT_TRUE(runner == nullptr || !runner->IsRunning());
+  EXPECT_TRUE(log.Contains("no scroller"));
+  EXPECT_FLOAT_EQ(scroll->CameraPosition().x, before.x);
+}
+
 TEST_F(TalentMapViewActionTest, EffectsPlayAtOnceOnADeathOrLoss) {
   struct Case {
     TriggerTiming trigger;
@@ -223,6 +243,7 @@ class TalentAppOmenTest : public map_test::MapWorld {
     cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(3.6f);
     cameraObject->AddComponent<CameraAdjuster>();
     cameraObject->AddComponent<ScrollCamera>();
+    BattleView::Set(std::make_unique<MainScrollCameraView>());
     SetQuests({QuestRow(1, 1)});
     AddMap(1, 1, 1, 12.8f, 7.2f, 2, "[]",
            R"([{"m_routeId":1,"m_omenPos":{"x":1200,"y":360},"m_points":[{"m_pos":{"x":1280,"y":360}}]},
@@ -235,6 +256,7 @@ class TalentAppOmenTest : public map_test::MapWorld {
     GameSystem::Instance()->SetMapManager(map);
   }
   void TearDown() override {
+    BattleView::Set(nullptr);
     CoreManager::Instance()->Clear();
     GameSystem::Instance()->Clear();
   }

@@ -7,7 +7,6 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
 #include "battle/scene/system/GameSystem.h"
@@ -15,7 +14,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "engine/ui/Camera.h"
+#include "battle/scene/system/BattleView.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
 #include "masterdata/sound/eVoiceType.h"
 #include "quest/detail/BattleMemberDataBase.h"
@@ -37,11 +36,10 @@ const cMapRouteData* FindRoute(int id) {
 
 // Keeps the unit in view: the camera moves by the unit's distance from it.
 void FollowWithCamera(const Player& unit) {
-  engine::Camera* camera = engine::Camera::main();
-  if (camera == nullptr) return;
-  engine::Ref<ScrollCamera> scroll = camera->GetComponent<ScrollCamera>();
-  if (scroll == nullptr) return;
-  scroll->Scroll(unit.GetPosition() - scroll->CameraPosition());
+  BattleView* view = BattleView::Current();
+  const std::optional<engine::Vector3> at = view != nullptr ? view->Position() : std::nullopt;
+  if (!at) return;
+  view->Scroll(unit.GetPosition() - *at);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
+// What deploy points and units tell the HUD about their marks: a keep-out mark made, a keep-out
+// mark shown with its number and colours, a point picked up or dropped for the player's touch.
+// The battle scene installs the listener when it starts; without one nobody is told.
+class BattleMarkEvents {
+ public:
+  struct Listener {
+    std::function<void(engine::GameObject& mark)> keepOutMade;
+    std::function<void(engine::GameObject& mark, int number, int imgColor, int numColor)> keepOutShown;
+    std::function<void(const engine::Ref<engine::GameObject>& point, bool picked)> pointPicked;
+  };
+
+  static void KeepOutMade(engine::GameObject& mark) {
+    if (sListener.keepOutMade) sListener.keepOutMade(mark);
+  }
+  static void KeepOutShown(engine::GameObject& mark, int number, int imgColor, int numColor) {
+    if (sListener.keepOutShown) sListener.keepOutShown(mark, number, imgColor, numColor);
+  }
+  static void PointPicked(const engine::Ref<engine::GameObject>& point, bool picked) {
+    if (sListener.pointPicked) sListener.pointPicked(point, picked);
+  }
+  // Replaces the listener (an empty one: nobody is told).
+  static void Set(Listener listener) { sListener = std::move(listener); }
+
+ private:
+  static inline Listener sListener;
+};
