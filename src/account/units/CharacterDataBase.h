@@ -78,13 +78,9 @@ class CharacterDataBase {
   virtual bool LookReversed() const = 0;
   virtual engine::Color ColorSetting() const = 0;
   virtual int Life() const = 0;
-  virtual int Power() const = 0;
-  virtual int Defense() const = 0;
-  virtual int MagicDefense() const = 0;
-  virtual int Critical() const = 0;
-  virtual int CriticalMax() const = 0;
-  virtual int CriticalRate() const = 0;
-  virtual int CriticalRateMax() const = 0;
+#define PAV_UNIT_STAT(name, member) virtual int name() const = 0;
+#include "account/units/UnitStats.inc"
+#undef PAV_UNIT_STAT
   virtual std::string Effect() const = 0;
   virtual int AttackMotion() const = 0;
   virtual int AttackMotionBlock() const = 0;

@@ -51,13 +51,6 @@ class TestBattleObject : public BattleObject {
   eBarType SkillBarType() const override { return m_skillBar; }
   int BlockRange() const override { return 0; }
   std::string Name() const override { return "test"; }
-  int Power() const override { return m_power; }
-  int Defense() const override { return m_defense; }
-  int MagicDefense() const override { return m_magicDefense; }
-  int Critical() const override { return m_critical; }
-  int CriticalMax() const override { return m_criticalMax; }
-  int CriticalRate() const override { return m_criticalRate; }
-  int CriticalRateMax() const override { return m_criticalRateMax; }
   int HitRate() const override { return m_hitRate; }
   eDamageCalcType HitType() const override { return eDamageCalcType::Physical; }
   const AttributeData* Attribute() const override { return nullptr; }

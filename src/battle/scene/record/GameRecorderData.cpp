@@ -1,5 +1,6 @@
 #include "battle/scene/record/GameRecorderData.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -28,51 +29,45 @@ OrderedJson Array(const std::vector<T>& values) {
   return a;
 }
 
-OrderedJson WriteUnit(const GameRecorderData::Unit& u) {
-  OrderedJson j = OrderedJson::object();
-  j["invId"] = u.invId;
-  j["cardId"] = u.cardId;
-  j["totalExp"] = u.totalExp;
-  j["costExp"] = u.costExp;
-  j["skillExp"] = u.skillExp;
-  j["totalLevel"] = u.totalLevel;
-  j["costLevel"] = u.costLevel;
-  j["skillLevels"] = Array(u.skillLevels);
-  OrderedJson unlocked = OrderedJson::array();
-  for (bool b : u.skillUnlocked) unlocked.push_back(b);
-  j["skillUnlocked"] = std::move(unlocked);
-  j["skillIndex"] = u.skillIndex;
-  j["rentalSkillIndex"] = u.rentalSkillIndex;
-  j["abilityLevel"] = u.abilityLevel;
-  j["evoRank"] = u.evoRank;
-  j["primePtAll"] = u.primePtAll;
-  j["primePtUsd"] = u.primePtUsd;
-  OrderedJson equipment = OrderedJson::array();
-  for (const auto& e : u.equipment) {
+// One field of a unit record: a number as it is, a list as an array of its elements.
+template <class T>
+void WriteUnitField(OrderedJson& j, const char* key, const T& value) {
+  j[key] = value;
+}
+void WriteUnitField(OrderedJson& j, const char* key, const std::vector<int32_t>& values) { j[key] = Array(values); }
+void WriteUnitField(OrderedJson& j, const char* key, const std::vector<bool>& values) {
+  OrderedJson a = OrderedJson::array();
+  for (bool b : values) a.push_back(b);
+  j[key] = std::move(a);
+}
+void WriteUnitField(OrderedJson& j, const char* key, const std::vector<GameRecorderData::Equipment>& values) {
+  OrderedJson a = OrderedJson::array();
+  for (const auto& e : values) {
     OrderedJson ej = OrderedJson::object();
     ej["count"] = e.count;
     ej["invId"] = e.invId;
     ej["equipmentId"] = e.equipmentId;
     ej["exp"] = e.exp;
-    equipment.push_back(std::move(ej));
+    a.push_back(std::move(ej));
   }
-  j["equipment"] = std::move(equipment);
-  j["attachAbilityIds"] = Array(u.attachAbilityIds);
-  j["haveAwakingAbilityIds"] = Array(u.haveAwakingAbilityIds);
-  j["enableAwakingAbilityIds"] = Array(u.enableAwakingAbilityIds);
-  j["pictureDrawIllust"] = u.pictureDrawIllust;
-  j["sdCharaDrawIllust"] = u.sdCharaDrawIllust;
-  j["iconDrawIllust"] = u.iconDrawIllust;
-  j["skinId"] = u.skinId;
-  OrderedJson weapons = OrderedJson::array();
-  for (const auto& w : u.uniqueWeapons) {
+  j[key] = std::move(a);
+}
+void WriteUnitField(OrderedJson& j, const char* key, const std::vector<GameRecorderData::UniqueWeapon>& values) {
+  OrderedJson a = OrderedJson::array();
+  for (const auto& w : values) {
     OrderedJson wj = OrderedJson::object();
     wj["id"] = w.id;
     wj["level"] = w.level;
-    weapons.push_back(std::move(wj));
+    a.push_back(std::move(wj));
   }
-  j["uniqueWeapons"] = std::move(weapons);
-  j["uniqueWeaponIndex"] = u.uniqueWeaponIndex;
+  j[key] = std::move(a);
+}
+
+OrderedJson WriteUnit(const GameRecorderData::Unit& u) {
+  OrderedJson j = OrderedJson::object();
+#define PAV_RECORD_UNIT_FIELD(type, name) WriteUnitField(j, #name, u.name);
+#include "battle/scene/record/GameRecorderUnitFields.inc"
+#undef PAV_RECORD_UNIT_FIELD
   return j;
 }
 
@@ -161,32 +156,24 @@ class FieldReader {
   bool m_tooMany = false;
 };
 
-// Fills `u`; false when the element is no unit record (wrong types or too long lists).
-bool ReadUnit(const Json& j, GameRecorderData::Unit& u, const Limits& limits) {
-  if (!j.is_object()) return false;
-  FieldReader r(j, limits);
-  r.Int("invId", u.invId);
-  r.Int("cardId", u.cardId);
-  r.Int("totalExp", u.totalExp);
-  r.Int("costExp", u.costExp);
-  r.Int("skillExp", u.skillExp);
-  r.Int("totalLevel", u.totalLevel);
-  r.Int("costLevel", u.costLevel);
-  r.IntList("skillLevels", u.skillLevels);
+// One field of a unit record, by its type.
+template <class I>
+void ReadUnitField(FieldReader& r, const char* key, I& out, const Limits&) {
+  r.Int(key, out);
+}
+void ReadUnitField(FieldReader& r, const char* key, std::vector<int32_t>& out, const Limits&) { r.IntList(key, out); }
+void ReadUnitField(FieldReader& r, const char* key, std::vector<bool>& out, const Limits& limits) {
   std::vector<bool> unlocked;
-  r.List("skillUnlocked", unlocked, limits.maxListLength, [](const Json& e, bool& item) {
+  r.List(key, unlocked, limits.maxListLength, [](const Json& e, bool& item) {
     if (!e.is_boolean()) return false;
     item = e.get<bool>();
     return true;
   });
-  u.skillUnlocked = std::move(unlocked);
-  r.Int("skillIndex", u.skillIndex);
-  r.Int("rentalSkillIndex", u.rentalSkillIndex);
-  r.Int("abilityLevel", u.abilityLevel);
-  r.Int("evoRank", u.evoRank);
-  r.Int("primePtAll", u.primePtAll);
-  r.Int("primePtUsd", u.primePtUsd);
-  r.List("equipment", u.equipment, limits.maxListLength, [&](const Json& e, GameRecorderData::Equipment& item) {
+  out = std::move(unlocked);
+}
+void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData::Equipment>& out,
+                   const Limits& limits) {
+  r.List(key, out, limits.maxListLength, [&](const Json& e, GameRecorderData::Equipment& item) {
     if (!e.is_object()) return false;
     FieldReader er(e, limits);
     er.Int("count", item.count);
@@ -195,22 +182,60 @@ bool ReadUnit(const Json& j, GameRecorderData::Unit& u, const Limits& limits) {
     er.Int("exp", item.exp);
     return !er.bad() && !er.tooMany();
   });
-  r.IntList("attachAbilityIds", u.attachAbilityIds);
-  r.IntList("haveAwakingAbilityIds", u.haveAwakingAbilityIds);
-  r.IntList("enableAwakingAbilityIds", u.enableAwakingAbilityIds);
-  r.Int("pictureDrawIllust", u.pictureDrawIllust);
-  r.Int("sdCharaDrawIllust", u.sdCharaDrawIllust);
-  r.Int("iconDrawIllust", u.iconDrawIllust);
-  r.Int("skinId", u.skinId);
-  r.List("uniqueWeapons", u.uniqueWeapons, limits.maxListLength, [&](const Json& e, GameRecorderData::UniqueWeapon& item) {
+}
+void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData::UniqueWeapon>& out,
+                   const Limits& limits) {
+  r.List(key, out, limits.maxListLength, [&](const Json& e, GameRecorderData::UniqueWeapon& item) {
     if (!e.is_object()) return false;
     FieldReader wr(e, limits);
     wr.Int("id", item.id);
     wr.Int("level", item.level);
     return !wr.bad();
   });
-  r.Int("uniqueWeaponIndex", u.uniqueWeaponIndex);
+}
+
+// Fills `u`; false when the element is no unit record (wrong types or too long lists).
+bool ReadUnit(const Json& j, GameRecorderData::Unit& u, const Limits& limits) {
+  if (!j.is_object()) return false;
+  FieldReader r(j, limits);
+#define PAV_RECORD_UNIT_FIELD(type, name) ReadUnitField(r, #name, u.name, limits);
+#include "battle/scene/record/GameRecorderUnitFields.inc"
+#undef PAV_RECORD_UNIT_FIELD
   return !r.bad() && !r.tooMany();
+}
+
+// One field copied between the server's unit record and the log's: as it is, but for the
+// equipment (the log leaves empty slots out) and the unique weapons (their own record type).
+template <class D, class S>
+void CopyUnitField(D& to, const S& from) {
+  to = from;
+}
+void CopyUnitField(std::vector<GameRecorderData::Equipment>& to,
+                   const std::array<std::shared_ptr<ServerData::PlayerEquipment>, 4>& from) {
+  for (const auto& e : from) {
+    if (e) to.push_back({e->count, e->invId, e->equipmentId, e->exp});
+  }
+}
+void CopyUnitField(std::array<std::shared_ptr<ServerData::PlayerEquipment>, 4>& to,
+                   const std::vector<GameRecorderData::Equipment>& from) {
+  to = {};
+  for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    auto e = std::make_shared<ServerData::PlayerEquipment>();
+    e->count = from[i].count;
+    e->invId = from[i].invId;
+    e->equipmentId = from[i].equipmentId;
+    e->exp = from[i].exp;
+    to[i] = std::move(e);
+  }
+}
+void CopyUnitField(std::vector<GameRecorderData::UniqueWeapon>& to,
+                   const std::vector<ServerData::PlayerUniqueWeapon>& from) {
+  for (const auto& w : from) to.push_back({w.id, w.level});
+}
+void CopyUnitField(std::vector<ServerData::PlayerUniqueWeapon>& to,
+                   const std::vector<GameRecorderData::UniqueWeapon>& from) {
+  to.clear();
+  for (const auto& w : from) to.push_back({w.id, w.level});
 }
 
 GameRecorderData::ImportResult Refuse(Status status, std::string_view why) {
@@ -224,72 +249,17 @@ GameRecorderData::ImportResult Refuse(Status status, std::string_view why) {
 
 GameRecorderData::Unit GameRecorderData::Unit::FromPlayerUnit(const ServerData::PlayerUnit& p) {
   Unit u;
-  u.invId = p.invId;
-  u.cardId = p.cardId;
-  u.totalExp = p.totalExp;
-  u.costExp = p.costExp;
-  u.skillExp = p.skillExp;
-  u.totalLevel = p.totalLevel;
-  u.costLevel = p.costLevel;
-  u.skillLevels = p.skillLevels;
-  u.skillUnlocked = p.skillUnlocked;
-  u.skillIndex = p.skillIndex;
-  u.rentalSkillIndex = p.rentalSkillIndex;
-  u.abilityLevel = p.abilityLevel;
-  u.evoRank = p.evoRank;
-  u.primePtAll = p.primePtAll;
-  u.primePtUsd = p.primePtUsd;
-  for (const auto& e : p.equipment) {
-    if (e) u.equipment.push_back({e->count, e->invId, e->equipmentId, e->exp});
-  }
-  u.attachAbilityIds = p.attachAbilityIds;
-  u.haveAwakingAbilityIds = p.haveAwakingAbilityIds;
-  u.enableAwakingAbilityIds = p.enableAwakingAbilityIds;
-  u.pictureDrawIllust = p.pictureDrawIllust;
-  u.sdCharaDrawIllust = p.sdCharaDrawIllust;
-  u.iconDrawIllust = p.iconDrawIllust;
-  u.skinId = p.skinId;
-  for (const auto& w : p.uniqueWeapons) u.uniqueWeapons.push_back({w.id, w.level});
-  u.uniqueWeaponIndex = p.uniqueWeaponIndex;
+#define PAV_RECORD_UNIT_FIELD(type, name) CopyUnitField(u.name, p.name);
+#include "battle/scene/record/GameRecorderUnitFields.inc"
+#undef PAV_RECORD_UNIT_FIELD
   return u;
 }
 
 ServerData::PlayerUnit GameRecorderData::Unit::ToPlayerUnit() const {
   ServerData::PlayerUnit p;
-  p.invId = invId;
-  p.cardId = cardId;
-  p.totalExp = totalExp;
-  p.costExp = costExp;
-  p.skillExp = skillExp;
-  p.totalLevel = totalLevel;
-  p.costLevel = costLevel;
-  p.skillLevels = skillLevels;
-  p.skillUnlocked = skillUnlocked;
-  p.skillIndex = skillIndex;
-  p.rentalSkillIndex = rentalSkillIndex;
-  p.abilityLevel = abilityLevel;
-  p.evoRank = evoRank;
-  p.primePtAll = primePtAll;
-  p.primePtUsd = primePtUsd;
-  p.equipment = {};
-  for (std::size_t i = 0; i < equipment.size() && i < p.equipment.size(); ++i) {
-    auto e = std::make_shared<ServerData::PlayerEquipment>();
-    e->count = equipment[i].count;
-    e->invId = equipment[i].invId;
-    e->equipmentId = equipment[i].equipmentId;
-    e->exp = equipment[i].exp;
-    p.equipment[i] = std::move(e);
-  }
-  p.attachAbilityIds = attachAbilityIds;
-  p.haveAwakingAbilityIds = haveAwakingAbilityIds;
-  p.enableAwakingAbilityIds = enableAwakingAbilityIds;
-  p.pictureDrawIllust = pictureDrawIllust;
-  p.sdCharaDrawIllust = sdCharaDrawIllust;
-  p.iconDrawIllust = iconDrawIllust;
-  p.skinId = skinId;
-  p.uniqueWeapons.clear();
-  for (const auto& w : uniqueWeapons) p.uniqueWeapons.push_back({w.id, w.level});
-  p.uniqueWeaponIndex = uniqueWeaponIndex;
+#define PAV_RECORD_UNIT_FIELD(type, name) CopyUnitField(p.name, name);
+#include "battle/scene/record/GameRecorderUnitFields.inc"
+#undef PAV_RECORD_UNIT_FIELD
   return p;
 }
 

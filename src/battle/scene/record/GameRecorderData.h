@@ -28,31 +28,9 @@ class GameRecorderData {
   };
   // The server's unit record without its dates and the equipment owner id.
   struct Unit {
-    int32_t invId = 0;
-    int32_t cardId = 0;
-    int64_t totalExp = 0;
-    int64_t costExp = 0;
-    int64_t skillExp = 0;
-    int32_t totalLevel = 0;
-    int32_t costLevel = 0;
-    std::vector<int32_t> skillLevels;
-    std::vector<bool> skillUnlocked;
-    int32_t skillIndex = 0;
-    int32_t rentalSkillIndex = 0;
-    int32_t abilityLevel = 0;
-    int32_t evoRank = 0;
-    int32_t primePtAll = 0;
-    int32_t primePtUsd = 0;
-    std::vector<Equipment> equipment;
-    std::vector<int32_t> attachAbilityIds;
-    std::vector<int32_t> haveAwakingAbilityIds;
-    std::vector<int32_t> enableAwakingAbilityIds;
-    int32_t pictureDrawIllust = 0;
-    int32_t sdCharaDrawIllust = 0;
-    int32_t iconDrawIllust = 0;
-    int32_t skinId = 0;
-    std::vector<UniqueWeapon> uniqueWeapons;
-    int32_t uniqueWeaponIndex = 0;
+#define PAV_RECORD_UNIT_FIELD(type, name) type name{};
+#include "battle/scene/record/GameRecorderUnitFields.inc"
+#undef PAV_RECORD_UNIT_FIELD
     bool operator==(const Unit&) const = default;
 
     // Empty equipment slots are left out.

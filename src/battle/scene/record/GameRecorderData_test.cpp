@@ -236,6 +236,42 @@ TEST(GameRecorderData, UnitRecordsCarryTheServersUnitWithoutEmptySlots) {
   EXPECT_EQ(GRD::Unit::FromPlayerUnit(back), u);
 }
 
+TEST(GameRecorderData, EveryUnitFieldSurvivesTheLogAndTheServersRecord) {
+  GRD::Unit u;
+  u.invId = 1;
+  u.cardId = 2;
+  u.totalExp = 3000000000LL;
+  u.costExp = 4;
+  u.skillExp = 5;
+  u.totalLevel = 6;
+  u.costLevel = 7;
+  u.skillLevels = {8, 9};
+  u.skillUnlocked = {true, false};
+  u.skillIndex = 10;
+  u.rentalSkillIndex = 11;
+  u.abilityLevel = 12;
+  u.evoRank = 13;
+  u.primePtAll = 14;
+  u.primePtUsd = 15;
+  u.equipment = {{16, 17, "eq.18", 19}};
+  u.attachAbilityIds = {20};
+  u.haveAwakingAbilityIds = {21, 22};
+  u.enableAwakingAbilityIds = {23};
+  u.pictureDrawIllust = 24;
+  u.sdCharaDrawIllust = 25;
+  u.iconDrawIllust = 26;
+  u.skinId = 27;
+  u.uniqueWeapons = {{28, 29}};
+  u.uniqueWeaponIndex = 30;
+  GRD::Format f;
+  f.team.units = {u};
+  const auto result = GRD::Read(GRD::Write(f), {}, GRD::Limits{});
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result.format.team.units.size(), 1u);
+  EXPECT_EQ(result.format.team.units[0], u);
+  EXPECT_EQ(GRD::Unit::FromPlayerUnit(u.ToPlayerUnit()), u);
+}
+
 TEST(GameRecorderData, ThePropertySheetSizeCapsImports) {
   masterdata_test::MasterDataWorld w;
   Property p;

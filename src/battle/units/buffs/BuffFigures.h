@@ -36,9 +36,9 @@ struct CharacterBuffFigures {
   // Every type set: the update copies it whole.
   CharacterStatusResistance Resistance;
   int MaxLife = 0;
-  int Power = 0;
-  int Defense = 0;
-  int MagicDefense = 0;
+#define PAV_UNIT_STAT(name, member) int name = 0;
+#include "account/units/UnitStats.inc"
+#undef PAV_UNIT_STAT
   int AttackSpeed = 0;
   int MoveSpeed = 0;
   int HitRate = 0;
@@ -49,10 +49,6 @@ struct CharacterBuffFigures {
   int AttackCount = 0;
   int AttackRange = 0;
   int RangeShape = 0;
-  int CriticalMax = 0;
-  int CriticalRateMax = 0;
-  int Critical = 0;
-  int CriticalRate = 0;
   int PoisonDamage = 0;
   int BurnDamage = 0;
   int ScratchDamage = 0;

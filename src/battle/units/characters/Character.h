@@ -132,13 +132,6 @@ class Character : public BattleObject {
   int Hate() const override;
   bool IsLifeChangeEnable() const override;
   std::string Name() const override;
-  int Power() const override { return m_power; }
-  int Defense() const override { return m_defense; }
-  int MagicDefense() const override { return m_magicDefense; }
-  int Critical() const override { return m_critical; }
-  int CriticalMax() const override { return m_criticalMax; }
-  int CriticalRate() const override { return m_criticalRate; }
-  int CriticalRateMax() const override { return m_criticalRateMax; }
   int HitRate() const override { return m_hitRate; }
   eDamageCalcType HitType() const override;
   const AttributeData* Attribute() const override;

@@ -181,9 +181,9 @@ bool Character::ActUpdateParamBuff() {
   // The gauge is looked up once: setting its maximum destroys nothing.
   PointManagementObject* const life = LifePoint.get();
   if (life != nullptr) life->SetMaxPoint(f.MaxLife);
-  m_power = f.Power;
-  m_defense = f.Defense;
-  m_magicDefense = f.MagicDefense;
+#define PAV_UNIT_STAT(name, member) member = f.name;
+#include "account/units/UnitStats.inc"
+#undef PAV_UNIT_STAT
   m_attackSpeed = f.AttackSpeed;
   m_moveSpeed = f.MoveSpeed;
   m_hitRate = f.HitRate;
@@ -195,10 +195,6 @@ bool Character::ActUpdateParamBuff() {
   if (f.AttackRange != m_rangeData->Range()) m_rangeData->SetRange(f.AttackRange);
   // Setting the shape it has changes nothing: the call is made only for another.
   if (const auto shape = static_cast<eRangeShape>(f.RangeShape); shape != m_rangeData->Shape()) m_rangeData->SetShape(shape);
-  m_criticalMax = f.CriticalMax;
-  m_criticalRateMax = f.CriticalRateMax;
-  m_critical = f.Critical;
-  m_criticalRate = f.CriticalRate;
 
   // During an attack the buffs were applied when it started.
   if (!attacking) ApplyAttackBuffFigures(f.Attack);

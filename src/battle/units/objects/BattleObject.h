@@ -79,13 +79,10 @@ class BattleObject : public AttackObject {
   virtual eBarType SkillBarType() const = 0;
   virtual int BlockRange() const = 0;
   virtual std::string Name() const = 0;
-  virtual int Power() const = 0;
-  virtual int Defense() const = 0;
-  virtual int MagicDefense() const = 0;
-  virtual int Critical() const = 0;
-  virtual int CriticalMax() const = 0;
-  virtual int CriticalRate() const = 0;
-  virtual int CriticalRateMax() const = 0;
+#define PAV_UNIT_STAT(name, member) \
+  virtual int name() const { return member; }
+#include "account/units/UnitStats.inc"
+#undef PAV_UNIT_STAT
   virtual int HitRate() const = 0;
   virtual eDamageCalcType HitType() const = 0;
   virtual const AttributeData* Attribute() const = 0;
@@ -443,13 +440,9 @@ class BattleObject : public AttackObject {
   // Here it also puts the stats and the buff lists on two lines and the executors with what the
   // offers read on four.
   PointManagementObject::QuietMirror m_lifeGaugeQuiet;
-  int m_power = 0;
-  int m_defense = 0;
-  int m_magicDefense = 0;
-  int m_critical = 0;
-  int m_criticalMax = 0;
-  int m_criticalRate = 0;
-  int m_criticalRateMax = 0;
+#define PAV_UNIT_STAT(name, member) int member = 0;
+#include "account/units/UnitStats.inc"
+#undef PAV_UNIT_STAT
   int m_attackSpeed = 0;
   int m_hate = 0;
   int m_farHate = 0;

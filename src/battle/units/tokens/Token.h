@@ -25,13 +25,6 @@ class Token : public BattleObject {
   eBarType SkillBarType() const override { return eBarType::None; }
   int BlockRange() const override { return 0; }
   std::string Name() const override { return Data != nullptr ? Data->FullName() : std::string(); }
-  int Power() const override { return m_power; }
-  int Defense() const override { return m_defense; }
-  int MagicDefense() const override { return m_magicDefense; }
-  int Critical() const override { return m_critical; }
-  int CriticalMax() const override { return m_criticalMax; }
-  int CriticalRate() const override { return m_criticalRate; }
-  int CriticalRateMax() const override { return m_criticalRateMax; }
   int HitRate() const override { return m_hitRate; }
   eDamageCalcType HitType() const override;
   const AttributeData* Attribute() const override;

@@ -121,28 +121,7 @@ void ResponseDataSync::RunSteps(const ServerData::ResponseDataBase& h, const IRe
   if (synchronizer == nullptr) return;
   const auto& s = *synchronizer;
   using I = IResponseDataSynchronizer;
-  Step(h.metaData, s, &I::SyncMetaData);
-  Step(h.prefs, s, &I::SyncPrefs);
-  Step(h.stamina, s, &I::SyncStamina);
-  Step(h.exp, s, &I::SyncExp);
-  Step(h.units, s, &I::SyncUnits);
-  Step(h.bom, s, &I::SyncBoms);
-  Step(h.wallet, s, &I::SyncWallets);
-  Step(h.item, s, &I::SyncItems);
-  Step(h.equip, s, &I::SyncEquipments);
-  Step(h.attachAbility, s, &I::SyncSubSkills);
-  Step(h.teams, s, &I::SyncTeams);
-  Step(h.limitCounters, s, &I::SyncLimitCounters);
-  Step(h.periods, s, &I::SyncPeriods);
-  Step(h.gachaState, s, &I::SyncGachaState);
-  Step(h.missionState, s, &I::SyncMissionState);
-  Step(h.quests, s, &I::SyncQuests);
-  Step(h.lendUnits, s, &I::SyncLendUnits);
-  Step(h.storyState, s, &I::SyncStoryState);
-  Step(h.friendState, s, &I::SyncFriendState);
-  Step(h.gachaStampRecords, s, &I::SyncGachaStampRecords);
-  Step(h.revisionedReminderState, s, &I::SyncRevisionedReminderState);
-  Step(h.flaggedReminders, s, &I::SyncFlaggedReminders);
-  Step(h.voteCampaignSummary, s, &I::SyncVotesCampaignSummary);
-  Step(h.farming, s, &I::SyncFarming);
+#define PAV_SYNC_OP(step, setter, type, field, label, bridge, binding) Step(h.field, s, &I::step);
+#include "server/access/sync/AccountSyncOps.inc"
+#undef PAV_SYNC_OP
 }

@@ -24,36 +24,24 @@ class StoryState;
 
 // The account's setters as the sync steps call them (the mirror, the wallet manager, the equipment
 // and sub-skill stocks, the quest records); only this file sees them, so the access layer does not
-// depend on all of the account.
+// depend on all of the account. One setter for each operation of AccountSyncOps.inc that the
+// target does not apply itself:
+// - the unit and bom lists skip empty entries with a logged error; a list of only empty entries
+//   changes nothing;
+// - the wallets and items merge each document of a category the mirror holds and commit it; they
+//   answer false (logged) when no wallet manager is present, and nothing is applied then;
+// - the sub-skills set the held stock of each; a count below 1 leaves none.
 class UserDataSyncBridge {
  public:
   // The mirror's meta data's Code: none until it has meta data, and a new account's after a Clear.
   static std::optional<std::string> OwnPlayerCode();
-  static void SetMetaData(const UserMetaData& data);
-  static void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
-  // Empty entries are skipped with a logged error; a list of only empty entries changes nothing.
-  static void SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units);
-  static void SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms);
-  static void SetFormationData(const std::vector<ServerData::PlayerTeam>& teams);
-  static void SetStaminaData(const ServerData::StaminaModule& module);
-  static void SetExpData(const ServerData::ExpModule& module);
-  static void SetFarming(const ServerData::FarmingModule& module);
-  static void UpdateLendUnits(const std::vector<std::int32_t>& ids);
-  static void UpdateFriendState(const FriendState& state);
-  static void UpdateShopState(const std::vector<pav::api::LimitCounter>& counters);
-  static void UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods);
-  static void UpdateGachaState(const GachaState& state);
-  static void UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>& records);
-  static void UpdateMissionState(const MissionState& state);
-  static void UpdateStories(const StoryState& state);
-  static void UpdateRevisionedReminderState(const RevisionedReminderState& state);
-  static void UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders);
-  // Merges each document of a category the mirror holds and commits it; answers the categories
-  // False (logged) when no wallet manager is present; nothing is applied then.
-  static bool UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets);
-  static bool UpdateItemData(const std::vector<ServerData::PlayerItem>& items);
-  static void SetEquipData(const std::vector<ServerData::PlayerEquipment>& equipments);
-  // The held stock of each sub-skill; a count below 1 leaves none.
-  static void SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& subSkills);
-  static void UpdateQuests(const std::vector<ServerData::PlayerQuest>& quests);
+#define PAV_SYNC_BRIDGE_void(setter, type) static void setter(const type& value);
+#define PAV_SYNC_BRIDGE_bool(setter, type) static bool setter(const type& value);
+#define PAV_SYNC_BRIDGE_Own(setter, type)
+#define PAV_SYNC_OP(step, setter, type, field, label, bridge, binding) PAV_SYNC_BRIDGE_##bridge(setter, type)
+#include "server/access/sync/AccountSyncOps.inc"
+#undef PAV_SYNC_OP
+#undef PAV_SYNC_BRIDGE_void
+#undef PAV_SYNC_BRIDGE_bool
+#undef PAV_SYNC_BRIDGE_Own
 };
