@@ -24,6 +24,7 @@
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/world/BattleWorld.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
@@ -136,6 +137,8 @@ class HeadlessTables : public cMasterDataSource {
 // Everything one battle needs around it, made fresh and torn down whole.
 class HeadlessBattle::World {
  public:
+  // First made, last gone: the host's own reset at its end still reaches this battle's objects.
+  BattleWorld battle;
   HeadlessHost host;
   std::shared_ptr<HeadlessTables> source = std::make_shared<HeadlessTables>();
   engine::Ref<pav::database::DataBaseManager> db;
@@ -405,6 +408,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   Result result;
   if (!Load(&result.error)) return result;
   World& w = *m_world;
+  const BattleWorld::Scope inBattle(w.battle);
   if (replay) {
     if (!GameScene::PlayReplay(1, record, "battlerun", -1, false)) {
       result.error = "the record cannot be replayed";

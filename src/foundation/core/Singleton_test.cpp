@@ -10,6 +10,7 @@
 #include "engine/testing/World.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "foundation/core/cSingletonManager.h"
 
 namespace {
@@ -201,6 +202,57 @@ TEST_F(cSingletonBehaviourTest, TheContainerSurvivesSceneLoads) {
   engine::SceneManager::LoadScene("next");
   world.Step();
   EXPECT_EQ(Service::Instance(), service);
+}
+
+}  // namespace
+
+// ---- WorldSingleton<T> and WorldStatic<T> ----
+
+namespace {
+
+std::vector<std::string> g_freed;
+
+class WorldFirst : public WorldSingleton<WorldFirst> {
+ public:
+  ~WorldFirst() override { g_freed.push_back("first"); }
+  int value = 0;
+};
+
+class WorldSecond : public WorldSingleton<WorldSecond> {
+ public:
+  // Its destructor reaches the first: a neighbour freed later is still there.
+  ~WorldSecond() override { g_freed.push_back(WorldFirst::Instance()->value == 7 ? "second saw first" : "second"); }
+};
+
+struct WorldCount {
+  int n = 0;
+};
+
+TEST(WorldSingletonTest, EachWorldHoldsItsOwnAndFreesThemNewestFirst) {
+  engine::ResetAllStatics();
+  g_freed.clear();
+  WorldFirst::Instance()->value = 1;
+  ++WorldStatic<WorldCount>().n;
+  {
+    StateWorld world;
+    StateWorld* const before = StateWorld::Exchange(&world);
+    EXPECT_EQ(WorldFirst::Instance()->value, 0);
+    EXPECT_EQ(WorldStatic<WorldCount>().n, 0);
+    WorldFirst::Instance()->value = 7;
+    WorldSecond::Instance();
+    ++WorldStatic<WorldCount>().n;
+    world.Clear();
+    EXPECT_EQ(g_freed, (std::vector<std::string>{"second saw first", "first"}));
+    EXPECT_EQ(WorldStatic<WorldCount>().n, 0);
+    EXPECT_EQ(WorldFirst::Instance()->value, 0);  // made again on use
+    StateWorld::Exchange(before);
+  }
+  EXPECT_EQ(g_freed.back(), "first");  // the world's destruction freed the remade one
+  EXPECT_EQ(WorldFirst::Instance()->value, 1);
+  EXPECT_EQ(WorldStatic<WorldCount>().n, 1);
+  engine::ResetAllStatics();  // the thread's own world is reset with the statics
+  EXPECT_EQ(WorldFirst::Instance()->value, 0);
+  EXPECT_EQ(WorldStatic<WorldCount>().n, 0);
 }
 
 }  // namespace

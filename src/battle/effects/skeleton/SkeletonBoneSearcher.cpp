@@ -11,6 +11,7 @@
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
+#include "foundation/core/StateWorld.h"
 
 const std::map<SkeletonBoneSearcher::BoneType, std::string>& SkeletonBoneSearcher::BoneTypeNameDictionary() {
   static const std::map<BoneType, std::string> names = {
@@ -70,7 +71,10 @@ struct FigureMemo {
 };
 
 engine::SkeletonAnimation* RememberedFirstSkeleton(const engine::Transform& root) {
-  static std::array<FigureMemo, 512> memo{};
+  struct FigureMemos {
+    std::array<FigureMemo, 512> memo{};
+  };
+  std::array<FigureMemo, 512>& memo = WorldStatic<FigureMemos>().memo;
   const auto key = reinterpret_cast<std::uintptr_t>(&root);
   FigureMemo& m = memo[((key >> 6) * 0x9E3779B97F4A7C15ull >> 55) & (memo.size() - 1)];
   const uint64_t stamp = engine::HierarchyStamp(root);

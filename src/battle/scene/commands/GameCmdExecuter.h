@@ -5,7 +5,7 @@
 
 #include "battle/units/players/StandbyPlayerController.h"
 #include "engine/core/Vector3.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class BattleObject;
 class Player;
@@ -16,7 +16,7 @@ class SummonPoint;
 // start, where a replay carries out the recorded ones, through the same record code. The Act…
 // commands check what they need, act at once and, when they succeeded, hand their record to the
 // recorder: the queued and the replayed records call them, and so does the auto skill in the tick.
-class GameCmdExecuter : public Singleton<GameCmdExecuter> {
+class GameCmdExecuter : public WorldSingleton<GameCmdExecuter> {
  public:
   // Input. Each answers false when the command is refused before it is queued (no unit, a skill
   // or class action banned); what the tick then finds is the command's own affair.

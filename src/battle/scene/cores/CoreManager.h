@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 // The defended cores on the map: placed while the map is built, flashed when the fight begins,
 // and the closeness measure to the nearest one for target ordering.
-class CoreManager : public Singleton<CoreManager> {
+class CoreManager : public WorldSingleton<CoreManager> {
  public:
   static constexpr const char* CorePrefabPath = "Battle/Btl_Core/Btl_Core.prefab";
   static constexpr const char* CoreCanvasName = "Core";

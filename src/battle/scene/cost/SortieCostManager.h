@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class CharacterDataBase;
 class InvokingCondition;
@@ -11,7 +11,7 @@ class InvokingCondition;
 // The battle's deploy-point pool: spent on deploys, moves and bom recoveries, given back by
 // retreats and talents, refilled by one point per interval in the main phase. Talents change unit
 // costs and the refill speed through the change records they own; the pool only holds references.
-class SortieCostManager : public Singleton<SortieCostManager> {
+class SortieCostManager : public WorldSingleton<SortieCostManager> {
  public:
   static constexpr int MaxCostPoint = 9999;
   static constexpr int CostIncreaseInterval = 30;  // Global::FrameRate ticks per point

@@ -12,7 +12,7 @@
 #include "engine/core/LentList.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 class BattleObject;
@@ -35,7 +35,7 @@ struct MapSizeData {
 // An attacker with a circle range gets its enemy entries only when a reader needs them (most
 // attacks never read enemies): they come from this tick's rows, as they would have now.
 // Also answers the battle's ad-hoc range queries over the targetable objects.
-class CollisionManager : public Singleton<CollisionManager>, private TargetListSource {
+class CollisionManager : public WorldSingleton<CollisionManager>, private TargetListSource {
  public:
   static constexpr int DividedCount = 8;
   // Range units by which a circle is widened on every side before its cells are taken.

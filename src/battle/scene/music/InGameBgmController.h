@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 // What the music controller needs of the battle: the quest's own music and the sound output.
 class IInGameBgmOutput {
@@ -27,7 +27,7 @@ class InGameBgmBattleOutput : public IInGameBgmOutput {
 
 // The music requests of talents, newest last. A request plays only when its priority is at least
 // the quest music's and the newest standing request's (a larger number is stronger).
-class InGameBgmController : public Singleton<InGameBgmController> {
+class InGameBgmController : public WorldSingleton<InGameBgmController> {
  public:
   struct BgmData {
     int uid = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+#include "foundation/core/StateWorld.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct Stream {
   engine::XorShift128 state;
 };
 
-engine::XorShift128& Battle() { return engine::ResettableStatic<Stream>().state; }
+engine::XorShift128& Battle() { return WorldStatic<Stream>().state; }
 
 // The device's local time as 100-ns ticks: the (test-settable) UTC clock plus the zone offset.
 int64_t LocalNowTicks() {

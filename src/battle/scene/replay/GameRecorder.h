@@ -9,7 +9,7 @@
 
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/replay/GameRecordData.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class UnitBasisData;
 
@@ -28,7 +28,7 @@ class UserActionOrganizationData {
 
 // Records the player's commands during a live battle and plays them back in a replay, at the
 // start of the tick whose battle time (and tick call within that time) they were made at.
-class GameRecorder : public Singleton<GameRecorder> {
+class GameRecorder : public WorldSingleton<GameRecorder> {
  public:
   enum class Mode : int { None = -1, Play = 0, Record = 1, Pause = 2 };
   using eImportStatus = GameRecorderData::eImportStatus;

@@ -13,7 +13,7 @@ class SummonPointManager;
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Action.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class Ability;
 class MapManager;
@@ -22,7 +22,7 @@ class PlayerData;
 // The battle-wide state many battle parts read and change. Battle-scoped: the battle scene
 // clears it when it closes, so each battle starts from a fresh one, and work hosted outside the
 // battle holds it weakly to learn that its battle ended.
-class GameSystem : public Singleton<GameSystem> {
+class GameSystem : public WorldSingleton<GameSystem> {
  public:
   static constexpr int MaxEvaluation = 3;
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/scene/timers/InGameTimerBase.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 // The battle's tick timers, stepped once per tick in the order they were added.
-class InGameTimerManager : public Singleton<InGameTimerManager> {
+class InGameTimerManager : public WorldSingleton<InGameTimerManager> {
  public:
   void AddTimer(std::shared_ptr<InGameTimerBase> timer);
   // A timer that ends this step is finished and removed; permanent ones stay until the clear.

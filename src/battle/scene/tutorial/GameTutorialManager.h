@@ -6,14 +6,14 @@
 #include "battle/hud/tutorial/TutorialInstructPlayer.h"
 #include "battle/hud/tutorial/TutorialMessageWindow.h"
 #include "battle/scene/tutorial/GameTutorialButtonCover.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class CharacterStandbyData;
 class PlayerData;
 
 // The state of a tutorial battle: its step, the clock pauses of the message chains, the deploy
 // icons forced to look ready, the bans and the cover, message window and pointer it drives.
-class GameTutorialManager : public Singleton<GameTutorialManager> {
+class GameTutorialManager : public WorldSingleton<GameTutorialManager> {
  public:
   enum class Step : int {
     None = 0,

@@ -11,7 +11,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class Ability;
 class TalentExecutor;
@@ -24,7 +24,7 @@ struct WeatherResource {
 
 // The battle's one weather: its ability, offered every tick as a passive talent while the weather
 // lasts, its duration and priority (a smaller number is stronger), its visual and its HUD icon.
-class WeatherManager : public Singleton<WeatherManager> {
+class WeatherManager : public WorldSingleton<WeatherManager> {
  public:
   static constexpr const char* WeatherPrefabPath = "Weather/we_{0}/we_{0}.prefab";
   static constexpr const char* WeatherIconPath = "Weather/we_{0}/we_{0}_Icon.png";

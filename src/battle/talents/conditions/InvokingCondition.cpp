@@ -15,6 +15,7 @@
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/core/StateWorld.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct SharedState {
   InvokingCondition::TempCondition sTempCondition;
   std::unordered_map<int, InvokingCondition::Exclusive> sExclusiveDictionary;
 };
-SharedState& Shared() { return engine::ResettableStatic<SharedState>(); }
+SharedState& Shared() { return WorldStatic<SharedState>(); }
 
 bool HasBit(eBattleObjectType type, eBattleObjectType bit) { return HasFlag(type, bit); }
 

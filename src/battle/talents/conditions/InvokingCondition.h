@@ -131,5 +131,5 @@ class InvokingCondition {
   mutable bool m_inOfferPlan = false;
   void NoteChangeToPlans() const;
   // Read on every area check: kept in the header so that the read is a load, not a call.
-  inline static uint64_t s_revision = 0;
+  inline static thread_local uint64_t s_revision = 0;
 };

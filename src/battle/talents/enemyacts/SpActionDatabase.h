@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "masterdata/battle/cBattleActionTables.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 
 // The five master tables of enemy special actions and special attacks.
-class SpecialActionDatabase : public Singleton<SpecialActionDatabase> {
+class SpecialActionDatabase : public WorldSingleton<SpecialActionDatabase> {
  public:
   // Takes the tables from the master-data cache; a missing table answers no rows.
   void Init();

@@ -125,5 +125,5 @@ class Talent {
   const InvokingCondition* m_activation = nullptr;
   void UpdateOfferTiming();
   // Read by every per-tick offer: kept in the header so that the read is a load, not a call.
-  inline static uint64_t s_timingRevision = 0;
+  inline static thread_local uint64_t s_timingRevision = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "battle/talents/lifecycle/ListLease.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "foundation/core/StateWorld.h"
 
 namespace {
 
@@ -13,8 +14,10 @@ constexpr std::size_t kFirstRoom = 4;
 }  // namespace
 
 uint64_t TalentExecutor::NextStamp() {
-  thread_local uint64_t stamp = 0;
-  return ++stamp;
+  struct TalentExecutorStamps {
+    uint64_t last = 0;
+  };
+  return ++WorldStatic<TalentExecutorStamps>().last;
 }
 
 TalentExecutor::TalentExecutor(OneOff) : m_oneOff(true) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class AttackData;
 class BattleObject;
@@ -18,7 +18,7 @@ struct cSortConfigTable;
 // Puts the candidates of an attack in the order of the attack's sort configuration (master
 // table "sort_config.asset"), stably: objects the configuration cannot tell apart keep their
 // input order. Callers take their targets from the front.
-class SortConfigManager : public Singleton<SortConfigManager> {
+class SortConfigManager : public WorldSingleton<SortConfigManager> {
  public:
   enum class SortType : int {
     None = 0,

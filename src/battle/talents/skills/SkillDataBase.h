@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
@@ -14,7 +14,7 @@ class SpecialSkill;
 
 // The one way to the skill, skill-recipe and class-action tables, and the factory of the three
 // skill kinds. Before Init the lookups read the table manager's cache directly.
-class SkillDataBase : public Singleton<SkillDataBase> {
+class SkillDataBase : public WorldSingleton<SkillDataBase> {
  public:
   // Keeps the three tables of the master-data cache (missing tables are logged).
   void Init();

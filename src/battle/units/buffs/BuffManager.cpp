@@ -12,6 +12,7 @@
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
+#include "foundation/core/StateWorld.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ void AppendObjects(const List& list, std::vector<BattleObject*>& cache) {
 }  // namespace
 
 uint64_t BuffManager::NextStamp() {
-  static uint64_t last = 0;
-  return ++last;
+  struct BuffStamps {
+    uint64_t last = 0;
+  };
+  return ++WorldStatic<BuffStamps>().last;
 }
 
 void BuffManager::Action() {

@@ -10,14 +10,14 @@
 #include "battle/units/areas/BuffArea.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 class BattleObject;
 class CharacterDataBase;
 
 // Works out every battle object's buffed state afresh each tick from its own buffs and the area
 // buffs that cover it, and counts the buffs' time down.
-class BuffManager : public Singleton<BuffManager> {
+class BuffManager : public WorldSingleton<BuffManager> {
  public:
   // The per-tick pass over the player units, enemies and tokens, in that order.
   void Action();

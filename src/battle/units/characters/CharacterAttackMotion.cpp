@@ -13,6 +13,7 @@
 #include "engine/core/StaticReset.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
+#include "foundation/core/StateWorld.h"
 
 using Key = Character::AttackMotion;
 using pav::database::DataBaseManager;
@@ -246,7 +247,7 @@ void Character::SetupAttackMotion() {
     }
     key.motions = std::move(motions);
     for (std::size_t k = 0; k < key.motionIds.size(); ++k) key.motionIds[k] = MasterMotionId(*Data, static_cast<Key>(k));
-    auto& shared = engine::ResettableStatic<SharedAttackMotions>().tables;
+    auto& shared = WorldStatic<SharedAttackMotions>().tables;
     for (const auto& [made, table] : shared) {
       if (made == key) {
         m_attackMotions = table;

@@ -6,10 +6,10 @@
 
 #include "battle/units/fields/DamageField.h"
 #include "battle/units/missiles/BattleActorList.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "battle/scene/utils/SortLayer.h"
 
-class DamageFieldManager : public Singleton<DamageFieldManager> {
+class DamageFieldManager : public WorldSingleton<DamageFieldManager> {
  public:
   static constexpr const char* CanvasName = "DamageField";
   static constexpr int EffectSortLayer = SortLayer::GetDepth(SortLayer::Type::Effect);

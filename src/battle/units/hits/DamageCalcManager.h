@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/units/hits/DamageCalculater.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
 // The battle's queue of pending hits, advanced once per battle tick (also while time is frozen).
-class DamageCalcManager : public Singleton<DamageCalcManager> {
+class DamageCalcManager : public WorldSingleton<DamageCalcManager> {
  public:
   void Add(std::shared_ptr<DamageCalculater> data);
   void Action();

@@ -21,14 +21,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Global.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "battle/scene/utils/SortLayer.h"
 
 // The owner of one family of battle objects (T2, made from records T3): creation and naming,
 // the field and leaving lists, the two per-tick passes, retirement or comeback, and the lookups
 // the rest of the battle makes. T1 is the concrete manager; it names itself with ClassName().
 template <class T1, class T2, class T3>
-class BattleObjectManager : public Singleton<T1> {
+class BattleObjectManager : public WorldSingleton<T1> {
  public:
   static constexpr int CharacterSortLayer = SortLayer::GetDepth(SortLayer::Type::Character);
 
@@ -254,7 +254,7 @@ class BattleObjectManager : public Singleton<T1> {
 
    private:
     static engine::SpareLists<engine::Ref<T2>>& Pool() {
-      static engine::SpareLists<engine::Ref<T2>> pool;
+      thread_local engine::SpareLists<engine::Ref<T2>> pool;
       return pool;
     }
     engine::LentList<engine::Ref<T2>> m_lent;

@@ -6,10 +6,10 @@
 
 #include "battle/units/missiles/BattleActorList.h"
 #include "battle/units/missiles/Missile.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 #include "battle/scene/utils/SortLayer.h"
 
-class MissileManager : public Singleton<MissileManager> {
+class MissileManager : public WorldSingleton<MissileManager> {
  public:
   static constexpr const char* CanvasName = "Missile";
   static constexpr int MissileSortLayer = SortLayer::GetDepth(SortLayer::Type::Missile);

@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/WorldSingleton.h"
 
-class MissileResourceLoader : public Singleton<MissileResourceLoader> {
+class MissileResourceLoader : public WorldSingleton<MissileResourceLoader> {
  public:
   // Marks a row whose picture is the firing unit's own.
   static constexpr int UniqueDrawIndex = 999999;

@@ -389,7 +389,7 @@ class BattleObject : public AttackObject {
  private:
   // Set through SetDeleteStandby, which counts the markings.
   bool m_isDeleteStandby = false;
-  inline static uint64_t s_deleteStandbyMarks = 0;
+  inline static thread_local uint64_t s_deleteStandbyMarks = 0;
 
  protected:
   bool m_isDelete = false;

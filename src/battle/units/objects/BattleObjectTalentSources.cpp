@@ -15,6 +15,7 @@
 #include "battle/talents/lifecycle/TalentData.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/core/StateWorld.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
@@ -168,7 +169,7 @@ std::shared_ptr<const AbilityRows> AbilityRowsOf(const CharacterDataBase& data) 
   // Only the plain enemy data: another kind of data may add rows of its own.
   const auto* enemy = typeid(data) == typeid(EnemyData) ? static_cast<const EnemyData*>(&data) : nullptr;
   if (enemy == nullptr) return std::make_shared<const AbilityRows>(data.GetAbilityDataList());
-  auto& kinds = engine::ResettableStatic<SharedAbilityRows>().kinds;
+  auto& kinds = WorldStatic<SharedAbilityRows>().kinds;
   for (const auto& [row, rows] : kinds) {
     if (row == enemy->BaseDataPtr()) return rows;
   }

@@ -46,10 +46,10 @@ const BattleObject* AsBattleObject(const FieldObject* field) { return static_cas
 
 // Writes to any block list so far (see AttackData::SeeBlockList). Starts above the count an
 // attack data that never saw its list holds.
-uint64_t blockListWrites = 1;
+thread_local uint64_t blockListWrites = 1;
 
 engine::SpareLists<engine::Ref<BattleObject>>& ScratchLists() {
-  static engine::SpareLists<engine::Ref<BattleObject>> pool;
+  thread_local engine::SpareLists<engine::Ref<BattleObject>> pool;
   return pool;
 }
 
