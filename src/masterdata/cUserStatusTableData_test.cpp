@@ -28,7 +28,8 @@ TEST(cUserStatusTableDataTest, AnswersTheCapsOfARankOnceLoaded) {
   };
   const Row rows[] = {
       {1, Category::Stamina, 30}, {2, Category::Stamina, 32}, {1, Category::Follow, 10}, {2, Category::Follow, 11},
-      {3, Category::Stamina, 2147483647},  // an unsigned cap beyond the int range is held at its top
+      // An unsigned cap beyond the int range is held at its top.
+      {3, Category::Stamina, 2147483647},
       {2, Category::None, 0},     {4, Category::Stamina, 0}, {0, Category::Follow, 0},
   };
   for (const Row& r : rows) {
