@@ -130,8 +130,8 @@ MicroMaintenance::Category MicroMaintenance::GetCategory(eHomeStateData state) {
   }
 }
 
-bool MicroMaintenance::ShowDialogIfInMaintenance(const WindowStateManager::SceneStateCmd* state) {
-  return state != nullptr && ShowDialogIfInMaintenance(GetCategory(state->State));
+bool MicroMaintenance::ShowDialogIfInMaintenance(std::optional<eHomeStateData> state) {
+  return state.has_value() && ShowDialogIfInMaintenance(GetCategory(*state));
 }
 
 MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int shopWindowType) {
