@@ -12,11 +12,15 @@ file(CREATE_LINK "${CMAKE_SOURCE_DIR}/devserver" "${PAV_DEVSERVER_INCLUDE}/devse
 add_custom_target(pav_layering ALL
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckRuleLayering.cmake
-  COMMENT "Checking that engine/ and devserver/ include no client code and the battle's rules no presentation")
+  COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckSubsystemOrder.cmake
+  COMMENT "Checking that engine/ and devserver/ include no client code, the battle's rules no presentation and src/ keeps the subsystem order")
 if(PAV_BUILD_TESTS)
   add_test(NAME rule_layering_check
     COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_BINARY_DIR}/rule_layering_check
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckRuleLayering_test.cmake)
+  add_test(NAME subsystem_order_check
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_BINARY_DIR}/subsystem_order_check
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckSubsystemOrder_test.cmake)
 endif()
 
 # Headers nearly every unit includes (see PAV_PRECOMPILED_HEADERS). Engine test executables take only

@@ -134,7 +134,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/sdk/IZuvSdk.h"
 #include "server/access/ServerAccessManager.h"
-#include "server/access/sdk/ZuvSdkBridge.h"
+#include "boot/sdk/ZuvSdkBridge.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/growth/UnitGrowthServer.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"

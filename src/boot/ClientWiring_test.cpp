@@ -42,7 +42,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sync/UserDataSyncTarget.h"
-#include "server/access/sdk/ZuvSdkBridge.h"
+#include "boot/sdk/ZuvSdkBridge.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/state/DeckListPage.h"

@@ -38,6 +38,27 @@ engine::Ref<BaseScene> SceneChanger::GetNowScene() const {
   return m_pushScene.empty() ? m_baseScene : m_pushScene.front();
 }
 
+// The registered changer is the navigator, so the layers below see the same one as Instance().
+void SceneChanger::ActAwake() { ISceneNavigator::Register(Instance().get()); }
+void SceneChanger::ActDestroy() { ISceneNavigator::Unregister(this); }
+
+std::optional<SceneType> SceneChanger::NowSceneType() const {
+  engine::Ref<BaseScene> scene = GetNowScene();
+  if (scene == nullptr) return std::nullopt;
+  return scene->GetSceneType();
+}
+
+std::optional<int> SceneChanger::NowSceneState() const {
+  engine::Ref<BaseScene> scene = GetNowScene();
+  if (scene == nullptr) return std::nullopt;
+  return static_cast<int>(scene->GetNowState());
+}
+
+engine::Ref<engine::Transform> SceneChanger::NowSceneCanvas(UICanvasType type) const {
+  engine::Ref<BaseScene> scene = GetNowScene();
+  return scene != nullptr ? scene->GetUICanvas(type) : engine::Ref<engine::Transform>();
+}
+
 void SceneChanger::StartSceneLoading(engine::Ref<BaseScene> scene) {
   m_setupScene = scene;
   m_registeredScenes.push_back(scene);

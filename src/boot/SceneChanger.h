@@ -13,13 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "boot/menustate/WindowStateManager.h"
+#include "foundation/core/SceneNavigator.h"
 #include "foundation/core/SceneSingleton.h"
 
 class BaseScene;
 
 // Owns which scenes are alive: Move replaces the current scene, Put lays an overlay over it,
 // Take removes the earliest overlay, ForcedMove abandons a running Move and starts anew.
-class SceneChanger : public SceneSingleton<SceneChanger> {
+class SceneChanger : public SceneSingleton<SceneChanger>, public ISceneNavigator {
  public:
   using BootAction = std::optional<std::vector<std::string>>;
   static constexpr const char* LoadingCanvasPath = "UI/Common/Common_LoadingCanvas";
@@ -46,6 +47,16 @@ class SceneChanger : public SceneSingleton<SceneChanger> {
   // Called by a newly created scene.
   void StartSceneLoading(engine::Ref<BaseScene> scene);
   void CompleteSceneLoad() { m_isSceneLoading = false; }
+
+  std::optional<SceneType> NowSceneType() const override;
+  std::optional<int> NowSceneState() const override;
+  engine::Ref<engine::Transform> NowSceneCanvas(UICanvasType type) const override;
+  void MoveTo(SceneType next) override { MoveScene(next, std::nullopt); }
+  void ForcedMoveTo(SceneType next) override { ForcedMoveScene(next, std::nullopt); }
+
+ protected:
+  void ActAwake() override;
+  void ActDestroy() override;
 
  private:
   void StoreCommand(SceneType next, BootAction bootAction);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTestSupport.h"
+#include "foundation/core/SceneNavigator.h"
 #include "foundation/core/ServiceLocator.h"
 
 using namespace boot_test;
@@ -143,6 +144,32 @@ TEST(SceneChanger, AForcedMoveAbandonsTheRunningMoveAndLowersItsCover) {
   EXPECT_NE(FindScene("Title"), nullptr);
   EXPECT_EQ(FindScene("Battle"), nullptr);
   EXPECT_EQ(w.changer->GetNowScene(), FindScene("Title"));
+}
+
+// The layers below boot/ reach the live changer as the scene navigator, and only while it lives.
+TEST(SceneChanger, IsTheSceneNavigatorWhileItLivesAndMovesForIt) {
+  SceneWorld w;
+  ASSERT_EQ(ISceneNavigator::Current(), static_cast<ISceneNavigator*>(w.changer.get()));
+  EXPECT_EQ(ISceneNavigator::Current()->NowSceneType(), std::nullopt);
+  EXPECT_EQ(ISceneNavigator::Current()->NowSceneState(), std::nullopt);
+  EXPECT_EQ(ISceneNavigator::Current()->NowSceneCanvas(UICanvasType::TopUnitDetail), nullptr);
+
+  ISceneNavigator::Current()->MoveTo(SceneType::Home);
+  ASSERT_TRUE(w.SettleMove());
+  EXPECT_EQ(ISceneNavigator::Current()->NowSceneType(), SceneType::Home);
+  EXPECT_EQ(ISceneNavigator::Current()->NowSceneState(), static_cast<int>(w.changer->GetNowScene()->GetNowState()));
+  ISceneNavigator::Current()->ForcedMoveTo(SceneType::Title);
+  ASSERT_TRUE(w.SettleMove());
+  EXPECT_EQ(w.changer->GetNowScene(), FindScene("Title"));
+
+  // A second changer is a duplicate and leaves the first registered.
+  engine::Ref<engine::GameObject> other = engine::GameObject::Create("SecondBoot");
+  other->AddComponent<SceneChanger>();
+  w.world.Step(1);
+  EXPECT_EQ(ISceneNavigator::Current(), static_cast<ISceneNavigator*>(w.changer.get()));
+
+  engine::DestroyImmediate(w.changer->gameObject());
+  EXPECT_EQ(ISceneNavigator::Current(), nullptr);
 }
 
 TEST(SceneChanger, AfterAMoveTheOverlaysAreForgottenSoTheCurrentSceneIsTheNewOne) {

@@ -219,8 +219,6 @@ void ClientMenuStateService::HeaderMotionPlayerZone(int headerType) {
   if (auto hooks = ServiceLocator::Find<IHomeShellHooks>()) hooks->HeaderMotionPlayerZone(headerType);
 }
 
-bool ClientMenuStateService::ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) {
-  WindowStateManager::SceneStateCmd cmd(state);
-  cmd.Option = option;
-  return MicroMaintenance::Instance()->ShowDialogIfInMaintenance(&cmd);
+bool ClientMenuStateService::ShowDialogIfInMaintenance(eHomeStateData state, const std::string& /*option*/) {
+  return MicroMaintenance::Instance()->ShowDialogIfInMaintenance(std::optional<eHomeStateData>(state));
 }

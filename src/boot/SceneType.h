@@ -8,6 +8,3 @@
 namespace pav::resource::preload {
 enum class PreloadType : int { Title = 0, Home = 1, Game = 2, DontNeed = 3 };
 }
-
-// The enumeration name of a scene type ("Title"), for logs; the number for other values.
-std::string SceneTypeName(SceneType sceneType);

@@ -12,7 +12,7 @@
 #include "foundation/sound/cSoundPlayer.h"
 #include "foundation/widgets/toast/cFadeSpeech.h"
 #include "home/ShowHideTriggers.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 // A unit's large figure that talks: plays a voice line with its emote and shows the line in a

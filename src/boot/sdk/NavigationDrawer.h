@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "boot/sdk/OsapiResult.h"
+#include "server/access/sdk/OsapiResult.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "boot/sdk/OsapiParameter.h"
-#include "boot/sdk/OsapiResult.h"
-#include "boot/sdk/ZuvGamesStoreSdkSettings.h"
+#include "server/access/sdk/OsapiParameter.h"
+#include "server/access/sdk/OsapiResult.h"
+#include "server/access/sdk/ZuvGamesStoreSdkSettings.h"
 #include "foundation/settings/ClientSettings.h"
 
 namespace Zuv::Games::Store {

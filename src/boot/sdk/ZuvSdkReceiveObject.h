@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "boot/sdk/OsapiResult.h"
+#include "server/access/sdk/OsapiResult.h"
 #include "engine/core/Component.h"
 
 namespace Zuv::Games::Store {

@@ -21,6 +21,9 @@ enum class SceneType : int {
 
 enum class SceneChangeType : int { None = 0, Move = 1, Put = 2, Take = 3 };
 
+// The enumeration name of a scene type ("Title"), for logs; the number for other values.
+std::string SceneTypeName(SceneType sceneType);
+
 class SceneTypeExpand {
  public:
   static std::string GetSceneName(SceneType type);

@@ -17,7 +17,7 @@
 #include "foundation/sound/cSoundVolumeSaveData.h"
 #include "masterdata/sound/cSoundBgmDataTable.h"
 #include "masterdata/sound/cSoundVoiceDataTable.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 // Plays every sound: effects, music with an optional intro, looping environment sounds and unit
 // voices. One pool of audio slots per type; every sound gets a player handle; the type's volume

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 class PlayerData;
 

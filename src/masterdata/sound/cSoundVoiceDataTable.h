@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 struct cSoundVoiceData {
   int id = 0;

@@ -1,6 +1,6 @@
 #include "masterdata/talents/cAbilityDataTable.h"
 
-#include "account/units/talents/eAbilityType.h"
+#include "masterdata/talents/eAbilityType.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "engine/core/Debug.h"
 #include "masterdata/DataBaseManager.h"

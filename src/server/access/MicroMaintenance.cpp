@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
+#include "foundation/core/SceneNavigator.h"
 #include "engine/core/Debug.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/event/EventDataBase.h"
@@ -130,8 +129,8 @@ MicroMaintenance::Category MicroMaintenance::GetCategory(eHomeStateData state) {
   }
 }
 
-bool MicroMaintenance::ShowDialogIfInMaintenance(const WindowStateManager::SceneStateCmd* state) {
-  return state != nullptr && ShowDialogIfInMaintenance(GetCategory(state->State));
+bool MicroMaintenance::ShowDialogIfInMaintenance(std::optional<eHomeStateData> state) {
+  return state.has_value() && ShowDialogIfInMaintenance(GetCategory(*state));
 }
 
 MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int shopWindowType) {
@@ -215,8 +214,8 @@ bool MicroMaintenance::IsDungeonAttack(int questId, std::string_view eventTag) {
 
 void MicroMaintenance::ShowDialog() {
   bool atHome = false;
-  if (auto changer = SceneChanger::Instance()) {
-    if (auto scene = changer->GetNowScene()) atHome = scene->GetNowState() == eHomeStateData::Home;
+  if (ISceneNavigator* navigator = ISceneNavigator::Current()) {
+    atHome = navigator->NowSceneState() == static_cast<int>(eHomeStateData::Home);
   }
   const eMessage key = atHome ? eMessage::MICRO_MAINTENANCE_MESSAGE_IN_MY_PAGE : eMessage::MICRO_MAINTENANCE_MESSAGE;
   engine::Debug::Log("server dialog: message " + std::to_string(static_cast<int>(key)));
@@ -228,7 +227,7 @@ void MicroMaintenance::ShowDialog() {
                              [atHome](WindowMessagePopup::Continuation close) {
                                if (auto covers = CanvasCoverManager::Instance()) covers->ResetAllCover();
                                if (!atHome) {
-                                 if (auto changer = SceneChanger::Instance()) changer->MoveScene(SceneType::Home, std::nullopt);
+                                 if (ISceneNavigator* navigator = ISceneNavigator::Current()) navigator->MoveTo(SceneType::Home);
                                }
                                if (close) close();
                              });

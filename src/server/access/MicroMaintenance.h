@@ -9,7 +9,6 @@
 
 #include "engine/tasks/Task.h"
 #include "foundation/core/Singleton.h"
-#include "boot/menustate/WindowStateManager.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "server/access/eQuestStateType.h"
 #include "ui/pages/eHomeStateData.h"
@@ -57,8 +56,8 @@ class MicroMaintenance : public Singleton<MicroMaintenance> {
   bool ShowDialogIfInQuestMaintenance(eQuestStateType type, int questId, std::string_view eventTag);
   // A menu state change: the target state's area. A plain command names only its state; the
   // commands that also name a quest kind, shop page or enclosure come with those menus and are
-  // asked about those too. An absent command is never closed.
-  bool ShowDialogIfInMaintenance(const WindowStateManager::SceneStateCmd* state);
+  // asked about those too. An absent state is never closed.
+  bool ShowDialogIfInMaintenance(std::optional<eHomeStateData> state);
 
   static Category GetCategory(SubCategory subCategory);
   static Category GetCategory(eHomeStateData state);

@@ -147,11 +147,10 @@ TEST_F(MicroMaintenanceTest, AMenuStateChangeIsStoppedWhenItsAreaIsClosed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
     w.world.ClearLogs();
-    WindowStateManager::SceneStateCmd cmd(c.state);
-    EXPECT_EQ(mm().ShowDialogIfInMaintenance(&cmd), c.closed);
+    EXPECT_EQ(mm().ShowDialogIfInMaintenance(std::optional<eHomeStateData>(c.state)), c.closed);
     EXPECT_EQ(w.world.HasLog("server dialog: message 835"), c.closed);
   }
-  EXPECT_FALSE(mm().ShowDialogIfInMaintenance(static_cast<const WindowStateManager::SceneStateCmd*>(nullptr)));
+  EXPECT_FALSE(mm().ShowDialogIfInMaintenance(std::optional<eHomeStateData>()));
 }
 
 }  // namespace

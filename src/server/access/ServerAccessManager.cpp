@@ -2,8 +2,7 @@
 
 #include "server/access/BuiltInMessages.h"
 
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
+#include "foundation/core/SceneNavigator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
@@ -42,8 +41,8 @@ void ResetCovers() {
 }
 
 void ForceMoveTo(SceneType scene) {
-  if (auto changer = SceneChanger::Instance()) {
-    changer->ForcedMoveScene(scene, std::nullopt);
+  if (ISceneNavigator* navigator = ISceneNavigator::Current()) {
+    navigator->ForcedMoveTo(scene);
   } else {
     engine::Debug::LogError("no scene changer to move to " + SceneTypeName(scene));
   }
@@ -315,9 +314,9 @@ void ServerAccessManager::OnMaintenance(const TaskRef& task) {
   OpenMaintenanceDialog(BuiltInMessages::Get(eMessage::TITLE_MAINTENANCE, {engine::Application::productName()}),
                         [this, weak] {
                           ResetCovers();
-                          auto changer = SceneChanger::Instance();
-                          auto scene = changer ? changer->GetNowScene() : engine::Ref<BaseScene>();
-                          if (scene == nullptr || scene->GetSceneType() != SceneType::Title) ForceMoveTo(SceneType::Title);
+                          ISceneNavigator* navigator = ISceneNavigator::Current();
+                          const std::optional<SceneType> now = navigator ? navigator->NowSceneType() : std::nullopt;
+                          if (now != SceneType::Title) ForceMoveTo(SceneType::Title);
                           if (auto t = weak.lock()) EndTask(t);
                         });
 }

@@ -8,7 +8,7 @@
 
 #include "engine/time/DateTime.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 // The shop guide's lines by situation, taken once from the guide table for one moment.
 class ShopGuideMessageSet {

@@ -13,7 +13,7 @@
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "story/pages/StoryPageStateBase.h"
 #include "ui/icons/views/CharaFaceResourceIcon.h"
 #include "ui/widgets/zoom/InputImageView.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
 

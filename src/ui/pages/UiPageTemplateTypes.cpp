@@ -15,7 +15,7 @@
 #include "ui/input/PointerDragHandler.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
 #include "ui/pages/DrawMovie.h"
-#include "foundation/widgets/views/HeaderTitle.h"
+#include "ui/pages/HeaderTitle.h"
 #include "ui/pages/MotionObject.h"
 #include "ui/dialogs/MovieLinkConfirmDialog.h"
 #include "ui/dialogs/UseTermsConfirmationPopup.h"

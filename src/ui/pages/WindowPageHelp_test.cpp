@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollRect.h"
-#include "foundation/widgets/views/HeaderTitle.h"
+#include "ui/pages/HeaderTitle.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/pages/WindowPageManager.h"
 
-#include "foundation/widgets/views/HeaderTitle.h"
+#include "ui/pages/HeaderTitle.h"
 
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"

@@ -14,7 +14,7 @@
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
 #include "masterdata/messages/MessageData.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "quest/state/QuestViewController.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/parts/eIconPartsEnums.h"

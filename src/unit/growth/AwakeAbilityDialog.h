@@ -10,7 +10,7 @@
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/messages/eMessage.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
 

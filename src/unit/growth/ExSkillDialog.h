@@ -10,7 +10,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/icons/cells/IconCells.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"

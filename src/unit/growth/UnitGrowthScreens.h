@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "unit/growth/AwakeAbilityDialog.h"
 #include "unit/subskill/AttachAbilityDialog.h"

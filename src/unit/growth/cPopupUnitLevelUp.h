@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/eMessage.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/widgets/views/LabeledView.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class CoroutineRunner;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/sound/SoundManager.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 class DeckData;
 

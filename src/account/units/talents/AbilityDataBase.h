@@ -10,7 +10,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "account/units/talents/eAbilityType.h"
+#include "masterdata/talents/eAbilityType.h"
 #include "foundation/core/Singleton.h"
 #include "masterdata/battle/cBomLevelBuffDataTable.h"
 #include "masterdata/battle/cBomNumBuffDataTable.h"

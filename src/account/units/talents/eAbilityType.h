@@ -1,4 +1,4 @@
 #pragma once
 
-// Which ability table an ability id is read from.
-enum class eAbilityType : int { Normal = 1, Pray = 2, Extra = 3 };
+// The ability kinds moved to masterdata/talents with the ability tables; the battle still names them here.
+#include "masterdata/talents/eAbilityType.h"

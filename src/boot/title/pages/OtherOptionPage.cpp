@@ -2,7 +2,7 @@
 
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 void OtherOptionPage::BindToggle(const engine::Ref<cToggleButtonGroup>& group, bool state,
                                  std::function<void(int)> handler) {

@@ -1,8 +1,7 @@
 #include "foundation/widgets/views/DetailTextView.h"
 
 #include "account/units/GameDataFactory.h"
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
+#include "foundation/core/SceneNavigator.h"
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
@@ -49,9 +48,9 @@ bool DetailTextView::Init(engine::Ref<engine::RectTransform> callerRect) {
     return false;
   }
   engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
-  if (auto changer = SceneChanger::Instance()) {
-    if (auto scene = changer->GetNowScene()) {
-      engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail);
+  if (ISceneNavigator* navigator = ISceneNavigator::Current()) {
+    if (navigator->NowSceneType().has_value()) {
+      engine::Ref<engine::Transform> top = navigator->NowSceneCanvas(UICanvasType::TopUnitDetail);
       Parent = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(top.get()));
       if (pages != nullptr && top != nullptr) pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
     }

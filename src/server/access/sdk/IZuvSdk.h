@@ -8,8 +8,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "boot/sdk/OsapiParameter.h"
-#include "boot/sdk/OsapiResult.h"
+#include "server/access/sdk/OsapiParameter.h"
+#include "server/access/sdk/OsapiResult.h"
 #include "engine/tasks/Task.h"
 
 // What the platform SDK's make-request call answers: an error, or the relayed HTTP answer.

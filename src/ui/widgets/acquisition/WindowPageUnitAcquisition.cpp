@@ -1,8 +1,7 @@
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
 
-#include "boot/BaseScene.h"
+#include "foundation/core/SceneNavigator.h"
 #include "boot/CanvasManager.h"
-#include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
@@ -11,7 +10,7 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/standing/StandingPicture.h"
@@ -95,9 +94,9 @@ void WindowPageUnitAcquisition::OpemMainPage() {
     engine::Debug::LogError("WindowPageUnitAcquisition: no page manager");
     return;
   }
-  if (auto changer = SceneChanger::Instance()) {
-    if (auto scene = changer->GetNowScene()) {
-      if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail)) {
+  if (ISceneNavigator* navigator = ISceneNavigator::Current()) {
+    if (navigator->NowSceneType().has_value()) {
+      if (engine::Ref<engine::Transform> top = navigator->NowSceneCanvas(UICanvasType::TopUnitDetail)) {
         pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
       }
     }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "account/mirror/UserData.h"
-#include "boot/SceneChanger.h"
+#include "foundation/core/SceneNavigator.h"
 #include "engine/core/Debug.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlPolicy.h"
@@ -131,8 +131,8 @@ Handle ServerAccessManager::GetBattleLogData(const std::string& url, std::functi
           if (auto manager = ServerAccessManager::Instance()) manager->GetBattleLogData(url, onSuccess, onError);
         },
         [] {
-          if (auto changer = SceneChanger::Instance()) {
-            changer->ForcedMoveScene(SceneType::Title, std::nullopt);
+          if (ISceneNavigator* navigator = ISceneNavigator::Current()) {
+            navigator->ForcedMoveTo(SceneType::Title);
           } else {
             engine::Debug::LogError("no scene changer to move to the title");
           }

@@ -1,4 +1,4 @@
-#include "foundation/widgets/views/HeaderTitle.h"
+#include "ui/pages/HeaderTitle.h"
 
 #include "ui/pages/WindowPageHelp.h"
 

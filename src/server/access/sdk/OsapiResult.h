@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/sdk/ZuvGamesStoreSdkSettings.h"
+#include "server/access/sdk/ZuvGamesStoreSdkSettings.h"
 
 namespace Zuv::Games::Store {
 

@@ -1,4 +1,4 @@
-#include "server/access/sdk/ZuvSdkBridge.h"
+#include "boot/sdk/ZuvSdkBridge.h"
 
 #include "boot/sdk/ZuvSdk.h"
 

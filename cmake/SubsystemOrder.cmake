@@ -1,0 +1,115 @@
+# The subsystem order of src/ and a collector of the includes that cross it. Included by the order
+# check (cmake/CheckSubsystemOrder.cmake) and the report (tools/layerorder/report.cmake).
+#
+# A folder of src/ is named by its first component, or its first two under battle/ and server/.
+# Each has a rank; a file may include folders of its own rank or lower. Tests (`*_test.cpp`) and test
+# support (`*TestSupport*`) are not product code and are not collected. Includes are written from
+# the src/ root; a relative one ("../x.h") is resolved against its file first.
+
+# folder rank
+set(PAV_ORDER_TABLE
+  foundation      1
+  masterdata      2
+  account         3
+  ui              4
+  server/api      5
+  server/access   6
+  boot            7
+  battle/units    8
+  battle/talents  9
+  battle/scene    10
+  # the figure-bound skeleton effects: battle presentation, beside the scene's draw objects
+  battle/effects  10
+  battle/hud      11
+  home            12
+  # the home window's feeds (news, battle log, popularity vote, announcements), pages of home
+  feeds           12
+  quest           13
+  deck            14
+  unit            15
+  gacha           16
+  shop            17
+  story           18
+  missions        19
+  boardgame       20
+  events          21)
+
+# The composition root binds every service to its implementation, so it includes every layer.
+set(PAV_ORDER_UNCHECKED src/boot/ClientWiring.cpp)
+
+set(pav_order_folders "")
+list(LENGTH PAV_ORDER_TABLE pav_order_n)
+math(EXPR pav_order_last "${pav_order_n} - 1")
+foreach(i RANGE 0 ${pav_order_last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET PAV_ORDER_TABLE ${i} folder)
+  list(GET PAV_ORDER_TABLE ${j} rank)
+  set(pav_rank_${folder} ${rank})
+  list(APPEND pav_order_folders ${folder})
+endforeach()
+
+# The folder of a path written from the src/ root, or "" when it names none of the table.
+function(pav_order_folder path out)
+  set(folder "")
+  if(path MATCHES "^(battle|server)/([^/]+)/")
+    set(folder "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+  elseif(path MATCHES "^([^/]+)/")
+    set(folder "${CMAKE_MATCH_1}")
+  endif()
+  if(NOT DEFINED pav_rank_${folder})
+    set(folder "")
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# Collects the includes of ROOT/src that cross folders. Sets in the caller:
+#   PAV_ORDER_CROSSING  the count of includes that cross folders
+#   PAV_ORDER_PAIRS     the "from|to" pairs that run against the order, one entry each
+#   PAV_ORDER_COUNT_<from|to> and PAV_ORDER_WHERE_<from|to>: the count and the "file: include" lines
+#   PAV_ORDER_UNPLACED  files of src/ whose folder the table does not name
+macro(pav_order_collect root)
+  set(PAV_ORDER_CROSSING 0)
+  set(PAV_ORDER_PAIRS "")
+  set(PAV_ORDER_UNPLACED "")
+  file(GLOB_RECURSE pav_order_files RELATIVE "${root}/src"
+       "${root}/src/*.h" "${root}/src/*.hpp" "${root}/src/*.cpp" "${root}/src/*.inc")
+  foreach(f IN LISTS pav_order_files)
+    if(f MATCHES "_test\\.cpp$" OR f MATCHES "TestSupport" OR "src/${f}" IN_LIST PAV_ORDER_UNCHECKED
+       OR NOT f MATCHES "/")
+      continue()
+    endif()
+    pav_order_folder("${f}" from)
+    if(from STREQUAL "")
+      list(APPEND PAV_ORDER_UNPLACED "src/${f}")
+      continue()
+    endif()
+    file(STRINGS "${root}/src/${f}" pav_order_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(l IN LISTS pav_order_lines)
+      if(NOT l MATCHES "\"([^\"]+)\"")
+        continue()
+      endif()
+      set(inc "${CMAKE_MATCH_1}")
+      set(target "${inc}")
+      if(inc MATCHES "^\\.\\.?/")
+        get_filename_component(dir "${root}/src/${f}" DIRECTORY)
+        get_filename_component(abs "${inc}" ABSOLUTE BASE_DIR "${dir}")
+        file(RELATIVE_PATH target "${root}/src" "${abs}")
+      endif()
+      pav_order_folder("${target}" to)
+      if(to STREQUAL "" OR to STREQUAL from)
+        continue()
+      endif()
+      math(EXPR PAV_ORDER_CROSSING "${PAV_ORDER_CROSSING} + 1")
+      if(pav_rank_${to} GREATER pav_rank_${from})
+        set(pair "${from}|${to}")
+        if(NOT DEFINED PAV_ORDER_COUNT_${pair})
+          set(PAV_ORDER_COUNT_${pair} 0)
+          set(PAV_ORDER_WHERE_${pair} "")
+          list(APPEND PAV_ORDER_PAIRS "${pair}")
+        endif()
+        math(EXPR PAV_ORDER_COUNT_${pair} "${PAV_ORDER_COUNT_${pair}} + 1")
+        list(APPEND PAV_ORDER_WHERE_${pair} "src/${f}: ${inc}")
+      endif()
+    endforeach()
+  endforeach()
+endmacro()
