@@ -11,6 +11,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "targets/FuzzTargets.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/JsonRead.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/assets/LoadedAssets.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/StaticReset.h"
+#include "engine/json/Record.h"
 
 #include <set>
 

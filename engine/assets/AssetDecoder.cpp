@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/json/Record.h"
 
 #include <cctype>
 

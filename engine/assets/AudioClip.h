@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/ZipArchive.h"
+#include "engine/json/Record.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Hash128.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 #include <cstdint>
 #include <filesystem>

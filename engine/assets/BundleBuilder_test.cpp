@@ -3,6 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetTestSupport.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/json/Record.h"
 
 #include <fstream>
 

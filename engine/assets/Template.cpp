@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
+#include "engine/json/Json.h"
 
 #include <cfloat>
 #include <climits>

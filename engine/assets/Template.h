@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 #include <memory>
 #include <string>

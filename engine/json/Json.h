@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -7,10 +9,6 @@
 #include <string_view>
 
 namespace engine::json {
-
-using Json = nlohmann::json;
-// Keeps insertion order: use it wherever the order of written keys matters.
-using OrderedJson = nlohmann::ordered_json;
 
 struct ParseOptions {
   // Formats that forbid repeated keys fail on the second occurrence; otherwise the last one wins.

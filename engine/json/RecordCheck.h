@@ -83,9 +83,3 @@ bool CheckNonNegative(const T& value, std::vector<std::string>* errors = nullptr
 }
 
 }  // namespace engine::json
-
-#define ENGINE_JSON_NON_NEGATIVE(T, ...)                                                          \
-  template <class EngineJsonSelf = T>                                                             \
-  [[maybe_unused]] inline auto EngineJsonNonNegative(const T*) {                                  \
-    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
-  }

@@ -6,7 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 namespace engine {
 

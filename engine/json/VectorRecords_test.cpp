@@ -1,5 +1,7 @@
 #include "engine/json/VectorRecords.h"
 
+#include "engine/json/Record.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

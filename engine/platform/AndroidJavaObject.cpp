@@ -3,6 +3,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
+#include "engine/json/Json.h"
 
 #include <limits>
 #include <map>

@@ -4,6 +4,7 @@
 #include "engine/platform/MailComposer.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/settings/Settings.h"
+#include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
 

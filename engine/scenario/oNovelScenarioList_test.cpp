@@ -4,6 +4,7 @@
 
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/text/CompareInfo.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 namespace {

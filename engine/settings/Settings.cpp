@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/settings/SettingsSchema.h"
+#include "engine/json/Json.h"
 
 #include <fstream>
 #include <limits>

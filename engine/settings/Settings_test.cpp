@@ -2,6 +2,7 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
 

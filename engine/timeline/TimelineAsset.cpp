@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/JsonRead.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/settings/Settings.h"
 #include "foundation/save/AesCryptography.h"
 #include "foundation/save/cDefaultKeyGenerator.h"
+#include "engine/json/Json.h"
 
 void EnsureFuzzSecrets() {
   if (engine::Settings::Current().Has(AesCryptography::kKeyTableSetting)) return;

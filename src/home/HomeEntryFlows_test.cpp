@@ -27,6 +27,7 @@
 #include "ui/lists/ListTemplateTypes.h"
 #include "ui/scroll/ScrollTemplateTypes.h"
 #include "ui/widgets/UiWidgetsTemplateTypes.h"
+#include "engine/json/Json.h"
 
 namespace {
 

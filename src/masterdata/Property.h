@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/ExtraDefine.h"
 
 // One key-value pair of the property sheet, per value kind.

@@ -23,6 +23,7 @@
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/HttpSender.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "engine/json/Json.h"
 
 namespace {
 

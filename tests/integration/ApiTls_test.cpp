@@ -20,6 +20,7 @@
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "server/api/transport/Configuration.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "FramePump.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -44,6 +44,7 @@
 #include "foundation/widgets/toast/ToastObject.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "LocalClientFixture.h"
+#include "engine/json/Json.h"
 
 namespace {
 

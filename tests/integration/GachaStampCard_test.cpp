@@ -18,6 +18,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "RoadRunFixture.h"
+#include "engine/json/Json.h"
 
 namespace {
 

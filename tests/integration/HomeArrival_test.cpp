@@ -38,6 +38,7 @@
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "ui/pages/WindowPage.h"
 #include "LocalClientFixture.h"
+#include "engine/json/Json.h"
 
 namespace {
 

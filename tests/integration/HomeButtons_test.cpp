@@ -51,6 +51,7 @@
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/WindowPage.h"
 #include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
+#include "engine/json/Json.h"
 
 namespace {
 

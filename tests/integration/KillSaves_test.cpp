@@ -29,6 +29,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/FileLocalDataRepository.h"
+#include "engine/json/Json.h"
 
 namespace {
 

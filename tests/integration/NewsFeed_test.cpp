@@ -19,6 +19,7 @@
 #include "feeds/news/NewsData.h"
 #include "feeds/news/UiMarkupParser.h"
 #include "FramePump.h"
+#include "engine/json/Json.h"
 
 namespace {
 namespace fs = std::filesystem;

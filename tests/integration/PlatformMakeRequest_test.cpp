@@ -11,6 +11,7 @@
 #include "devserver/DevServer.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/core/cConstData.h"
 #include "FramePump.h"
+#include "engine/json/Json.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -29,6 +29,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "masterdata/DataBaseManager.h"
+#include "engine/json/Json.h"
 
 namespace {
 

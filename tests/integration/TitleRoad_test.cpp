@@ -32,6 +32,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/ServerAccessManager.h"
 #include "LocalClientFixture.h"
+#include "engine/json/Json.h"
 
 namespace {
 

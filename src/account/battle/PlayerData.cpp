@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "account/battle/AbilityBuffCollector.h"
+#include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SpSkill.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "masterdata/DataBaseManager.h"

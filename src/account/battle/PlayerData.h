@@ -10,8 +10,6 @@
 #include "account/battle/BuffParamData.h"
 #include "account/possessions/EquipmentData.h"
 #include "account/units/CharacterData.h"
-#include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SpSkill.h"
 #include "account/units/talents/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/UnitParamValues.h"

@@ -9,6 +9,8 @@
 #include "masterdata/unit/cUnitLvBuffTable.h"
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
+#include "battle/talents/skills/ClassAction.h"
+#include "battle/talents/skills/SpSkill.h"
 
 #include <functional>
 #include <string>

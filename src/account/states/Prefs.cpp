@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 
 Prefs::Prefs() = default;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "boardgame/core/cSugorokuDataUtl.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 struct oSugorokuCellData {
   int id = 0;

@@ -10,6 +10,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "engine/testing/World.h"
+#include "engine/json/Record.h"
 
 namespace {
 

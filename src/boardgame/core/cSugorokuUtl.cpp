@@ -23,6 +23,7 @@
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
+#include "engine/json/Record.h"
 
 namespace {
 

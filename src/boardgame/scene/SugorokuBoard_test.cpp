@@ -20,6 +20,7 @@
 #include "engine/testing/World.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "engine/json/Record.h"
 
 namespace {
 

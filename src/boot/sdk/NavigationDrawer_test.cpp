@@ -18,6 +18,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "ui/input/PointerDragHandler.h"
+#include "engine/json/Json.h"
 
 using Zuv::Games::Store::NavigationDrawer;
 using Zuv::Games::Store::ZuvGamesStoreSdk;

@@ -12,6 +12,7 @@
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
 #include "foundation/settings/ClientSettings.h"
+#include "engine/json/Json.h"
 
 using nlohmann::json;
 

@@ -14,6 +14,7 @@
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
+#include "engine/json/Json.h"
 
 using namespace Zuv::Games::Store;
 using nlohmann::json;

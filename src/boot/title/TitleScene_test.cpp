@@ -36,6 +36,7 @@
 #include "server/access/AccessTestSupport.h"
 #include "ui/pages/DrawMovie.h"
 #include "ui/pages/WindowPageManager.h"
+#include "engine/json/Json.h"
 
 namespace {
 

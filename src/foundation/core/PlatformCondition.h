@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // Which builds a template object exists in: target system, adult edition and store edition.
 struct PlatformCondition {

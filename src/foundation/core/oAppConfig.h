@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The built-in application configuration ("OnMemoryData/AppConfig"): the network and bundle
 // versions copied into the client constants at start-up.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The keep list: prefixes of bundle names that are never unloaded. Its entries are data.
 struct DontClearABList {

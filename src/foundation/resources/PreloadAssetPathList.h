@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/tasks/Routine.h"
 
 // A serialised list of object-template paths that a screen loads one after another before it

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Caching.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 
 std::optional<cAssetBundleData> cAssetBundleData::Read(std::string_view body, std::string* error) {
   engine::json::ParseResult<engine::json::Json> parsed = engine::json::Parse(body);

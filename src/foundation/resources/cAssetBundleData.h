@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Hash128.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "foundation/resources/cAssetBundleInfo.h"
 
 // The bundle list "ablist.json" of one bundle version.

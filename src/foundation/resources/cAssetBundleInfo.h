@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One bundle of the bundle list, read by member name.
 struct cAssetBundleInfo {

@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/crypto/Rijndael256Cbc.h"
 #include "engine/settings/Settings.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/settings/Settings.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/testing/World.h"
 #include "foundation/save/AesCryptography.h"
 #include "foundation/save/FileLocalDataRepository.h"
+#include "engine/json/Json.h"
 
 namespace {
 

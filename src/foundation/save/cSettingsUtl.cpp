@@ -1,5 +1,7 @@
 #include "foundation/save/cSettingsUtl.h"
 
+#include "engine/json/Json.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>

@@ -6,6 +6,12 @@
 #include "engine/core/StaticReset.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/loading/GameStartLoadingScreen.h"
+#include "foundation/loading/LoadingAction.h"
 #include "masterdata/ExtraDefine.h"
 
 namespace {
@@ -27,6 +33,26 @@ CanvasCoverManager::UnitFigureLoader& FigureLoader() { return engine::Resettable
 }  // namespace
 
 void CanvasCoverManager::SetUnitFigureLoader(UnitFigureLoader loader) { FigureLoader() = std::move(loader); }
+
+void CanvasCoverManager::SetLoadingText(engine::Ref<engine::Graphic> caption) { m_loadingText = caption; }
+
+void CanvasCoverManager::SetGameStartLoadingScreen(engine::Ref<GameStartLoadingScreen> screen) {
+  m_gameStartLoadingScreen = screen;
+}
+
+bool CanvasCoverManager::HasGameStartLoadingScreen() const { return m_gameStartLoadingScreen != nullptr; }
+
+void CanvasCoverManager::ShowGameStartLoadingScreen() {
+  if (m_gameStartLoadingScreen != nullptr) m_gameStartLoadingScreen->Show();
+}
+
+void CanvasCoverManager::HideGameStartLoadingScreen() {
+  if (m_gameStartLoadingScreen != nullptr) m_gameStartLoadingScreen->Hide();
+}
+
+bool CanvasCoverManager::IsGameStartLoadingScreenShown() const {
+  return m_gameStartLoadingScreen != nullptr && m_gameStartLoadingScreen->gameObject()->activeSelf();
+}
 
 void CanvasCoverManager::SetTips(engine::Ref<LoadingAction> tips) {
   m_tips = tips;

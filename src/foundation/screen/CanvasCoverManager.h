@@ -11,13 +11,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Routine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "foundation/loading/GameStartLoadingScreen.h"
-#include "foundation/loading/LoadingAction.h"
 #include "foundation/core/SceneSingleton.h"
+
+namespace engine {
+class Canvas;
+class Graphic;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+class GameStartLoadingScreen;
+class LoadingAction;
 
 // Reference-counted full-screen covers over every page, on the manager's own canvas at 1920, with
 // the black fade screen and the directly switched input and story covers.
@@ -64,22 +68,16 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void SetAdvCoverObject(engine::Ref<engine::GameObject> obj) { m_AdvCover = obj; }
   void SetFadeCover(engine::Ref<engine::Image> image);
   void SetDownloadBar(engine::Ref<engine::Slider> bar, engine::Ref<engine::Text> sizeText);
-  void SetLoadingText(engine::Ref<engine::Graphic> caption) { m_loadingText = caption; }
+  void SetLoadingText(engine::Ref<engine::Graphic> caption);
   // The tips panel; its object is shown exactly while the Tips cover is up.
   void SetTips(engine::Ref<LoadingAction> tips);
   // The picture show of the game start, on the cover canvas.
-  void SetGameStartLoadingScreen(engine::Ref<GameStartLoadingScreen> screen) { m_gameStartLoadingScreen = screen; }
-  bool HasGameStartLoadingScreen() const { return m_gameStartLoadingScreen != nullptr; }
-  void ShowGameStartLoadingScreen() {
-    if (m_gameStartLoadingScreen != nullptr) m_gameStartLoadingScreen->Show();
-  }
-  void HideGameStartLoadingScreen() {
-    if (m_gameStartLoadingScreen != nullptr) m_gameStartLoadingScreen->Hide();
-  }
+  void SetGameStartLoadingScreen(engine::Ref<GameStartLoadingScreen> screen);
+  bool HasGameStartLoadingScreen() const;
+  void ShowGameStartLoadingScreen();
+  void HideGameStartLoadingScreen();
   // Shown from Show until its hide has finished.
-  bool IsGameStartLoadingScreenShown() const {
-    return m_gameStartLoadingScreen != nullptr && m_gameStartLoadingScreen->gameObject()->activeSelf();
-  }
+  bool IsGameStartLoadingScreenShown() const;
   // Remembers the holder's laid-out size and folds it to zero until a figure arrives.
   void SetUnitParent(engine::Ref<engine::RectTransform> parent);
   engine::Ref<engine::GameObject> UnitObject() const { return m_unitObject; }

@@ -8,6 +8,9 @@
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 #include "masterdata/ExtraDefineManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "foundation/sound/cSePlayerButton.h"
 #include "foundation/sound/cTimelinePlaySeMarker.h"
 #include "masterdata/MasterDataTestSupport.h"
+#include "engine/json/Json.h"
 
 namespace {
 

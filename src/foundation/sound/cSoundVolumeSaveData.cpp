@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 
 cSoundVolumeSaveData cSoundVolumeSaveData::FromText(std::string_view text) {
   if (text.empty()) return GetDefaultData();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One sound type's volume setting, kept in the local save files as a JSON text.
 struct cSoundVolumeSaveData {

@@ -9,6 +9,7 @@
 
 #include "engine/crypto/Digest.h"
 #include "engine/random/XorShift128.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/random/XorShift128.h"
 #include "engine/time/DateTime.h"
 

@@ -14,6 +14,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/testing/World.h"
 #include "foundation/core/SerializedMapping.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
 #include "story/data/StoryDataBaseTables.h"
+#include "engine/json/Json.h"
 
 namespace {
 

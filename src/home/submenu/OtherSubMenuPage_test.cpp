@@ -18,6 +18,7 @@
 #include "masterdata/tables/MovieLinkDataBase.h"
 #include "ui/dialogs/OtherGalleryPage.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/cTableLookup.h"
 
 // A unit card whose status view may be opened; stand_view offers the standing picture.

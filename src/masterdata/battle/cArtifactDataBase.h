@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // Base of the rows of id tables: one integer key.
 struct cArtifactDataBase {

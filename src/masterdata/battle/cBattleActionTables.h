@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/ExtraDefine.h"
 
 enum class eRangeShape : int { None = 0, Circle = 1, Square = 2, Rect = 3, Cross = 4, Laser = 5, CrossCenter = 6 };

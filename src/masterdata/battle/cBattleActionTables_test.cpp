@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One threshold row of a bom buff table. The reference value is the summed bom level or the
 // number of boms possessed, depending on the table.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/unit/CharacterType.h"
 #include "masterdata/unit/cCharacterBase.h"

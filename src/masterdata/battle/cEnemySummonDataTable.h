@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/cTableLookup.h"
 
 // How an enemy of a wave enters; the flags and the drop pass unchanged into its creation.

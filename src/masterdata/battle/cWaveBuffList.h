@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One buff of an endless-challenge list: a battle buff kind and its parameter.
 struct cBuffData {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // Entry i of expTable is the total experience at which level i + 1 is reached.
 struct cEquipmentCostExp {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/cTableLookup.h"
 
 // One piece of equipment: stat ranges over its levels, sale and smelting.

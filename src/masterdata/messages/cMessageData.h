@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/messages/eMessage.h"
 
 // One row of the message table; `message` may hold numbered placeholders "{0}", "{1}" ...

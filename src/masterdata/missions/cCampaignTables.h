@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "masterdata/battle/cArtifactDataBase.h"
 #include "masterdata/cDataTableBase.h"

@@ -7,6 +7,7 @@
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/missions/cLoginBonusTable.h"
 #include "masterdata/boardgame/cSugorokuTables.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/quest/eQuestCategory.h"
 
 // One quest chapter.

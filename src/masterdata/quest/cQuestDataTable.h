@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "masterdata/tables/cMasterDate.h"

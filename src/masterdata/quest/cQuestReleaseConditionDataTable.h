@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 enum class eQuestReleaseConditionCategory : int { Quest = 0, Scenario = 1 };
 

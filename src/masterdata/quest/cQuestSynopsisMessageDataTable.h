@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One chapter's synopsis: the text before and after its target quest is cleared.
 struct cQuestSynopsisMessageData {

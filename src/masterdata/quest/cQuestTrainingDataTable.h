@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/talents/cAbilityTalent.h"
 
 // One training entry: talents a quest applies in battle.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // An inclusive range of drop rates in percent and the image that stands for it.
 struct QuestProbabilityData {

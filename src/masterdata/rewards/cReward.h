@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One reward: a wallet category, a name inside it and an amount. Every test compares exactly.
 class cReward {

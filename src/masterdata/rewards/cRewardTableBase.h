@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/rewards/cProbabilityReward.h"
 #include "masterdata/rewards/cReward.h"
 

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "masterdata/rewards/cProbabilityReward.h"
 #include "masterdata/rewards/cRewardTableBase.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "foundation/core/TargetPlatform.h"
 #include "masterdata/rewards/cReward.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The template of one wallet possession kind (currencies and countable goods).
 struct cWalletTemplate {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/cTableLookup.h"
 
 struct cSoundBgmData {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "foundation/sound/eVoiceType.h"
 
 struct cSoundVoiceData {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/tables/cMasterDate.h"

@@ -9,6 +9,7 @@
 #include "engine/testing/World.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/story/StoryDataBase.h"
+#include "engine/json/Record.h"
 
 namespace {
 

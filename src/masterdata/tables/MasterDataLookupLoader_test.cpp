@@ -20,6 +20,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/tables/TutorialDataBase.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "foundation/core/TargetPlatform.h"
 #include "masterdata/messages/eMessage.h"

@@ -1,5 +1,7 @@
 #include "masterdata/tables/oParent.h"
 
+#include "engine/json/Record.h"
+
 #include <gtest/gtest.h>
 
 namespace {

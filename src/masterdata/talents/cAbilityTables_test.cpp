@@ -11,6 +11,7 @@
 #include "masterdata/talents/cPossessionAbilityDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
 #include "masterdata/battle/cTokenDataTable.h"
+#include "engine/json/Json.h"
 
 namespace {
 

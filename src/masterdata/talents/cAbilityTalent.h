@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/talents/cAbilityTrigger.h"
 
 class TalentData;

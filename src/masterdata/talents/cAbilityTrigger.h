@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // Whose state a condition row tests; the talent engine's condition list names it Target.
 enum class InvokingConditionTarget : int { None = 0, Default = 1, SummonPoint = 2, Max = 3 };

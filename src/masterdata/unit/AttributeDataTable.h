@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/unit/CharacterType.h"
 
 enum class eEnemyIconType : int { Default = 0, Boss = 1 };

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/cTableLookup.h"
 
 // What the times-th class change of a rarity costs: an amount of one resource.

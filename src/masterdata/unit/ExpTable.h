@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // Experience thresholds: entry i is the total experience at which level i + 1 is reached.
 struct ExpTable {

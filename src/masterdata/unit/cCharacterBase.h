@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/unit/CharacterType.h"
 #include "masterdata/battle/eEngageType.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/battle/eDamageCalcType.h"
 #include "masterdata/battle/eEngageType.h"

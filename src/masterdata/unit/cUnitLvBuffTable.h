@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "masterdata/battle/cArtifactDataBase.h"
 #include "masterdata/cDataTableBase.h"
 

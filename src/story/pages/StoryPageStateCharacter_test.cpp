@@ -20,6 +20,7 @@
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "engine/json/Record.h"
 
 namespace {
 

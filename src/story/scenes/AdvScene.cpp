@@ -17,6 +17,7 @@
 #include "foundation/sound/cSoundPlayerType.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "story/scenes/ExpandNovelFileAssetBase.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "boot/BaseScene.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/scenario/NovelEngine.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "story/scenes/NovelScenarioMain.h"

@@ -17,6 +17,7 @@
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/dialogs/WindowMovieLinkPopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ui/dialogs/GalleryTemplateTypes.h"
 #include "ui/dialogs/WindowGalleryImagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/dialogs/WindowMaintenancePopup.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 

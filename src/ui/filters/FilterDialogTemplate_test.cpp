@@ -32,6 +32,7 @@
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "engine/json/Record.h"
 
 namespace {
 

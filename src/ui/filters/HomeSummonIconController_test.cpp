@@ -18,6 +18,7 @@
 #include "ui/filters/SearchSaveFormats.h"
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "engine/json/Record.h"
 
 namespace {
 

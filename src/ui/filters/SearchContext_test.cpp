@@ -18,6 +18,7 @@
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchSaveFormats.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/filters/cSortFilterMenu.h"
+#include "engine/json/Record.h"
 
 namespace {
 

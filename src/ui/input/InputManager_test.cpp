@@ -10,6 +10,7 @@
 #include "ui/input/InputTrigger.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "ui/pages/MotionObject.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "ui/pages/DialogMonitor.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 // Tells a watcher of every dialog as it opens, with what the player reads on it: its title,
 // message and the labels of the buttons shown. The headless client prints them; a test reads them.

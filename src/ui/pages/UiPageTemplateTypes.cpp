@@ -46,6 +46,7 @@
 #include "ui/pages/WindowPopupPage.h"
 #include "ui/pages/cWindowPageIncrementCount.h"
 #include "ui/widgets/UiWidgetsTemplateTypes.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "ui/pages/WindowCreatePage.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 engine::Ref<engine::GameObject> WindowCreatePage::GetPageObject() {
   if (m_pageObject == nullptr) {

@@ -5,7 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "ui/pages/DialogMonitor.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 bool WindowPage::Back() {
   if (m_backAction) return m_backAction();

@@ -13,7 +13,8 @@
 #include "ui/pages/DialogMonitor.h"
 #include "ui/pages/InputFunc.h"
 #include "ui/pages/WindowPageController.h"
-#include "ui/pages/WindowPageObjectData.h"
+
+class WindowPageObjectData;
 
 // The base of every page: the open and close pipelines with their waits, the callbacks around
 // them, hiding behind and coming back, the back request and handlers for named senders.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "ui/pages/WindowPage.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 

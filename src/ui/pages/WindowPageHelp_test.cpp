@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/pages/HeaderTitle.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 const std::map<WindowPageManager::Adjunct, std::vector<WindowPageAdjunctBase>>& WindowPageManager::Adjuncts() {
   using A = AdjunctBase;

@@ -8,6 +8,7 @@
 #include "masterdata/Property.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 

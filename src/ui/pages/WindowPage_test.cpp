@@ -4,6 +4,7 @@
 
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 

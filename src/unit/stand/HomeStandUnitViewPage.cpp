@@ -15,6 +15,7 @@
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "engine/json/Json.h"
 
 using StandBase = HomeStandUnitViewPageBase;
 using StandPage = HomeStandUnitViewPageIndividual;

@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/event/EndlessChallengeBuffDataBase.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "battle/scene/entry/BootGameData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/json/Record.h"
 
 std::string BootGameData::ToJson() const { return engine::json::ToText(*this); }
 

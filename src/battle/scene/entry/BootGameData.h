@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The battle boot record: what quest select, the replay list or a retry hand the battle scene,
 // as JSON text. Every member is always written; absent members read as the defaults.

@@ -31,6 +31,7 @@
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "engine/json/Json.h"
 
 namespace {
 

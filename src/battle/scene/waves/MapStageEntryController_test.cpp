@@ -10,6 +10,7 @@
 #include "masterdata/unit/presentation/cPresentationTables.h"
 #include "masterdata/DataBaseManager.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "foundation/save/cSaveUtl.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -74,6 +74,8 @@ engine::Ref<Player> Player::Create(const std::shared_ptr<CreateElementPlayerData
   return unit;
 }
 
+std::shared_ptr<PlayerData> Player::GetPlayerData() const { return std::dynamic_pointer_cast<PlayerData>(Data); }
+
 std::shared_ptr<CreateElementPlayerData> Player::GetElementBaseData() const {
   return std::make_shared<CreateElementPlayerData>(GetPlayerData(), nullptr);
 }

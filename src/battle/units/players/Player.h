@@ -98,7 +98,7 @@ class Player : public Character, public DeployedUnitStandIn {
 
   // The death record: the unit's data without a point.
   std::shared_ptr<CreateElementPlayerData> GetElementBaseData() const;
-  std::shared_ptr<PlayerData> GetPlayerData() const { return std::dynamic_pointer_cast<PlayerData>(Data); }
+  std::shared_ptr<PlayerData> GetPlayerData() const;
 
   // Skills.
   bool ExecuteSkill(bool checkAutoSkill);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/battle/PlayerData.h"
+class PlayerData;
 
 // One entry of the standby bar: a deployable unit, token or bom with its re-deploy cool-down and
 // its fixed index, and whether it can be deployed now.
@@ -12,8 +12,8 @@ class CharacterStandbyData {
 
   const std::shared_ptr<PlayerData>& Data() const { return m_characterData; }
   int Index() const { return m_index; }
-  int StockCount() const { return m_characterData != nullptr ? m_characterData->Stock() : 0; }
-  int SortieCount() const { return m_characterData != nullptr ? m_characterData->SortieCount() : 0; }
+  int StockCount() const;
+  int SortieCount() const;
   int SummonCost() const;
   int StandbyCount() const { return m_standbyCount; }
   // Setting the cool-down returns a deployed unit card to the bar (its re-deploy after leaving).

@@ -19,6 +19,7 @@
 #include "foundation/widgets/WidgetTemplateTypes.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "engine/json/Json.h"
 
 namespace {
 

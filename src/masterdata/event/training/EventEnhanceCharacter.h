@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The properties of one sealed-character event.
 struct EventEnhanceCharaPropsData {

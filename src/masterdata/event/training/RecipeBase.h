@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One material line: a resource id and the amount needed.
 struct RecipeBase {

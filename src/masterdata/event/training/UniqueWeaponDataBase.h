@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "foundation/core/Singleton.h"
 #include "masterdata/battle/cArtifactDataBase.h"
 #include "masterdata/cDataTableBase.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One sub-skill a quest can drop; a limitation above 0 marks the table's unique prize.
 struct cSubSkillPrizeData {

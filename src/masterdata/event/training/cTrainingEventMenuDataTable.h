@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // One training menu of a training-event quest ("training_menu.asset").
 struct cTrainingEventMenuData {

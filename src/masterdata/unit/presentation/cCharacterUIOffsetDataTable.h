@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/json/VectorRecords.h"
 
 // Placement of one UI attachment (gauge, effect anchor) on a unit or enemy. A NaN component

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // A game-start loading image; the loading screen reads the rows itself.
 struct cGameStartLoadingImage {

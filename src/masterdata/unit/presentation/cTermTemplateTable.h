@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 

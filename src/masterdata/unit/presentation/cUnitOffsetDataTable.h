@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/json/VectorRecords.h"
 
 // "unit_offset_data.asset": where the big pictures of a character (cut-in, lottery, standing,

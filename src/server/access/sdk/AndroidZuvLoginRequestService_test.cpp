@@ -6,6 +6,7 @@
 #include "server/access/AccessTestSupport.h"
 #include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
+#include "engine/json/Json.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "server/access/sdk/IZuvSdk.h"
 #include "engine/text/PercentEncoding.h"

@@ -4,7 +4,7 @@
 //   using StartQuestResponse200 = ApiResponse200<StartQuestResponse200Data>;
 //   using StartQuestResponse400 = ApiResponseWithData<ApiErrorsData>;
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/ApiStatus.h"
 #include "server/api/records/Error.h"
 #include "server/api/records/ResponseBasic.h"

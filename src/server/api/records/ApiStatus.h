@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 #include <cstdint>
 #include <string>

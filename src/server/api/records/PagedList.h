@@ -3,7 +3,7 @@
 // The pieces of paged lists: a start over named ranges, the continuation by sequence token and
 // one page of items. A null or empty token ends the list.
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "server/api/records/ResponseType.h"
 
+#include "engine/json/Json.h"
+
 namespace pav::api::detail {
 
 std::string DescribeParseError(const std::string& error) {

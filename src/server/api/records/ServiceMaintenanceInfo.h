@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/EnumString.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "server/api/records/ServiceMaintenanceInfo.h"
 
 #include "server/api/records/ResourceDeliverResult.h"
+#include "engine/json/Record.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // The sync block of a 200 answer: the parts of the account that the call changed, each wrapped
 // with the scope ("player@<code>") that names whose state it is.
 
-#include "engine/json/Record.h"
-#include "engine/json/RecordCheck.h"
+#include "engine/json/RecordFields.h"
+#include "engine/json/RecordFields.h"
 
 #include <cstdint>
 #include <optional>

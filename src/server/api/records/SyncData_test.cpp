@@ -1,5 +1,8 @@
 #include "server/api/records/SyncData.h"
 
+#include "engine/json/Record.h"
+#include "engine/json/RecordCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace pav::api {

@@ -1,5 +1,7 @@
 #include "server/api/transport/AnswerLimits.h"
 
+#include "engine/json/Json.h"
+
 namespace pav::api {
 
 std::size_t AnswerLimits::FieldLimit(std::string_view key) {

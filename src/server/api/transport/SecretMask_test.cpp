@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/api/transport/AnswerLimits.h"
+#include "engine/json/Json.h"
 
 namespace pav::api {
 namespace {

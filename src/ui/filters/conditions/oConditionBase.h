@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "ui/filters/ISearchContext.h"
 
 class CharacterDataBase;

@@ -23,6 +23,7 @@
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/standing/StandingPicture.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

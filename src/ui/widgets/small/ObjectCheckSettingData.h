@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The settings of the object-check tool: which resource folder to check for which component.
 struct ObjectCheckSettingData {

@@ -9,6 +9,7 @@
 #include "battle/scene/map/records/oMapRefData.h"
 #include "battle/scene/map/records/oMapStageData.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 
 namespace {
 

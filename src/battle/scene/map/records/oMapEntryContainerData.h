@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/scene/map/records/oMapPointAddData.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // A timed battle event of an entry group: a row of the battle-event table.
 struct oBattleEventData1 {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "engine/json/VectorRecords.h"
 
 // A placement object: scenery drawn over the ground, shown or hidden by its placement id.

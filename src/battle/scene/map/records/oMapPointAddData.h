@@ -4,7 +4,7 @@
 
 #include "battle/scene/mainphase/eSimultaneousPattern.h"
 #include "battle/talents/definitions/TalentDefine.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 enum class eTreasureBoxRarity : int { None = 0, Normal = 1, Silver = 2, Gold = 3 };
 enum class eSpecialPointCategory : int { None = 0, Normal = 1, Max = 2 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // Records the pack format defines for tools; the client reads them only as far as their fields.
 struct oQuestEnemyData1 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/scene/map/MapCreateElement.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 
 // The stage record of a stage pack: which stage's additions and which layout the stage uses.
 struct oMapStageData {

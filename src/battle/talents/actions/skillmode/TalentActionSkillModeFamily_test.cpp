@@ -15,6 +15,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/testing/World.h"
+#include "battle/talents/skills/SpSkill.h"
 
 namespace {
 

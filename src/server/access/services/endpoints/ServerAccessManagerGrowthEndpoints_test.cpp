@@ -5,6 +5,7 @@
 #include "account/units/decks/DeckData.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "server/api/records/client/player/PlayerTeamSlot.h"
+#include "engine/json/Record.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "server/api/records/client/ItemRecords.h"
 
 #include "server/api/records/client/GameTimeOf.h"
+#include "server/api/records/player/MileageRecords.h"
 
 #include <charconv>
 

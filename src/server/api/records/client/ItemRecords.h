@@ -5,7 +5,6 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
-#include "server/api/records/player/MileageRecords.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/ResourceOrder.h"
 #include "server/api/records/SyncData.h"
@@ -16,6 +15,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace pav::api {
+struct VcrBalanceRecord;
+}  // namespace pav::api
 
 namespace ServerData {
 

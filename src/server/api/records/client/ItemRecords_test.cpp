@@ -5,6 +5,7 @@
 #include "foundation/clock/ClientTime.h"
 #include "engine/settings/Settings.h"
 #include "foundation/save/cSaveUtl.h"
+#include "server/api/records/player/MileageRecords.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 // Older request records with typed methods but no caller: the self-introduction text and the
 // option key-value pair records.
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/client/RequestDataBase.h"
 #include "server/api/records/client/ResponseDataBase.h"
 

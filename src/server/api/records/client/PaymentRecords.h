@@ -3,7 +3,7 @@
 // The platform point payment: its request (sent through the platform SDK), its answer and a paid
 // payment whose goods are still to be exchanged.
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/client/RequestDataBase.h"
 #include "server/api/records/client/ResponseDataBase.h"
 

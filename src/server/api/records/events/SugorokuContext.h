@@ -2,7 +2,7 @@
 
 // The server's picture of one board-game play, carried by every answer that changes the play.
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/EnumString.h"
 #include "server/api/records/ApiRequest.h"
 #include "server/api/records/ResourceOrder.h"

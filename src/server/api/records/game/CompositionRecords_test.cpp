@@ -3,6 +3,7 @@
 #include "engine/testing/World.h"
 #include "server/api/records/EndpointTestSupport.h"
 #include "server/api/records/RecordTestSupport.h"
+#include "engine/json/Record.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/testing/World.h"
 #include "server/api/records/RecordTestSupport.h"
+#include "engine/json/Record.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Paid-currency lots with their expiry (VCR), the mileage program and the purchase tier.
 
-#include "engine/json/RecordCheck.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/ApiRequest.h"
 #include "server/api/records/PagedList.h"
 #include "server/api/records/ResourceOrder.h"

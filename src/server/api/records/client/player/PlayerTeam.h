@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordFields.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/player/PlayerTeamSlot.h"
 #include "server/api/records/client/ServerDataBase.h"
