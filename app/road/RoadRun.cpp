@@ -926,6 +926,23 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     // The server answers in real time: give it a moment only while a call (API or download) waits.
     if (engine::net::HttpOpenCalls() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
+  // A road that stops (at its end or at --until) first lets the calls already asked for be answered:
+  // a grant or a save the server has not answered yet would otherwise wait for the next start.
+  if (driver.Finished() || driver.Held()) {
+    const auto callsPending = [] {
+      engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+      const bool queued = access != nullptr && (access->RunningCount() > 0 || access->WaitingCount() > 0);
+      return queued || engine::net::HttpOpenCalls() > 0;
+    };
+    const auto settleUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (callsPending() && ran < options.frames && std::chrono::steady_clock::now() < settleUntil &&
+           !engine::Application::isQuitRequested() && RoadChecks::StopSignal() == 0) {
+      engine::PlayerLoop::RunFrame(frameSeconds);
+      wiring.Poll();
+      ++ran;
+      if (engine::net::HttpOpenCalls() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
   result.frames = ran;
   result.stages = driver.Stages();
   result.before = context.Before();

@@ -451,21 +451,25 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
   struct PayKill {
     KillPoint point;
     std::optional<devserver::Fault> grantFault;
+    // Held so that the kill falls before the platform's dialog, also on a loaded machine: the
+    // payment is issued and never paid.
+    std::optional<devserver::Fault> procedureFault;
   };
-  const std::vector<PayKill> kills{{{"Published PaymentID", 0}, std::nullopt},
-                                   {{"購入に成功しました", 0}, std::nullopt},
-                                   {{"taken; its grant is asked for", 0}, std::nullopt},
-                                   {{"taken; its grant is asked for", 3}, std::nullopt},
-                                   {{"taken; its grant is asked for", 15}, std::nullopt},
-                                   {{"pay: product 7103", 0}, std::nullopt},
-                                   {{"taken; its grant is asked for", 400}, devserver::Fault::Drop()},
-                                   {{"taken; its grant is asked for", 400}, devserver::Fault::DropAnswer()}};
+  const std::vector<PayKill> kills{{{"Published PaymentID", 0}, std::nullopt, devserver::Fault::Delay(3000)},
+                                   {{"購入に成功しました", 0}, std::nullopt, std::nullopt},
+                                   {{"taken; its grant is asked for", 0}, std::nullopt, std::nullopt},
+                                   {{"taken; its grant is asked for", 3}, std::nullopt, std::nullopt},
+                                   {{"taken; its grant is asked for", 15}, std::nullopt, std::nullopt},
+                                   {{"pay: product 7103", 0}, std::nullopt, std::nullopt},
+                                   {{"taken; its grant is asked for", 400}, devserver::Fault::Drop(), std::nullopt},
+                                   {{"taken; its grant is asked for", 400}, devserver::Fault::DropAnswer(), std::nullopt}};
   for (const PayKill& kill : kills) {
     const KillPoint& point = kill.point;
     SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"" +
                  (kill.grantFault ? ", the grant " + kill.grantFault->Describe() : std::string()));
     std::string out;
     if (kill.grantFault) server_->Server().Faults().Add("/api/sales/exchange/item/payment", *kill.grantFault);
+    if (kill.procedureFault) server_->Server().Faults().Add("/gha/payment/procedure", *kill.procedureFault);
     ASSERT_TRUE(KillAt(point, &out, payRun)) << out;
     server_->Server().Faults().Clear();
     EXPECT_TRUE(UnreadableSaves(Saves()).empty());

@@ -587,7 +587,7 @@ std::vector<HeadlessBattle::NamedBattle> HeadlessBattle::DigestBattles() {
 std::string HeadlessBattle::WriteDigests(const std::map<std::string, uint64_t>& digests) {
   std::ostringstream out;
   out << "# The digests of the battles the runner names, as the release build gives them.\n"
-         "# Written by: build/rel/tools/battlerun --write-digests tools/battlerun/digests.txt\n";
+         "# Written by: build/release/tools/battlerun --write-digests tools/battlerun/digests.txt\n";
   for (const auto& [name, digest] : digests) out << name << ' ' << std::hex << digest << std::dec << '\n';
   return out.str();
 }

@@ -4,10 +4,28 @@
 
 #include "engine/core/StaticReset.h"
 
-// A plain process-wide object, made on first access and kept until Clear(). T derives from
-// Singleton<T> and has a parameterless constructor. Callers that keep the shared pointer across
-// a Clear() keep the old, cleared object.
-template <class T>
+// Where a Singleton keeps its object: here, once per process, set back by a reset of the statics.
+// WorldSingleton.h keeps it in the current world instead.
+struct ProcessSingletonSlot {
+  template <class T>
+  static std::shared_ptr<T>& Get() {
+    static std::shared_ptr<T>* slot = New<T>();
+    return *slot;
+  }
+
+ private:
+  template <class T>
+  [[gnu::noinline]] static std::shared_ptr<T>* New() {
+    auto* s = new std::shared_ptr<T>();
+    engine::RegisterStaticReset([s] { s->reset(); });
+    return s;
+  }
+};
+
+// A plain object made on first access and kept until Clear(). T derives from Singleton<T> and has
+// a parameterless constructor. Callers that keep the shared pointer across a Clear() keep the old,
+// cleared object.
+template <class T, class Place = ProcessSingletonSlot>
 class Singleton {
  public:
   static const std::shared_ptr<T>& Instance() {
@@ -34,15 +52,5 @@ class Singleton {
  private:
   // The first-time work out of line, so that Instance stays small enough to inline into hot callers.
   [[gnu::noinline]] static const std::shared_ptr<T>& Make() { return Slot() = std::make_shared<T>(); }
-
-  [[gnu::noinline]] static std::shared_ptr<T>* NewSlot() {
-    auto* s = new std::shared_ptr<T>();
-    engine::RegisterStaticReset([s] { s->reset(); });
-    return s;
-  }
-
-  static std::shared_ptr<T>& Slot() {
-    static std::shared_ptr<T>* slot = NewSlot();
-    return *slot;
-  }
+  static std::shared_ptr<T>& Slot() { return Place::template Get<T>(); }
 };

@@ -43,7 +43,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/cSoundPlayer.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "ui/input/InputManager.h"
 
 namespace {

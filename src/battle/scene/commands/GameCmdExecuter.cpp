@@ -14,7 +14,7 @@
 #include "battle/scene/cost/SortieCostManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 namespace {
 

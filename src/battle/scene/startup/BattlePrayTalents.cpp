@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "account/units/talents/AbilityDataBase.h"
-#include "account/units/talents/eAbilityType.h"
+#include "masterdata/talents/eAbilityType.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "boot/utils/cPrayManager.h"

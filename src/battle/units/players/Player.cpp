@@ -20,7 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "foundation/sound/SoundManager.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;

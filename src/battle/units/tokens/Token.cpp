@@ -12,7 +12,7 @@
 #include "engine/core/TypeCast.h"
 #include "engine/core/TypeCast.h"
 #include "engine/text/Format.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;

@@ -16,7 +16,7 @@
 #include "battle/units/tokens/TokenManager.h"
 #include "battle/scene/system/BattleView.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
-#include "masterdata/sound/eVoiceType.h"
+#include "foundation/sound/eVoiceType.h"
 #include "quest/detail/BattleMemberDataBase.h"
 
 using AT = TalentDefine::ActivateTiming;
