@@ -45,22 +45,25 @@ int main(int argc, char** argv) {
   // Each printed step shows as it happens, also through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   CLI::App app{"Headless tower-defence RPG client: walks the road a player walks and prints each step"};
-  app.footer("Paths (--settings, --script, the sample data) are read relative to the current folder:\n"
-             "start it from the repository root. A step that cannot go on ends the run after " +
-             std::to_string(static_cast<int>(RoadStuck::kLimitSeconds)) +
-             " s of game\ntime, naming the step and the dialogs that are open.\n"
-             "Exit: 0 the road ended, 1 it did not, 2 an option or a file cannot be used, 128+N stopped by\n"
-             "signal N. The README describes the output and the touch script's steps.");
+  app.footer(
+      "Paths (--settings, --script, the sample data) are read relative to the current folder:\n"
+      "start it from the repository root. A step that cannot go on ends the run after " +
+      std::to_string(static_cast<int>(RoadStuck::kLimitSeconds)) +
+      " s of game\ntime, naming the step and the dialogs that are open.\n"
+      "Exit: 0 the road ended, 1 it did not, 2 an option or a file cannot be used, 128+N stopped by\n"
+      "signal N. The README describes the output and the touch script's steps.");
   // One line naming the option and what it takes.
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
     return "game-client: " + std::string(e.what()) + " (game-client --help lists the options)\n";
   });
   RoadOptions options;
   std::string dataDir;
-  auto* server = app.add_option("--server", options.server,
-                                "Game-server base address, e.g. http://127.0.0.1:8080 (default: the embedded stand-in server)")
-                     ->check(ServerAddress());
-  app.add_option("--assets", options.assets, "Asset host address with --server (default: <server>/assets/, as the stand-in serves it)")
+  auto* server =
+      app.add_option("--server", options.server,
+                     "Game-server base address, e.g. http://127.0.0.1:8080 (default: the embedded stand-in server)")
+          ->check(ServerAddress());
+  app.add_option("--assets", options.assets,
+                 "Asset host address with --server (default: <server>/assets/, as the stand-in serves it)")
       ->check(ServerAddress())
       ->needs(server);
   app.add_option("--data-dir", dataDir,
@@ -74,7 +77,8 @@ int main(int argc, char** argv) {
   app.add_option("--until", options.until,
                  "Stop once this stage has been walked (one the script names; the road's: title, home, quest, deck, "
                  "battle, result, gacha, shop, growth, items)");
-  app.add_option("--record", options.recordPath, "Keep the battle's record in this file (and its per-tick hashes beside it)");
+  app.add_option("--record", options.recordPath,
+                 "Keep the battle's record in this file (and its per-tick hashes beside it)");
   app.add_flag("--log", options.log, "Print the engine log as well");
   app.add_option("--frames", options.frames, "Frames to run at most (default: 400000)")
       ->check(WholeNumberFrom(1, "a whole number of frames, 1 or more"));

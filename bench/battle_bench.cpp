@@ -90,9 +90,17 @@ void BM_ReferenceBattle(benchmark::State& state) {
   // Times per tick over the whole run, start-up waves included; allocations per tick of the steady
   // state, as the total.
   for (const auto& [name, ns] : steps.Totals()) state.counters["us_" + name] = ns / 1e3 / ticks;
-  for (const auto& [name, n] : steadyStepAllocations) state.counters["allocs_" + name] = static_cast<double>(n) / steadyTicks;
+  for (const auto& [name, n] : steadyStepAllocations)
+    state.counters["allocs_" + name] = static_cast<double>(n) / steadyTicks;
 }
-BENCHMARK(BM_ReferenceBattle)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReferenceBattle)
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A recorded battle exported, imported and replayed: every run timed, every tick compared. The
 // runs go record, replay, replay, record, so that neither kind gains from its place in the
@@ -178,9 +186,7 @@ BENCHMARK(BM_ReplaySeeds)->Args({1000, 0})->Unit(benchmark::kSecond)->Iterations
   if (void* p = std::aligned_alloc(alignment, rounded)) return p;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t align) {
-  return ::operator new(size, align);
-}
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -24,9 +24,7 @@ BENCHMARK(BM_Rijndael256CbcEncrypt)->Arg(4096)->Arg(65536);
 void BM_Rijndael256CbcDecrypt(benchmark::State& state) {
   const Bytes key = RandomBytes(32), iv = RandomBytes(32);
   const Bytes cipher =
-      Rijndael256Cbc::Encrypt(key, iv, RandomBytes(static_cast<size_t>(state.range(0))),
-                              RijndaelPadding::Zeros)
-          .Value();
+      Rijndael256Cbc::Encrypt(key, iv, RandomBytes(static_cast<size_t>(state.range(0))), RijndaelPadding::Zeros).Value();
   for (auto _ : state) {
     benchmark::DoNotOptimize(Rijndael256Cbc::Decrypt(key, iv, cipher, RijndaelPadding::Zeros));
   }

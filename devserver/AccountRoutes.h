@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "devserver/AccountStore.h"
 #include "devserver/AccountRoutes.h"
+#include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
 namespace devserver {
@@ -41,8 +41,7 @@ void AddAccountRoutes(ApiHost& api, const AccountDesk& desk, std::vector<Account
 
 // A row's handler that is a member function of the API that owns the table.
 template <class Owner>
-AccountHandler AnsweredBy(Owner* owner,
-                          ApiReply (Owner::*answer)(const nlohmann::ordered_json&, nlohmann::ordered_json&)) {
+AccountHandler AnsweredBy(Owner* owner, ApiReply (Owner::*answer)(const nlohmann::ordered_json&, nlohmann::ordered_json&)) {
   return [owner, answer](const nlohmann::ordered_json& request, nlohmann::ordered_json& doc) {
     return (owner->*answer)(request, doc);
   };

@@ -38,11 +38,13 @@ class AccountRoutesTest : public api_test::SealedApiTest {
 
   // Whether the lock is held, asked from another thread (the handler's own would not be told).
   bool HeldElsewhere() {
-    return std::async(std::launch::async, [this] {
-             if (!lock_.try_lock()) return true;
-             lock_.unlock();
-             return false;
-           }).get();
+    return std::async(std::launch::async,
+                      [this] {
+                        if (!lock_.try_lock()) return true;
+                        lock_.unlock();
+                        return false;
+                      })
+        .get();
   }
 
   std::mutex lock_;
@@ -52,8 +54,9 @@ class AccountRoutesTest : public api_test::SealedApiTest {
 
 TEST_F(AccountRoutesTest, EachRowAnswersItsOwnMethodAndPathWithTheDocumentUnderTheLock) {
   AddAccountRoutes(*api_, {server_->Accounts(), kRoutesAccount, &lock_, {}, {}},
-                   {{"POST", "count/add", Counting()},
-                    {"PUT", "count/read", [](const Json&, Json& doc) { return SealedOk(Json{{"count", doc["count"]}}); }}});
+                   {{"POST", "count/add", Counting()}, {"PUT", "count/read", [](const Json&, Json& doc) {
+                                                          return SealedOk(Json{{"count", doc["count"]}});
+                                                        }}});
   StartServer();
 
   const auto added = Call("count/add", Json{{"add", 4}});
@@ -73,7 +76,8 @@ TEST_F(AccountRoutesTest, RefusalsComeBeforeTheHandlerAndNameTheCauseUnlessTheDe
   StartServer();
 
   httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", token_}};
-  const auto notObject = client_->Post("/api/named", headers, ApiHost::SealAes("[1, 2]", password_), "application/octet-stream");
+  const auto notObject =
+      client_->Post("/api/named", headers, ApiHost::SealAes("[1, 2]", password_), "application/octet-stream");
   ASSERT_TRUE(notObject);
   EXPECT_EQ(notObject->status, 400);
   EXPECT_NE(ApiHost::OpenAes(notObject->body, password_, nullptr)->find("the body is not a JSON object"), std::string::npos);
@@ -92,10 +96,10 @@ TEST_F(AccountRoutesTest, RefusalsComeBeforeTheHandlerAndNameTheCauseUnlessTheDe
 
 TEST_F(AccountRoutesTest, TheDesksWaitRunsBeforeTheLockIsTaken) {
   std::atomic<bool> heldDuringWait{true};
-  AddAccountRoutes(*api_,
-                   {server_->Accounts(), kRoutesAccount, &lock_, {},
-                    [this, &heldDuringWait] { heldDuringWait = HeldElsewhere(); }},
-                   {{"POST", "waits", Counting()}});
+  AddAccountRoutes(
+      *api_,
+      {server_->Accounts(), kRoutesAccount, &lock_, {}, [this, &heldDuringWait] { heldDuringWait = HeldElsewhere(); }},
+      {{"POST", "waits", Counting()}});
   StartServer();
   EXPECT_EQ(Call("waits", Json{{"add", 1}}).status, 200);
   EXPECT_FALSE(heldDuringWait);

@@ -59,9 +59,7 @@ bool AccountStore::IsValidId(std::string_view id) {
   });
 }
 
-std::filesystem::path AccountStore::FileOf(std::string_view id) const {
-  return dir_ / (std::string(id) + ".json");
-}
+std::filesystem::path AccountStore::FileOf(std::string_view id) const { return dir_ / (std::string(id) + ".json"); }
 
 AccountLoad AccountStore::LoadLocked(std::string_view id) const {
   AccountLoad result;

@@ -77,8 +77,7 @@ void ApiHost::Add(std::string method, std::string path, bool requiresToken, ApiH
   });
 }
 
-Response ApiHost::Handle(const Request& request, const std::string& path, bool requiresToken,
-                         const ApiHandler& handler) {
+Response ApiHost::Handle(const Request& request, const std::string& path, bool requiresToken, const ApiHandler& handler) {
   std::shared_ptr<const std::string> password;
   std::string secret, token;
   {
@@ -162,8 +161,7 @@ std::string ApiHost::SealAesAhead(std::string_view json, const std::shared_ptr<c
   return Seal(json, pair.Value());
 }
 
-std::optional<ApiHost::RsaOpened> ApiHost::OpenRsa(std::string_view body, std::string_view secret,
-                                                   std::string* error) {
+std::optional<ApiHost::RsaOpened> ApiHost::OpenRsa(std::string_view body, std::string_view secret, std::string* error) {
   auto fail = [error](std::string why) -> std::optional<RsaOpened> {
     if (error) *error = std::move(why);
     return std::nullopt;

@@ -31,9 +31,8 @@ class SealedApiTest : public ::testing::Test {
 
   // The server and its API host, in a fresh folder named after the test; not started.
   void MakeServer() {
-    root_ = std::filesystem::temp_directory_path() /
-            (folder_ + "_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = std::filesystem::temp_directory_path() / (folder_ + "_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     DevServerOptions options;
     options.dataDir = root_;
@@ -60,8 +59,8 @@ class SealedApiTest : public ::testing::Test {
   SealedAnswer Call(const std::string& path, const Json& request) { return Call(path, request, token_); }
   SealedAnswer Call(const std::string& path, const Json& request, const std::string& token) {
     httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", token}};
-    auto res = client_->Post("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_),
-                             "application/octet-stream");
+    auto res =
+        client_->Post("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_), "application/octet-stream");
     if (!res) return {};
     SealedAnswer answer{res->status, Json()};
     std::string error;

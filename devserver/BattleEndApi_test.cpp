@@ -33,8 +33,8 @@ class BattleEndApiTest : public api_test::SealedApiTest {
 };
 
 TEST_F(BattleEndApiTest, TheBattleEndRequestsAreAnsweredAndKeptInOrder) {
-  const Json defeat{{"txid", "sg-1"}, {"result", "FAILURE"}, {"statement", {{"rating", 0}}},
-                    {"used_unit_instances", {4, 5}}};
+  const Json defeat{
+      {"txid", "sg-1"}, {"result", "FAILURE"}, {"statement", {{"rating", 0}}}, {"used_unit_instances", {4, 5}}};
   EXPECT_EQ(Call("sugoroku/ingame/battle/end", defeat).status, 200);
   const auto progress = Call("event/subdue_raid/confirm", {{"scene", "quest"}, {"event_id", 63}});
   EXPECT_EQ(progress.status, 200);
@@ -57,10 +57,13 @@ TEST_F(BattleEndApiTest, MalformedOrContradictoryRequestsAreRefused) {
     Json body;
   };
   const Case cases[] = {
-      {"sugoroku/ingame/battle/end", {{"result", "COMPLETE"}, {"statement", {{"rating", 2}}}, {"used_unit_instances", Json::array()}}},
-      {"sugoroku/ingame/battle/end", {{"txid", "t"}, {"result", "WIN"}, {"statement", {{"rating", 2}}}, {"used_unit_instances", Json::array()}}},
+      {"sugoroku/ingame/battle/end",
+       {{"result", "COMPLETE"}, {"statement", {{"rating", 2}}}, {"used_unit_instances", Json::array()}}},
+      {"sugoroku/ingame/battle/end",
+       {{"txid", "t"}, {"result", "WIN"}, {"statement", {{"rating", 2}}}, {"used_unit_instances", Json::array()}}},
       // a won rating reported as a failure
-      {"sugoroku/ingame/battle/end", {{"txid", "t"}, {"result", "FAILURE"}, {"statement", {{"rating", 2}}}, {"used_unit_instances", Json::array()}}},
+      {"sugoroku/ingame/battle/end",
+       {{"txid", "t"}, {"result", "FAILURE"}, {"statement", {{"rating", 2}}}, {"used_unit_instances", Json::array()}}},
       {"sugoroku/ingame/battle/end", {{"txid", "t"}, {"result", "COMPLETE"}, {"statement", {{"rating", 1}}}}},
       {"event/subdue_raid/confirm", {{"event_id", 63}}},
       {"event/grow_chara/confirm", {{"event_id", "61"}}},

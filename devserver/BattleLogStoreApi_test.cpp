@@ -40,8 +40,13 @@ class BattleLogStoreApiTest : public api_test::SealedApiTest {
     return answer;
   }
   Json Put(const std::string& result) {
-    return PutCall(Json{{"quest_id", 7}, {"result", result}, {"rating", 3}, {"defeat", -1}, {"defeat_max", -1},
-                        {"log_data", "{\"questId\":7,\"battleVersion\":4}"}, {"team_log_key", "team-1"}})
+    return PutCall(Json{{"quest_id", 7},
+                        {"result", result},
+                        {"rating", 3},
+                        {"defeat", -1},
+                        {"defeat_max", -1},
+                        {"log_data", "{\"questId\":7,\"battleVersion\":4}"},
+                        {"team_log_key", "team-1"}})
         .body;
   }
 

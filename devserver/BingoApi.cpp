@@ -97,7 +97,8 @@ std::int64_t BingoHeld(Json& doc, const Json& what) {
 void BingoPay(Json& doc, const Json& rewards, ChangedWallets& changed) {
   if (!rewards.is_array()) return;
   for (const Json& reward : rewards) {
-    if (reward.is_object() && reward.value("count", std::int64_t{0}) > 0) BingoAddWallet(doc, reward, reward["count"].get<std::int64_t>(), changed);
+    if (reward.is_object() && reward.value("count", std::int64_t{0}) > 0)
+      BingoAddWallet(doc, reward, reward["count"].get<std::int64_t>(), changed);
   }
 }
 
@@ -144,7 +145,8 @@ ApiReply BingoApi::RecordAll(const Json&, Json& doc) {
 AccountHandler BingoApi::OnCard(CardAnswer answer) {
   return [this, answer](const Json& request, Json& doc) -> ApiReply {
     if (auto refused = MakeAccountLists(doc, {"bingo", "wallets"})) return *refused;
-    if (!request.contains("bingo_id") || !request["bingo_id"].is_number_integer()) return SealedBadRequest("bingo_id must be an integer");
+    if (!request.contains("bingo_id") || !request["bingo_id"].is_number_integer())
+      return SealedBadRequest("bingo_id must be an integer");
     Json* card = nullptr;
     for (Json& row : doc["bingo"]) {
       if (row.is_object() && row.value("bingo_id", 0) == request["bingo_id"].get<int>()) card = &row;
@@ -165,7 +167,8 @@ AccountHandler BingoApi::OnCard(CardAnswer answer) {
 }
 
 std::optional<ApiReply> BingoApi::Lottery(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed) {
-  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num must be an integer");
+  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer())
+    return SealedBadRequest("exec_num must be an integer");
   const int count = request["exec_num"].get<int>();
   if (count < 1 || count > kBingoMostDraws) return SealedRejection(422, "OVER_EXECUTE");
   if (card["bingo_status"] != "in_progress") return SealedRejection(422, "OVER_EXECUTE");
@@ -186,13 +189,17 @@ std::optional<ApiReply> BingoApi::Lottery(const Json& request, Json& doc, Json& 
     }
     for (Json& line : BingoOpenCell(card, cell)) completed.push_back(std::move(line));
   }
-  data = Json{{"open_index", drawn.back()}, {"open_indexes", drawn}, {"is_new_index", isNew}, {"complete_lines", completed},
+  data = Json{{"open_index", drawn.back()},
+              {"open_indexes", drawn},
+              {"is_new_index", isNew},
+              {"complete_lines", completed},
               {"is_complete_bingo", card["bingo_status"] != "in_progress"}};
   return std::nullopt;
 }
 
 std::optional<ApiReply> BingoApi::Open(const Json& request, Json& doc, Json& card, Json& data, ChangedWallets& changed) {
-  if (!request.contains("target_index") || !request["target_index"].is_number_integer()) return SealedBadRequest("target_index must be an integer");
+  if (!request.contains("target_index") || !request["target_index"].is_number_integer())
+    return SealedBadRequest("target_index must be an integer");
   const int cell = request["target_index"].get<int>();
   if (cell < 0 || cell >= kBingoCells) return SealedRejection(422, "INVALID_BINGO");
   if (BingoOpenCells(card).count(cell) != 0) return SealedRejection(422, "ALREADY_OPEN_INDEX");
@@ -201,7 +208,9 @@ std::optional<ApiReply> BingoApi::Open(const Json& request, Json& doc, Json& car
   if (BingoHeld(doc, dupli) < cost) return SealedRejection(422, "NOT_ENOUGH_COST");
   BingoAddWallet(doc, dupli, -cost, changed);
   const Json completed = BingoOpenCell(card, cell);
-  data = Json{{"open_index", cell}, {"is_new_index", true}, {"complete_lines", completed},
+  data = Json{{"open_index", cell},
+              {"is_new_index", true},
+              {"complete_lines", completed},
               {"is_complete_bingo", card["bingo_status"] != "in_progress"}};
   return std::nullopt;
 }

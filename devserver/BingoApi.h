@@ -40,7 +40,7 @@ class BingoApi {
   using Json = nlohmann::ordered_json;
   // A card endpoint: changes the card and the wallets and fills its answer's data, or refuses.
   using CardAnswer = std::optional<ApiReply> (BingoApi::*)(const Json& request, Json& doc, Json& card, Json& data,
-                                                          ChangedWallets& changed);
+                                                           ChangedWallets& changed);
   ApiReply RecordAll(const Json& request, Json& doc);
   // Finds the card the request names, runs the answer on it, saves and answers the record and the wallets' sync.
   AccountHandler OnCard(CardAnswer answer);

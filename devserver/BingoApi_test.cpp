@@ -30,9 +30,9 @@ class BingoApiTest : public api_test::SealedApiTest {
     for (int i : {0, 6, 12, 18, 24, 31, 32, 33, 34, 35, 25, 20, 15, 10, 5}) card["open_indexes"].push_back(i);
     ASSERT_TRUE(server_->Accounts()->Save(
         kBingoAccount, Json{{"player", {{"player_code", "P-1"}}},
-                       {"wallets", Json::array({Json{{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 3}},
-                                                Json{{"category", "bingo"}, {"name", "dupli_9801"}, {"val", 2}}})},
-                       {"bingo", Json::array({card})}}));
+                            {"wallets", Json::array({Json{{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 3}},
+                                                     Json{{"category", "bingo"}, {"name", "dupli_9801"}, {"val", 2}}})},
+                            {"bingo", Json::array({card})}}));
     bingo_ = std::make_unique<BingoApi>(*api_, *server_->Accounts(), kBingoAccount, [this] {
       const int cell = draws_.front();
       draws_.pop_front();
@@ -66,8 +66,9 @@ TEST_F(BingoApiTest, ALotteryOpensDrawnCellsPaysDuplicatesAndCompletesLines) {
   ASSERT_EQ(drawn.status, 200);
   const Json& data = drawn.body["data"];
   EXPECT_EQ(data["open_indexes"], (Json{0, 30, 1}));
-  EXPECT_EQ(data["complete_lines"], (Json{Json{{"line_type", "Row"}, {"line_index", 5}}, Json{{"line_type", "Col"}, {"line_index", 0}},
-                                         Json{{"line_type", "Slash"}, {"line_index", 0}}}));
+  EXPECT_EQ(data["complete_lines"],
+            (Json{Json{{"line_type", "Row"}, {"line_index", 5}}, Json{{"line_type", "Col"}, {"line_index", 0}},
+                  Json{{"line_type", "Slash"}, {"line_index", 0}}}));
   EXPECT_TRUE(data["is_new_index"]);
   EXPECT_FALSE(data["is_complete_bingo"]);
   EXPECT_EQ(data["updated_record"]["line_statuses"].size(), 3u);
@@ -79,15 +80,18 @@ TEST_F(BingoApiTest, ALotteryOpensDrawnCellsPaysDuplicatesAndCompletesLines) {
   const api_test::SealedAnswer broke = Call("bingo/lottery", Json{{"bingo_id", 9801}, {"exec_num", 1}});
   EXPECT_EQ(broke.status, 422);
   EXPECT_EQ(broke.body["data"]["rejected_reason"], "NOT_ENOUGH_COST");
-  EXPECT_EQ(Call("bingo/lottery", Json{{"bingo_id", 9801}, {"exec_num", 11}}).body["data"]["rejected_reason"], "OVER_EXECUTE");
+  EXPECT_EQ(Call("bingo/lottery", Json{{"bingo_id", 9801}, {"exec_num", 11}}).body["data"]["rejected_reason"],
+            "OVER_EXECUTE");
   EXPECT_EQ(Call("bingo/lottery", Json{{"bingo_id", 1}, {"exec_num", 1}}).body["data"]["rejected_reason"], "INVALID_BINGO");
   EXPECT_EQ(Call("bingo/lottery", Json{{"bingo_id", "9801"}, {"exec_num", 1}}).status, 400);
 }
 
 TEST_F(BingoApiTest, ChosenCellsCostDuplicatePointsAndLinesAndTheCardPayOnce) {
-  EXPECT_EQ(Call("bingo/open", Json{{"bingo_id", 9801}, {"target_index", 0}}).body["data"]["rejected_reason"], "ALREADY_OPEN_INDEX");
+  EXPECT_EQ(Call("bingo/open", Json{{"bingo_id", 9801}, {"target_index", 0}}).body["data"]["rejected_reason"],
+            "ALREADY_OPEN_INDEX");
   EXPECT_EQ(Call("bingo/open", Json{{"bingo_id", 9801}, {"target_index", 36}}).status, 422);
-  EXPECT_EQ(Call("bingo/open", Json{{"bingo_id", 9801}, {"target_index", 30}}).body["data"]["rejected_reason"], "NOT_ENOUGH_COST");
+  EXPECT_EQ(Call("bingo/open", Json{{"bingo_id", 9801}, {"target_index", 30}}).body["data"]["rejected_reason"],
+            "NOT_ENOUGH_COST");
   EXPECT_EQ(Held("dupli_9801"), 2);
 
   Json doc = Stored();
@@ -99,15 +103,19 @@ TEST_F(BingoApiTest, ChosenCellsCostDuplicatePointsAndLinesAndTheCardPayOnce) {
   EXPECT_EQ(opened.body["data"]["complete_lines"].size(), 3u);
   EXPECT_EQ(Held("dupli_9801"), 0);
 
-  EXPECT_EQ(Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Row"}, {"index", 0}}).body["data"]["rejected_reason"],
+  EXPECT_EQ(Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Row"}, {"index", 0}})
+                .body["data"]["rejected_reason"],
             "NOT_COMPLETE");
-  EXPECT_EQ(Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Diag"}, {"index", 0}}).body["data"]["rejected_reason"],
+  EXPECT_EQ(Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Diag"}, {"index", 0}})
+                .body["data"]["rejected_reason"],
             "INVALID_BINGO_LINE");
-  const api_test::SealedAnswer line = Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Slash"}, {"index", 0}});
+  const api_test::SealedAnswer line =
+      Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Slash"}, {"index", 0}});
   ASSERT_EQ(line.status, 200);
   EXPECT_EQ(line.body["data"]["updated_record"]["line_statuses"][2]["line_status"], "received");
   EXPECT_EQ(Held("gold"), 1000);
-  EXPECT_EQ(Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Slash"}, {"index", 0}}).body["data"]["rejected_reason"],
+  EXPECT_EQ(Call("bingo/line/receive", Json{{"bingo_id", 9801}, {"line_type", "Slash"}, {"index", 0}})
+                .body["data"]["rejected_reason"],
             "ALREADY_RECEIVED");
   EXPECT_EQ(Held("gold"), 1000);
   EXPECT_EQ(Call("bingo/complete/receive", Json{{"bingo_id", 9801}}).body["data"]["rejected_reason"], "NOT_COMPLETE");

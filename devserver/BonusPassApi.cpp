@@ -100,12 +100,14 @@ ApiReply BonusPassApi::Progressions(const Json&, Json& doc) {
 AccountHandler BonusPassApi::OnPass(PassAnswer answer) {
   return [this, answer](const Json& request, Json& doc) -> ApiReply {
     if (auto refused = MakeAccountLists(doc, {"bonus_pass", "wallets"})) return *refused;
-    if (!request.contains("pass_id") || !request["pass_id"].is_number_integer()) return SealedBadRequest("pass_id must be an integer");
+    if (!request.contains("pass_id") || !request["pass_id"].is_number_integer())
+      return SealedBadRequest("pass_id must be an integer");
     Json* pass = nullptr;
     for (Json& row : doc["bonus_pass"]) {
       if (row.is_object() && row.value("pass_id", 0) == request["pass_id"].get<int>()) pass = &row;
     }
-    if (pass == nullptr) return ApiReply{404, Json{{"status", {{"code", 1}, {"message", "no such pass"}}}}.dump(), ApiSeal::Sealed, {}};
+    if (pass == nullptr)
+      return ApiReply{404, Json{{"status", {{"code", 1}, {"message", "no such pass"}}}}.dump(), ApiSeal::Sealed, {}};
     for (const char* key : {"free_track", "premium_track"}) {
       if (!pass->contains(key) || !(*pass)[key].is_object()) (*pass)[key] = BonusPassTrackOf(doc, *pass, key);
     }
@@ -124,7 +126,8 @@ std::optional<ApiReply> BonusPassApi::CheckOff(const Json& request, Json&, Json&
   return std::nullopt;
 }
 
-std::optional<ApiReply> BonusPassApi::ReceiveRewards(const Json&, Json& doc, Json& pass, Json& data, ChangedWallets& changed) {
+std::optional<ApiReply> BonusPassApi::ReceiveRewards(const Json&, Json& doc, Json& pass, Json& data,
+                                                     ChangedWallets& changed) {
   const int achieved = BonusPassTierOf(pass);
   const Json rewards = pass.value("rewards", Json::object());
   Json received = Json::array();
@@ -141,8 +144,13 @@ std::optional<ApiReply> BonusPassApi::ReceiveRewards(const Json&, Json& doc, Jso
         const std::int64_t count = reward.value("count", std::int64_t{0});
         if (category.empty() || name.empty() || count <= 0) continue;
         const Json& wallet = CreditWallet(doc, category, name, count, changed);
-        delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", count},
-                                 {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
+        delivered.push_back(Json{{"rid", "wallet." + category + "." + name},
+                                 {"val", wallet["val"]},
+                                 {"inc", count},
+                                 {"inbox", 0},
+                                 {"over", 0},
+                                 {"derived", Json::array()},
+                                 {"debug", ""}});
       }
       received.push_back(Json{{"track", track}, {"tier", tier}, {"rewards", delivered}});
     }

@@ -39,7 +39,7 @@ class BonusPassApi {
   ApiReply Progressions(const Json& request, Json& doc);
   // A pass endpoint: changes the pass and the wallets and fills its answer's data, or refuses.
   using PassAnswer = std::optional<ApiReply> (BonusPassApi::*)(const Json& request, Json& doc, Json& pass, Json& data,
-                                                              ChangedWallets& changed);
+                                                               ChangedWallets& changed);
   // Finds the pass the request names (404 when unknown), runs the answer on it, saves and answers
   // the data with the wallets' sync.
   AccountHandler OnPass(PassAnswer answer);

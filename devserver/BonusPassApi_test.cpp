@@ -24,15 +24,16 @@ class BonusPassApiTest : public api_test::SealedApiTest {
   void SetUp() override {
     MakeServer();
     ASSERT_TRUE(server_->Accounts()->Save(kPassAccount, Json{{"player", {{"player_code", "P-1"}}},
-                                                         {"wallets", Json::array()},
-                                                         {"bonus_pass", BonusPassApi::SampleBonusPass()}}));
+                                                             {"wallets", Json::array()},
+                                                             {"bonus_pass", BonusPassApi::SampleBonusPass()}}));
     pass_ = std::make_unique<BonusPassApi>(*api_, *server_->Accounts(), kPassAccount);
     StartServer();
   }
 
   int Put(const std::string& path, const Json& request) {
     httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", token_}};
-    auto res = client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_), "application/octet-stream");
+    auto res =
+        client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_), "application/octet-stream");
     return res ? res->status : 0;
   }
   Json Stored() { return server_->Accounts()->Load(kPassAccount).document; }

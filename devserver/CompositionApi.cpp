@@ -13,11 +13,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 ApiReply Refused(int status, const std::string& reason) {
-  return ApiReply{status,
-                  Json{{"status", {{"code", status}, {"message", reason}}}, {"data", {{"reasons", Json::array({reason})}}}}
-                      .dump(),
-                  ApiSeal::Sealed,
-                  {}};
+  return ApiReply{
+      status,
+      Json{{"status", {{"code", status}, {"message", reason}}}, {"data", {{"reasons", Json::array({reason})}}}}.dump(),
+      ApiSeal::Sealed,
+      {}};
 }
 
 bool IsInt(const Json& object, const char* name) { return object.contains(name) && object[name].is_number_integer(); }
@@ -65,7 +65,6 @@ int CompositionApi::Updates() const {
 }
 
 ApiReply CompositionApi::Update(const Json& request, Json& doc) {
-
   if (!request.contains("composition") || !request["composition"].is_object()) {
     return SealedBadRequest("composition must be an object");
   }
@@ -85,8 +84,11 @@ ApiReply CompositionApi::Update(const Json& request, Json& doc) {
   if (deck["no"].get<long long>() < 1) return Refused(404, "NOT_FOUND");
   if (!slots.reason.empty()) return Refused(422, slots.reason);
 
-  const Json stored = {{"section", deck["section"]}, {"no", deck["no"]}, {"label", deck["label"]},
-                       {"slots", deck["slots"]},     {"exdata", exdata}};
+  const Json stored = {{"section", deck["section"]},
+                       {"no", deck["no"]},
+                       {"label", deck["label"]},
+                       {"slots", deck["slots"]},
+                       {"exdata", exdata}};
   if (!doc.contains("compositions") || !doc["compositions"].is_array()) doc["compositions"] = Json::array();
   bool replaced = false;
   for (Json& entry : doc["compositions"]) {

@@ -22,7 +22,10 @@ std::string Bom(int iid) { return Json{{"t", 2}, {"sn", 0}, {"iid", iid}}.dump()
 
 Json Deck(int no, const std::string& label, Json slots) {
   return Json{{"composition",
-               {{"section", "unit_deck"}, {"no", no}, {"label", label}, {"slots", std::move(slots)},
+               {{"section", "unit_deck"},
+                {"no", no},
+                {"label", label},
+                {"slots", std::move(slots)},
                 {"exdata", R"({"bom_buf":true})"}}}};
 }
 
@@ -32,7 +35,9 @@ class CompositionApiTest : public api_test::SealedApiTest {
   void SetUp() override {
     MakeServer();
     ASSERT_TRUE(server_->Accounts()->Save(
-        kAccount, Json{{"compositions", Json::array({Json{{"section", "unit_deck"}, {"no", 1}, {"label", "A"},
+        kAccount, Json{{"compositions", Json::array({Json{{"section", "unit_deck"},
+                                                          {"no", 1},
+                                                          {"label", "A"},
                                                           {"slots", Json::array({Unit(0, 31), Unit(1, 32)})},
                                                           {"exdata", ""}}})}}));
     composition_ = std::make_unique<CompositionApi>(*api_, *server_->Accounts(), kAccount);
@@ -73,7 +78,9 @@ TEST_F(CompositionApiTest, AMalformedDeckIsRefusedAndNothingIsStored) {
   };
   const Case cases[] = {
       {"no composition", Json{{"deck", 1}}, 400, nullptr},
-      {"number as text", Json{{"composition", {{"section", "unit_deck"}, {"no", "1"}, {"label", ""}, {"slots", Json::array()}}}}, 400, nullptr},
+      {"number as text",
+       Json{{"composition", {{"section", "unit_deck"}, {"no", "1"}, {"label", ""}, {"slots", Json::array()}}}}, 400,
+       nullptr},
       {"slot not a text", Deck(1, "X", Json::array({5})), 400, nullptr},
       {"slot text not JSON", Deck(1, "X", Json::array({"{t:1"})), 400, nullptr},
       {"slot without unit", Deck(1, "X", Json::array({Unit(0, 0)})), 400, nullptr},

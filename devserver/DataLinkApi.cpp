@@ -68,16 +68,16 @@ DataLinkApi::DataLinkApi(ApiHost& api, AccountStore& store, std::string accountI
                        const std::chrono::milliseconds delay = CurrentDelay();
                        if (delay.count() > 0) std::this_thread::sleep_for(delay);
                      }};
-  AddAccountRoutes(api, checks,
-                   {{"POST", "data_link/password/confirm", [this](const Json& r, Json& d) { return Check(r, d, Step::Confirm); }},
-                    {"POST", "data_link/password/exec", [this](const Json& r, Json& d) { return Check(r, d, Step::Exec); }}});
+  AddAccountRoutes(
+      api, checks,
+      {{"POST", "data_link/password/confirm", [this](const Json& r, Json& d) { return Check(r, d, Step::Confirm); }},
+       {"POST", "data_link/password/exec", [this](const Json& r, Json& d) { return Check(r, d, Step::Exec); }}});
 }
 
 bool DataLinkApi::IsValidPassword(const std::string& password) {
   if (password.size() < 8 || password.size() > 12) return false;
-  return std::all_of(password.begin(), password.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  return std::all_of(password.begin(), password.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 Json DataLinkApi::HashPassword(const std::string& password, std::int64_t expiresAt) {
@@ -141,7 +141,8 @@ ApiReply DataLinkApi::Check(const Json& request, Json& own, Step step) {
   // An unknown code and a wrong password read the same, so codes cannot be probed.
   if (targetId.empty()) return Refuse(step, "INVALID_INPUT_PARAMS");
   Json& doc = target.document;
-  if (doc.value("linked_zuv", false)) return Refuse(step, step == Step::Exec ? "ALREADY_LINKED_ZUV" : "INVALID_INPUT_PARAMS");
+  if (doc.value("linked_zuv", false))
+    return Refuse(step, step == Step::Exec ? "ALREADY_LINKED_ZUV" : "INVALID_INPUT_PARAMS");
   const Json stored = doc.value("data_link", Json());
   if (!DataLinkPasswordMatches(stored, password)) return Refuse(step, "INVALID_INPUT_PARAMS");
   if (stored.value("expires_at", std::int64_t{0}) <= DataLinkNow()) return Refuse(step, "PASSWORD_EXPIRED");

@@ -68,8 +68,8 @@ void DevServer::Dispatch(const Request& request, Response& response, RequestLogE
       return;
     }
     if (fault->status) {
-      response = fault->json ? Response::Json(*fault->status, *fault->json)
-                             : Response::Text(*fault->status, "injected fault\n");
+      response =
+          fault->json ? Response::Json(*fault->status, *fault->json) : Response::Text(*fault->status, "injected fault\n");
       return;
     }
   }
@@ -84,8 +84,7 @@ void DevServer::Dispatch(const Request& request, Response& response, RequestLogE
     try {
       response = (*handler)(request);
     } catch (const std::exception& e) {
-      engine::WriteErrorLine("devserver: ERROR handler of " + request.method + " " + request.path +
-                                    " threw: " + e.what());
+      engine::WriteErrorLine("devserver: ERROR handler of " + request.method + " " + request.path + " threw: " + e.what());
       response = Response::Text(500, "handler failed\n");
       entry.warning = true;
       entry.note += (entry.note.empty() ? "" : "; ") + std::string("handler threw");
@@ -137,8 +136,7 @@ bool DevServer::Start(std::string* error) {
     if (drop) {
       // Headers go out, then the connection closes before the promised body.
       res.status = 200;
-      res.set_content_provider(1, "application/octet-stream",
-                               [](size_t, size_t, httplib::DataSink&) { return false; });
+      res.set_content_provider(1, "application/octet-stream", [](size_t, size_t, httplib::DataSink&) { return false; });
       entry.status = 0;
     } else {
       res.status = response.status;
@@ -149,8 +147,7 @@ bool DevServer::Start(std::string* error) {
       res.set_content(response.body, response.headers.Get("Content-Type").value_or("text/plain"));
       entry.status = response.status;
     }
-    entry.duration =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    entry.duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     log_.Add(std::move(entry));
     --active_;
   };

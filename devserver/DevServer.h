@@ -21,10 +21,10 @@ class Server;
 namespace devserver {
 
 struct DevServerOptions {
-  int port = 0;                        // 0: the system picks a free port (read it with Port())
-  std::filesystem::path assetsDir;     // empty: no asset host
+  int port = 0;                     // 0: the system picks a free port (read it with Port())
+  std::filesystem::path assetsDir;  // empty: no asset host
   std::string assetsPrefix = "/assets";
-  std::filesystem::path dataDir;       // empty: no account store
+  std::filesystem::path dataDir;  // empty: no account store
 };
 
 // The local stand-in server, bound to 127.0.0.1 only, serving on its own thread. Each request:

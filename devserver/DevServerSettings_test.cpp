@@ -12,8 +12,7 @@ namespace {
 TEST(DevServerSettings, TheLocalSettingsHoldTheServersKeysOfTheirTypes) {
   engine::SettingsSchema schema;
   schema.Add(devserver::DevServerSettings::Keys());
-  const auto settings =
-      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+  const auto settings = engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
   const engine::SettingsReport report = schema.Check(settings);
   EXPECT_TRUE(report.mistyped.empty());
   EXPECT_TRUE(report.missing.empty());

@@ -17,9 +17,8 @@ using namespace std::chrono_literals;
 class DevServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("devserver_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = std::filesystem::temp_directory_path() / ("devserver_test_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "assets" / "ver_1");
     std::ofstream(root_ / "assets" / "ver_1" / "ablist.json") << "{\"data\":[]}";
@@ -82,8 +81,9 @@ TEST_F(DevServerTest, AssetHostServesFilesByteForByte) {
 
 TEST_F(DevServerTest, AssetHostRefusesPathsThatLeaveItsFolder) {
   const std::vector<std::string> paths = {
-      "/assets/../secret.txt", "/assets/ver_1/../../secret.txt", "/assets/%2e%2e/secret.txt",
-      "/assets/..%2fsecret.txt", "/assets/..%5csecret.txt", "/assets//etc/passwd", "/assets/ver_1//ablist.json",
+      "/assets/../secret.txt",      "/assets/ver_1/../../secret.txt", "/assets/%2e%2e/secret.txt",
+      "/assets/..%2fsecret.txt",    "/assets/..%5csecret.txt",        "/assets//etc/passwd",
+      "/assets/ver_1//ablist.json",
   };
   for (const auto& path : paths) {
     server_->Log().Clear();

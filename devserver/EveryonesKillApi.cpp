@@ -61,12 +61,9 @@ ApiReply EveryonesKillApi::Confirm(const Json& request, Json& doc) {
   const std::int64_t best = progress.value("best", std::int64_t{0});
   const std::int64_t everyone = event.value("others", std::int64_t{0}) + self;
   Json granted = progress.value("granted", Json::array());
-  Json answer{{"progress_of_self", self},
-              {"progress_of_best", best},
-              {"progress_of_everyone", everyone},
-              {"rewards_of_self", Json::array()},
-              {"rewards_of_best", Json::array()},
-              {"rewards_of_everyone", Json::array()}};
+  Json answer{{"progress_of_self", self},         {"progress_of_best", best},
+              {"progress_of_everyone", everyone}, {"rewards_of_self", Json::array()},
+              {"rewards_of_best", Json::array()}, {"rewards_of_everyone", Json::array()}};
   for (const auto& reward : event.value("rewards", Json::array())) {
     const int id = reward.value("id", 0);
     if (std::find(granted.begin(), granted.end(), Json(id)) != granted.end()) continue;
@@ -84,20 +81,21 @@ ApiReply EveryonesKillApi::Confirm(const Json& request, Json& doc) {
 }
 
 Json EveryonesKillApi::SampleEvents() {
-  return Json{{"63",
-               {{"quests", {9001, 9002}},
-                {"others", 120000},
-                {"rewards",
-                 {{{"id", 1}, {"kind", "self"}, {"target", 100}, {"rid", "wallet.point.gold"}, {"amount", 1000}},
-                  {{"id", 2}, {"kind", "self"}, {"target", 500}, {"rid", "wallet.point.free_coin"}, {"amount", 50}},
-                  {{"id", 3},
-                   {"kind", "best"},
-                   {"target", 50},
-                   {"rid", "unit.card.1001"},
-                   {"amount", 1},
-                   {"derived", {{{"rid", "item.sample.1"}, {"amount", 5}}}}},
-                  {{"id", 4}, {"kind", "everyone"}, {"target", 100000}, {"rid", "wallet.point.gold"}, {"amount", 5000}},
-                  {{"id", 5}, {"kind", "everyone"}, {"target", 1000000}, {"rid", "wallet.point.free_coin"}, {"amount", 100}}}}}}};
+  return Json{
+      {"63",
+       {{"quests", {9001, 9002}},
+        {"others", 120000},
+        {"rewards",
+         {{{"id", 1}, {"kind", "self"}, {"target", 100}, {"rid", "wallet.point.gold"}, {"amount", 1000}},
+          {{"id", 2}, {"kind", "self"}, {"target", 500}, {"rid", "wallet.point.free_coin"}, {"amount", 50}},
+          {{"id", 3},
+           {"kind", "best"},
+           {"target", 50},
+           {"rid", "unit.card.1001"},
+           {"amount", 1},
+           {"derived", {{{"rid", "item.sample.1"}, {"amount", 5}}}}},
+          {{"id", 4}, {"kind", "everyone"}, {"target", 100000}, {"rid", "wallet.point.gold"}, {"amount", 5000}},
+          {{"id", 5}, {"kind", "everyone"}, {"target", 1000000}, {"rid", "wallet.point.free_coin"}, {"amount", 100}}}}}}};
 }
 
 }  // namespace devserver

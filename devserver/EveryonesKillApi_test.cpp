@@ -24,9 +24,10 @@ class EveryonesKillApiTest : public api_test::SealedApiTest {
   EveryonesKillApiTest() : SealedApiTest("everyones_kill_api", kToken, kPassword) {}
   void SetUp() override {
     MakeServer();
-    Json account{{"player", {{"player_code", "P1"}}},
-                 {"units", Json::array({Json{{"instance_id", 4}, {"card_id", 1001}}, Json{{"instance_id", 5}, {"card_id", 1002}}})},
-                 {"everyones_kill", EveryonesKillApi::SampleEvents()}};
+    Json account{
+        {"player", {{"player_code", "P1"}}},
+        {"units", Json::array({Json{{"instance_id", 4}, {"card_id", 1001}}, Json{{"instance_id", 5}, {"card_id", 1002}}})},
+        {"everyones_kill", EveryonesKillApi::SampleEvents()}};
     ASSERT_TRUE(server_->Accounts()->Save(kAccount, account));
     kill_ = std::make_unique<EveryonesKillApi>(*api_, *server_->Accounts(), kAccount);
     lend_ = std::make_unique<LendUnitsApi>(*api_, *server_->Accounts(), kAccount);

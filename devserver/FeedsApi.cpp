@@ -33,7 +33,8 @@ std::string FeedTextField(const Json& request, const char* name) {
 
 }  // namespace
 
-bool FeedsApi::SeedFeed(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error) {
+bool FeedsApi::SeedFeed(AccountStore& store, const std::string& accountId, const std::filesystem::path& file,
+                        std::string* error) {
   std::ifstream in(file);
   Json sample = in ? Json::parse(in, nullptr, false) : Json();
   if (!sample.is_object() || !sample.contains("battle_logs") || !sample["battle_logs"].is_array() ||
@@ -63,12 +64,15 @@ bool FeedsApi::PublishNews(const std::filesystem::path& from, const std::filesys
   std::error_code ec;
   const std::filesystem::path to = assetsDir / "res" / "information" / "news" / "0";
   std::filesystem::create_directories(to, ec);
-  if (!ec) std::filesystem::copy(from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+  if (!ec)
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
   if (ec && error) *error = "the sample news " + from.string() + " was not published: " + ec.message();
   return !ec;
 }
 
-FeedsApi::FeedsApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
+FeedsApi::FeedsApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
   AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
                    {{"POST", "battle_log/all", AnsweredBy(this, &FeedsApi::All)},
                     {"POST", "battle_log/feed/list", AnsweredBy(this, &FeedsApi::FeedOfOthers)},
@@ -84,7 +88,8 @@ ApiReply FeedsApi::SavedOk(Json& doc) {
 }
 
 ApiReply FeedsApi::All(const Json&, Json& doc) {
-  return SealedOk(Json{{"battle_logs", FeedList(doc, "battle_logs")}, {"shared_log_profs", FeedList(doc, "shared_log_profs")}});
+  return SealedOk(
+      Json{{"battle_logs", FeedList(doc, "battle_logs")}, {"shared_log_profs", FeedList(doc, "shared_log_profs")}});
 }
 
 ApiReply FeedsApi::FeedOfOthers(const Json&, Json& doc) {
@@ -99,7 +104,8 @@ ApiReply FeedsApi::CheckOff(const Json& request, Json& doc) {
       !request["id"].is_number_integer() || !request.contains("rev") || !request["rev"].is_number_integer()) {
     return SealedBadRequest("group, id and rev must be whole numbers");
   }
-  if (!doc.contains("reminder_checkoffs") || !doc["reminder_checkoffs"].is_object()) doc["reminder_checkoffs"] = Json::object();
+  if (!doc.contains("reminder_checkoffs") || !doc["reminder_checkoffs"].is_object())
+    doc["reminder_checkoffs"] = Json::object();
   doc["reminder_checkoffs"][std::to_string(request["group"].get<int>()) + ":" + std::to_string(request["id"].get<int>())] =
       request["rev"];
   return SavedOk(doc);
@@ -159,17 +165,20 @@ ApiReply FeedsApi::Share(const Json& request, Json& doc) {
   while (!profiles.empty() && static_cast<int>(profiles.size()) >= limit) {
     std::size_t earliest = 0;
     for (std::size_t i = 1; i < profiles.size(); ++i) {
-      if (profiles[i].value("shared_at", std::int64_t{0}) < profiles[earliest].value("shared_at", std::int64_t{0})) earliest = i;
+      if (profiles[i].value("shared_at", std::int64_t{0}) < profiles[earliest].value("shared_at", std::int64_t{0}))
+        earliest = i;
     }
     profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(earliest));
   }
-  const std::string name = doc.contains("player") && doc["player"].is_object() ? doc["player"].value("name", std::string()) : "";
-  profiles.push_back(Json{{"log_file_name", file},
-                          {"name", name},
-                          {"sharing_scope", scope},
-                          {"like_count", 0},
-                          {"comment", request.contains("comment") && request["comment"].is_string() ? request["comment"] : Json()},
-                          {"shared_at", static_cast<std::int64_t>(std::time(nullptr))}});
+  const std::string name =
+      doc.contains("player") && doc["player"].is_object() ? doc["player"].value("name", std::string()) : "";
+  profiles.push_back(
+      Json{{"log_file_name", file},
+           {"name", name},
+           {"sharing_scope", scope},
+           {"like_count", 0},
+           {"comment", request.contains("comment") && request["comment"].is_string() ? request["comment"] : Json()},
+           {"shared_at", static_cast<std::int64_t>(std::time(nullptr))}});
   return SavedOk(doc);
 }
 

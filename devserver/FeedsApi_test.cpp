@@ -22,8 +22,8 @@ Json FeedHeader(const std::string& file, std::int64_t createdAt) {
 }
 
 Json FeedShare(const std::string& file, std::int64_t sharedAt, int likes = 0) {
-  return Json{{"log_file_name", file}, {"name", "other"}, {"sharing_scope", "fwr"}, {"like_count", likes}, {"comment", nullptr},
-              {"shared_at", sharedAt}};
+  return Json{{"log_file_name", file}, {"name", "other"},    {"sharing_scope", "fwr"},
+              {"like_count", likes},   {"comment", nullptr}, {"shared_at", sharedAt}};
 }
 
 class FeedsApiTest : public api_test::SealedApiTest {
@@ -31,12 +31,14 @@ class FeedsApiTest : public api_test::SealedApiTest {
   FeedsApiTest() : SealedApiTest("feeds_api", "tok-feeds", "pw-feeds") {}
   void SetUp() override {
     MakeServer();
-    Json doc{{"player", {{"player_code", "MEME0001"}, {"name", "Me"}}},
-             {"battle_logs", Json::array({FeedHeader("a", 100), FeedHeader("b", 200), FeedHeader("c", 300)})},
-             {"shared_log_profs", Json::array({FeedShare("a", 1000), FeedShare("b", 2000)})},
-             {"share_limit", 2},
-             {"feed", {{"battle_logs", Json::array({FeedHeader("x", 10)})}, {"shared_log_profs", Json::array({FeedShare("x", 50, 4)})}}},
-             {"list_of_likes", Json::array()}};
+    Json doc{
+        {"player", {{"player_code", "MEME0001"}, {"name", "Me"}}},
+        {"battle_logs", Json::array({FeedHeader("a", 100), FeedHeader("b", 200), FeedHeader("c", 300)})},
+        {"shared_log_profs", Json::array({FeedShare("a", 1000), FeedShare("b", 2000)})},
+        {"share_limit", 2},
+        {"feed",
+         {{"battle_logs", Json::array({FeedHeader("x", 10)})}, {"shared_log_profs", Json::array({FeedShare("x", 50, 4)})}}},
+        {"list_of_likes", Json::array()}};
     ASSERT_TRUE(server_->Accounts()->Save(kFeedAccount, doc));
     feeds_ = std::make_unique<FeedsApi>(*api_, *server_->Accounts(), kFeedAccount);
     StartServer();
@@ -73,8 +75,8 @@ TEST_F(FeedsApiTest, SharingAtTheLimitDropsTheEarliestShareAndUnknownLogsAreRefu
 
 TEST_F(FeedsApiTest, LikesMoveTheCountOnceEachWayAndAreRefusedForUnknownLogs) {
   auto like = [&](int order) {
-    return Call("battle_log/like",
-                Json{{"battle_log_like_list", Json::array({{{"player_code", "P"}, {"log_file_name", "x"}, {"order", order}}})}});
+    return Call("battle_log/like", Json{{"battle_log_like_list",
+                                         Json::array({{{"player_code", "P"}, {"log_file_name", "x"}, {"order", order}}})}});
   };
   EXPECT_EQ(like(1).status, 200);
   EXPECT_EQ(like(1).status, 200);
@@ -83,8 +85,8 @@ TEST_F(FeedsApiTest, LikesMoveTheCountOnceEachWayAndAreRefusedForUnknownLogs) {
   EXPECT_EQ(like(2).status, 200);
   EXPECT_EQ(Stored()["feed"]["shared_log_profs"][0]["like_count"], 4);
   EXPECT_TRUE(Stored()["list_of_likes"].empty());
-  EXPECT_EQ(Call("battle_log/like",
-                 Json{{"battle_log_like_list", Json::array({{{"player_code", "P"}, {"log_file_name", "nope"}, {"order", 1}}})}})
+  EXPECT_EQ(Call("battle_log/like", Json{{"battle_log_like_list",
+                                          Json::array({{{"player_code", "P"}, {"log_file_name", "nope"}, {"order", 1}}})}})
                 .status,
             404);
 }
@@ -106,7 +108,8 @@ TEST_F(FeedsApiTest, TheSampleFeedIsSeededOnceWithRecentTimesAndTheNewsIsPublish
   ASSERT_EQ(feed["battle_logs"].size(), 2u);
   EXPECT_NE(feed["battle_logs"][0]["player_code"], feed["battle_logs"][1]["player_code"]) << "two other players";
   const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-  EXPECT_NEAR(static_cast<double>(feed["shared_log_profs"][1]["shared_at"].get<std::int64_t>()), static_cast<double>(now - 4 * 3600), 60.0);
+  EXPECT_NEAR(static_cast<double>(feed["shared_log_profs"][1]["shared_at"].get<std::int64_t>()),
+              static_cast<double>(now - 4 * 3600), 60.0);
   EXPECT_FALSE(feed["battle_logs"][0].contains("created_hours_ago"));
 
   const std::filesystem::path assets = std::filesystem::temp_directory_path() / "feeds_news_publish";

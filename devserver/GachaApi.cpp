@@ -87,7 +87,8 @@ Json AddUnit(Json& doc, int cardId) {
       last = std::max(last, unit["instance_id"].get<std::int64_t>());
     }
   }
-  Json row{{"instance_id", last + 1}, {"card_id", cardId}, {"r_unit_lv", 1}, {"exskill_lv", 1}, {"gear_set", Json::object()}};
+  Json row{
+      {"instance_id", last + 1}, {"card_id", cardId}, {"r_unit_lv", 1}, {"exskill_lv", 1}, {"gear_set", Json::object()}};
   ListIn(doc, "units").push_back(row);
   return row;
 }
@@ -142,8 +143,13 @@ std::optional<GachaStampOutcome> StampCardOf(Json& doc, const Json& table,
     Json& wallet = EnsureWallet(doc, category, name);
     wallet["val"] = Held(doc, category, name) + val;
     changed.emplace_back(category, name);
-    outcome.prizes.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", val},
-                                  {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
+    outcome.prizes.push_back(Json{{"rid", "wallet." + category + "." + name},
+                                  {"val", wallet["val"]},
+                                  {"inc", val},
+                                  {"inbox", 0},
+                                  {"over", 0},
+                                  {"derived", Json::array()},
+                                  {"debug", ""}});
   }
   return outcome;
 }
@@ -155,10 +161,9 @@ void GachaApi::AddSampleStampCard(nlohmann::ordered_json& account) {
   for (int step = 1; step <= 2; ++step) {
     Json card = Json::object();
     for (int cell = 1; cell <= 10; ++cell) {
-      card[std::to_string(cell)] =
-          cell < 10 ? Json::array({Json{{"category", "event"}, {"name", "trophy_001"}, {"val", 1}}})
-                    : Json::array({Json{{"category", "event"}, {"name", "trophy_001"}, {"val", 2}},
-                                   Json{{"category", "point"}, {"name", "gold"}, {"val", 1000}}});
+      card[std::to_string(cell)] = cell < 10 ? Json::array({Json{{"category", "event"}, {"name", "trophy_001"}, {"val", 1}}})
+                                             : Json::array({Json{{"category", "event"}, {"name", "trophy_001"}, {"val", 2}},
+                                                            Json{{"category", "point"}, {"name", "gold"}, {"val", 1000}}});
     }
     rewards[std::to_string(step)] = card;
   }
@@ -204,7 +209,8 @@ std::optional<ApiReply> GachaApi::TableOf(const Json& request, const Json& doc, 
   if (!request.contains("gacha_id") || !request["gacha_id"].is_string()) return BadRequest("gacha_id is not a text");
   gachaId = request["gacha_id"];
   const Json tables = doc.value("gacha_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return SealedNotFound("no such gacha");
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object())
+    return SealedNotFound("no such gacha");
   table = tables[gachaId];
   return std::nullopt;
 }
@@ -216,8 +222,8 @@ ApiReply GachaApi::Probabilities(const Json& request, Json& doc) {
   Json prizes = Json::array();
   for (const auto& prize : table.value("prizes", Json::array())) {
     if (!prize.is_object()) continue;
-    prizes.push_back(Json{{"no", prize.value("no", 0)}, {"rid", prize.value("rid", "")}, {"val", 1},
-                          {"p", prize.value("p", "")}});
+    prizes.push_back(
+        Json{{"no", prize.value("no", 0)}, {"rid", prize.value("rid", "")}, {"val", 1}, {"p", prize.value("p", "")}});
   }
   const bool rarities = request.value("needs_rarity_table", false);
   return Ok(Json{{"prizes", prizes}, {"rarities", rarities ? table.value("rarities", Json::array()) : Json::array()}},
@@ -228,7 +234,8 @@ ApiReply GachaApi::DrawAsked(const Json& request, Json& doc) {
   std::string gachaId;
   Json table;
   if (auto refused = TableOf(request, doc, gachaId, table)) return *refused;
-  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return BadRequest("exec_num is not a number");
+  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer())
+    return BadRequest("exec_num is not a number");
   const auto execNum = request["exec_num"].get<std::int64_t>();
   if (execNum < 1) return BadRequest("exec_num is below 1");
   if (execNum > table.value("max_exec", 1)) return SealedRejection(422, "TOO_LARGE_NUM_OF_TRIALS");
@@ -237,7 +244,8 @@ ApiReply GachaApi::DrawAsked(const Json& request, Json& doc) {
 
 ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool paid) {
   const Json tables = doc.value("gacha_tables", Json::object());
-  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return SealedNotFound("no such gacha");
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object())
+    return SealedNotFound("no such gacha");
   const Json& table = tables[gachaId];
   bool open = false;
   for (const auto& id : ListIn(doc, "gacha_ids")) open |= id.is_string() && id.get<std::string>() == gachaId;
@@ -291,9 +299,11 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
       }
     }
     const std::string rid = drawn->value("rid", std::string());
-    Json result{{"no", drawn->value("no", 0)},
-                {"prize", {{"rid", rid}, {"val", 1}, {"inc", 1}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
-                {"prize_unit_ant", nullptr}};
+    Json result{
+        {"no", drawn->value("no", 0)},
+        {"prize",
+         {{"rid", rid}, {"val", 1}, {"inc", 1}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
+        {"prize_unit_ant", nullptr}};
     std::string category;
     std::string name;
     if (WalletPrize(rid, category, name)) {
@@ -331,8 +341,8 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
     bool listed = false;
     for (const auto& row : walletRows) listed |= row["category"] == category && row["name"] == name;
     if (listed) continue;
-    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", Held(doc, category, name)},
-                              {"revision", 0}, {"created_at", 0}});
+    walletRows.push_back(Json{
+        {"category", category}, {"name", name}, {"val", Held(doc, category, name)}, {"revision", 0}, {"created_at", 0}});
   }
   Json sync = Json::object();
   if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});

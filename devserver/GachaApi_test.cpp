@@ -107,7 +107,8 @@ TEST_F(GachaApiTest, APaidDrawUsesItsPaymentOnceAndDebitsNothing) {
 }
 
 TEST_F(GachaApiTest, RatesComeFromTheTable) {
-  const api_test::SealedAnswer a = Call("gacha/probabilities", Json{{"gacha_id", "g.1"}, {"needs_rarity_table", true}, {"needs_alt_table", false}});
+  const api_test::SealedAnswer a =
+      Call("gacha/probabilities", Json{{"gacha_id", "g.1"}, {"needs_rarity_table", true}, {"needs_alt_table", false}});
   ASSERT_EQ(a.status, 200);
   ASSERT_EQ(a.body["data"]["prizes"].size(), 2u);
   EXPECT_EQ(a.body["data"]["prizes"][1]["p"], "25%");
@@ -119,8 +120,8 @@ TEST_F(GachaApiTest, DrawnUnitsJoinTheAccountsUnitListOncePerCard) {
   Json doc = server_->Accounts()->Load(kAccount).document;
   doc["units"] = Json::array({Json{{"instance_id", 4}, {"card_id", 101}, {"r_unit_lv", 3}}});
   doc["gacha_ids"].push_back("units.1");
-  doc["gacha_tables"]["units.1"] = Json{{"draw", 3},
-                                        {"prizes", Json::array({Json{{"no", 1}, {"rid", "unit.card.102"}, {"weight", 1}}})}};
+  doc["gacha_tables"]["units.1"] =
+      Json{{"draw", 3}, {"prizes", Json::array({Json{{"no", 1}, {"rid", "unit.card.102"}, {"weight", 1}}})}};
   ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
 
   const api_test::SealedAnswer a = Call("gacha/draw", Json{{"gacha_id", "units.1"}, {"exec_num", 1}});
@@ -185,7 +186,8 @@ class GachaStampApiTest : public GachaApiTest {
     doc["wallets"][0]["val"] = 3000;
     Json rewards{{"1", {{"1", Json::array({Json{{"category", "unit_exp"}, {"name", "sr_all"}, {"val", 1}}})}}},
                  {"2", {{"2", Json::array({Json{{"category", "ticket"}, {"name", "medal"}, {"val", 5}}})}}}};
-    doc["gacha_tables"]["g.1"]["stamp"] = Json{{"id", "3"}, {"steps", 2}, {"cells", 2}, {"loop", false}, {"rewards", rewards}};
+    doc["gacha_tables"]["g.1"]["stamp"] =
+        Json{{"id", "3"}, {"steps", 2}, {"cells", 2}, {"loop", false}, {"rewards", rewards}};
     ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
   }
   Json Record() { return server_->Accounts()->Load(kAccount).document["gacha_stamp_records"][0]; }

@@ -6,8 +6,8 @@
 #include "devserver/StaminaApi.h"
 
 #include <algorithm>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include <chrono>
@@ -24,17 +24,15 @@ using Json = nlohmann::ordered_json;
 ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
 
 ApiReply Ok(const Json& data) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   return Sealed(200, Json{{"status", {{"code", 0}, {"message", ""}}}, {"timesync", now}, {"data", data}});
 }
 
 // A 200 of an endpoint whose answer has no data record.
 ApiReply OkWithoutData() {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   return Sealed(200, Json{{"status", {{"code", 0}, {"message", ""}}}, {"timesync", now}});
 }
 
@@ -81,10 +79,10 @@ std::optional<std::pair<std::size_t, std::string>> RangeTokenOf(const Json& requ
 }
 
 std::size_t PerViewOf(const Json& request) {
-  const int perView = request.contains("per_view") && request["per_view"].is_number_integer() ? request["per_view"].get<int>() : 0;
+  const int perView =
+      request.contains("per_view") && request["per_view"].is_number_integer() ? request["per_view"].get<int>() : 0;
   return perView > 0 && perView <= 1000 ? static_cast<std::size_t>(perView) : 100;
 }
-
 
 std::int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -195,7 +193,8 @@ ApiReply SealedNotFound(const std::string& why) { return Sealed(404, Json{{"stat
 ApiReply SealedOkWithSync(const Json& data, const Json& sync) {
   Json body{{"status", {{"code", 0}, {"message", ""}}}};
   if (!sync.empty()) body["sync"] = sync;
-  body["timesync"] = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  body["timesync"] =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   body["data"] = data;
   return Sealed(200, body);
 }
@@ -232,8 +231,11 @@ void AddWalletSync(Json& doc, const ChangedWallets& changed, Json& sync) {
   Json rows = Json::array();
   for (const auto& [category, name] : changed) {
     const Json* wallet = WalletOf(doc, category, name);
-    rows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
-                        {"revision", 0}, {"created_at", 0}});
+    rows.push_back(Json{{"category", category},
+                        {"name", name},
+                        {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
+                        {"revision", 0},
+                        {"created_at", 0}});
   }
   sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", rows}}});
 }
@@ -249,7 +251,8 @@ ApiReply SavedWithWalletSync(AccountStore& store, const std::string& accountId, 
 
 std::optional<ApiReply> MakeAccountLists(Json& doc, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    if (doc.contains(name) && !doc[name].is_array()) return BadRequest(std::string("the account's ") + name + " is not a list");
+    if (doc.contains(name) && !doc[name].is_array())
+      return BadRequest(std::string("the account's ") + name + " is not a list");
   }
   for (const char* name : names) {
     if (!doc.contains(name)) doc[name] = Json::array();
@@ -378,15 +381,17 @@ ApiReply GameAccountApi::QuestStart(const Json& request, Json& doc) {
   }
   openQuest_ = quest;
   openTxid_ = "tx-" + std::to_string(++runs_);
-  return SealedOkWithSync(Json{{"txid", openTxid_}, {"prepaid_costs", Json::array()}, {"postpaid_costs", Json::array()},
-                               {"drop_list", Json::array()}, {"sub_skill_list", Json::array()}},
+  return SealedOkWithSync(Json{{"txid", openTxid_},
+                               {"prepaid_costs", Json::array()},
+                               {"postpaid_costs", Json::array()},
+                               {"drop_list", Json::array()},
+                               {"sub_skill_list", Json::array()}},
                           sync);
 }
 
 ApiReply GameAccountApi::QuestEnd(const Json& request, Json& doc) {
   // The same end of the run just finished (a retry whose first answer was lost) gets that answer again.
-  if (openTxid_.empty() && !lastEndTxid_.empty() && request.value("txid", std::string()) == lastEndTxid_)
-    return lastEnd_;
+  if (openTxid_.empty() && !lastEndTxid_.empty() && request.value("txid", std::string()) == lastEndTxid_) return lastEnd_;
   if (openTxid_.empty() || request.value("txid", std::string()) != openTxid_) return BadRequest("no such run");
   const std::string result = request.value("result", std::string());
   QuestRewards::Credit credit = QuestRewards::Finish(doc, openQuest_, result == "COMPLETE", PlayerScope(doc));
@@ -430,7 +435,8 @@ ApiReply GameAccountApi::CycleExec(const Json& request, Json& doc) {
   if (record == nullptr || record->value("wins", 0) < 1) return refuse("NOT_QUALIFIED");
   // One ticket a run, and the quest's stamina cost ("quest_stamina": id -> cost) a run.
   Json* tickets = WalletOf(doc, "ticket", "quest_skip");
-  const std::int64_t held = tickets != nullptr && (*tickets)["val"].is_number_integer() ? (*tickets)["val"].get<std::int64_t>() : 0;
+  const std::int64_t held =
+      tickets != nullptr && (*tickets)["val"].is_number_integer() ? (*tickets)["val"].get<std::int64_t>() : 0;
   const Json costs = doc.value("quest_stamina", Json::object());
   const Json cost = costs.is_object() ? costs.value(std::to_string(quest), Json()) : Json();
   const std::int64_t stamina = cost.is_number_integer() ? cost.get<std::int64_t>() * runs : 0;

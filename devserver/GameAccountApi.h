@@ -61,11 +61,11 @@ std::optional<ApiReply> MakeAccountLists(nlohmann::ordered_json& doc, std::initi
 // "items", "stories", "quests", "rental_units" (slots s1..s3), "skins", and "limits" and
 // "periods" (rows with a "range"), "prefs" (name -> payload text as written), "player_text"
 // (name, bio), "zuv_premium" (the benefits answer), "gacha_ids", "gacha_stamp_records" (by the card
-// id in "id"), "follows" (followed players) and "vcr_records" (paid-coin lots {balance, expire}); a missing list answers as empty. Paged lists carry the offset
-// of the next page in their token. The stamina gauge recovers with time (QuestRewards) before
-// player/get and quest/start read it. A quest end must name the open run's txid; it counts a try
-// (and a win for "COMPLETE") in the quest's record, credits the run's rewards with a sync block of
-// what changed and saves the document; the same end sent again is answered as the first.
+// id in "id"), "follows" (followed players) and "vcr_records" (paid-coin lots {balance, expire}); a missing list answers as
+// empty. Paged lists carry the offset of the next page in their token. The stamina gauge recovers with time (QuestRewards)
+// before player/get and quest/start read it. A quest end must name the open run's txid; it counts a try (and a win for
+// "COMPLETE") in the quest's record, credits the run's rewards with a sync block of what changed and saves the document; the
+// same end sent again is answered as the first.
 class GameAccountApi {
  public:
   GameAccountApi(ApiHost& api, AccountStore& store, std::string accountId);

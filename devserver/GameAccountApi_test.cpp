@@ -28,9 +28,8 @@ struct Answer {
 class GameAccountApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("game_account_api_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = std::filesystem::temp_directory_path() / ("game_account_api_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     DevServerOptions options;
     options.dataDir = root_;
@@ -41,9 +40,10 @@ class GameAccountApiTest : public ::testing::Test {
     Json follows = Json::array();
     for (int i = 1; i <= 30; ++i) follows.push_back({{"profile", {{"player_code", "F" + std::to_string(i)}}}});
     ASSERT_TRUE(server_->Accounts()->Save(
-        kAccount, Json{{"player", {{"player_code", "P1"}}},
-                       {"follows", follows},
-                       {"gacha_stamp_records", Json::array({Json{{"id", "3"}, {"step", 2}}, Json{{"id", "5"}, {"step", 1}}})}}));
+        kAccount,
+        Json{{"player", {{"player_code", "P1"}}},
+             {"follows", follows},
+             {"gacha_stamp_records", Json::array({Json{{"id", "3"}, {"step", 2}}, Json{{"id", "5"}, {"step", 1}}})}}));
     game_ = std::make_unique<GameAccountApi>(*api_, *server_->Accounts(), kAccount);
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
@@ -79,13 +79,14 @@ class GameAccountApiTest : public ::testing::Test {
 
 TEST_F(GameAccountApiTest, APreferenceReadGivesBackTheDocumentAsItWasWritten) {
   const std::string payload = R"({"zeta":1,"alpha":[3,1],"home_prefs_ver":2})";
-  Answer set = Call("prefs/set", {{"owner_domain", "player"}, {"owner_id", "@me"}, {"prefs_name", "home_favorite"},
-                                  {"payload", payload}});
+  Answer set = Call(
+      "prefs/set", {{"owner_domain", "player"}, {"owner_id", "@me"}, {"prefs_name", "home_favorite"}, {"payload", payload}});
   ASSERT_EQ(set.status, 200);
   EXPECT_EQ(set.body["data"]["prefs"]["payload"], payload);
 
-  Answer list = Call("prefs/list", {{"owner_domain", "player"}, {"owner_id", "@me"},
-                                    {"prefs_names", {"tutorial_browsing", "home_favorite"}}});
+  Answer list =
+      Call("prefs/list",
+           {{"owner_domain", "player"}, {"owner_id", "@me"}, {"prefs_names", {"tutorial_browsing", "home_favorite"}}});
   ASSERT_EQ(list.status, 200);
   const Json& prefs = list.body["data"]["prefs_list"];
   // Only what was stored; the payload text is unchanged, key order included.
@@ -207,7 +208,8 @@ TEST_F(GameAccountApiTest, ASkipRunTakesItsCostsOrChangesNothing) {
   doc["modules"] = {{"stamina", Json::array({Json{{"section", "basic"}, {"amount", 50}, {"capacity", 60}}})}};
   doc["wallets"] = Json::array({Json{{"category", "ticket"}, {"name", "quest_skip"}, {"val", 3}},
                                 Json{{"category", "point"}, {"name", "gold"}, {"val", 5}}});
-  doc["quests"] = Json::array({Json{{"quest_id", 7}, {"wins", 1}, {"tries", 1}}, Json{{"quest_id", 8}, {"wins", 0}, {"tries", 2}}});
+  doc["quests"] =
+      Json::array({Json{{"quest_id", 7}, {"wins", 1}, {"tries", 1}}, Json{{"quest_id", 8}, {"wins", 0}, {"tries", 2}}});
   doc["quest_stamina"] = {{"7", 10}};
   ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
   struct Refusal {
@@ -215,11 +217,12 @@ TEST_F(GameAccountApiTest, ASkipRunTakesItsCostsOrChangesNothing) {
     const char* reason;
   };
   auto run = [](int quest, int n) {
-    return Json{{"quest_id", quest}, {"num_of_exec", n}, {"statement", {{"use_deck", {{"section", "unit_deck"}, {"no", 1}}}}}};
+    return Json{
+        {"quest_id", quest}, {"num_of_exec", n}, {"statement", {{"use_deck", {{"section", "unit_deck"}, {"no", 1}}}}}};
   };
-  for (const Refusal& r : {Refusal{run(7, 4), "NOT_ENOUGH_COST"}, Refusal{run(8, 1), "NOT_QUALIFIED"},
-                           Refusal{run(9, 1), "NOT_QUALIFIED"}, Refusal{run(7, 0), "INVALID_STATEMENT"},
-                           Refusal{run(7, 101), "TOO_LARGE_NUM_OF_CYCLE_EXEC"}}) {
+  for (const Refusal& r :
+       {Refusal{run(7, 4), "NOT_ENOUGH_COST"}, Refusal{run(8, 1), "NOT_QUALIFIED"}, Refusal{run(9, 1), "NOT_QUALIFIED"},
+        Refusal{run(7, 0), "INVALID_STATEMENT"}, Refusal{run(7, 101), "TOO_LARGE_NUM_OF_CYCLE_EXEC"}}) {
     const Answer refused = Call("quest/cycle_exec", r.request);
     EXPECT_EQ(refused.status, 422) << r.request.dump();
     EXPECT_EQ(refused.body["data"]["rejected_reason"], r.reason) << r.request.dump();

@@ -15,7 +15,9 @@ using Json = nlohmann::ordered_json;
 
 std::int64_t HomeItemHeld(Json& doc, const std::string& category, const std::string& name) {
   const Json* wallet = WalletOf(doc, category, name);
-  return wallet != nullptr && wallet->contains("val") && (*wallet)["val"].is_number_integer() ? (*wallet)["val"].get<std::int64_t>() : 0;
+  return wallet != nullptr && wallet->contains("val") && (*wallet)["val"].is_number_integer()
+             ? (*wallet)["val"].get<std::int64_t>()
+             : 0;
 }
 
 }  // namespace
@@ -35,10 +37,10 @@ HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountI
 }
 
 Json HomeItemApi::SampleLootBoxTables() {
-  return Json{{"wallet.lootbox.normal_box",
-               Json::array({Json{{"rid", "wallet.money.free_coin"}, {"count", 50}, {"weight", 5}},
-                            Json{{"rid", "wallet.point.gold"}, {"count", 3000}, {"weight", 4}},
-                            Json{{"rid", "wallet.point.gold"}, {"count", 500}, {"weight", 1}}})}};
+  return Json{
+      {"wallet.lootbox.normal_box", Json::array({Json{{"rid", "wallet.money.free_coin"}, {"count", 50}, {"weight", 5}},
+                                                 Json{{"rid", "wallet.point.gold"}, {"count", 3000}, {"weight", 4}},
+                                                 Json{{"rid", "wallet.point.gold"}, {"count", 500}, {"weight", 1}}})}};
 }
 
 void HomeItemApi::AddSampleRows(Json& account, std::int64_t) {
@@ -79,12 +81,14 @@ ApiReply HomeItemApi::CheckOff(const Json& request, Json& doc) {
       !request["id"].is_number_integer()) {
     return SealedBadRequest("group and id must be integers");
   }
-  if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array()) return SealedBadRequest("the account's flag_reminders is not a list");
+  if (doc.contains("flag_reminders") && !doc["flag_reminders"].is_array())
+    return SealedBadRequest("the account's flag_reminders is not a list");
   if (!doc.contains("flag_reminders")) return SealedNotFound("no such reminder");
   Json& reminders = doc["flag_reminders"];
   bool found = false;
   for (auto it = reminders.begin(); it != reminders.end(); ++it) {
-    if (it->is_object() && it->value("group", -1) == request["group"].get<int>() && it->value("id", -1) == request["id"].get<int>()) {
+    if (it->is_object() && it->value("group", -1) == request["group"].get<int>() &&
+        it->value("id", -1) == request["id"].get<int>()) {
       reminders.erase(it);
       found = true;
       break;
@@ -100,8 +104,10 @@ ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
   const std::string rid = request.value("resource_id", std::string());
   std::string boxCategory;
   std::string boxName;
-  if (!WalletRidParts(rid, boxCategory, boxName) || boxCategory != "lootbox") return SealedBadRequest("resource_id is not a loot box");
-  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return SealedBadRequest("exec_num is not a number");
+  if (!WalletRidParts(rid, boxCategory, boxName) || boxCategory != "lootbox")
+    return SealedBadRequest("resource_id is not a loot box");
+  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer())
+    return SealedBadRequest("exec_num is not a number");
   const std::int64_t execNum = request["exec_num"].get<std::int64_t>();
   if (execNum < 1) return SealedBadRequest("exec_num is below 1");
   const Json tables = doc.value("lootbox_tables", Json::object());
@@ -140,8 +146,13 @@ ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
     const Json& wallet = CreditWallet(doc, category, name, count, changed);
     mainPrizes.push_back(Json{{"no", static_cast<int>(i) + 1},
                               {"prize",
-                               {{"rid", drawn->value("rid", std::string())}, {"val", wallet["val"]}, {"inc", count}, {"inbox", 0},
-                                {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
+                               {{"rid", drawn->value("rid", std::string())},
+                                {"val", wallet["val"]},
+                                {"inc", count},
+                                {"inbox", 0},
+                                {"over", 0},
+                                {"derived", Json::array()},
+                                {"debug", ""}}},
                               {"prize_unit_ant", nullptr}});
   }
   return SavedWithWalletSync(store_, accountId_, doc,

@@ -35,7 +35,8 @@ class HomeItemApiTest : public api_test::SealedApiTest {
 
   int Put(const std::string& path, const Json& request) {
     httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", token_}};
-    auto res = client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_), "application/octet-stream");
+    auto res =
+        client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_), "application/octet-stream");
     return res ? res->status : 0;
   }
   Json Stored() { return server_->Accounts()->Load(kHomeItemAccount).document; }

@@ -19,9 +19,7 @@ Response Response::Text(int status, std::string body, std::string contentType) {
   return r;
 }
 
-Response Response::Json(int status, std::string jsonText) {
-  return Text(status, std::move(jsonText), "application/json");
-}
+Response Response::Json(int status, std::string jsonText) { return Text(status, std::move(jsonText), "application/json"); }
 
 QueryParams ParseQuery(std::string_view query) {
   QueryParams params;

@@ -18,7 +18,7 @@ struct Request {
   std::string path;    // percent-decoded, without the query
   Headers headers;
   std::string body;
-  QueryParams query;   // in order, decoded
+  QueryParams query;  // in order, decoded
 
   std::optional<std::string> Query(std::string_view name) const;
 };

@@ -62,13 +62,14 @@ InboxApi::InboxApi(ApiHost& api, AccountStore& store, std::string accountId)
         return static_cast<std::int64_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
       }) {
-  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
-                   {{"POST", "inbox/list/seq_start", [this](const Json& r, Json& d) { return List(r, d, false, false); }},
-                    {"POST", "inbox/list/seq_continue", [this](const Json& r, Json& d) { return List(r, d, false, true); }},
-                    {"POST", "inbox_archive/list/seq_start", [this](const Json& r, Json& d) { return List(r, d, true, false); }},
-                    {"POST", "inbox_archive/list/seq_continue", [this](const Json& r, Json& d) { return List(r, d, true, true); }},
-                    {"POST", "inbox/message/open", [this](const Json& r, Json& d) { return Open(r, d, false); }},
-                    {"POST", "inbox/message/multi_open", [this](const Json& r, Json& d) { return Open(r, d, true); }}});
+  AddAccountRoutes(
+      api, {&store_, accountId_, &mutex_, {}, {}},
+      {{"POST", "inbox/list/seq_start", [this](const Json& r, Json& d) { return List(r, d, false, false); }},
+       {"POST", "inbox/list/seq_continue", [this](const Json& r, Json& d) { return List(r, d, false, true); }},
+       {"POST", "inbox_archive/list/seq_start", [this](const Json& r, Json& d) { return List(r, d, true, false); }},
+       {"POST", "inbox_archive/list/seq_continue", [this](const Json& r, Json& d) { return List(r, d, true, true); }},
+       {"POST", "inbox/message/open", [this](const Json& r, Json& d) { return Open(r, d, false); }},
+       {"POST", "inbox/message/multi_open", [this](const Json& r, Json& d) { return Open(r, d, true); }}});
 }
 
 void InboxApi::SetClock(std::function<std::int64_t()> now) {
@@ -77,9 +78,12 @@ void InboxApi::SetClock(std::function<std::int64_t()> now) {
 }
 
 Json InboxApi::SamplePresents(std::int64_t now) {
-  auto present = [now](int no, const std::string& rid, int val, const std::string& message, Json tags, std::int64_t expireAt) {
-    return Json{{"inbox", "main"}, {"no", no}, {"message", message}, {"reward", {{"rid", rid}, {"val", val}}},
-                {"tags", std::move(tags)}, {"receive_at", now - 3600 * no}, {"expire_at", expireAt}};
+  auto present = [now](int no, const std::string& rid, int val, const std::string& message, Json tags,
+                       std::int64_t expireAt) {
+    return Json{{"inbox", "main"},         {"no", no},
+                {"message", message},      {"reward", {{"rid", rid}, {"val", val}}},
+                {"tags", std::move(tags)}, {"receive_at", now - 3600 * no},
+                {"expire_at", expireAt}};
   };
   return Json::array({present(1, "unit.card.1004", 1, "メンテナンスのお詫び", Json::array(), 0),
                       present(2, "wallet.ticket.gacha_normal", 1, "", Json::array({"gacha.ex_prize"}), now + 86400 * 7),
@@ -130,7 +134,8 @@ ApiReply InboxApi::Open(const Json& request, Json& doc, bool multi) {
   Json rejected = Json::array();
   ChangedWallets changed;
   for (int no : numbers) {
-    auto it = std::find_if(presents.begin(), presents.end(), [no](const Json& p) { return p.is_object() && p.value("no", 0) == no; });
+    auto it = std::find_if(presents.begin(), presents.end(),
+                           [no](const Json& p) { return p.is_object() && p.value("no", 0) == no; });
     if (it == presents.end()) {
       rejected.push_back(Json{{"inbox", "main"}, {"no", no}, {"reason", "NOT_FOUND"}});
       continue;
@@ -144,7 +149,8 @@ ApiReply InboxApi::Open(const Json& request, Json& doc, bool multi) {
     presents.erase(it);
     const std::string rid = item.value("reward", Json::object()).value("rid", std::string());
     const std::int64_t val = item.value("reward", Json::object()).value("val", std::int64_t{0});
-    Json delivered{{"rid", rid}, {"val", val}, {"inc", val}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}};
+    Json delivered{{"rid", rid}, {"val", val}, {"inc", val}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()},
+                   {"debug", ""}};
     std::string category;
     std::string name;
     if (WalletRidParts(rid, category, name) && val > 0) {
@@ -153,7 +159,9 @@ ApiReply InboxApi::Open(const Json& request, Json& doc, bool multi) {
     archive.insert(archive.begin(), Json{{"log_type", 1}, {"item", item}, {"log_at", now}, {"expire_at", expireAt}});
     successes.push_back(Json{{"no", no}, {"reward", delivered}});
   }
-  if (multi) return SavedWithWalletSync(store_, accountId_, doc, Json{{"successes", successes}, {"rejected_reasons", rejected}}, changed);
+  if (multi)
+    return SavedWithWalletSync(store_, accountId_, doc, Json{{"successes", successes}, {"rejected_reasons", rejected}},
+                               changed);
   Json data = Json::object();
   data["success"] = successes.empty() ? Json(nullptr) : successes[0];
   data["rejected_reason"] = rejected.empty() ? Json(nullptr) : rejected[0];

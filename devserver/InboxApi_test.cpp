@@ -23,8 +23,13 @@ class InboxApiTest : public api_test::SealedApiTest {
     MakeServer();
     Json presents = InboxApi::SamplePresents(kNow);
     for (int no = 10; no < 55; ++no) {
-      presents.push_back(Json{{"inbox", "main"}, {"no", no}, {"message", ""}, {"reward", {{"rid", "wallet.point.gold"}, {"val", 1}}},
-                              {"tags", Json::array()}, {"receive_at", kNow}, {"expire_at", 0}});
+      presents.push_back(Json{{"inbox", "main"},
+                              {"no", no},
+                              {"message", ""},
+                              {"reward", {{"rid", "wallet.point.gold"}, {"val", 1}}},
+                              {"tags", Json::array()},
+                              {"receive_at", kNow},
+                              {"expire_at", 0}});
     }
     ASSERT_TRUE(server_->Accounts()->Save("p1", Json{{"player", {{"player_code", "P-1"}}}, {"presents", presents}}));
     inbox_ = std::make_unique<InboxApi>(*api_, *server_->Accounts(), "p1");
@@ -36,7 +41,8 @@ class InboxApiTest : public api_test::SealedApiTest {
 };
 
 TEST_F(InboxApiTest, TheBoxPagesByTheAskedSizeAndOpenedPresentsMoveToTheArchive) {
-  const api_test::SealedAnswer first = Call("inbox/list/seq_start", Json{{"inbox_name", "main"}, {"per_view", 20}, {"order", 2}});
+  const api_test::SealedAnswer first =
+      Call("inbox/list/seq_start", Json{{"inbox_name", "main"}, {"per_view", 20}, {"order", 2}});
   ASSERT_EQ(first.status, 200);
   EXPECT_EQ(first.body["data"]["items"].size(), 20u);
   std::string token = first.body["data"]["sequence_token"];
@@ -50,7 +56,8 @@ TEST_F(InboxApiTest, TheBoxPagesByTheAskedSizeAndOpenedPresentsMoveToTheArchive)
   EXPECT_EQ(total, 50u);
   EXPECT_EQ(Call("inbox/list/seq_continue", Json{{"sequence_token", "x"}}).status, 400);
 
-  const api_test::SealedAnswer opened = Call("inbox/message/multi_open", Json{{"inbox_name", "main"}, {"message_no_list", {4, 5, 99}}});
+  const api_test::SealedAnswer opened =
+      Call("inbox/message/multi_open", Json{{"inbox_name", "main"}, {"message_no_list", {4, 5, 99}}});
   ASSERT_EQ(opened.status, 200);
   ASSERT_EQ(opened.body["data"]["successes"].size(), 1u);
   EXPECT_EQ(opened.body["data"]["successes"][0]["no"], 4);
@@ -60,8 +67,8 @@ TEST_F(InboxApiTest, TheBoxPagesByTheAskedSizeAndOpenedPresentsMoveToTheArchive)
 
   const api_test::SealedAnswer one = Call("inbox/message/open", Json{{"inbox_name", "main"}, {"message_no", 1}});
   EXPECT_EQ(one.body["data"]["success"]["no"], 1);
-  const api_test::SealedAnswer history =
-      Call("inbox_archive/list/seq_start", Json{{"inbox_name", "history"}, {"log_filter", 0}, {"per_view", 20}, {"order", 2}});
+  const api_test::SealedAnswer history = Call(
+      "inbox_archive/list/seq_start", Json{{"inbox_name", "history"}, {"log_filter", 0}, {"per_view", 20}, {"order", 2}});
   ASSERT_EQ(history.body["data"]["items"].size(), 2u);
   EXPECT_EQ(history.body["data"]["items"][0]["item"]["no"], 1) << "newest first";
   EXPECT_EQ(history.body["data"]["items"][0]["log_type"], 1);

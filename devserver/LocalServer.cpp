@@ -2,10 +2,10 @@
 
 #include "devserver/DevServerSettings.h"
 #include "devserver/FeedsApi.h"
-#include "devserver/SealedCharaApi.h"
-#include "devserver/VotesApi.h"
 #include "devserver/SampleBundles.h"
+#include "devserver/SealedCharaApi.h"
 #include "devserver/UserTextWords.h"
+#include "devserver/VotesApi.h"
 #include "engine/settings/Settings.h"
 
 namespace devserver {
@@ -56,8 +56,8 @@ bool LocalServer::Start() {
   } else if (!options_.sampleAssets.empty()) {
     // Built fresh each start; equal input gives equal bundles, so a kept cache finds nothing new.
     server.assetsDir = options_.dataDir / "assets";
-    const SampleBundlesResult bundles = BuildSampleBundles(options_.sampleAssets, server.assetsDir,
-                                                           options_.bundleVersion, options_.settingsFile);
+    const SampleBundlesResult bundles =
+        BuildSampleBundles(options_.sampleAssets, server.assetsDir, options_.bundleVersion, options_.settingsFile);
     warnings_.insert(warnings_.end(), bundles.warnings.begin(), bundles.warnings.end());
     if (!bundles.ok) {
       errors_.insert(errors_.end(), bundles.errors.begin(), bundles.errors.end());
@@ -88,8 +88,8 @@ bool LocalServer::Start() {
   }
   road_->Road().SetBundleVersion(options_.bundleVersion);
   // The board game reads its boards from the sample stage files; it replaces the plain battle-end answer.
-  sugoroku_ = std::make_unique<SugorokuApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
-                                            options_.sampleAssets);
+  sugoroku_ =
+      std::make_unique<SugorokuApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleAssets);
   battleLogs_ = std::make_unique<BattleLogStoreApi>(road_->Api(), server_->Routes(), *server_->Accounts(),
                                                     TitleRoad::SampleAccountId, [this] { return server_->BaseUrl(); });
   if (!options_.samplePlayers.empty() &&

@@ -15,16 +15,16 @@
 namespace devserver {
 
 struct LocalServerOptions {
-  int port = 0;                             // 0: any free port
-  std::filesystem::path dataDir;            // the account store and the built bundles live here
+  int port = 0;                                               // 0: any free port
+  std::filesystem::path dataDir;                              // the account store and the built bundles live here
   std::filesystem::path sampleAssets = "data/sample/assets";  // built into bundles; empty: none
-  std::filesystem::path prebuiltAssets;     // served as they are instead, when given
+  std::filesystem::path prebuiltAssets;                       // served as they are instead, when given
   std::filesystem::path samplePlayers = "data/sample/social_players.json";  // other players; empty: none
-  std::filesystem::path sampleFeed = "data/sample/battle_log_feed.json";  // shared battle logs; empty: none
-  std::filesystem::path sampleNews = "data/sample/news";  // the news document and pictures; empty: none
-  std::filesystem::path sampleVote = "data/sample/popular_vote.json";  // a popular-vote campaign; empty: none
+  std::filesystem::path sampleFeed = "data/sample/battle_log_feed.json";    // shared battle logs; empty: none
+  std::filesystem::path sampleNews = "data/sample/news";                    // the news document and pictures; empty: none
+  std::filesystem::path sampleVote = "data/sample/popular_vote.json";       // a popular-vote campaign; empty: none
   std::filesystem::path sampleEnhance = "data/sample/sealed_chara_event.json";  // an enhance event's record; empty: none
-  std::filesystem::path nameWords = "data/sample/server_ng_words.json";  // names refused; empty: none
+  std::filesystem::path nameWords = "data/sample/server_ng_words.json";         // names refused; empty: none
   std::string bundleVersion = "1";
   std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
   // HTTPS with this certificate and its private key (PEM files); both empty: plain HTTP.

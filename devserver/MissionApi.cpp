@@ -74,8 +74,13 @@ ApiReply MissionApi::Receive(const Json& request, Json& doc) {
       const std::int64_t count = reward.value("count", std::int64_t{0});
       if (category.empty() || name.empty() || count <= 0) continue;
       const Json& wallet = CreditWallet(doc, category, name, count, changedWallets);
-      delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", count},
-                               {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
+      delivered.push_back(Json{{"rid", "wallet." + category + "." + name},
+                               {"val", wallet["val"]},
+                               {"inc", count},
+                               {"inbox", 0},
+                               {"over", 0},
+                               {"derived", Json::array()},
+                               {"debug", ""}});
     }
     received.push_back(Json{{"id", id}, {"rewards", delivered}});
     changedMissions.push_back(MissionRecordOf(*mission));
@@ -84,7 +89,8 @@ ApiReply MissionApi::Receive(const Json& request, Json& doc) {
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
 
   Json sync = Json::object();
-  if (!changedMissions.empty()) sync["mission_record"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", changedMissions}}});
+  if (!changedMissions.empty())
+    sync["mission_record"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", changedMissions}}});
   AddWalletSync(doc, changedWallets, sync);
   return SealedOkWithSync(Json{{"received_list", received}, {"rejected_reasons", rejected}}, sync);
 }

@@ -59,7 +59,8 @@ Json Grant(Json& doc, const Json& product) {
     const std::int64_t num = gift.value("num", std::int64_t{0});
     Json* row = nullptr;
     for (auto& w : doc["wallets"])
-      if (w.is_object() && w.value("category", std::string()) == category && w.value("name", std::string()) == name) row = &w;
+      if (w.is_object() && w.value("category", std::string()) == category && w.value("name", std::string()) == name)
+        row = &w;
     if (row == nullptr) {
       doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
       row = &doc["wallets"].back();
@@ -97,12 +98,20 @@ void ExchangeGrantGoods(Json& doc, const Json& product, std::int64_t quantity, J
       if (!card.is_number_integer()) continue;
       Json& held = ExchangeListIn(doc, list);
       bool owned = false;
-      for (const auto& row : held) owned |= row.is_object() && row.value("card_id", std::int64_t{-1}) == card.get<std::int64_t>();
+      for (const auto& row : held)
+        owned |= row.is_object() && row.value("card_id", std::int64_t{-1}) == card.get<std::int64_t>();
       if (owned) continue;
-      Json row = support ? Json{{"instance_id", ExchangeLastInstance(held) + 1}, {"card_id", card}, {"exskill_lv", 1},
-                                {"passive_lv", 1}, {"created_at", now}, {"updated_at", now}}
-                         : Json{{"instance_id", ExchangeLastInstance(held) + 1}, {"card_id", card}, {"r_unit_lv", 1},
-                                {"exskill_lv", 1}, {"gear_set", Json::object()}};
+      Json row = support ? Json{{"instance_id", ExchangeLastInstance(held) + 1},
+                                {"card_id", card},
+                                {"exskill_lv", 1},
+                                {"passive_lv", 1},
+                                {"created_at", now},
+                                {"updated_at", now}}
+                         : Json{{"instance_id", ExchangeLastInstance(held) + 1},
+                                {"card_id", card},
+                                {"r_unit_lv", 1},
+                                {"exskill_lv", 1},
+                                {"gear_set", Json::object()}};
       held.push_back(row);
       added.push_back(row);
     }
@@ -182,8 +191,8 @@ ApiReply PaymentApi::ExchangeItem(const Json& request, Json& doc) {
           w.value("name", std::string()) == price.value("name", std::string()))
         held = w.value("val", std::int64_t{0});
     if (held < cost) return SealedRejection(422, "NOT_ENOUGH_CURRENCY");
-    scaled["wallets"].push_back(Json{{"category", price.value("category", std::string())},
-                                     {"name", price.value("name", std::string())}, {"num", -cost}});
+    scaled["wallets"].push_back(Json{
+        {"category", price.value("category", std::string())}, {"name", price.value("name", std::string())}, {"num", -cost}});
   }
   for (const auto& gift : product->value("wallets", Json::array()))
     if (gift.is_object())
@@ -216,8 +225,7 @@ ApiReply PaymentApi::ExchangeItemPaid(const Json& request, Json& doc) {
     if (auto failed = Save(doc)) return *failed;
     ++grants_;
     const Json player = doc.value("player", Json::object());
-    const std::string scope =
-        "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+    const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
     Json sync = Json::object();
     if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
     return OkWithSync(Json::object(), sync);

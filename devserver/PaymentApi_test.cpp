@@ -24,7 +24,8 @@ std::string Receipt(const std::string& order, const std::string& sku) {
 }
 
 std::string Sign(const std::string& text, const std::string& key = kKey) {
-  return engine::crypto::Base64Encode(engine::crypto::HmacSha256(engine::crypto::AsBytes(key), engine::crypto::AsBytes(text)));
+  return engine::crypto::Base64Encode(
+      engine::crypto::HmacSha256(engine::crypto::AsBytes(key), engine::crypto::AsBytes(text)));
 }
 
 class PaymentApiTest : public api_test::SealedApiTest {
@@ -34,15 +35,17 @@ class PaymentApiTest : public api_test::SealedApiTest {
     MakeServer();
     ASSERT_TRUE(server_->Accounts()->Save(
         kAccount,
-        Json{{"player", {{"player_code", "P1"}}},
-             {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"val", 5}}})},
-             {"store_products",
-              Json::array({Json{{"sku_id", "stone.120.zuv"},
-                                {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"num", 120}}})}}})},
-             {"shop_products",
-              Json::array({Json{{"shop_id", 31},
-                                {"price", {{"category", "point"}, {"name", "paid_coin"}, {"num", 2}}},
-                                {"wallets", Json::array({Json{{"category", "item"}, {"name", "ticket"}, {"num", 3}}})}}})}}));
+        Json{
+            {"player", {{"player_code", "P1"}}},
+            {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"val", 5}}})},
+            {"store_products",
+             Json::array(
+                 {Json{{"sku_id", "stone.120.zuv"},
+                       {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"num", 120}}})}}})},
+            {"shop_products",
+             Json::array({Json{{"shop_id", 31},
+                               {"price", {{"category", "point"}, {"name", "paid_coin"}, {"num", 2}}},
+                               {"wallets", Json::array({Json{{"category", "item"}, {"name", "ticket"}, {"num", 3}}})}}})}}));
     payments_ = std::make_unique<PaymentApi>(*api_, *server_->Accounts(), kAccount, kKey);
     StartServer();
   }

@@ -53,7 +53,8 @@ std::vector<PlatformStore::Payment> PlatformStore::Payments() const {
 
 Response PlatformStore::People(const Request& request) {
   const QueryParams fields = ParseQuery(request.body);
-  if (Field(fields, "guid") != "@me" || Field(fields, "selector") != "@self") return Refuse("only the own profile is served");
+  if (Field(fields, "guid") != "@me" || Field(fields, "selector") != "@self")
+    return Refuse("only the own profile is served");
   std::lock_guard lock(mutex_);
   nlohmann::json answer = {{"Items", nlohmann::json::array({{{"NickName", nickname_}}})}};
   return Response::Json(200, answer.dump());

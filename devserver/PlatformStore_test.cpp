@@ -44,8 +44,7 @@ TEST_F(StoreFixture, APublishedPaymentTakesItsProcedureAndDialog) {
   const Response dialog = Post("/platform/payment/dialog", "paymentId=" + id);
   ASSERT_EQ(dialog.status, 200);
   EXPECT_EQ(nlohmann::json::parse(dialog.body)["Status"], 2);
-  EXPECT_EQ(Post("/gha/payment/procedure", "payment_id=" + id + "&sku_id=sku.1&price=120&quantity=2&name=Gems").status,
-            200);
+  EXPECT_EQ(Post("/gha/payment/procedure", "payment_id=" + id + "&sku_id=sku.1&price=120&quantity=2&name=Gems").status, 200);
   ASSERT_EQ(store.Payments().size(), 1u);
   EXPECT_TRUE(store.Payments()[0].procedure);
   EXPECT_EQ(store.Payments()[0].callbackUrl, "http://127.0.0.1/gha/payment/os");

@@ -45,13 +45,15 @@ QuestPagesApi::QuestPagesApi(ApiHost& api, AccountStore& store, std::string acco
 }
 
 Json QuestPagesApi::SampleSubSkillProbabilities() {
-  return Json{{"701", {{"table_id", "dungeon_premium_701"},
-                       {"prizes", Json::array({Json{{"id", 77}, {"p", 0.05}}, Json{{"id", 78}, {"p", 0.95}}})}}}};
+  return Json{{"701",
+               {{"table_id", "dungeon_premium_701"},
+                {"prizes", Json::array({Json{{"id", 77}, {"p", 0.05}}, Json{{"id", 78}, {"p", 0.95}}})}}}};
 }
 
 // The quest the request names as a key of the document's tables; none when it names none.
 std::optional<std::string> QuestPagesApi::QuestOf(const Json& request) {
-  if (!request.contains("quest_id") || !request["quest_id"].is_number_integer() || request["quest_id"].get<std::int64_t>() < 1)
+  if (!request.contains("quest_id") || !request["quest_id"].is_number_integer() ||
+      request["quest_id"].get<std::int64_t>() < 1)
     return std::nullopt;
   return std::to_string(request["quest_id"].get<std::int64_t>());
 }
@@ -62,8 +64,8 @@ ApiReply QuestPagesApi::SubSkillProbabilities(const Json& request, Json& doc) {
   const Json odds = doc.value("subskill_probabilities", Json::object());
   if (odds.is_object() && odds.contains(*quest) && odds[*quest].is_object()) {
     const Json& entry = odds[*quest];
-    return SealedOk(Json{{"table_id", entry.value("table_id", std::string())},
-                         {"prizes", entry.value("prizes", Json::array())}});
+    return SealedOk(
+        Json{{"table_id", entry.value("table_id", std::string())}, {"prizes", entry.value("prizes", Json::array())}});
   }
   return SealedOk(Json{{"table_id", ""}, {"prizes", Json::array()}});
 }

@@ -25,9 +25,9 @@ class QuestPagesApiTest : public api_test::SealedApiTest {
   QuestPagesApiTest() : SealedApiTest("quest_pages_api", kQuestPagesToken, kQuestPagesPassword) {}
   void SetUp() override {
     MakeServer();
-    ASSERT_TRUE(server_->Accounts()->Save(
-        kQuestPagesAccount, Json{{"player", {{"player_code", "P-1"}}},
-                                 {"subskill_probabilities", QuestPagesApi::SampleSubSkillProbabilities()}}));
+    ASSERT_TRUE(server_->Accounts()->Save(kQuestPagesAccount,
+                                          Json{{"player", {{"player_code", "P-1"}}},
+                                               {"subskill_probabilities", QuestPagesApi::SampleSubSkillProbabilities()}}));
     std::string error;
     ASSERT_TRUE(SocialApi::SeedPlayers(*server_->Accounts(), kQuestPagesAccount,
                                        engine::testing::SourceRoot() / "data/sample/social_players.json", &error))
@@ -65,7 +65,8 @@ TEST_F(QuestPagesApiTest, AStoredTeamListOfTheQuestAnswersInstead) {
 }
 
 TEST_F(QuestPagesApiTest, SubSkillOddsComeFromTheAccountAndAnUnknownQuestHasAnEmptyTable) {
-  const api_test::SealedAnswer known = Call("quest/subskill_probabilities", Json{{"category", 7}, {"section", 0}, {"quest_id", 701}});
+  const api_test::SealedAnswer known =
+      Call("quest/subskill_probabilities", Json{{"category", 7}, {"section", 0}, {"quest_id", 701}});
   ASSERT_EQ(known.status, 200);
   EXPECT_EQ(known.body["data"]["table_id"], "dungeon_premium_701");
   ASSERT_EQ(known.body["data"]["prizes"].size(), 2u);

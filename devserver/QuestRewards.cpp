@@ -15,7 +15,7 @@ constexpr int kSampleRanks = 40;
 
 std::int64_t IntIn(const Json& object, const char* name) {
   return object.is_object() && object.contains(name) && object[name].is_number_integer() ? object[name].get<std::int64_t>()
-                                                                                        : 0;
+                                                                                         : 0;
 }
 
 Json* ExperienceModuleOf(Json& doc) {
@@ -100,13 +100,13 @@ QuestRewards::Credit QuestRewards::Finish(Json& doc, int questId, bool won, cons
   const Json rewards = won && all.is_object() ? all.value(std::to_string(questId), Json::object()) : Json::object();
   const std::int64_t rankExp = IntIn(rewards, "rank_exp");
   const std::int64_t gold = IntIn(rewards, "gold");
-  credit.report = Json{{"regular_rewards",
-                        {{"rank_exp", rankExp}, {"unit_exp", IntIn(rewards, "unit_exp")}, {"unit_pt", 0}, {"gold", gold}}},
-                       {"initial_rewards", Json::array()},
-                       {"master_rewards", Json::array()},
-                       {"clear_rewards", Json::array()},
-                       {"loot_rewards", Json::array()},
-                       {"sub_skill_rewards", Json::array()}};
+  credit.report = Json{
+      {"regular_rewards", {{"rank_exp", rankExp}, {"unit_exp", IntIn(rewards, "unit_exp")}, {"unit_pt", 0}, {"gold", gold}}},
+      {"initial_rewards", Json::array()},
+      {"master_rewards", Json::array()},
+      {"clear_rewards", Json::array()},
+      {"loot_rewards", Json::array()},
+      {"sub_skill_rewards", Json::array()}};
 
   // Wallets in the order first changed, each once.
   std::vector<std::pair<std::string, std::string>> changed;
@@ -152,7 +152,8 @@ QuestRewards::Credit QuestRewards::Finish(Json& doc, int questId, bool won, cons
   Json walletRows = Json::array();
   for (const auto& [category, name] : changed) {
     const Json& wallet = WalletRow(doc, category, name);
-    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet["val"]}, {"revision", 0}, {"created_at", 0}});
+    walletRows.push_back(
+        Json{{"category", category}, {"name", name}, {"val", wallet["val"]}, {"revision", 0}, {"created_at", 0}});
   }
   credit.sync = Json::object();
   if (!modules.empty()) credit.sync["module_prop"] = Json::array({Json{{"scope", scope}, {"data", modules}}});

@@ -12,8 +12,8 @@ namespace devserver {
 
 struct RequestLogEntry {
   std::string method;
-  std::string path;  // without the query (it may carry tokens)
-  int status = 0;    // 0 when the connection was dropped without an answer
+  std::string path;                            // without the query (it may carry tokens)
+  int status = 0;                              // 0 when the connection was dropped without an answer
   std::chrono::system_clock::time_point time;  // when the request arrived
   std::chrono::milliseconds duration{0};
   std::string note;      // "unknown route", "refused path: ...", "injected fault: ..."

@@ -14,9 +14,8 @@ void Router::Add(std::string method, std::string path, Handler handler) {
   }
   std::lock_guard lock(mutex_);
   // A later registration of the same route replaces the earlier one.
-  std::erase_if(routes_, [&](const Route& r) {
-    return r.method == route.method && r.path == route.path && r.prefix == route.prefix;
-  });
+  std::erase_if(
+      routes_, [&](const Route& r) { return r.method == route.method && r.path == route.path && r.prefix == route.prefix; });
   routes_.push_back(std::move(route));
 }
 

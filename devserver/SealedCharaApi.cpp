@@ -25,7 +25,8 @@ int SealedSpentPoints(const Json& event) {
   for (const Json& mod : event.value("mods", Json::array())) {
     const int reached = mod.value("activated_no", 0);
     const Json steps = costs.value(std::to_string(mod.value("type", 0)), Json::array());
-    if (reached > 0 && static_cast<std::size_t>(reached) <= steps.size()) spent += steps[static_cast<std::size_t>(reached - 1)].get<int>();
+    if (reached > 0 && static_cast<std::size_t>(reached) <= steps.size())
+      spent += steps[static_cast<std::size_t>(reached - 1)].get<int>();
   }
   return spent;
 }
@@ -50,7 +51,8 @@ bool SealedCharaApi::SeedEvents(AccountStore& store, const std::string& accountI
   return store.Save(accountId, load.document, error);
 }
 
-SealedCharaApi::SealedCharaApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
+SealedCharaApi::SealedCharaApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
   AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
                    {{"POST", "event/sealed_chara/confirm", OnEvent(&SealedCharaApi::Confirm)},
                     {"POST", "event/sealed_chara/modify", OnEvent(&SealedCharaApi::Modify)}});
@@ -58,7 +60,8 @@ SealedCharaApi::SealedCharaApi(ApiHost& api, AccountStore& store, std::string ac
 
 AccountHandler SealedCharaApi::OnEvent(EventAnswer answer) {
   return [this, answer](const Json& request, Json& doc) -> ApiReply {
-    if (!request.contains("event_id") || !request["event_id"].is_number_integer()) return SealedBadRequest("event_id must be a whole number");
+    if (!request.contains("event_id") || !request["event_id"].is_number_integer())
+      return SealedBadRequest("event_id must be a whole number");
     const int eventId = request["event_id"].get<int>();
     const std::string key = std::to_string(eventId);
     if (!doc.contains("sealed_chara") || !doc["sealed_chara"].is_object() || !doc["sealed_chara"].contains(key)) {
@@ -81,13 +84,15 @@ ApiReply SealedCharaApi::Modify(const Json& request, Json& doc, int eventId, Jso
   Json changed = event;
   Json& mods = changed["mods"];
   for (const Json& select : request["mods"]) {
-    if (!select.is_object() || !select.contains("type") || !select.contains("no")) return SealedBadRequest("each mod needs type and no");
+    if (!select.is_object() || !select.contains("type") || !select.contains("no"))
+      return SealedBadRequest("each mod needs type and no");
     Json* target = nullptr;
     for (Json& mod : mods) {
       if (mod.value("type", -1) == select.value("type", -2)) target = &mod;
     }
     const int no = select.value("no", -1);
-    if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0)) return SealedRejection(422, "DISPROP_MOD");
+    if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0))
+      return SealedRejection(422, "DISPROP_MOD");
     (*target)["activated_no"] = no;
   }
   if (SealedSpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRejection(422, "NOT_ENOUGH_COST");

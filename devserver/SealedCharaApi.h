@@ -24,7 +24,8 @@ class SealedCharaApi {
   SealedCharaApi(ApiHost& api, AccountStore& store, std::string accountId);
 
   // Writes the sample event records ({"sealed_chara": {...}}) into the account where it has none.
-  static bool SeedEvents(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error);
+  static bool SeedEvents(AccountStore& store, const std::string& accountId, const std::filesystem::path& file,
+                         std::string* error);
 
  private:
   using Json = nlohmann::ordered_json;

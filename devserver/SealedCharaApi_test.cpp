@@ -17,7 +17,9 @@ class SealedCharaApiTest : public api_test::SealedApiTest {
     MakeServer();
     Json doc{{"sealed_chara",
               {{"71",
-                {{"acquired_pt", 100}, {"income_pt", 40}, {"is_entered", false},
+                {{"acquired_pt", 100},
+                 {"income_pt", 40},
+                 {"is_entered", false},
                  {"mods", Json::array({{{"type", 1}, {"activated_no", 2}, {"activation_cap_no", 4}}})},
                  {"total_costs", {{"1", Json::array({20, 60, 120, 200})}}}}}}}};
     ASSERT_TRUE(server_->Accounts()->Save("me", doc));
@@ -34,7 +36,9 @@ TEST_F(SealedCharaApiTest, ConfirmHandsTheIncomeOnceAndModifyKeepsToTheCapAndThe
   EXPECT_EQ(confirm.body["data"]["event_record"]["is_entered"], true);
   EXPECT_EQ(Call("event/sealed_chara/confirm", Json{{"event_id", 71}}).body["data"]["income_pt"], 0);
 
-  auto modify = [&](int no) { return Call("event/sealed_chara/modify", Json{{"event_id", 71}, {"mods", Json::array({{{"type", 1}, {"no", no}}})}}); };
+  auto modify = [&](int no) {
+    return Call("event/sealed_chara/modify", Json{{"event_id", 71}, {"mods", Json::array({{{"type", 1}, {"no", no}}})}});
+  };
   EXPECT_EQ(modify(5).status, 422) << "above the cap";
   EXPECT_EQ(modify(4).status, 422) << "200 points are more than the 100 earned";
   const auto back = modify(1);
@@ -53,10 +57,13 @@ namespace {
 
 TEST_F(SealedCharaApiTest, TheSampleEventIsSeededOnlyWhereThereIsNone) {
   std::string error;
-  EXPECT_TRUE(SealedCharaApi::SeedEvents(*server_->Accounts(), "me", engine::testing::SourceRoot() / "data/sample/sealed_chara_event.json", &error));
-  EXPECT_EQ(server_->Accounts()->Load("me").document["sealed_chara"]["71"]["acquired_pt"], 100) << "the account's own record stays";
+  EXPECT_TRUE(SealedCharaApi::SeedEvents(*server_->Accounts(), "me",
+                                         engine::testing::SourceRoot() / "data/sample/sealed_chara_event.json", &error));
+  EXPECT_EQ(server_->Accounts()->Load("me").document["sealed_chara"]["71"]["acquired_pt"], 100)
+      << "the account's own record stays";
   ASSERT_TRUE(server_->Accounts()->Save("fresh", Json{{"player", Json::object()}}));
-  ASSERT_TRUE(SealedCharaApi::SeedEvents(*server_->Accounts(), "fresh", engine::testing::SourceRoot() / "data/sample/sealed_chara_event.json", &error))
+  ASSERT_TRUE(SealedCharaApi::SeedEvents(*server_->Accounts(), "fresh",
+                                         engine::testing::SourceRoot() / "data/sample/sealed_chara_event.json", &error))
       << error;
   EXPECT_EQ(server_->Accounts()->Load("fresh").document["sealed_chara"]["71"]["acquired_pt"], 150);
 }

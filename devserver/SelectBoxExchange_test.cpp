@@ -29,7 +29,9 @@ class SelectBoxExchangeTest : public api_test::SealedApiTest {
     StartServer();
   }
   Json Stored() { return server_->Accounts()->Load(TitleRoad::SampleAccountId).document; }
-  api_test::SealedAnswer Exchange(int shopId) { return Call("sales/exchange/item", Json{{"shop_id", shopId}, {"quantity", 1}}); }
+  api_test::SealedAnswer Exchange(int shopId) {
+    return Call("sales/exchange/item", Json{{"shop_id", shopId}, {"quantity", 1}});
+  }
   static std::int64_t Boxes(const Json& doc) {
     for (const Json& w : doc["wallets"])
       if (w["category"] == "selectbox" && w["name"] == "box_sample") return w["val"].get<std::int64_t>();

@@ -77,8 +77,11 @@ class SideLedger {
       const Json* row = HeldRow(doc_, rid, false);
       if (row == nullptr) continue;
       if (rid.rfind("wallet.", 0) == 0) {
-        wallets.push_back(Json{{"category", (*row)["category"]}, {"name", (*row)["name"]}, {"val", (*row)["val"]},
-                               {"revision", 0}, {"created_at", 0}});
+        wallets.push_back(Json{{"category", (*row)["category"]},
+                               {"name", (*row)["name"]},
+                               {"val", (*row)["val"]},
+                               {"revision", 0},
+                               {"created_at", 0}});
       } else {
         items.push_back(Json{{"id", rid}, {"val", (*row)["val"]}});
       }
@@ -149,7 +152,8 @@ ApiReply SideScreensApi::Sell(const Json& request, Json& doc) {
     if (HeldRow(doc, rid, false) == nullptr || HeldOf(doc, rid) < *amount) return SealedBadRequest("not enough " + rid);
     // Both factors fit 31 bits; the sum stops at the largest long.
     const std::int64_t worth = *price * *amount;
-    total = total > std::numeric_limits<std::int64_t>::max() - worth ? std::numeric_limits<std::int64_t>::max() : total + worth;
+    total =
+        total > std::numeric_limits<std::int64_t>::max() - worth ? std::numeric_limits<std::int64_t>::max() : total + worth;
     orders.emplace_back(rid, *amount);
   }
   SideLedger ledger(doc);
@@ -171,8 +175,8 @@ ApiReply SideScreensApi::Yield(const Json& request, Json& doc) {
   const std::int64_t startAt = std::clamp<std::int64_t>(WholeOf(*module, "start_at").value_or(now), 0, now);
   const std::int64_t term = std::max<std::int64_t>(0, WholeOf(*module, "term_min").value_or(0));
   // Our own clock and cap, whatever the client reports.
-  const std::int64_t minutes =
-      std::clamp<std::int64_t>((now - startAt) / 60, 0, std::min<std::int64_t>(term, std::numeric_limits<std::int32_t>::max()));
+  const std::int64_t minutes = std::clamp<std::int64_t>(
+      (now - startAt) / 60, 0, std::min<std::int64_t>(term, std::numeric_limits<std::int32_t>::max()));
   const std::string tier = std::to_string(WholeOf(*module, "tier").value_or(0));
   const Json rewards = doc.value("ranch_rewards", Json::object());
   const Json rates = rewards.is_object() ? rewards.value(tier, Json::object()) : Json::object();
@@ -188,7 +192,8 @@ ApiReply SideScreensApi::Yield(const Json& request, Json& doc) {
   const std::int64_t heldGold = HeldOf(doc, GoldRid);
   if (gold > 0) {
     const std::int64_t after = ledger.Add(GoldRid, CappedGold(doc, heldGold, gold) - heldGold);
-    granted.push_back(Json{{"rid", GoldRid}, {"val", after}, {"inc", gold}, {"inbox", 0}, {"over", gold - (after - heldGold)}});
+    granted.push_back(
+        Json{{"rid", GoldRid}, {"val", after}, {"inc", gold}, {"inbox", 0}, {"over", gold - (after - heldGold)}});
   }
   std::vector<std::pair<std::string, std::int64_t>> expItems;
   for (const Json& item : doc.value("exp_items", Json::array())) {

@@ -22,22 +22,27 @@ constexpr std::int64_t kSideNow = 1700000000;
 // 990 gold of a 1000 cap, 5 of item.mat.a at 10, 3 tickets at 100; a ranch of tier 2 (10 gold and
 // 100 experience a minute) for at most 60 minutes, started 125 minutes ago.
 Json SideAccount() {
-  return Json{{"player", {{"player_code", "P1"}}},
-              {"modules",
-               {{"farming", Json::array({Json{{"section", "basic"}, {"tier", 2}, {"interval_min", 1}, {"term_min", 60},
-                                              {"start_at", kSideNow - 125 * 60}}})}}},
-              {"wallets", Json::array({Json{{"category", "point"}, {"name", "gold"}, {"val", 990}},
-                                       Json{{"category", "ticket"}, {"name", "t"}, {"val", 3}}})},
-              {"items", Json::array({Json{{"id", "item.mat.a"}, {"val", 5}}})},
-              {"boms", Json::array({Json{{"instance_id", 7}, {"card_id", 20001}, {"exskill_lv", 1}, {"passive_lv", 2}}})},
-              {"bom_recipes",
-               {{"exskill", {{"20001", {{"max", 2}, {"levels", {{"1", Json::array({Json{{"rid", "item.mat.a"}, {"val", 4}}})}}}}}}},
-                {"passive", {{"20001", {{"max", 5}, {"levels", {{"2", Json::array({Json{{"rid", "item.mat.a"}, {"val", 6}}})}}}}}}}}},
-              {"gold_cap", 1000},
-              {"sale_prices", {{"item.mat.a", 10}, {"wallet.ticket.t", 100}}},
-              {"ranch_rewards", {{"2", {{"gold", 10}, {"unit_exp", 100}}}}},
-              {"exp_items", Json::array({Json{{"name", "r_all"}, {"exp", 100}}, Json{{"name", "ssr_all"}, {"exp", 10000}},
-                                         Json{{"name", "sr_all"}, {"exp", 1000}}})}};
+  return Json{
+      {"player", {{"player_code", "P1"}}},
+      {"modules",
+       {{"farming", Json::array({Json{{"section", "basic"},
+                                      {"tier", 2},
+                                      {"interval_min", 1},
+                                      {"term_min", 60},
+                                      {"start_at", kSideNow - 125 * 60}}})}}},
+      {"wallets", Json::array({Json{{"category", "point"}, {"name", "gold"}, {"val", 990}},
+                               Json{{"category", "ticket"}, {"name", "t"}, {"val", 3}}})},
+      {"items", Json::array({Json{{"id", "item.mat.a"}, {"val", 5}}})},
+      {"boms", Json::array({Json{{"instance_id", 7}, {"card_id", 20001}, {"exskill_lv", 1}, {"passive_lv", 2}}})},
+      {"bom_recipes",
+       {{"exskill", {{"20001", {{"max", 2}, {"levels", {{"1", Json::array({Json{{"rid", "item.mat.a"}, {"val", 4}}})}}}}}}},
+        {"passive",
+         {{"20001", {{"max", 5}, {"levels", {{"2", Json::array({Json{{"rid", "item.mat.a"}, {"val", 6}}})}}}}}}}}},
+      {"gold_cap", 1000},
+      {"sale_prices", {{"item.mat.a", 10}, {"wallet.ticket.t", 100}}},
+      {"ranch_rewards", {{"2", {{"gold", 10}, {"unit_exp", 100}}}}},
+      {"exp_items", Json::array({Json{{"name", "r_all"}, {"exp", 100}}, Json{{"name", "ssr_all"}, {"exp", 10000}},
+                                 Json{{"name", "sr_all"}, {"exp", 1000}}})}};
 }
 
 // The value of the wallet of that name, or -1 when none.
@@ -64,8 +69,9 @@ class SideScreensApiTest : public api_test::SealedApiTest {
 };
 
 TEST_F(SideScreensApiTest, ASaleTakesTheGoodsAndPaysGoldUpToTheCap) {
-  const auto answer = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "item.mat.a"}, {"amount", 2}},
-                                                                              Json{{"resource_id", "wallet.ticket.t"}, {"amount", 1}}})}});
+  const auto answer =
+      Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "item.mat.a"}, {"amount", 2}},
+                                                                Json{{"resource_id", "wallet.ticket.t"}, {"amount", 1}}})}});
   ASSERT_EQ(answer.status, 200) << answer.body.dump();
   const Json stored = Stored();
   EXPECT_EQ(stored["items"][0]["val"], 3);
@@ -124,9 +130,9 @@ TEST_F(SideScreensApiTest, ASupportUnitRisesByItsRecipeUpToItsMaximum) {
     int instance, status;
     const char* reason;
   };
-  for (const Case& c : {Case{"bom/enhancement", 7, 422, "ALREADY_MAX_LEVEL"},
-                        Case{"bom/enhancement/passive", 7, 422, "NOT_ENOUGH_MATERIAL"},
-                        Case{"bom/enhancement", 8, 404, "NOT_FOUND"}}) {
+  for (const Case& c :
+       {Case{"bom/enhancement", 7, 422, "ALREADY_MAX_LEVEL"}, Case{"bom/enhancement/passive", 7, 422, "NOT_ENOUGH_MATERIAL"},
+        Case{"bom/enhancement", 8, 404, "NOT_FOUND"}}) {
     SCOPED_TRACE(c.reason);
     const Json before = Stored();
     const auto answer = Call(c.path, Json{{"instance_id", c.instance}});
@@ -144,8 +150,7 @@ class SideScreensSampleTest : public api_test::SealedApiTest {
     MakeServer();
     std::string error;
     ASSERT_TRUE(TitleRoad::SeedSampleAccount(*server_->Accounts(), &error)) << error;
-    api = std::make_unique<SideScreensApi>(*api_, *server_->Accounts(), TitleRoad::SampleAccountId,
-                                           [] { return kSideNow; });
+    api = std::make_unique<SideScreensApi>(*api_, *server_->Accounts(), TitleRoad::SampleAccountId, [] { return kSideNow; });
     StartServer();
   }
   Json Stored() { return server_->Accounts()->Load(TitleRoad::SampleAccountId).document; }
@@ -160,7 +165,8 @@ class SideScreensSampleTest : public api_test::SealedApiTest {
 
 TEST_F(SideScreensSampleTest, TheSampleWorldSellsEquipmentAndRaisesItsSupportUnit) {
   const std::int64_t gold = SideWalletOf(Stored(), "gold");
-  const auto sold = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "item.equip.901"}, {"amount", 1}}})}});
+  const auto sold =
+      Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "item.equip.901"}, {"amount", 1}}})}});
   ASSERT_EQ(sold.status, 200) << sold.body.dump();
   EXPECT_EQ(Held(Stored(), "item.equip.901"), 1);
   EXPECT_EQ(SideWalletOf(Stored(), "gold"), gold + 300);
@@ -185,8 +191,9 @@ TEST_F(SideScreensSampleTest, TheSampleWorldSellsEquipmentAndRaisesItsSupportUni
 
 TEST_F(SideScreensSampleTest, TheSampleWorldSellsSubSkillsFromStock) {
   const std::int64_t gold = SideWalletOf(Stored(), "gold");
-  const auto sold = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "skill.attachable.501"}, {"amount", 2}},
-                                                                              Json{{"resource_id", "skill.attachable.503"}, {"amount", 1}}})}});
+  const auto sold = Call("sales/sell/item",
+                         Json{{"sell_orders", Json::array({Json{{"resource_id", "skill.attachable.501"}, {"amount", 2}},
+                                                           Json{{"resource_id", "skill.attachable.503"}, {"amount", 1}}})}});
   ASSERT_EQ(sold.status, 200) << sold.body.dump();
   const Json stored = Stored();
   EXPECT_EQ(Held(stored, "skill.attachable.501"), 1);
@@ -200,7 +207,8 @@ TEST_F(SideScreensSampleTest, TheSampleWorldSellsSubSkillsFromStock) {
 
   // More than is left, or a sub-skill without a price, is refused and changes nothing.
   for (const char* rid : {"skill.attachable.501", "skill.attachable.502"}) {
-    const auto refused = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", rid}, {"amount", 2}}})}});
+    const auto refused =
+        Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", rid}, {"amount", 2}}})}});
     EXPECT_EQ(refused.status, 400) << rid;
   }
   EXPECT_EQ(Stored(), stored);

@@ -20,8 +20,14 @@ constexpr const char* kAccount = "me";
 
 Json Row(const std::string& code, const std::string& name) {
   return Json{{"text", {{"name", name}, {"bio", ""}}},
-              {"profile", {{"format_ver", 1}, {"player_code", code}, {"rank", 4}, {"fav_unit_card", 1001},
-                           {"fav_unit_skin", 0}, {"followers", 0}, {"login_at", 1700000000}}},
+              {"profile",
+               {{"format_ver", 1},
+                {"player_code", code},
+                {"rank", 4},
+                {"fav_unit_card", 1001},
+                {"fav_unit_skin", 0},
+                {"followers", 0},
+                {"login_at", 1700000000}}},
               {"rental_units", {{"format_ver", 1}, {"s1", nullptr}, {"s2", nullptr}, {"s3", nullptr}}},
               {"is_follower", false},
               {"is_following", false},

@@ -54,9 +54,10 @@ Json* StaminaModuleOf(Json& doc) {
 
 StaminaApi::StaminaApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
-  AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
-                   {{"POST", "player/restore/stamina/coin", [this](const Json& r, Json& d) { return Restore(r, d, false); }},
-                    {"POST", "player/restore/stamina/item", [this](const Json& r, Json& d) { return Restore(r, d, true); }}});
+  AddAccountRoutes(
+      api, {&store_, accountId_, &mutex_, {}, {}},
+      {{"POST", "player/restore/stamina/coin", [this](const Json& r, Json& d) { return Restore(r, d, false); }},
+       {"POST", "player/restore/stamina/item", [this](const Json& r, Json& d) { return Restore(r, d, true); }}});
 }
 
 int StaminaApi::Restores() const {
@@ -65,7 +66,6 @@ int StaminaApi::Restores() const {
 }
 
 ApiReply StaminaApi::Restore(const Json& request, Json& doc, bool byItem) {
-
   const std::optional<std::int64_t> num = Int32Of(request, "num");
   if (!num || *num < 1) return SealedBadRequest("num must be a whole number above 0");
   if (byItem && (!request.contains("name") || !request["name"].is_string() || request["name"].get<std::string>().empty())) {
@@ -110,8 +110,8 @@ ApiReply StaminaApi::Restore(const Json& request, Json& doc, bool byItem) {
   for (const Spend& spend : spends) {
     Json* wallet = WalletOf(doc, spend.category, spend.name);
     (*wallet)["val"] = Held(doc, spend.category, spend.name) - spend.amount;
-    walletRows.push_back(Json{{"category", spend.category}, {"name", spend.name}, {"val", (*wallet)["val"]},
-                              {"revision", 0}, {"created_at", 0}});
+    walletRows.push_back(Json{
+        {"category", spend.category}, {"name", spend.name}, {"val", (*wallet)["val"]}, {"revision", 0}, {"created_at", 0}});
   }
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);

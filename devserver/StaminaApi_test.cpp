@@ -24,15 +24,16 @@ Json Wallet(const char* category, const char* name, int val) {
 
 // 10 of a 60 gauge, 200 at most; 150 free and 300 paid stones; 4 fixed-30 and 3 half-gauge potions.
 Json Account() {
-  return Json{{"player", {{"player_code", "P1"}}},
-              {"modules",
-               {{"stamina", Json::array({Json{{"section", "basic"}, {"amount", 10}, {"capacity", 60}, {"max_capacity", 200}}})},
-                {"experience", Json::array({Json{{"section", "basic"}, {"exp", 5}, {"level", 2}}})}}},
-              {"wallets", Json::array({Wallet("money", "free_coin", 150), Wallet("money", "paid_coin", 300),
-                                       Wallet("potion", "stamina_30", 4), Wallet("potion", "stamina_half", 3),
-                                       Wallet("potion", "exp_up", 9)})},
-              {"potions",
-               {{"stamina_30", {{"eff_type", "V"}, {"eff_val", 30}}}, {"stamina_half", {{"eff_type", "P"}, {"eff_val", 50}}}}}};
+  return Json{
+      {"player", {{"player_code", "P1"}}},
+      {"modules",
+       {{"stamina", Json::array({Json{{"section", "basic"}, {"amount", 10}, {"capacity", 60}, {"max_capacity", 200}}})},
+        {"experience", Json::array({Json{{"section", "basic"}, {"exp", 5}, {"level", 2}}})}}},
+      {"wallets",
+       Json::array({Wallet("money", "free_coin", 150), Wallet("money", "paid_coin", 300), Wallet("potion", "stamina_30", 4),
+                    Wallet("potion", "stamina_half", 3), Wallet("potion", "exp_up", 9)})},
+      {"potions",
+       {{"stamina_30", {{"eff_type", "V"}, {"eff_val", 30}}}, {"stamina_half", {{"eff_type", "P"}, {"eff_val", 50}}}}}};
 }
 
 class StaminaApiTest : public api_test::SealedApiTest {
@@ -111,8 +112,9 @@ TEST_F(StaminaApiTest, PotionsSpendTheHeldWalletAndAddTheirValueOrShareOfTheGaug
     EXPECT_EQ(HeldIn(stored, c.name), c.held) << c.name;
     EXPECT_EQ(HeldIn(stored, "free_coin"), 150) << c.name;
     EXPECT_EQ(answer.body["sync"]["module_prop"][0]["data"]["stamina"][0]["amount"], c.amount) << c.name;
-    EXPECT_EQ(answer.body["sync"]["wallet"][0]["data"],
-              Json::array({Json{{"category", "potion"}, {"name", c.name}, {"val", c.held}, {"revision", 0}, {"created_at", 0}}}))
+    EXPECT_EQ(
+        answer.body["sync"]["wallet"][0]["data"],
+        Json::array({Json{{"category", "potion"}, {"name", c.name}, {"val", c.held}, {"revision", 0}, {"created_at", 0}}}))
         << c.name;
   }
 }

@@ -20,8 +20,10 @@ Json Status(int code, const std::string& message) { return Json{{"code", code}, 
 ApiReply Ok(const Json& data) { return SealedOk(data); }
 
 ApiReply Refused(const std::string& reason) {
-  return ApiReply{422, Json{{"status", Status(422, reason)}, {"data", {{"reasons", Json::array({reason})}}}}.dump(),
-                  ApiSeal::Sealed, {}};
+  return ApiReply{422,
+                  Json{{"status", Status(422, reason)}, {"data", {{"reasons", Json::array({reason})}}}}.dump(),
+                  ApiSeal::Sealed,
+                  {}};
 }
 
 ApiReply BadRequest(const std::string& why) { return SealedBadRequest(why); }
@@ -39,7 +41,7 @@ bool IsRecordOf(const Json& record, int category, int storyId, int id) {
   const std::string text = record["id"];
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t dot = text.find('.'); ; dot = text.find('.', start)) {
+  for (std::size_t dot = text.find('.');; dot = text.find('.', start)) {
     parts.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
     if (dot == std::string::npos) break;
     start = dot + 1;
@@ -115,9 +117,11 @@ ApiReply StoryApi::StampLoginBonus(Json& doc) {
       sheet["stamp_at"] = now;
       // The stamped day's rewards: "login_bonus_rewards": sheet id -> day -> [{category, name, val}].
       const Json rewards = doc.value("login_bonus_rewards", Json::object());
-      const Json sheetRewards = rewards.is_object() ? rewards.value(std::to_string(sheet["sheet_id"].get<std::int64_t>()), Json::object())
-                                                    : Json::object();
-      const Json day = sheetRewards.is_object() ? sheetRewards.value(std::to_string(progress + 1), Json::array()) : Json::array();
+      const Json sheetRewards = rewards.is_object()
+                                    ? rewards.value(std::to_string(sheet["sheet_id"].get<std::int64_t>()), Json::object())
+                                    : Json::object();
+      const Json day =
+          sheetRewards.is_object() ? sheetRewards.value(std::to_string(progress + 1), Json::array()) : Json::array();
       for (const Json& reward : day.is_array() ? day : Json::array()) {
         const std::string category = reward.is_object() ? reward.value("category", std::string()) : std::string();
         const std::string name = reward.is_object() ? reward.value("name", std::string()) : std::string();

@@ -27,7 +27,7 @@ class StoryApiTest : public api_test::SealedApiTest {
     MakeServer();
     ASSERT_TRUE(server_->Accounts()->Save(
         kAccount, Json{{"stories", Json::array({Json{{"id", "story.4.0042.7"}, {"is_already_read", false}},
-                                                 Json{{"id", "story.3.5.1"}, {"is_already_read", true}}})},
+                                                Json{{"id", "story.3.5.1"}, {"is_already_read", true}}})},
                        {"login_bonus_sheets", Json::array({Json{{"sheet_id", 3}, {"progress", 2}}})}}));
     story_ = std::make_unique<StoryApi>(*api_, *server_->Accounts(), kAccount);
     StartServer();
@@ -117,7 +117,8 @@ TEST_F(StoryApiTest, AStampCreditsTheDaysRewardsWithTheirWalletSyncAndARepeatTha
   auto gold = [&] {
     const Json stored = Stored();
     for (const Json& w : stored.value("wallets", Json::array()))
-      if (w.value("category", std::string()) == "coin" && w.value("name", std::string()) == "gold") return w.value("val", 0LL);
+      if (w.value("category", std::string()) == "coin" && w.value("name", std::string()) == "gold")
+        return w.value("val", 0LL);
     return -1LL;
   };
   EXPECT_EQ(gold(), 1000);

@@ -76,8 +76,7 @@ std::vector<int> SgInts(const Json& j, const char* key) {
 // Only the integer stage id ever reaches the path.
 std::optional<SgStage> SgLoadStage(const std::filesystem::path& root, int stageId) {
   if (stageId <= 0) return std::nullopt;
-  const auto data =
-      SgReadAssetData(root / "Sugoroku" / "Stage" / ("Stage_" + std::to_string(stageId)) / "stage_data.asset");
+  const auto data = SgReadAssetData(root / "Sugoroku" / "Stage" / ("Stage_" + std::to_string(stageId)) / "stage_data.asset");
   if (!data || !(*data).contains("Data") || !(*data)["Data"].contains("maps")) return std::nullopt;
   SgStage stage;
   stage.version = (*data).value("DataVersion", std::string());
@@ -123,13 +122,20 @@ Json SgReward(int mno, int cid, int step, const std::string& rid, int val) {
 }
 
 Json SgItem(int mno, int cid, int step, const std::string& name, int quantity) {
-  return Json{{"mno", mno}, {"cid", cid}, {"step", step}, {"items", Json::array({Json{{"name", name}, {"quantity", quantity}}})}};
+  return Json{
+      {"mno", mno}, {"cid", cid}, {"step", step}, {"items", Json::array({Json{{"name", name}, {"quantity", quantity}}})}};
 }
 
 Json SgReadyTurn(int turn, int startStep, int cell) {
-  return Json{{"turn", turn}, {"phase", "READY"}, {"start_step", startStep}, {"dice_roll", 0},
-              {"effect_items", Json::array()}, {"waypoints", Json::array({Json{{"id", cell}, {"ex", ""}}})},
-              {"rewards_in_turn", Json::array()}, {"inv_items_in_turn", Json::array()}, {"branches", Json::array()}};
+  return Json{{"turn", turn},
+              {"phase", "READY"},
+              {"start_step", startStep},
+              {"dice_roll", 0},
+              {"effect_items", Json::array()},
+              {"waypoints", Json::array({Json{{"id", cell}, {"ex", ""}}})},
+              {"rewards_in_turn", Json::array()},
+              {"inv_items_in_turn", Json::array()},
+              {"branches", Json::array()}};
 }
 
 int SgCurrentCell(const Json& context) {
@@ -190,7 +196,8 @@ struct SgPlan {
         ++lapsAfter;
         flagsAfter &= ~1;
       }
-      if (cell->category == kSgStepReward && j < last) rewards.push_back(SgReward(mno, cell->number, startStep + j, kSgMedal, 1));
+      if (cell->category == kSgStepReward && j < last)
+        rewards.push_back(SgReward(mno, cell->number, startStep + j, kSgMedal, 1));
     }
     std::string phase = "WAIT_ARRIVAL";
     Json prepared = Json::object();
@@ -215,8 +222,8 @@ struct SgPlan {
       }
       if (SgIsBattle(*effect)) phase = "WAIT_ARRIVAL_OR_BATTLE";
       if (SgIsLottery(*effect)) {
-        rewards.push_back(SgReward(mno, stop->number, startStep + last, kSgMedal,
-                                   std::uniform_int_distribution<int>(1, 3)(random)));
+        rewards.push_back(
+            SgReward(mno, stop->number, startStep + last, kSgMedal, std::uniform_int_distribution<int>(1, 3)(random)));
         items.push_back(SgItem(mno, stop->number, startStep + last,
                                "fix_dice_" + std::to_string(std::uniform_int_distribution<int>(1, 6)(random)), 1));
       }
@@ -227,8 +234,8 @@ struct SgPlan {
     turnCtx["waypoints"] = std::move(waypoints);
     turnCtx["rewards_in_turn"] = std::move(rewards);
     turnCtx["inv_items_in_turn"] = std::move(items);
-    return Json{{"turn", std::move(turnCtx)}, {"laps", lapsAfter}, {"flags", flagsAfter}, {"dice", diceDelta},
-                {"moved", last}, {"prepared", std::move(prepared)}};
+    return Json{{"turn", std::move(turnCtx)}, {"laps", lapsAfter}, {"flags", flagsAfter},
+                {"dice", diceDelta},          {"moved", last},     {"prepared", std::move(prepared)}};
   }
 };
 
@@ -283,13 +290,15 @@ void SgCommit(Json& game, const Json& outcome) {
 }
 
 Json SgNewContext(int gameLv, int mapNo, int dice) {
-  return Json{{"game_lv", gameLv},
-              {"map_ctx", {{"map_no", mapNo}, {"laps", 0}, {"steps", 0}, {"times_of_rolled", 0}, {"times_of_battle_win", 0}, {"flags", 1}}},
-              {"turn_ctx", SgReadyTurn(0, 0, 1)},
-              {"num_of_dice", dice},
-              {"used_units", Json::array()},
-              {"item_inventory", Json::array()},
-              {"reserved_rewards", Json::array()}};
+  return Json{
+      {"game_lv", gameLv},
+      {"map_ctx",
+       {{"map_no", mapNo}, {"laps", 0}, {"steps", 0}, {"times_of_rolled", 0}, {"times_of_battle_win", 0}, {"flags", 1}}},
+      {"turn_ctx", SgReadyTurn(0, 0, 1)},
+      {"num_of_dice", dice},
+      {"used_units", Json::array()},
+      {"item_inventory", Json::array()},
+      {"reserved_rewards", Json::array()}};
 }
 
 ApiReply SgNotFound(const std::string& why) {
@@ -325,7 +334,10 @@ Json& SgStateOf(Json& doc) {
 }  // namespace
 
 SugorokuApi::SugorokuApi(ApiHost& api, AccountStore& store, std::string accountId, std::filesystem::path sampleAssets)
-    : store_(store), accountId_(std::move(accountId)), sampleAssets_(std::move(sampleAssets)), random_(std::random_device{}()) {
+    : store_(store),
+      accountId_(std::move(accountId)),
+      sampleAssets_(std::move(sampleAssets)),
+      random_(std::random_device{}()) {
   AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
                    {{"POST", "sugoroku/start", AnsweredBy(this, &SugorokuApi::Start)},
                     {"POST", "sugoroku/session/query", AnsweredBy(this, &SugorokuApi::SessionQuery)},
@@ -364,7 +376,9 @@ ApiReply SugorokuApi::Start(const Json& request, Json& doc) {
     if (state["session"].value("stage_id", 0) != stageId) return SealedBadRequest("another board game is open");
     if (state["games"].contains(txid)) {
       const Json& game = state["games"][txid];
-      return SealedOk(Json{{"txid", txid}, {"context", game["context"]}, {"saved_deck", game["deck"]},
+      return SealedOk(Json{{"txid", txid},
+                           {"context", game["context"]},
+                           {"saved_deck", game["deck"]},
                            {"piece_chara_id", game.value("piece_chara_id", 0)}});
     }
   }
@@ -377,18 +391,25 @@ ApiReply SugorokuApi::Start(const Json& request, Json& doc) {
   }
   std::string txid = "sg-";
   for (int i = 0; i < 4; ++i) txid += std::to_string(std::uniform_int_distribution<int>(1000, 9999)(random_));
-  state["games"][txid] = Json{{"stage_id", stageId},       {"map", 0},          {"context", context},
-                              {"deck", nullptr},          {"prepared", Json::object()}, {"summaries", Json::array()},
+  state["games"][txid] = Json{{"stage_id", stageId},
+                              {"map", 0},
+                              {"context", context},
+                              {"deck", nullptr},
+                              {"prepared", Json::object()},
+                              {"summaries", Json::array()},
                               {"piece_chara_id", request.value("piece_chara_id", 0)}};
   state["session"] = Json{{"stage_id", stageId}, {"txid", txid}};
-  return Saved(doc, Json{{"txid", txid}, {"context", context}, {"saved_deck", nullptr},
-                   {"piece_chara_id", request.value("piece_chara_id", 0)}});
+  return Saved(doc, Json{{"txid", txid},
+                         {"context", context},
+                         {"saved_deck", nullptr},
+                         {"piece_chara_id", request.value("piece_chara_id", 0)}});
 }
 
 AccountHandler SugorokuApi::OnGame(GameAnswer answer) {
   return [this, answer](const Json& request, Json& doc) -> ApiReply {
     Json& state = SgStateOf(doc);
-    const std::string txid = request.contains("txid") && request["txid"].is_string() ? request["txid"].get<std::string>() : "";
+    const std::string txid =
+        request.contains("txid") && request["txid"].is_string() ? request["txid"].get<std::string>() : "";
     if (txid.empty() || txid.size() > 128) return SealedBadRequest("no txid");
     if (!state["games"].contains(txid)) return SgNotFound("no board game " + txid);
     Json& game = state["games"][txid];
@@ -419,7 +440,8 @@ ApiReply SugorokuApi::SaveDeck(const Json& request, Json& doc, SugorokuGame& g) 
 
 ApiReply SugorokuApi::EndTurn(const Json&, Json& doc, SugorokuGame& g) {
   if (g.phase == "WAIT_ARRIVAL" || g.phase == "WAIT_ARRIVAL_OR_BATTLE") {
-    g.context["turn_ctx"] = SgReadyTurn(g.context["turn_ctx"].value("turn", 0), g.map.value("steps", 0), SgCurrentCell(g.context));
+    g.context["turn_ctx"] =
+        SgReadyTurn(g.context["turn_ctx"].value("turn", 0), g.map.value("steps", 0), SgCurrentCell(g.context));
   }
   return Saved(doc, Json::object());
 }
@@ -432,15 +454,23 @@ ApiReply SugorokuApi::ExecTurn(const Json& request, Json& doc, SugorokuGame& g) 
     int roll = std::uniform_int_distribution<int>(1, 6)(random_);
     if (request.contains("selected_item_for_roll") && request["selected_item_for_roll"].is_string()) {
       const std::string item = request["selected_item_for_roll"];
-      if (item.size() != 10 || item.rfind("fix_dice_", 0) != 0 || item[9] < '1' || item[9] > '6' || SgItemCount(g.context, item) < 1)
+      if (item.size() != 10 || item.rfind("fix_dice_", 0) != 0 || item[9] < '1' || item[9] > '6' ||
+          SgItemCount(g.context, item) < 1)
         return SealedBadRequest("the fixed die is not held");
       roll = item[9] - '0';
       SgAddItem(g.context, item, -1);
     }
     g.context["num_of_dice"] = g.context.value("num_of_dice", 0) - 1;
     g.map["times_of_rolled"] = g.map.value("times_of_rolled", 0) + 1;
-    const SgPlan plan{random_, g.board, g.mapIndex + 1, SgCurrentCell(g.context), roll, g.context["turn_ctx"].value("turn", 0) + 1,
-                      g.map.value("steps", 0), g.map.value("laps", 0), g.map.value("flags", 0)};
+    const SgPlan plan{random_,
+                      g.board,
+                      g.mapIndex + 1,
+                      SgCurrentCell(g.context),
+                      roll,
+                      g.context["turn_ctx"].value("turn", 0) + 1,
+                      g.map.value("steps", 0),
+                      g.map.value("laps", 0),
+                      g.map.value("flags", 0)};
     SgCommit(g.game, plan.Make({}));
   } else {
     if (g.phase != "WAIT_BRANCH") return SealedBadRequest("no branch is waiting");
@@ -512,7 +542,8 @@ ApiReply SugorokuApi::End(const Json&, Json& doc, SugorokuGame& g) {
       g.state["cleared"].push_back(stageId);
   }
   g.state["games"].erase(g.txid);
-  if (g.state.contains("session") && g.state["session"].is_object() && g.state["session"].value("txid", std::string()) == g.txid)
+  if (g.state.contains("session") && g.state["session"].is_object() &&
+      g.state["session"].value("txid", std::string()) == g.txid)
     g.state.erase("session");
   return Saved(doc, Json{{"map_summaries", summaries}, {"rewards", Json::array()}});
 }

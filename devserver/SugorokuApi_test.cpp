@@ -32,15 +32,25 @@ class SugorokuApiTest : public api_test::SealedApiTest {
                                    SgCellOf(4, 0, {5}), SgCellOf(5, 10100, {8}, {9102}), SgCellOf(6, 0, {7}),
                                    SgCellOf(7, 30100, {8}), SgCellOf(8, 2, {}, {9103})});
     const Json bonus = Json::array({SgCellOf(1, 1, {2}), SgCellOf(2, 2, {})});
-    Write("Sugoroku/Stage/Stage_1/stage_data.asset",
-          Json{{"type", "SugorokuStageData"},
-               {"data", {{"DataVersion", "1.0"}, {"MapIds", {1, 2}},
-                         {"Data", {{"id", 1}, {"version", "1.0"}, {"maps", {{{"id", 1}, {"cells", main}}, {{"id", 2}, {"cells", bonus}}}}}}}}});
+    Write(
+        "Sugoroku/Stage/Stage_1/stage_data.asset",
+        Json{
+            {"type", "SugorokuStageData"},
+            {"data",
+             {{"DataVersion", "1.0"},
+              {"MapIds", {1, 2}},
+              {"Data",
+               {{"id", 1}, {"version", "1.0"}, {"maps", {{{"id", 1}, {"cells", main}}, {{"id", 2}, {"cells", bonus}}}}}}}}});
     Write("MdF_Output/Data/sugoroku_data.asset",
           Json{{"type", "cSugorokuTable"},
-               {"data", {{"table", {{{"stage_id", 1}, {"start_dice_count", 3}, {"bonus_dice_add", 2},
-                                     {"init_items", {{{"m_walletCategory", "item"}, {"m_walletName", "fix_dice_6"}, {"m_count", 2}},
-                                                     {{"m_walletCategory", "item"}, {"m_walletName", "fix_dice_2"}, {"m_count", 1}}}}}}}}}});
+               {"data",
+                {{"table",
+                  {{{"stage_id", 1},
+                    {"start_dice_count", 3},
+                    {"bonus_dice_add", 2},
+                    {"init_items",
+                     {{{"m_walletCategory", "item"}, {"m_walletName", "fix_dice_6"}, {"m_count", 2}},
+                      {{"m_walletCategory", "item"}, {"m_walletName", "fix_dice_2"}, {"m_count", 1}}}}}}}}}});
     api_ = std::make_unique<ApiHost>(server_->Routes());
     api_->SetAesPassword(kSgPassword);
     api_->SetExpectedToken(kSgToken);
@@ -57,10 +67,12 @@ class SugorokuApiTest : public api_test::SealedApiTest {
 
   // The item, deck and turn-end calls are PUTs.
   api_test::SealedAnswer Send(const std::string& path, const Json& request) {
-    static const char* const puts[] = {"sugoroku/ingame/item/select", "sugoroku/ingame/deck/save", "sugoroku/ingame/turn/end"};
+    static const char* const puts[] = {"sugoroku/ingame/item/select", "sugoroku/ingame/deck/save",
+                                       "sugoroku/ingame/turn/end"};
     if (std::find(std::begin(puts), std::end(puts), path) == std::end(puts)) return Call(path, request);
     httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", kSgToken}};
-    auto res = client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), kSgPassword), "application/octet-stream");
+    auto res =
+        client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), kSgPassword), "application/octet-stream");
     if (!res) return {};
     api_test::SealedAnswer answer{res->status, Json()};
     std::string error;
@@ -84,7 +96,8 @@ class SugorokuApiTest : public api_test::SealedApiTest {
 };
 
 TEST_F(SugorokuApiTest, AGameIsKeptByItsTxidAndEndsWithItsSummaries) {
-  const Json started = Data("sugoroku/start", {{"stage_id", 1}, {"stage_file_ver", "1.0"}, {"game_lv", 1}, {"piece_chara_id", 5}});
+  const Json started =
+      Data("sugoroku/start", {{"stage_id", 1}, {"stage_file_ver", "1.0"}, {"game_lv", 1}, {"piece_chara_id", 5}});
   const std::string txid = started["txid"];
   EXPECT_EQ(started["context"]["num_of_dice"], 3);
   EXPECT_EQ(Ways(started["context"]), (std::vector<int>{1}));
@@ -93,7 +106,8 @@ TEST_F(SugorokuApiTest, AGameIsKeptByItsTxidAndEndsWithItsSummaries) {
   Data("sugoroku/start", {{"stage_id", 2}}, 400);
 
   // A fixed six stops at the branch with three steps left; both ways are prepared.
-  Json rolled = Data("sugoroku/ingame/turn/exec", {{"txid", txid}, {"selected_item_for_roll", "fix_dice_6"}, {"select_branche", 0}});
+  Json rolled =
+      Data("sugoroku/ingame/turn/exec", {{"txid", txid}, {"selected_item_for_roll", "fix_dice_6"}, {"select_branche", 0}});
   EXPECT_EQ(rolled["context"]["turn_ctx"]["phase"], "WAIT_BRANCH");
   EXPECT_EQ(Ways(rolled["context"]), (std::vector<int>{1, 2, 3}));
   ASSERT_EQ(rolled["context"]["turn_ctx"]["branches"].size(), 2u);
@@ -108,8 +122,9 @@ TEST_F(SugorokuApiTest, AGameIsKeptByItsTxidAndEndsWithItsSummaries) {
   EXPECT_EQ(lower["context"]["map_ctx"]["laps"], 1);
   EXPECT_EQ(lower["context"]["map_ctx"]["flags"], 0);
 
-  const Json won = Data("sugoroku/ingame/battle/end",
-                        {{"txid", txid}, {"result", "COMPLETE"}, {"statement", {{"rating", 3}}}, {"used_unit_instances", {11, 12}}});
+  const Json won =
+      Data("sugoroku/ingame/battle/end",
+           {{"txid", txid}, {"result", "COMPLETE"}, {"statement", {{"rating", 3}}}, {"used_unit_instances", {11, 12}}});
   EXPECT_EQ(won["context"]["turn_ctx"]["inv_items_in_turn"][0]["cid"], 8);
   ASSERT_TRUE(won["next_stage_context"].is_object()) << "the boss opens the bonus map";
   EXPECT_EQ(won["next_stage_context"]["map_ctx"]["map_no"], 2);
@@ -131,8 +146,9 @@ TEST_F(SugorokuApiTest, AForcedBattleStopsTheWalkAndItsLossEndsTheGame) {
   const Json upper = Data("sugoroku/ingame/turn/exec", {{"txid", txid}, {"select_branche", 4}});
   EXPECT_EQ(Ways(upper["context"]), (std::vector<int>{1, 2, 3, 4, 5})) << "cut short on the forced battle";
   Data("sugoroku/ingame/deck/save", {{"txid", txid}, {"deck", {{"slots", {"{}"}}, {"exdata", ""}}}});
-  const Json lost = Data("sugoroku/ingame/battle/end",
-                         {{"txid", txid}, {"result", "FAILURE"}, {"statement", {{"rating", 0}}}, {"used_unit_instances", Json::array()}});
+  const Json lost =
+      Data("sugoroku/ingame/battle/end",
+           {{"txid", txid}, {"result", "FAILURE"}, {"statement", {{"rating", 0}}}, {"used_unit_instances", Json::array()}});
   EXPECT_EQ(lost["context"]["turn_ctx"]["phase"], "ENDED_WITH_DEFEAT");
   EXPECT_TRUE(lost["next_stage_context"].is_null());
   Data("sugoroku/ingame/battle/end", {{"txid", txid}, {"result", "COMPLETE"}}, 400);

@@ -2,15 +2,15 @@
 
 #include <tuple>
 
-#include "devserver/EveryonesKillApi.h"
-#include "devserver/GachaApi.h"
-#include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
+#include "devserver/EveryonesKillApi.h"
+#include "devserver/GachaApi.h"
 #include "devserver/HomeItemApi.h"
-#include "devserver/QuestPagesApi.h"
+#include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/PaymentApi.h"
+#include "devserver/QuestPagesApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
 
@@ -135,16 +135,23 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
   account["wallets"].push_back({{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 20}});
   // The keys of the sample dungeons and of the dungeon-attack event.
-  for (const auto& [category, name, val] : {std::tuple{"dungeon_key", "normal_key", 5}, std::tuple{"dungeon_key", "premium_key", 2},
-                                            std::tuple{"quest_key", "normal", 3}, std::tuple{"quest_key", "premium", 1}})
+  for (const auto& [category, name, val] :
+       {std::tuple{"dungeon_key", "normal_key", 5}, std::tuple{"dungeon_key", "premium_key", 2},
+        std::tuple{"quest_key", "normal", 3}, std::tuple{"quest_key", "premium", 1}})
     account["wallets"].push_back({{"category", category}, {"name", name}, {"val", val}});
   // 30 followed players: more than one page of 25.
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {
     const std::string code = "P-FRIEND-" + std::to_string(i);
     follows.push_back({{"text", {{"name", "Friend " + std::to_string(i)}, {"bio", ""}}},
-                       {"profile", {{"format_ver", 1}, {"player_code", code}, {"rank", i}, {"fav_unit_card", 1001},
-                                    {"fav_unit_skin", 0}, {"followers", 1}, {"login_at", 1700000000}}},
+                       {"profile",
+                        {{"format_ver", 1},
+                         {"player_code", code},
+                         {"rank", i},
+                         {"fav_unit_card", 1001},
+                         {"fav_unit_skin", 0},
+                         {"followers", 1},
+                         {"login_at", 1700000000}}},
                        {"rental_units", {{"format_ver", 1}, {"s1", nullptr}, {"s2", nullptr}, {"s3", nullptr}}},
                        {"is_follower", i % 2 == 0},
                        {"is_following", true},

@@ -104,8 +104,11 @@ struct Changed {
     if (!wallets.empty()) {
       Json rows = Json::array();
       for (const auto& [category, name] : wallets) {
-        rows.push_back(Json{{"category", category}, {"name", name}, {"val", WalletValue(doc, category, name)},
-                            {"revision", 0}, {"created_at", 0}});
+        rows.push_back(Json{{"category", category},
+                            {"name", name},
+                            {"val", WalletValue(doc, category, name)},
+                            {"revision", 0},
+                            {"created_at", 0}});
       }
       sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
     }
@@ -283,7 +286,8 @@ ApiReply UnitEquipApi::Synthesize(const Json& request, Json& doc) {
   if (ItemCount(doc, produced) >= SubSkillCap) return SealedRejection(422, "ASSET_CAPACITY_OVERFLOW");
   SetItem(doc, produced, ItemCount(doc, produced) + 1);
   changed.items.push_back(produced);
-  return Saved(doc, Json{{"recipe_id", IntOf(request, "recipe_id")}, {"generated_resource", {{"rid", produced}, {"num", 1}}}},
+  return Saved(doc,
+               Json{{"recipe_id", IntOf(request, "recipe_id")}, {"generated_resource", {{"rid", produced}, {"num", 1}}}},
                changed.Sync(doc));
 }
 
@@ -381,7 +385,8 @@ ApiReply UnitEquipApi::UniqueWeapon(const Json& request, Json& doc) {
   } else {
     if (level < 1) return SealedRejection(422, "CONDITIONS_VIOLATION");
     if (level >= IntOf(card, "uqw_max_level")) return SealedRejection(422, "ALREADY_MAX_LEVEL");
-    if (!request["items"].is_array() || request["items"].empty()) return SealedBadRequest("items must name at least one item");
+    if (!request["items"].is_array() || request["items"].empty())
+      return SealedBadRequest("items must name at least one item");
     const Json kinds = Tables(doc).value("uqw_items", Json::array());
     std::int64_t rate = 0;
     for (const Json& entry : request["items"]) {

@@ -20,9 +20,16 @@ constexpr const char* kAccount = "p1";
 Json Account() {
   return Json{
       {"player", {{"player_code", "P1"}}},
-      {"units",
-       Json::array({Json{{"instance_id", 1}, {"card_id", 101}, {"rank", 0}, {"uqw_lv", 1}, {"gear_set", {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}}}},
-                    Json{{"instance_id", 2}, {"card_id", 101}, {"rank", 0}, {"uqw_lv", 0}, {"aa", {{"s1", 0}, {"s2", 40}, {"s3", 0}, {"s4", 0}}}}})},
+      {"units", Json::array({Json{{"instance_id", 1},
+                                  {"card_id", 101},
+                                  {"rank", 0},
+                                  {"uqw_lv", 1},
+                                  {"gear_set", {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}}}},
+                             Json{{"instance_id", 2},
+                                  {"card_id", 101},
+                                  {"rank", 0},
+                                  {"uqw_lv", 0},
+                                  {"aa", {{"s1", 0}, {"s2", 40}, {"s3", 0}, {"s4", 0}}}}})},
       {"wallets", Json::array({Json{{"category", "point"}, {"name", "gold"}, {"val", 1000}}})},
       {"skins", Json::array({Json{{"cid", 101}, {"skins", Json::array({3})}}})},
       {"items", Json::array({Json{{"id", "item.equip.11"}, {"val", 1}}, Json{{"id", "item.equip.12"}, {"val", 1}},
@@ -31,10 +38,17 @@ Json Account() {
                              Json{{"id", "item.uqw.30"}, {"val", 3}}, Json{{"id", "item.uqw.50"}, {"val", 1}},
                              Json{{"id", "item.uqw_mat"}, {"val", 2}}})},
       {"growth_tables",
-       {{"cards", {{"101", {{"rarity", 3}, {"max_rank", 1}, {"uqw_max_level", 3},
-                            {"uqw_create", {{"gold", 600}, {"materials", Json::array({Json{{"rid", "item.uqw_mat"}, {"count", 2}}})}}}}}}},
-        {"upgrade_costs", Json::array({Json{{"rarity", 3}, {"times", 1}, {"cost_num", 500}, {"cost_resource", "wallet.point.gold"}}})},
-        {"recipes", Json::array({Json{{"recipe_id", 5}, {"item", "item.sskill_rcp.5"}, {"combined", 77}, {"materials", Json::array({40, 40})}}})},
+       {{"cards",
+         {{"101",
+           {{"rarity", 3},
+            {"max_rank", 1},
+            {"uqw_max_level", 3},
+            {"uqw_create", {{"gold", 600}, {"materials", Json::array({Json{{"rid", "item.uqw_mat"}, {"count", 2}}})}}}}}}},
+        {"upgrade_costs",
+         Json::array({Json{{"rarity", 3}, {"times", 1}, {"cost_num", 500}, {"cost_resource", "wallet.point.gold"}}})},
+        {"recipes",
+         Json::array({Json{
+             {"recipe_id", 5}, {"item", "item.sskill_rcp.5"}, {"combined", 77}, {"materials", Json::array({40, 40})}}})},
         {"uqw_items", Json::array({Json{{"id", 1}, {"rid", "item.uqw.30"}, {"rate", 30}},
                                    Json{{"id", 2}, {"rid", "item.uqw.50"}, {"rate", 50}}})}}}};
 }
@@ -88,10 +102,13 @@ TEST_F(UnitEquipApiTest, RefusalsChangeNothing) {
       {"no such unit", "unit/gear/equip", EquipBody(9, "A", 11), 404, nullptr},
       {"slots not worn", "unit/upgrade", Json{{"instance_id", 1}}, 422, "CONDITIONS_VIOLATION"},
       {"second 30 passes 100", "unit/enhancement/uniqueWeapon",
-       Json{{"instance_id", 1}, {"items", Json::array({Json{{"id", 1}, {"quantity", 2}}, Json{{"id", 2}, {"quantity", 1}}})}}, 400, nullptr},
+       Json{{"instance_id", 1},
+            {"items", Json::array({Json{{"id", 1}, {"quantity", 2}}, Json{{"id", 2}, {"quantity", 1}}})}},
+       400, nullptr},
       {"weapon not created", "unit/enhancement/uniqueWeapon",
        Json{{"instance_id", 2}, {"items", Json::array({Json{{"id", 1}, {"quantity", 1}}})}}, 422, "CONDITIONS_VIOLATION"},
-      {"created twice", "unit/enhancement/uniqueWeapon", Json{{"instance_id", 1}, {"items", nullptr}}, 422, "ALREADY_MAX_LEVEL"},
+      {"created twice", "unit/enhancement/uniqueWeapon", Json{{"instance_id", 1}, {"items", nullptr}}, 422,
+       "ALREADY_MAX_LEVEL"},
       {"material twice, one attached elsewhere", "item/subskill/synthesize",
        Json{{"recipe_id", 5}, {"alt", {{"s1", 0}, {"s2", 0}, {"s3", 0}, {"s4", 0}}}}, 422, "NOT_ENOUGH_MATERIAL"},
   };
@@ -147,8 +164,10 @@ TEST_F(UnitEquipApiTest, CreatingTheWeaponTakesGoldAndMaterialsAndReinforcementU
   EXPECT_EQ(Item(doc, "item.uqw_mat"), 0);
 
   // 30 + 50 = 80: the roll decides, the three pieces are gone in any case.
-  const auto tried = Call("unit/enhancement/uniqueWeapon",
-                          Json{{"instance_id", 1}, {"items", Json::array({Json{{"id", 1}, {"quantity", 1}}, Json{{"id", 2}, {"quantity", 1}}})}});
+  const auto tried =
+      Call("unit/enhancement/uniqueWeapon",
+           Json{{"instance_id", 1},
+                {"items", Json::array({Json{{"id", 1}, {"quantity", 1}}, Json{{"id", 2}, {"quantity", 1}}})}});
   ASSERT_EQ(tried.status, 200);
   doc = Stored();
   EXPECT_EQ(Item(doc, "item.uqw.30"), 2);

@@ -74,7 +74,8 @@ class GrowthPurse {
     for (const std::string& rid : changed_) {
       std::string category, name;
       if (WalletParts(rid, category, name)) {
-        wallets.push_back(Json{{"category", category}, {"name", name}, {"val", Held(rid)}, {"revision", 0}, {"created_at", 0}});
+        wallets.push_back(
+            Json{{"category", category}, {"name", name}, {"val", Held(rid)}, {"revision", 0}, {"created_at", 0}});
       } else {
         items.push_back(Json{{"id", rid}, {"val", Held(rid)}});
       }
@@ -150,7 +151,8 @@ struct Cost {
   std::int64_t count = 0;
 };
 
-std::optional<ApiReply> GrowthEnhance(const Json& request, Json& doc, Json& unit, const std::string&, GrowthPurse& purse, Json& data) {
+std::optional<ApiReply> GrowthEnhance(const Json& request, Json& doc, Json& unit, const std::string&, GrowthPurse& purse,
+                                      Json& data) {
   if (!request.contains("materials") || !request["materials"].is_array() || request["materials"].empty()) {
     return SealedBadRequest("materials must be a non-empty list");
   }
@@ -169,7 +171,8 @@ std::optional<ApiReply> GrowthEnhance(const Json& request, Json& doc, Json& unit
         !IsInt(expOf, name.c_str()) || !seen.insert(rid).second) {
       return SealedRejection(422, "HAS_INVALID_MATERIAL");
     }
-    if (val <= 0 || val > std::numeric_limits<std::int32_t>::max()) return SealedRejection(422, "HAS_CANT_CONSUMABLE_MATERIAL");
+    if (val <= 0 || val > std::numeric_limits<std::int32_t>::max())
+      return SealedRejection(422, "HAS_CANT_CONSUMABLE_MATERIAL");
     if (purse.Held(rid) < val) return SealedRejection(422, "NOT_ENOUGH_MATERIAL");
     exp += expOf[name].get<std::int64_t>() * val;
     costs.push_back({rid, val});
@@ -190,7 +193,8 @@ std::optional<ApiReply> GrowthEnhance(const Json& request, Json& doc, Json& unit
   return std::nullopt;
 }
 
-std::optional<ApiReply> GrowthEnhanceExSkill(const Json& request, Json& doc, Json& unit, const std::string& cardKey, GrowthPurse& purse, Json& data) {
+std::optional<ApiReply> GrowthEnhanceExSkill(const Json& request, Json& doc, Json& unit, const std::string& cardKey,
+                                             GrowthPurse& purse, Json& data) {
   const std::int64_t slot = IntOr(request, "slot_no", 0);
   const char* field = ExSkillField(slot);
   if (field == nullptr) return SealedBadRequest("slot_no must be 1 to 3");
@@ -218,7 +222,8 @@ std::optional<ApiReply> GrowthEnhanceExSkill(const Json& request, Json& doc, Jso
   return std::nullopt;
 }
 
-std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit, const std::string& cardKey, GrowthPurse& purse, Json& data) {
+std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit, const std::string& cardKey,
+                                     GrowthPurse& purse, Json& data) {
   if (!request.contains("skills") || !request["skills"].is_array()) return SealedBadRequest("skills must be a list");
   Json& upa = unit["upa"];
   if (!upa.is_object()) upa = Json{{"all_pt", 0}, {"used_pt", 0}, {"skills", Json::array()}};
@@ -258,10 +263,12 @@ std::optional<ApiReply> GrowthAwaken(const Json& request, Json& doc, Json& unit,
   return std::nullopt;
 }
 
-std::optional<ApiReply> GrowthExchangeAwakePoint(const Json& request, Json& doc, Json& unit, const std::string&, GrowthPurse& purse, Json& data) {
+std::optional<ApiReply> GrowthExchangeAwakePoint(const Json& request, Json& doc, Json& unit, const std::string&,
+                                                 GrowthPurse& purse, Json& data) {
   const std::string shopKey = std::to_string(IntOr(request, "shop_id", 0));
   const Json& shops = Table(doc, "awake_point_shops");
-  if (!shops.is_object() || !shops.contains(shopKey) || !shops[shopKey].is_object()) return SealedRejection(422, "INVALID_TARGET");
+  if (!shops.is_object() || !shops.contains(shopKey) || !shops[shopKey].is_object())
+    return SealedRejection(422, "INVALID_TARGET");
   const Json& shop = shops[shopKey];
   const std::string rid = shop.value("rid", std::string());
   const std::int64_t price = IntOr(shop, "price", 0);

@@ -91,8 +91,8 @@ TEST_F(UnitGrowthApiTest, ARefusedFeedingChangesNothing) {
     std::string reason;
   };
   const Case cases[] = {
-      {Feed(Json::array({Material("sr_all", 3)})), 422, "NOT_ENOUGH_MATERIAL"},                // 2 held
-      {Feed(Json::array({Material("sr_all", 2)})), 422, "NOT_ENOUGH_MATERIAL"},                // 2000 gold needed
+      {Feed(Json::array({Material("sr_all", 3)})), 422, "NOT_ENOUGH_MATERIAL"},  // 2 held
+      {Feed(Json::array({Material("sr_all", 2)})), 422, "NOT_ENOUGH_MATERIAL"},  // 2000 gold needed
       {Feed(Json::array({Material("r_all", 1), Material("r_all", 1)})), 422, "HAS_INVALID_MATERIAL"},
       {Feed(Json::array({Json{{"rid", "wallet.point.gold"}, {"val", 1}}})), 422, "HAS_INVALID_MATERIAL"},
       {Feed(Json::array({Material("r_all", 0)})), 422, "HAS_CANT_CONSUMABLE_MATERIAL"},
@@ -152,8 +152,9 @@ TEST_F(UnitGrowthApiTest, AnAwakeningPointIsBoughtUpToFive) {
   doc["items"][1]["val"] = 9;
   ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
   EXPECT_EQ(Call("sales/exchange/unit_awaking_pt", request).body["data"]["rejected_reason"], "TARGET_IS_REACHED_LIMIT");
-  EXPECT_EQ(Call("sales/exchange/unit_awaking_pt", Json{{"shop_id", 41}, {"instance_id", 1}}).body["data"]["rejected_reason"],
-            "INVALID_TARGET");
+  EXPECT_EQ(
+      Call("sales/exchange/unit_awaking_pt", Json{{"shop_id", 41}, {"instance_id", 1}}).body["data"]["rejected_reason"],
+      "INVALID_TARGET");
 }
 
 TEST_F(UnitGrowthApiTest, TheSkillInUseIsStoredPerModeForUnlockedSlots) {

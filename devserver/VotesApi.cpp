@@ -26,7 +26,8 @@ Json VoteSummary(const Json& campaign, const Json& round) {
 
 }  // namespace
 
-bool VotesApi::SeedCampaign(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error) {
+bool VotesApi::SeedCampaign(AccountStore& store, const std::string& accountId, const std::filesystem::path& file,
+                            std::string* error) {
   std::ifstream in(file);
   Json sample = in ? Json::parse(in, nullptr, false) : Json();
   if (!sample.is_object() || !sample.contains("rounds") || !sample["rounds"].is_array()) {
@@ -53,7 +54,8 @@ bool VotesApi::SeedCampaign(AccountStore& store, const std::string& accountId, c
   return store.Save(accountId, load.document, error);
 }
 
-VotesApi::VotesApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
+VotesApi::VotesApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
   AddAccountRoutes(api, {&store_, accountId_, &mutex_, {}, {}},
                    {{"POST", "votes/campaign", OnRound(&VotesApi::Campaign)},
                     {"POST", "votes/post", OnRound(&VotesApi::Post)},
@@ -93,7 +95,7 @@ Json VotesApi::RecordOfToday(Json& doc, const Json& campaign, int roundNo, std::
   if (!record.is_object() || record.value("vote_id", -1) != today) {
     const Json last = record.is_object() ? record.value("choices", Json()) : Json();
     record = Json{{"campaign_id", campaign.value("campaign_id", 0)}, {"round_no", roundNo}, {"vote_id", today},
-                  {"past_choices", last.is_array() ? last : Json()}, {"choices", Json()}, {"voted_at", 0}};
+                  {"past_choices", last.is_array() ? last : Json()}, {"choices", Json()},   {"voted_at", 0}};
   }
   return record;
 }

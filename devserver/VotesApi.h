@@ -27,7 +27,8 @@ class VotesApi {
 
   // Writes the sample campaign ({campaign_id, ..., rounds with "start_days_ago" and
   // "end_days_ahead"}) into the account's document where it has none, and the summaries.
-  static bool SeedCampaign(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error);
+  static bool SeedCampaign(AccountStore& store, const std::string& accountId, const std::filesystem::path& file,
+                           std::string* error);
 
  private:
   using Json = nlohmann::ordered_json;

@@ -20,8 +20,8 @@ class VotesApiTest : public api_test::SealedApiTest {
     MakeServer();
     ASSERT_TRUE(server_->Accounts()->Save(kVoteAccount, Json{{"player", {{"player_code", "MEME0001"}}}}));
     std::string error;
-    ASSERT_TRUE(VotesApi::SeedCampaign(*server_->Accounts(), kVoteAccount, engine::testing::SourceRoot() / "data/sample/popular_vote.json",
-                                       &error))
+    ASSERT_TRUE(VotesApi::SeedCampaign(*server_->Accounts(), kVoteAccount,
+                                       engine::testing::SourceRoot() / "data/sample/popular_vote.json", &error))
         << error;
     votes_ = std::make_unique<VotesApi>(*api_, *server_->Accounts(), kVoteAccount);
     StartServer();

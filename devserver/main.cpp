@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <string>
 #include <pthread.h>
+#include <string>
 #include <system_error>
 
 #include "devserver/LocalServer.h"
@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
   std::string prebuilt;
   std::string settings = options.settingsFile;
   app.add_option("--port", options.port, "port on 127.0.0.1 (0: any free port)")->check(CLI::Range(0, 65535));
-  app.add_option("--data-dir", dataDir, "folder of the account store and the built bundles (default: a fresh "
-                                        "temporary one, removed at the end)");
+  app.add_option("--data-dir", dataDir,
+                 "folder of the account store and the built bundles (default: a fresh "
+                 "temporary one, removed at the end)");
   app.add_option("--sample", sample, "asset folder built into the served bundles")->check(CLI::ExistingDirectory);
   app.add_option("--assets", prebuilt, "serve this folder of bundles and bundle lists instead")
       ->check(CLI::ExistingDirectory);

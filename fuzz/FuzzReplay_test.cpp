@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/StaticReset.h"
-#include "targets/FuzzTargets.h"
 #include "engine/json/Json.h"
+#include "targets/FuzzTargets.h"
 
 namespace {
 

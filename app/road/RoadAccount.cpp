@@ -30,7 +30,8 @@ std::string RoadAccount::Summary() {
   line += ", units " + std::to_string(units.size()) + " (levels";
   const std::shared_ptr<GameDataFactory>& factory = GameDataFactory::Instance();
   for (const auto& unit : units) {
-    const int level = factory != nullptr ? factory->GetUnitLevel(unit->CharaId, unit->LevelExp, eBattleObjectType::Player) : 0;
+    const int level =
+        factory != nullptr ? factory->GetUnitLevel(unit->CharaId, unit->LevelExp, eBattleObjectType::Player) : 0;
     line += " " + std::to_string(unit->CharaId) + ":" + std::to_string(level);
   }
   line += ")";

@@ -42,7 +42,8 @@ std::string DataDirProblem(const fs::path& dir) {
   for (const fs::path& folder : {dir, dir / "Save"}) {
     if (folder != dir && !fs::is_directory(folder, ec)) continue;
     const std::string why = WritableFileProblem(folder / ".write-check");
-    if (!why.empty()) return "--data-dir " + dir.string() + ": the saves cannot be written in " + folder.string() + ": " + why;
+    if (!why.empty())
+      return "--data-dir " + dir.string() + ": the saves cannot be written in " + folder.string() + ": " + why;
   }
   return {};
 }

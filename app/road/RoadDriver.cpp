@@ -29,8 +29,8 @@ std::optional<std::vector<RoadDriver::Step>> RoadDriver::Parse(std::istream& in,
     step.line = number;
     step.verb = line.substr(0, space);
     step.argument = space == std::string::npos ? std::string() : Trim(line.substr(space));
-    const bool known = step.verb == "stage" || step.verb == "press" ||
-                       std::find(verbs.begin(), verbs.end(), step.verb) != verbs.end();
+    const bool known =
+        step.verb == "stage" || step.verb == "press" || std::find(verbs.begin(), verbs.end(), step.verb) != verbs.end();
     if (!known || ((step.verb == "stage" || step.verb == "press") && step.argument.empty())) {
       if (error != nullptr) *error = "line " + std::to_string(number) + ": cannot use \"" + line + "\"";
       return std::nullopt;
@@ -78,8 +78,8 @@ void RoadDriver::Frame() {
     std::string why;
     const Outcome outcome = Run(step, &why);
     if (outcome == Outcome::Fail) {
-      m_failure = "line " + std::to_string(step.line) + " (" + step.verb + " " + step.argument + "): " +
-                  (why.empty() ? std::string("failed") : why);
+      m_failure = "line " + std::to_string(step.line) + " (" + step.verb + " " + step.argument +
+                  "): " + (why.empty() ? std::string("failed") : why);
       return;
     }
     if (outcome == Outcome::Wait) {
@@ -87,8 +87,9 @@ void RoadDriver::Frame() {
       const auto now = std::chrono::steady_clock::now();
       if (!m_waitingSince) m_waitingSince = now;
       if (std::chrono::duration<double>(now - *m_waitingSince).count() > m_patience) {
-        m_failure = "line " + std::to_string(step.line) + " (" + step.verb + " " + step.argument + "): still waiting after " +
-                    std::to_string(static_cast<int>(m_patience)) + " s" + (why.empty() ? std::string() : ": " + why);
+        m_failure = "line " + std::to_string(step.line) + " (" + step.verb + " " + step.argument +
+                    "): still waiting after " + std::to_string(static_cast<int>(m_patience)) + " s" +
+                    (why.empty() ? std::string() : ": " + why);
       }
       return;
     }

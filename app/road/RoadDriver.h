@@ -26,8 +26,7 @@ class RoadDriver {
 
   // Lines of "verb [argument]"; blank lines and those starting with '#' are skipped. None, with
   // the line and reason in *error, for a line without a verb the driver knows.
-  static std::optional<std::vector<Step>> Parse(std::istream& in, const std::vector<std::string>& verbs,
-                                                std::string* error);
+  static std::optional<std::vector<Step>> Parse(std::istream& in, const std::vector<std::string>& verbs, std::string* error);
   // The whole road a player walks, in the script's own form.
   static const char* DefaultScript();
 

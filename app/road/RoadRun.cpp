@@ -18,21 +18,24 @@
 #include "RoadPurchase.h"
 #include "RoadStuck.h"
 #include "RoadTour.h"
+#include "account/mirror/UserData.h"
 #include "battle/scene/commands/BattleDeployScript.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/units/players/PlayerManager.h"
-#include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/statehash/BattleHashFile.h"
 #include "battle/scene/statehash/BattleStateHash.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/units/players/PlayerManager.h"
+#include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "boot/BootScenes.h"
 #include "boot/ClientWiring.h"
 #include "boot/cInit.h"
 #include "boot/title/TitleAccountSummary.h"
 #include "boot/title/TitleScene.h"
-#include "server/access/ServerAccessManager.h"
+#include "deck/organise/HomeDeckViewController.h"
+#include "deck/organise/cDeckViewPageIndividual.h"
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
@@ -47,31 +50,28 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/ButtonPress.h"
 #include "engine/video/VideoPlayer.h"
-#include "boardgame/core/cSugorokuGame.h"
-#include "boardgame/scene/SugorokuScene.h"
-#include "home/HomeScene.h"
-#include "home/cFooter.h"
-#include "home/HomeStateController.h"
-#include "deck/organise/HomeDeckViewController.h"
-#include "gacha/GachaStateController.h"
-#include "gacha/cGachaStateData.h"
-#include "gacha/result/cGachaResult.h"
-#include "masterdata/gacha/GachaDataBase.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
-#include "missions/loginbonus/WindowLoginBonusPage.h"
-#include "deck/organise/cDeckViewPageIndividual.h"
-#include "masterdata/quest/eQuestCategory.h"
-#include "ui/filters/HomeSummonIconController.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
-#include "quest/pages/entrance/cQuestStatePageEntrance.h"
-#include "shop/exchange/WindowExchangeDetail.h"
-#include "shop/list/cShopListItemBase.h"
-#include "shop/top/ShopStateController.h"
-#include "quest/result/WindowPageResultSummary.h"
-#include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/ILocalDataRepository.h"
 #include "foundation/save/cSaveUtl.h"
+#include "gacha/GachaStateController.h"
+#include "gacha/cGachaStateData.h"
+#include "gacha/result/cGachaResult.h"
+#include "home/HomeScene.h"
+#include "home/HomeStateController.h"
+#include "home/cFooter.h"
+#include "masterdata/gacha/GachaDataBase.h"
+#include "masterdata/quest/eQuestCategory.h"
+#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "quest/pages/entrance/cQuestStatePageEntrance.h"
+#include "quest/result/WindowPageResultSummary.h"
+#include "server/access/ServerAccessManager.h"
+#include "shop/exchange/WindowExchangeDetail.h"
+#include "shop/list/cShopListItemBase.h"
+#include "shop/top/ShopStateController.h"
+#include "ui/filters/HomeSummonIconController.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/pages/DialogMonitor.h"
 #include "unit/box/cUnitStatePageUnitSelect.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/growth/cPopupUnitLevelUp.h"
@@ -86,9 +86,11 @@ using Outcome = RoadDriver::Outcome;
 using Clock = std::chrono::steady_clock;
 
 std::optional<eQuestCategory> CategoryNamed(const std::string& name) {
-  static const std::pair<const char*, eQuestCategory> kNames[] = {
-      {"story", eQuestCategory::StoryNormal}, {"hard", eQuestCategory::StoryHard}, {"daily", eQuestCategory::Daily},
-      {"event", eQuestCategory::Event}, {"boss", eQuestCategory::BossChallenge}};
+  static const std::pair<const char*, eQuestCategory> kNames[] = {{"story", eQuestCategory::StoryNormal},
+                                                                  {"hard", eQuestCategory::StoryHard},
+                                                                  {"daily", eQuestCategory::Daily},
+                                                                  {"event", eQuestCategory::Event},
+                                                                  {"boss", eQuestCategory::BossChallenge}};
   for (const auto& [n, category] : kNames)
     if (name == n) return category;
   return std::nullopt;
@@ -208,7 +210,8 @@ class RoadContext {
         return row != nullptr && !row->name.empty() ? " \"" + row->name + "\"" : std::string();
       };
       std::string line = "login bonus of the day: ";
-      if (m_loginBonusAsks) line += m_loginBonusAsks() > 0 ? "asked the server, " : "not asked (checked earlier this game day), ";
+      if (m_loginBonusAsks)
+        line += m_loginBonusAsks() > 0 ? "asked the server, " : "not asked (checked earlier this game day), ";
       std::string parts;
       for (const auto& status : stamped) {
         parts += std::string(parts.empty() ? "" : "; ") + "stamped day " + std::to_string(status.progress) + " of sheet " +
@@ -321,7 +324,9 @@ class RoadContext {
       std::vector<std::pair<std::string, int>> shown;
       for (const auto& prize : page->StateData()->gachaDataArray) {
         if (prize == nullptr || prize->GachaData == nullptr) continue;
-        const std::string name = prize->GachaData->IconName() + (prize->IsNew ? " (new)" : prize->IsDup ? " (duplicate)" : "");
+        const std::string name = prize->GachaData->IconName() + (prize->IsNew   ? " (new)"
+                                                                 : prize->IsDup ? " (duplicate)"
+                                                                                : "");
         auto same = std::find_if(shown.begin(), shown.end(), [&name](const auto& s) { return s.first == name; });
         if (same == shown.end()) {
           shown.emplace_back(name, 1);
@@ -513,8 +518,9 @@ class RoadContext {
       // The quest start has taken its stamina by now.
       const std::shared_ptr<UserData>& user = UserData::Instance();
       m_staminaAtBattle = user != nullptr ? std::optional<int>(user->StaminaLevel.Stamina()) : std::nullopt;
-      Echo("client: frame %d: battle: %s\n", "the scripted player takes the field; stamina " +
-                                                 (m_staminaAtBattle ? std::to_string(*m_staminaAtBattle) : std::string("?")));
+      Echo("client: frame %d: battle: %s\n",
+           "the scripted player takes the field; stamina " +
+               (m_staminaAtBattle ? std::to_string(*m_staminaAtBattle) : std::string("?")));
     }
     const eGamePhase phase = scene->Phase();
     GameSystem& system = *GameSystem::Instance();
@@ -547,11 +553,10 @@ class RoadContext {
     CountTappedSkills();
     m_battleEnd = static_cast<int>(phase);
     m_kills = system.KillCount();
-    Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
-                                               std::to_string(m_lastTick) + " ticks, " + std::to_string(*m_kills) +
-                                               " kills, rating " + std::to_string(system.GetEvaluation()) +
-                                               ", core life " + std::to_string(system.CoreLife()) + ", skills used " +
-                                               std::to_string(m_skillsUsed));
+    Echo("client: frame %d: battle: %s\n",
+         std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " + std::to_string(m_lastTick) +
+             " ticks, " + std::to_string(*m_kills) + " kills, rating " + std::to_string(system.GetEvaluation()) +
+             ", core life " + std::to_string(system.CoreLife()) + ", skills used " + std::to_string(m_skillsUsed));
     if (!KeepRecord(system)) {
       *why = "the battle record " + m_options.recordPath + " cannot be written";
       return Outcome::Fail;
@@ -579,7 +584,8 @@ class RoadContext {
     const std::shared_ptr<cSugorokuGame> game = board != nullptr ? board->Game() : nullptr;
     if (!m_boardRolled) {
       if (game == nullptr || !game->IsWaitCommand()) {
-        *why = game == nullptr ? "no board game" : "the board game is in phase " + std::to_string(static_cast<int>(game->Phase()));
+        *why = game == nullptr ? "no board game"
+                               : "the board game is in phase " + std::to_string(static_cast<int>(game->Phase()));
         return Outcome::Wait;
       }
       m_boardCell = CellNumber(*game);
@@ -616,8 +622,8 @@ class RoadContext {
     for (const char* button : {"QuestDetail_Sugoroku/Window/SortieButton", "Quest_StandbySortie_Sugoroku/SortieButton"})
       if (engine::ButtonPress::Press(button)) return Outcome::Wait;
     // The pages a cell opens on the way, closed as the player closes them once they show.
-    for (const char* button : {"Sugoroku_CellSummaryStepReward/Window/CloseButton", "Sugoroku_CellSummary/Window/CloseButton",
-                                "Sugoroku_MapClearView/Window/NextButton"})
+    for (const char* button : {"Sugoroku_CellSummaryStepReward/Window/CloseButton",
+                               "Sugoroku_CellSummary/Window/CloseButton", "Sugoroku_MapClearView/Window/NextButton"})
       if (engine::ButtonPress::Press(button)) {
         Echo("client: frame %d: boardgame: %s\n", std::string("pressed ") + button);
         return Outcome::Wait;
@@ -782,7 +788,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     auto steps = RoadDriver::Parse(in, driver.Verbs(), &error);
     if (!steps) return fail(2, "--script " + options.scriptPath + ": " + error);
     if (ownScript && steps->empty())
-      return fail(2, "--script " + options.scriptPath + ": holds no step (one a line: stage NAME, press PATH or an operation)");
+      return fail(2,
+                  "--script " + options.scriptPath + ": holds no step (one a line: stage NAME, press PATH or an operation)");
     if (const std::string why = RoadChecks::UntilProblem(options.until, *steps); !why.empty()) return fail(2, why);
     driver.SetSteps(std::move(*steps));
   }
@@ -793,7 +800,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   std::optional<RoadChecks::TemporaryDataDir> temporary;
   if (options.dataDir.empty()) temporary.emplace();
   const std::filesystem::path data = temporary ? temporary->path() : options.dataDir;
-  if (data.empty()) return fail(2, "cannot make a temporary data directory in " + std::filesystem::temp_directory_path().string());
+  if (data.empty())
+    return fail(2, "cannot make a temporary data directory in " + std::filesystem::temp_directory_path().string());
   if (const std::string why = RoadChecks::DataDirProblem(data); !why.empty()) return fail(2, why);
   engine::Application::SetPersistentDataPath(data.string());
   say("data directory " + data.string());
@@ -889,7 +897,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     if (echo) std::printf("stage: %s\n", stage.c_str());
   });
   driver.SetStepListener([&context](const RoadDriver::Step& step) {
-    if (step.verb != "stage" && step.verb != "summary") context.Echo("client: frame %d: %s\n", step.verb + " " + step.argument);
+    if (step.verb != "stage" && step.verb != "summary")
+      context.Echo("client: frame %d: %s\n", step.verb + " " + step.argument);
   });
   // A request just asked for starts on the next frame, and its connecting cover with it: a tap in
   // between would act on a screen whose change the server has not answered yet.
@@ -919,7 +928,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     ++ran;
     driver.Frame();
     if (driver.Failed() || driver.Finished() || driver.Held()) break;
-    if (auto why = stuck.Frame(driver.Current(), driver.Waiting(), frameSeconds, serverBusy || engine::net::HttpOpenCalls() > 0)) {
+    if (auto why =
+            stuck.Frame(driver.Current(), driver.Waiting(), frameSeconds, serverBusy || engine::net::HttpOpenCalls() > 0)) {
       stuckReason = std::move(*why);
       break;
     }
@@ -971,9 +981,10 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   } else if (!stuckReason.empty()) {
     result.failure = stuckReason;
   } else if (!result.finished) {
-    result.failure = "the road stopped after " + std::to_string(ran) + " frames (--frames) at " +
-                     (driver.Current() != nullptr ? driver.Current()->verb + " " + driver.Current()->argument : std::string("?")) +
-                     (driver.Waiting().empty() ? std::string() : ": " + driver.Waiting()) + "; " + RoadStuck::OpenDialogs();
+    result.failure =
+        "the road stopped after " + std::to_string(ran) + " frames (--frames) at " +
+        (driver.Current() != nullptr ? driver.Current()->verb + " " + driver.Current()->argument : std::string("?")) +
+        (driver.Waiting().empty() ? std::string() : ": " + driver.Waiting()) + "; " + RoadStuck::OpenDialogs();
   }
   // Saves that were lost fail the run however it went, and are named first: they may be why it stopped.
   if (const std::string failures = cSaveUtl::Repository().WriteFailures(); !failures.empty())

@@ -23,8 +23,8 @@ std::string StuckOneLine(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> RoadStuck::Frame(const RoadDriver::Step* step, const std::string& waiting,
-                                             double frameSeconds, bool serverBusy) {
+std::optional<std::string> RoadStuck::Frame(const RoadDriver::Step* step, const std::string& waiting, double frameSeconds,
+                                            bool serverBusy) {
   const auto system = GameScene::Find() != nullptr ? GameSystem::Instance() : nullptr;
   const int battleTick = system != nullptr ? system->GameTime() : -1;
   if (step != m_step || battleTick != m_battleTick) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "account/mirror/UserData.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -14,9 +15,8 @@
 #include "feeds/announce/WindowAnnounceImagePopup.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
-#include "home/profile/MyProfilePage.h"
 #include "home/other/OtherItemPage.h"
-#include "account/mirror/UserData.h"
+#include "home/profile/MyProfilePage.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "masterdata/event/BingoDataBase.h"
@@ -332,7 +332,8 @@ void RoadTour::Install(RoadDriver& driver, std::function<bool()> homeShown, std:
   driver.AddOperation("arrival", [arrival](const std::string&, std::string* why) { return arrival->Step(why); });
   // A screen of the home hub by name (presents, news, profile, friends, boardgame, missions,
   // story, bingo, bonuspass ID, portal TAG), opened through its entry point once Home is at rest.
-  driver.AddOperation("open", [homeShown](const std::string& what, std::string* why) { return TourOpen(what, homeShown, why); });
+  driver.AddOperation("open",
+                      [homeShown](const std::string& what, std::string* why) { return TourOpen(what, homeShown, why); });
   // An item of the item page's grid, by its icon's file name ("lootbox_normal_box"), tapped as
   // its icon is: the page opens what the item does (its use popup, its exchange, its quests).
   driver.AddOperation("item.select", [](const std::string& name, std::string* why) {

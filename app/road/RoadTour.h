@@ -16,6 +16,5 @@ class RoadTour {
   static const char* Script();
 
   // homeShown: whether the home scene has shown its first state; echo prints one step's line.
-  static void Install(RoadDriver& driver, std::function<bool()> homeShown,
-                      std::function<void(const std::string&)> echo);
+  static void Install(RoadDriver& driver, std::function<bool()> homeShown, std::function<void(const std::string&)> echo);
 };

@@ -28,16 +28,16 @@ void RegisterAnimTemplateTypes() {
   {
     using F = FieldsOf<Animator>;
     ComponentRegistry::Register<Animator>(
-        "Animator", {
-                        F::Asset("controller", "AnimatorController",
-                                 [](Animator& a, std::string name) {
-                                   if (auto t = LoadText(name, "animator controller")) a.LoadController(t->Text());
-                                 }),
-                        F::Value<float>("speed", &Animator::SetSpeed),
-                        F::Enum<AnimatorUpdateMode>("updateMode",
-                                                    {AnimatorUpdateMode::Normal, AnimatorUpdateMode::UnscaledTime},
-                                                    &Animator::SetUpdateMode),
-                    });
+        "Animator",
+        {
+            F::Asset("controller", "AnimatorController",
+                     [](Animator& a, std::string name) {
+                       if (auto t = LoadText(name, "animator controller")) a.LoadController(t->Text());
+                     }),
+            F::Value<float>("speed", &Animator::SetSpeed),
+            F::Enum<AnimatorUpdateMode>("updateMode", {AnimatorUpdateMode::Normal, AnimatorUpdateMode::UnscaledTime},
+                                        &Animator::SetUpdateMode),
+        });
   }
   {
     using F = FieldsOf<ParticleSystem>;
@@ -68,16 +68,17 @@ void RegisterAnimTemplateTypes() {
   {
     using F = FieldsOf<SkeletonUIGraphic>;
     ComponentRegistry::Register<SkeletonUIGraphic>(
-        "SkeletonUIGraphic", {
-                                 F::Asset("skeleton", "SkeletonData",
-                                          [](SkeletonUIGraphic& s, std::string name) {
-                                            if (auto t = LoadText(name, "skeleton")) s.Load(t->Text());
-                                          }),
-                                 F::Value<std::string>("startingAnimation",
-                                                       [](SkeletonUIGraphic& s, std::string v) { s.startingAnimation = std::move(v); }),
-                                 F::Value<bool>("startingLoop", [](SkeletonUIGraphic& s, bool v) { s.startingLoop = v; }),
-                                 F::Value<bool>("unscaledTime", &SkeletonUIGraphic::SetUnscaledTime),
-                             });
+        "SkeletonUIGraphic",
+        {
+            F::Asset("skeleton", "SkeletonData",
+                     [](SkeletonUIGraphic& s, std::string name) {
+                       if (auto t = LoadText(name, "skeleton")) s.Load(t->Text());
+                     }),
+            F::Value<std::string>("startingAnimation",
+                                  [](SkeletonUIGraphic& s, std::string v) { s.startingAnimation = std::move(v); }),
+            F::Value<bool>("startingLoop", [](SkeletonUIGraphic& s, bool v) { s.startingLoop = v; }),
+            F::Value<bool>("unscaledTime", &SkeletonUIGraphic::SetUnscaledTime),
+        });
   }
   {
     using F = FieldsOf<PlayableDirector>;
@@ -88,8 +89,7 @@ void RegisterAnimTemplateTypes() {
                      [](PlayableDirector& d, std::string name) {
                        if (auto t = LoadText(name, "timeline")) d.LoadPlayableAsset(t->Text());
                      }),
-            F::Enum<DirectorWrapMode>("wrapMode",
-                                      {DirectorWrapMode::Hold, DirectorWrapMode::Loop, DirectorWrapMode::None},
+            F::Enum<DirectorWrapMode>("wrapMode", {DirectorWrapMode::Hold, DirectorWrapMode::Loop, DirectorWrapMode::None},
                                       &PlayableDirector::SetWrapMode),
             F::Enum<DirectorUpdateMode>("timeUpdateMode",
                                         {DirectorUpdateMode::GameTime, DirectorUpdateMode::UnscaledGameTime},

@@ -76,7 +76,8 @@ TEST(AnimTemplateTypesTest, AUISkeletonLoadsItsSkeletonAndStartsItsStartingAnima
   std::string error;
   auto t = Template::ParseText("Ui", "Ui.prefab", R"({"name": "Ui", "components": [
       {"type": "SkeletonUIGraphic", "fields": {"skeleton": "Spine/Ui", "startingAnimation": "idle",
-                                               "startingLoop": true}}]})", &error);
+                                               "startingLoop": true}}]})",
+                               &error);
   ASSERT_NE(t, nullptr) << error;
   Ref<GameObject> obj = t->Instantiate();
   auto graphic = obj->GetComponent<SkeletonUIGraphic>();
@@ -96,7 +97,8 @@ TEST(AnimTemplateTypesTest, AMissingTimelineIsLoggedAndTheDirectorStaysEmpty) {
   RegisterAnimTemplateTypes();
   std::string error;
   auto t = Template::ParseText("Fx", "Motion/Fx.prefab", R"({"name": "Fx", "components": [
-      {"type": "PlayableDirector", "fields": {"playableAsset": "Motion/Timeline/Missing"}}]})", &error);
+      {"type": "PlayableDirector", "fields": {"playableAsset": "Motion/Timeline/Missing"}}]})",
+                               &error);
   ASSERT_TRUE(t) << error;
   auto fx = t->Instantiate();
   ASSERT_TRUE(fx);

@@ -18,8 +18,7 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-  auto it = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto it = std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   const auto inserted = keys_.insert(it, key);
   return static_cast<int>(inserted - keys_.begin());
 }

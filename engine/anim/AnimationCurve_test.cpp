@@ -10,8 +10,8 @@ TEST(AnimationCurveTest, ALinearCurveIsAStraightLineAndHoldsItsEnds) {
   struct Case {
     float t, expected;
   };
-  for (const Case& k : {Case{-1.f, 0.f}, Case{0.f, 0.f}, Case{0.5f, 1.f}, Case{1.f, 2.f}, Case{1.5f, 3.f},
-                        Case{2.f, 4.f}, Case{3.f, 4.f}}) {
+  for (const Case& k :
+       {Case{-1.f, 0.f}, Case{0.f, 0.f}, Case{0.5f, 1.f}, Case{1.f, 2.f}, Case{1.5f, 3.f}, Case{2.f, 4.f}, Case{3.f, 4.f}}) {
     EXPECT_NEAR(c.Evaluate(k.t), k.expected, 1e-5f) << "t=" << k.t;
   }
 }

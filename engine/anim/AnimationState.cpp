@@ -147,8 +147,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
   return e;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view animationName, bool loop,
-                                                         float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view animationName, bool loop, float delay) {
   auto e = NewEntry(track, animationName, loop, "AddAnimation");
   if (!e) return nullptr;
   if (!std::isfinite(delay)) delay = 0.f;
@@ -206,7 +205,8 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
   // the quotient for any length, a NaN included).
   const double prev = from, cur = to, length = e->animationEnd;
   if (!(cur >= prev)) return true;
-  if (!e->loop || length <= 0.0) return detail::WalkOnceCrossings(prev, cur, length, fresh, events.size(), timeOf, fire, cycleEnd);
+  if (!e->loop || length <= 0.0)
+    return detail::WalkOnceCrossings(prev, cur, length, fresh, events.size(), timeOf, fire, cycleEnd);
   const double first = CycleOf(prev, length, e->cycle_);
   const double last = CycleOf(cur, length, e->cycle_);
   return detail::WalkLoopCrossings(prev, cur, length, fresh, first, last, events.size(), timeOf, fire, cycleEnd);

@@ -41,7 +41,6 @@ class alignas(64) TrackEntry {
   std::int32_t cycle_ = 0;
 
  public:
-
   const SkeletonAnimationData* animation() const { return animation_; }
   int trackIndex() const { return trackIndex_; }
 

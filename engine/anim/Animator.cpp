@@ -73,8 +73,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     state = layers[static_cast<std::size_t>(layer)].FindState(stateHash);
   }
   if (state < 0) {
-    Debug::LogWarning("Animator.Play: state " + std::to_string(stateHash) + " not found on layer " +
-                      std::to_string(layer));
+    Debug::LogWarning("Animator.Play: state " + std::to_string(stateHash) + " not found on layer " + std::to_string(layer));
     return;
   }
   LayerState& ls = layers_[static_cast<std::size_t>(layer)];
@@ -106,7 +105,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   }
   const LayerState& ls = layers_[static_cast<std::size_t>(layer)];
   if (ls.state < 0) return info;
-  const AnimatorStateData& st = controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
+  const AnimatorStateData& st =
+      controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(ls.state)];
   info.shortNameHash = st.shortNameHash;
   info.fullPathHash = st.fullPathHash;
   info.normalizedTime = ls.normalizedTime;

@@ -47,8 +47,7 @@ class Animator : public Cloneable<Animator> {
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
   void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
   // Without blending the target state becomes current at once; the duration is accepted for callers.
-  void CrossFade(std::string_view stateName, float normalizedDuration, int layer = -1,
-                 float normalizedTime = kKeepTime);
+  void CrossFade(std::string_view stateName, float normalizedDuration, int layer = -1, float normalizedTime = kKeepTime);
   bool HasState(int layer, int stateHash) const;
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;

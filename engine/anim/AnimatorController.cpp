@@ -21,7 +21,7 @@ namespace {
 
 bool ParseMode(const std::string& text, AnimatorConditionMode& out) {
   static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
-      {"if", AnimatorConditionMode::If},          {"ifNot", AnimatorConditionMode::IfNot},
+      {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
       {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
       {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
   for (const auto& [name, mode] : kModes)
@@ -188,8 +188,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
           }
         }
         // A transition that needs nothing would fire every frame.
-        if (!tr.hasExitTime && tr.conditions.empty())
-          return Fail(err, tpath, "needs an exit time or a condition"), nullptr;
+        if (!tr.hasExitTime && tr.conditions.empty()) return Fail(err, tpath, "needs an exit time or a condition"), nullptr;
         layer.transitions.push_back(std::move(tr));
       }
     }

@@ -200,8 +200,9 @@ TEST(AnimatorControllerParse, TakesTheParameterKindsInEitherCase) {
   EXPECT_EQ(controller->parameters()[1].type, AnimatorParameterType::Bool);
   EXPECT_EQ(controller->parameters()[2].type, AnimatorParameterType::Int);
   EXPECT_EQ(controller->parameters()[3].type, AnimatorParameterType::Float);
-  EXPECT_EQ(AnimatorController::Parse(R"({"parameters": [{"name": "X", "type": "Curve"}], "layers": [{"states": []}]})", &error),
-            nullptr);
+  EXPECT_EQ(
+      AnimatorController::Parse(R"({"parameters": [{"name": "X", "type": "Curve"}], "layers": [{"states": []}]})", &error),
+      nullptr);
   EXPECT_NE(error.find("unknown type 'Curve'"), std::string::npos) << error;
 }
 
@@ -221,9 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown state 'B'"},
         BadCase{"TransitionNeedsSomething", R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "A"}]}]})",
                 "exit time or a condition"},
-        BadCase{"UnknownParameter",
-                R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "x"}]}]}]})",
-                "unknown parameter"},
+        BadCase{
+            "UnknownParameter",
+            R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "x"}]}]}]})",
+            "unknown parameter"},
         BadCase{"EventOutOfRange",
                 R"({"layers": [{"states": [{"name": "A", "events": [{"function": "f", "time": 1.5}]}]}]})", "within 0..1"},
         BadCase{"NegativeLength", R"({"layers": [{"states": [{"name": "A", "length": -1}]}]})", "negative"}),

@@ -18,14 +18,14 @@ inline double CrossingBound(double a, double b) { return a < b || std::isnan(b) 
 // entered during the move, or when `fresh` (nothing played yet). `fire(index)` and `cycleEnd()`
 // return false to stop the walk (the owner changed or died). Returns false when stopped.
 template <class TimeOf, class Fire, class CycleEnd>
-bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh, std::size_t keyCount,
-                   TimeOf timeOf, Fire fire, CycleEnd cycleEnd);
+bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh, std::size_t keyCount, TimeOf timeOf,
+                   Fire fire, CycleEnd cycleEnd);
 
 // The parts of WalkCrossings, for a caller that tells the cases apart itself: a walk that does not
 // loop (or has no length), for cur >= prev.
 template <class TimeOf, class Fire, class CycleEnd>
-bool WalkOnceCrossings(double prev, double cur, double length, bool fresh, std::size_t keyCount, TimeOf timeOf,
-                       Fire fire, CycleEnd cycleEnd) {
+bool WalkOnceCrossings(double prev, double cur, double length, bool fresh, std::size_t keyCount, TimeOf timeOf, Fire fire,
+                       CycleEnd cycleEnd) {
   const double hi = length <= 0.0 ? 0.0 : CrossingBound(cur, length);
   if (prev <= length || fresh) {
     for (std::size_t i = 0; i < keyCount; ++i) {
@@ -42,8 +42,8 @@ bool WalkOnceCrossings(double prev, double cur, double length, bool fresh, std::
 // A looping walk, for cur >= prev and a length that is not <= 0, with the cycles of prev and cur
 // (floor(prev / length), floor(cur / length)) given.
 template <class TimeOf, class Fire, class CycleEnd>
-bool WalkLoopCrossings(double prev, double cur, double length, bool fresh, double first, double last,
-                       std::size_t keyCount, TimeOf timeOf, Fire fire, CycleEnd cycleEnd) {
+bool WalkLoopCrossings(double prev, double cur, double length, bool fresh, double first, double last, std::size_t keyCount,
+                       TimeOf timeOf, Fire fire, CycleEnd cycleEnd) {
   // A huge step over a tiny length would walk forever: keep the last cycles only.
   constexpr double kMaxCycles = 1000.0;
   if (last - first > kMaxCycles) {
@@ -71,12 +71,12 @@ bool WalkLoopCrossings(double prev, double cur, double length, bool fresh, doubl
 }
 
 template <class TimeOf, class Fire, class CycleEnd>
-bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh, std::size_t keyCount,
-                   TimeOf timeOf, Fire fire, CycleEnd cycleEnd) {
+bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh, std::size_t keyCount, TimeOf timeOf,
+                   Fire fire, CycleEnd cycleEnd) {
   if (!(cur >= prev)) return true;
   if (!loop || length <= 0.0) return WalkOnceCrossings(prev, cur, length, fresh, keyCount, timeOf, fire, cycleEnd);
-  return WalkLoopCrossings(prev, cur, length, fresh, std::floor(prev / length), std::floor(cur / length), keyCount,
-                           timeOf, fire, cycleEnd);
+  return WalkLoopCrossings(prev, cur, length, fresh, std::floor(prev / length), std::floor(cur / length), keyCount, timeOf,
+                           fire, cycleEnd);
 }
 
 }  // namespace engine::detail

@@ -29,8 +29,7 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
 
   // Starts (or resumes a paused system) here and, with children, in every particle system below.
   void Play(bool withChildren = true);
-  void Stop(bool withChildren = true,
-            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   void Pause(bool withChildren = true);
   // Advances by t seconds (after the simulation speed) and leaves the system paused; with
   // restart it starts again from time 0 first.

@@ -102,9 +102,10 @@ void SkeletonAnimation::Resume() {
   // Each skipped update would have fired nothing and posed nothing, only moved the times: a run of
   // equal frame times is moved at once, to the same bits.
   if (AnimationState* state = state_.get()) {
-    detail::ForEachUpdatePassRun(since, detail::UpdatePassesBy(this), [&](float scaled, float unscaled, std::uint64_t passes) {
-      state->MoveTimes(unscaledTime_ ? unscaled : scaled, passes);
-    });
+    detail::ForEachUpdatePassRun(since, detail::UpdatePassesBy(this),
+                                 [&](float scaled, float unscaled, std::uint64_t passes) {
+                                   state->MoveTimes(unscaledTime_ ? unscaled : scaled, passes);
+                                 });
   }
   SetIdleFrameHooks(0);
 }
@@ -163,9 +164,7 @@ void PrefetchBones(const void* bones, std::size_t bytes) {
   for (std::size_t off = 0; off < bytes; off += 64) __builtin_prefetch(p + off, 1);
 }
 
-std::size_t BoneBytes(const std::vector<Bone>& bones) {
-  return std::min(bones.size() * sizeof(Bone), kMaxBoneLines * 64);
-}
+std::size_t BoneBytes(const std::vector<Bone>& bones) { return std::min(bones.size() * sizeof(Bone), kMaxBoneLines * 64); }
 
 // Where an update found what it reads first. The updates of a frame mostly come in the order of
 // the last frame's: each asks for what the next one read last frame, so that those lines arrive
@@ -269,7 +268,8 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     lastBonesBytes_ = BoneBytes(bones);
     PrefetchBones(lastBones_, lastBonesBytes_);
   }
-  state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
+  state->Update(
+      deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!pins.Alive()) return;
   const TrackEntry* entry = state->CurrentEntry(0);
   lastEntry_ = entry;

@@ -88,8 +88,7 @@ TEST_P(EventTiming, EventFiresInTheTickThatCrossesItsTimeOnce) {
 }
 
 // 0.35 s is 10.5 frames at scale 1 and 5.25 frames at scale 2.
-INSTANTIATE_TEST_SUITE_P(Scales, EventTiming,
-                         ::testing::Values(ScaleCase{"Normal", 1.f, 11}, ScaleCase{"Double", 2.f, 6}),
+INSTANTIATE_TEST_SUITE_P(Scales, EventTiming, ::testing::Values(ScaleCase{"Normal", 1.f, 11}, ScaleCase{"Double", 2.f, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fixture, EndEventFiresBeforeCompleteAndCompleteOnceForOneShot) {
@@ -139,7 +138,9 @@ TEST_F(Fixture, MomentsRunTheHookBeforeCallbacksOnlyWhenSomeoneListens) {
     if (where == kEntryComplete) entry->Complete.Add([&](TrackEntry&) { ++heard; });
     if (where == kStateComplete) state.Complete.Add([&](TrackEntry&) { ++heard; });
     int hooks = 0;
-    for (int i = 0; i < 3; ++i) state.Update(0.3f, [](void* n) { ++*static_cast<int*>(n); }, &hooks);
+    for (int i = 0; i < 3; ++i)
+      state.Update(
+          0.3f, [](void* n) { ++*static_cast<int*>(n); }, &hooks);
     const bool events = where == kEntryEvent || where == kStateEvent;
     EXPECT_EQ(heard, where == kNone ? 0 : events ? 2 : 1) << where;  // events at 0 and 0.5; one end
     EXPECT_EQ(hooks, where == kNone ? 0 : events ? 2 : 1) << where;
@@ -208,8 +209,8 @@ TEST_F(Fixture, DestroyingTheObjectFromAnyCallbackEndsTheStepThere) {
     const char* what;
     int where;  // 0 entry event, 1 state event, 2 entry complete, 3 state complete, 4 update local
   };
-  const Case cases[] = {{"entry event", 0}, {"state event", 1}, {"entry complete", 2}, {"state complete", 3},
-                        {"update local", 4}};
+  const Case cases[] = {
+      {"entry event", 0}, {"state event", 1}, {"entry complete", 2}, {"state complete", 3}, {"update local", 4}};
   for (const Case& c : cases) {
     auto go = GameObject::Create("victim");
     Ref<SkeletonAnimation> victim = go->AddComponent<SkeletonAnimation>();
@@ -354,13 +355,15 @@ TEST_F(Fixture, StampMirrorHoldsTheStateStampAfterEveryChange) {
       {"end of the entry: the queued one takes over", [](SkeletonAnimation& a) { a.Update(0.5f); }},
       {"end of a one-shot", [](SkeletonAnimation& a) { a.Update(2.f); }},
       {"added on an empty track", [](SkeletonAnimation& a) { a.state()->AddAnimation(1, "idle", true, 0.f); }},
-      {"mix", [](SkeletonAnimation& a) {
+      {"mix",
+       [](SkeletonAnimation& a) {
          a.state()->SetAnimation(0, "attack", false)->mixDuration = 0.2f;
          a.state()->AddAnimation(0, "idle", true, -0.3f);
          a.Update(0.8f);
        }},
       {"unknown animation", [](SkeletonAnimation& a) { a.state()->SetAnimation(0, "nope", true); }},
-      {"set from a callback", [](SkeletonAnimation& a) {
+      {"set from a callback",
+       [](SkeletonAnimation& a) {
          a.state()->SetAnimation(0, "attack", false)->Complete.Add([&a](TrackEntry&) {
            a.state()->SetAnimation(0, "idle", true);
          });
@@ -548,8 +551,8 @@ TEST_F(Fixture, LoopedAnimationTimeIsTheRemainderBitForBit) {
   ASSERT_TRUE(entry);
   const float kUp = std::numeric_limits<float>::infinity();
   const float lengths[] = {0.5f, 1.f / 3.f, 0.7f, 1.2345678f, 1e-3f, 7.f};
-  std::vector<float> times = {0.f, 1e-7f, 0.25f, 0.5f, 1.f / 3.f, 0.7f, 1.4f, 2.1f, 1.2345678f, 3.7035034f,
-                              1e3f, 12345.678f, 8388608.f, 1e9f, 3e38f};
+  std::vector<float> times = {0.f,        1e-7f,      0.25f, 0.5f,       1.f / 3.f, 0.7f, 1.4f, 2.1f,
+                              1.2345678f, 3.7035034f, 1e3f,  12345.678f, 8388608.f, 1e9f, 3e38f};
   for (float t = 0.f; t < 600.f; t = t * 1.37f + 0.0333333f) times.push_back(t);
   for (const float length : lengths) {
     entry->animationEnd = length;
@@ -602,7 +605,8 @@ TEST_F(Fixture, LoopStepsFromAnyEarlierCycleMatchTheDividingWalk) {
               [&](std::size_t) { return ++wantEvents > 0; }, [&] { return ++wantCompletes > 0; });
           EXPECT_EQ(completes, wantCompletes) << "from " << from << " to " << at << " length " << length;
           EXPECT_EQ(events, wantEvents) << "from " << from << " to " << at << " length " << length;
-          EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()), std::bit_cast<std::uint32_t>(std::fmod(at, length)))
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()),
+                    std::bit_cast<std::uint32_t>(std::fmod(at, length)))
               << "time " << at << " length " << length;
         }
       }
@@ -614,8 +618,9 @@ TEST_F(Fixture, LoopWalksEndAtTimesPastTheDoublesWholeNumbers) {
   // Past 2^53 (or at infinity) a cycle index no longer grows by one: the walk still ends, after at
   // most the cycles it keeps.
   const double kInf = std::numeric_limits<double>::infinity();
-  const struct { double prev, cur; } cases[] = {
-      {0.0, 1e30}, {1e30, 1e30}, {0x1p60, 0x1p60 + 0x1p12}, {0.0, kInf}, {1e30, kInf}, {kInf, kInf}};
+  const struct {
+    double prev, cur;
+  } cases[] = {{0.0, 1e30}, {1e30, 1e30}, {0x1p60, 0x1p60 + 0x1p12}, {0.0, kInf}, {1e30, kInf}, {kInf, kInf}};
   for (const auto& c : cases) {
     int fired = 0, ends = 0;
     EXPECT_TRUE(detail::WalkCrossings(
@@ -778,14 +783,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LateParent", R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}, {"name": "c", "parent": "a"}]})",
                 "not an earlier bone"},
         BadCase{"WrongType", R"({"bones": [{"name": "a", "x": "1"}]})", "'x' must be a number"},
-        BadCase{"EventAfterEnd",
-                R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
-                "after the end"},
-        BadCase{"UnknownBoneKeys",
-                R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"b": {}}}]})", "unknown bone"},
-        BadCase{"UnsortedKeys",
-                R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [{"time": 1}, {"time": 0}]}}}]})",
-                "time order"}),
+        BadCase{
+            "EventAfterEnd",
+            R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
+            "after the end"},
+        BadCase{"UnknownBoneKeys", R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"b": {}}}]})",
+                "unknown bone"},
+        BadCase{
+            "UnsortedKeys",
+            R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [{"time": 1}, {"time": 0}]}}}]})",
+            "time order"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Idle skeletons ----

@@ -102,10 +102,9 @@ bool ParseAnimation(const Json& a, const SkeletonData& data, SkeletonAnimationDa
       const int bone = data.FindBoneIndex(b.key());
       if (bone < 0) return Fail(err, bpath, "unknown bone"), false;
       if (!b->is_object()) return Fail(err, bpath, "must be an object"), false;
-      static const std::pair<const char*, BoneTimeline::Kind> kKinds[] = {
-          {"translate", BoneTimeline::Kind::Translate},
-          {"rotate", BoneTimeline::Kind::Rotate},
-          {"scale", BoneTimeline::Kind::Scale}};
+      static const std::pair<const char*, BoneTimeline::Kind> kKinds[] = {{"translate", BoneTimeline::Kind::Translate},
+                                                                          {"rotate", BoneTimeline::Kind::Rotate},
+                                                                          {"scale", BoneTimeline::Kind::Scale}};
       for (const auto& [key, kind] : kKinds) {
         auto k = b->find(key);
         if (k == b->end() || k->is_null()) continue;

@@ -40,7 +40,8 @@ std::optional<ParsedBundle> ParseBundle(std::span<const std::uint8_t> bytes, std
   std::map<std::string_view, std::string*> contents;
   for (auto& [name, content] : *entries) {
     if (name == kBundleManifestEntry) manifestText = &content;
-    if (name.rfind(kBundleAssetPrefix, 0) == 0) contents[std::string_view(name).substr(std::string_view(kBundleAssetPrefix).size())] = &content;
+    if (name.rfind(kBundleAssetPrefix, 0) == 0)
+      contents[std::string_view(name).substr(std::string_view(kBundleAssetPrefix).size())] = &content;
   }
   if (manifestText == nullptr) return fail("the archive has no manifest");
 
@@ -151,8 +152,9 @@ std::shared_ptr<Asset> AssetBundle::LoadAssetOfType(std::string_view assetName, 
     return nullptr;
   }
   if (!AssetKindServes(slot->Kind(), wanted)) {
-    AssetLog(AssetLogLevel::Error, what + ": " + std::string(assetName) + " is a " + std::string(AssetKindName(slot->Kind())) +
-                                       ", not a " + std::string(AssetTypeName(wanted)));
+    AssetLog(AssetLogLevel::Error, what + ": " + std::string(assetName) + " is a " +
+                                       std::string(AssetKindName(slot->Kind())) + ", not a " +
+                                       std::string(AssetTypeName(wanted)));
     return nullptr;
   }
   std::string error;
@@ -173,7 +175,8 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAllOfType(std::type_index w
     if (auto asset = slot->Load(wanted, &error)) {
       out.push_back(std::move(asset));
     } else {
-      AssetLog(AssetLogLevel::Error, "AssetBundle " + Name() + ".LoadAllAssets: " + slot->FileName() + " is damaged: " + error);
+      AssetLog(AssetLogLevel::Error,
+               "AssetBundle " + Name() + ".LoadAllAssets: " + slot->FileName() + " is damaged: " + error);
     }
   }
   return out;

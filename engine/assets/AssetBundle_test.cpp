@@ -50,7 +50,8 @@ std::vector<std::uint8_t> MakeBundle(const std::string& name, std::vector<std::s
   table.table = {{1, "first", demo::eRare::SR, std::nanf(""), {4, 5}}, {2, "second", demo::eRare::N, 2.5f, {}}};
   std::string error;
   EXPECT_TRUE(builder.AddAsset("quest_data.asset", ScriptableAsset::Serialize(table), &error)) << error;
-  EXPECT_TRUE(builder.AddAsset("Icon_Base.prefab", R"({"name": "Icon_Base", "children": [{"name": "Frame"}]})", &error)) << error;
+  EXPECT_TRUE(builder.AddAsset("Icon_Base.prefab", R"({"name": "Icon_Base", "children": [{"name": "Frame"}]})", &error))
+      << error;
   EXPECT_TRUE(builder.AddAsset("icon_a.png", R"({"width": 64, "height": 32, "pivot": {"x": 0, "y": 1}})", &error)) << error;
   EXPECT_TRUE(builder.AddAsset("icon_b.png", R"({"width": 16, "height": 16})", &error)) << error;
   EXPECT_TRUE(builder.AddAsset("se_1.wav", R"({"length": 1.25, "frequency": 22050, "channels": 2})", &error)) << error;
@@ -69,8 +70,8 @@ TEST_F(AssetBundleTest, LoadsFromBytesListsAndLoadsByNameAndType) {
   ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->Name(), "abc.bytes");
   EXPECT_EQ(bundle->Dependencies(), std::vector<std::string>{"dep.bytes"});
-  EXPECT_EQ(bundle->GetAllAssetNames(),
-            (std::vector<std::string>{"quest_data.asset", "Icon_Base.prefab", "icon_a.png", "icon_b.png", "se_1.wav", "notes.txt"}));
+  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"quest_data.asset", "Icon_Base.prefab", "icon_a.png",
+                                                                  "icon_b.png", "se_1.wav", "notes.txt"}));
   EXPECT_TRUE(bundle->Contains("icon_a.png"));
   EXPECT_FALSE(bundle->Contains("icon_c.png"));
   ASSERT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
@@ -86,8 +87,8 @@ TEST_F(AssetBundleTest, LoadsFromBytesListsAndLoadsByNameAndType) {
   EXPECT_TRUE(std::isnan(table->table[0].rate));
   EXPECT_EQ(table->table[0].drops, (std::vector<int>{4, 5}));
   EXPECT_EQ(table->table[1].name, "second");
-  EXPECT_EQ(sheet->As<demo::QuestTable>(), table);      // read once, shared
-  EXPECT_EQ(sheet->As<demo::OtherTable>(), nullptr);    // another table type reads as none
+  EXPECT_EQ(sheet->As<demo::QuestTable>(), table);    // read once, shared
+  EXPECT_EQ(sheet->As<demo::OtherTable>(), nullptr);  // another table type reads as none
 
   auto prefab = bundle->LoadAsset<TemplateAsset>("Icon_Base.prefab");
   ASSERT_TRUE(prefab);
@@ -211,11 +212,14 @@ TEST_F(AssetBundleTest, BytesThatAreNotABundleAreNoneWithAClearLog) {
       {"zip without manifest", Zip({{"assets/a.txt", "x"}}), "no manifest"},
       {"manifest not JSON", Zip({{"manifest.json", "{"}}), "manifest:"},
       {"duplicate key", Zip({{"manifest.json", R"({"name": "a", "name": "b", "assets": []})"}}), "duplicate key"},
-      {"missing asset", Zip({{"manifest.json", R"({"name": "a", "assets": [{"name": "x.txt", "type": "TextAsset"}]})"}}), "missing"},
+      {"missing asset", Zip({{"manifest.json", R"({"name": "a", "assets": [{"name": "x.txt", "type": "TextAsset"}]})"}}),
+       "missing"},
       {"escaping name",
-       Zip({{"manifest.json", R"({"name": "a", "assets": [{"name": "../x.txt", "type": "TextAsset"}]})"}, {"assets/../x.txt", "x"}}),
+       Zip({{"manifest.json", R"({"name": "a", "assets": [{"name": "../x.txt", "type": "TextAsset"}]})"},
+            {"assets/../x.txt", "x"}}),
        "bad asset name"},
-      {"unknown type", Zip({{"manifest.json", R"({"name": "a", "assets": [{"name": "x.txt", "type": "Mesh"}]})"}, {"assets/x.txt", "x"}}),
+      {"unknown type",
+       Zip({{"manifest.json", R"({"name": "a", "assets": [{"name": "x.txt", "type": "Mesh"}]})"}, {"assets/x.txt", "x"}}),
        "unknown type"},
       {"bad bundle name", Zip({{"manifest.json", R"({"name": "/abs", "assets": []})"}}), "bad bundle name"},
   };

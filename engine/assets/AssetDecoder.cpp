@@ -114,9 +114,10 @@ bool AssetKindServes(AssetKind kind, std::type_index wanted) {
   return false;
 }
 
-std::shared_ptr<Asset> DecodeAsset(std::string_view fileName, AssetKind kind, std::string_view bytes,
-                                   std::type_index wanted, std::string* error) {
-  if (!AssetKindServes(kind, wanted)) return Fail(error, "a " + std::string(AssetKindName(kind)) + " file cannot be loaded as that type");
+std::shared_ptr<Asset> DecodeAsset(std::string_view fileName, AssetKind kind, std::string_view bytes, std::type_index wanted,
+                                   std::string* error) {
+  if (!AssetKindServes(kind, wanted))
+    return Fail(error, "a " + std::string(AssetKindName(kind)) + " file cannot be loaded as that type");
   std::string name = AssetStem(fileName);
   switch (kind) {
     case AssetKind::Text: {

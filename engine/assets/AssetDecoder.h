@@ -28,7 +28,7 @@ bool AssetKindServes(AssetKind kind, std::type_index wanted);
 // Turns stored bytes into a fresh object of type `wanted` (Asset: the kind's own type). None with
 // a reason in error when the bytes are not a valid file of that kind. A Sprite is made from the
 // given texture when one is passed (so that a sprite and its texture are one object).
-std::shared_ptr<Asset> DecodeAsset(std::string_view fileName, AssetKind kind, std::string_view bytes,
-                                   std::type_index wanted, std::string* error);
+std::shared_ptr<Asset> DecodeAsset(std::string_view fileName, AssetKind kind, std::string_view bytes, std::type_index wanted,
+                                   std::string* error);
 
 }  // namespace engine

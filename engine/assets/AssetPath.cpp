@@ -24,9 +24,7 @@ std::optional<std::string> AssetPathError(std::string_view path) {
 
 bool IsValidAssetPath(std::string_view path) { return !AssetPathError(path).has_value(); }
 
-bool IsValidAssetName(std::string_view name) {
-  return IsValidAssetPath(name) && name.find('/') == std::string_view::npos;
-}
+bool IsValidAssetName(std::string_view name) { return IsValidAssetPath(name) && name.find('/') == std::string_view::npos; }
 
 bool CheckAssetPath(std::string_view path, std::string_view what) {
   auto error = AssetPathError(path);

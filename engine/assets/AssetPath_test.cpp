@@ -12,20 +12,19 @@ struct PathCase {
 
 void PrintTo(const PathCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.path)); }
 
-
 class AssetPathTable : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(AssetPathTable, ValidatesAsDocumented) {
   EXPECT_EQ(IsValidAssetPath(GetParam().path), GetParam().valid) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AssetPathTable,
-    ::testing::Values(PathCase{"UI/Icon/Icon_Base.prefab", true}, PathCase{"a", true}, PathCase{"a.b/c..d/e", true},
-                      PathCase{"MdF_Output/Data/quest_data.asset", true}, PathCase{"", false}, PathCase{"/etc/passwd", false},
-                      PathCase{"../secret", false}, PathCase{"a/../b", false}, PathCase{"a/..", false}, PathCase{"a/./b", false},
-                      PathCase{"a//b", false}, PathCase{"a/", false}, PathCase{"a\\b", false},
-                      PathCase{std::string("a\0b", 3), false}));
+INSTANTIATE_TEST_SUITE_P(Cases, AssetPathTable,
+                         ::testing::Values(PathCase{"UI/Icon/Icon_Base.prefab", true}, PathCase{"a", true},
+                                           PathCase{"a.b/c..d/e", true}, PathCase{"MdF_Output/Data/quest_data.asset", true},
+                                           PathCase{"", false}, PathCase{"/etc/passwd", false}, PathCase{"../secret", false},
+                                           PathCase{"a/../b", false}, PathCase{"a/..", false}, PathCase{"a/./b", false},
+                                           PathCase{"a//b", false}, PathCase{"a/", false}, PathCase{"a\\b", false},
+                                           PathCase{std::string("a\0b", 3), false}));
 
 class AssetPathLog : public testing_assets::AssetTest {};
 

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 // An asset load; Asset() is none until done, and none after a failed load.
 class ResourceRequest final : public AsyncOperation {
  public:

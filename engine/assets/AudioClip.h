@@ -10,8 +10,8 @@ namespace engine {
 
 // Clip metadata as stored in a sound file: {"length": 1.5, "frequency": 44100, "channels": 2}.
 struct AudioClipMetadata {
-  double length = 0;       // seconds
-  int frequency = 44100;   // samples per second
+  double length = 0;      // seconds
+  int frequency = 44100;  // samples per second
   int channels = 1;
 };
 ENGINE_JSON_FIELDS(AudioClipMetadata, length, frequency, channels)

@@ -114,7 +114,8 @@ BundleFolderResult BuildBundleFolder(const BundleFolderOptions& options) {
     strict.rejectDuplicateKeys = true;
     std::vector<std::string> errors;
     auto read = json::FromText<BundleConfig>(text, &errors, strict);
-    if (!read || !errors.empty()) return fail(configFile.string() + ": " + (errors.empty() ? "not a config" : errors.front()));
+    if (!read || !errors.empty())
+      return fail(configFile.string() + ": " + (errors.empty() ? "not a config" : errors.front()));
     config = std::move(*read);
   } else if (options.config) {
     return fail("no config file " + configFile.string());
@@ -206,7 +207,8 @@ BundleFolderResult BuildBundleFolder(const BundleFolderOptions& options) {
             [](const BuiltBundle& a, const BuiltBundle& b) { return a.entry.path < b.entry.path; });
   for (const auto& built : result.bundles) list.data.push_back(built.entry);
   result.listFile = folder / "ablist.json";
-  if (!WriteFile(result.listFile, json::ToText(list, 1))) result.errors.push_back("cannot write " + result.listFile.string());
+  if (!WriteFile(result.listFile, json::ToText(list, 1)))
+    result.errors.push_back("cannot write " + result.listFile.string());
   result.ok = result.errors.empty();
   return result;
 }

@@ -38,10 +38,10 @@ class BundleBuilder {
 
 // One entry of the bundle list written beside the bundles.
 struct BundleListEntry {
-  std::string path;     // the bundle's file name
+  std::string path;  // the bundle's file name
   std::uint32_t crc = 0;
   std::int64_t size = 0;
-  std::string hash;     // 32 hex digits
+  std::string hash;  // 32 hex digits
   bool no_1st_dl = false;
   std::vector<std::string> dependencies;  // file names
 };

@@ -38,7 +38,8 @@ TEST_F(BundleFolderTest, BuildsBundlesAndTheListFromAFolder) {
   WriteText(temp / "in/UI/Other/Icon/frame.png", R"({"width": 8, "height": 8})");  // middle folders do not count
   WriteText(temp / "in/Font/Common/font.txt", "glyphs");
   WriteText(temp / "in/Top/loose.txt", "too shallow");
-  WriteText(temp / "in/bundles.json", R"({"bundles": {"UI/Icon": {"dependencies": ["Font/Common"]}, "Font/Common": {"no_1st_dl": true}}})");
+  WriteText(temp / "in/bundles.json",
+            R"({"bundles": {"UI/Icon": {"dependencies": ["Font/Common"]}, "Font/Common": {"no_1st_dl": true}}})");
 
   auto result = BuildBundleFolder(Options());
   ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());

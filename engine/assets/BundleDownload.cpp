@@ -48,8 +48,8 @@ void BundleDownload::Begin() {
       return;
     }
     // A damaged copy must not block the download for ever: drop it and fetch again.
-    AssetLog(AssetLogLevel::Warning, "BundleDownload: cached " + name_ + " " + version_.ToString() + " is damaged (" + why +
-                                         "); fetching again");
+    AssetLog(AssetLogLevel::Warning,
+             "BundleDownload: cached " + name_ + " " + version_.ToString() + " is damaged (" + why + "); fetching again");
     Caching::Remove(name_, version_);
   }
   if (!Fetcher()) {
@@ -57,7 +57,8 @@ void BundleDownload::Begin() {
     return;
   }
   auto self = std::static_pointer_cast<BundleDownload>(shared_from_this());
-  Fetcher()(url_, [self](std::optional<Bytes> body, std::string error) { self->Received(std::move(body), std::move(error)); });
+  Fetcher()(url_,
+            [self](std::optional<Bytes> body, std::string error) { self->Received(std::move(body), std::move(error)); });
 }
 
 void BundleDownload::Received(std::optional<Bytes> body, std::string error) {

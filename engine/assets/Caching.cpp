@@ -28,7 +28,8 @@ bool UsableName(std::string_view name, const char* what) {
   if (Folder().empty()) return false;
   if (!IsValidAssetName(name)) {
     CheckAssetPath(name, what);
-    if (IsValidAssetPath(name)) AssetLog(AssetLogLevel::Error, std::string(what) + ": a cache name is one segment: " + std::string(name));
+    if (IsValidAssetPath(name))
+      AssetLog(AssetLogLevel::Error, std::string(what) + ": a cache name is one segment: " + std::string(name));
     return false;
   }
   return true;

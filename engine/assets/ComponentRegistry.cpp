@@ -23,8 +23,8 @@ std::vector<FieldSpec> PlacementFields() {
 }
 
 void AddCoreTypes(TypeMap& types) {
-  types["Transform"] = std::make_shared<const ComponentType>("Transform", typeid(Transform), nullptr,
-                                                             PlacementFields<Transform>());
+  types["Transform"] =
+      std::make_shared<const ComponentType>("Transform", typeid(Transform), nullptr, PlacementFields<Transform>());
   using F = FieldsOf<RectTransform>;
   std::vector<FieldSpec> rect = PlacementFields<RectTransform>();
   rect.push_back(F::Value<Vector2>("anchorMin", &RectTransform::SetAnchorMin));

@@ -58,14 +58,38 @@ using FieldSetter = std::function<bool(Component&, const FieldValue&)>;
 
 template <class V>
 struct FieldKindOf;
-template <> struct FieldKindOf<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldKindOf<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldKindOf<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldKindOf<std::string> { static constexpr FieldKind kind = FieldKind::String; };
-template <> struct FieldKindOf<Vector2> { static constexpr FieldKind kind = FieldKind::Vector2; };
-template <> struct FieldKindOf<Vector3> { static constexpr FieldKind kind = FieldKind::Vector3; };
-template <> struct FieldKindOf<Color> { static constexpr FieldKind kind = FieldKind::Color; };
-template <> struct FieldKindOf<Rect> { static constexpr FieldKind kind = FieldKind::Rect; };
+template <>
+struct FieldKindOf<bool> {
+  static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldKindOf<int> {
+  static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldKindOf<float> {
+  static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldKindOf<std::string> {
+  static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldKindOf<Vector2> {
+  static constexpr FieldKind kind = FieldKind::Vector2;
+};
+template <>
+struct FieldKindOf<Vector3> {
+  static constexpr FieldKind kind = FieldKind::Vector3;
+};
+template <>
+struct FieldKindOf<Color> {
+  static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldKindOf<Rect> {
+  static constexpr FieldKind kind = FieldKind::Rect;
+};
 template <class C>
 struct FieldKindOf<Ref<C>> {
   static_assert(std::is_same_v<C, GameObject> || std::is_base_of_v<Component, C>,
@@ -232,8 +256,9 @@ class ComponentRegistry {
     static_assert(std::is_base_of_v<Component, T>, "a registered type is a Component");
     static_assert(!std::is_base_of_v<Transform, T>, "transforms are registered by the engine");
     static_assert(std::is_default_constructible_v<T>, "templates make components with their default constructor");
-    return RegisterType(std::move(typeName), typeid(T),
-                        [](GameObject& g) -> Component* { return g.AddComponent<T>().get(); }, std::move(fields));
+    return RegisterType(
+        std::move(typeName), typeid(T), [](GameObject& g) -> Component* { return g.AddComponent<T>().get(); },
+        std::move(fields));
   }
 
   static bool RegisterType(std::string typeName, std::type_index type, ComponentType::Factory create,

@@ -70,7 +70,8 @@ std::shared_ptr<Asset> Resources::LoadOfType(std::string_view path, std::type_in
     if (AssetKindServes(AssetKindOf(fileName), wanted)) candidates.push_back(fileName);
   }
   if (candidates.empty()) {
-    AssetLog(AssetLogLevel::Warning, "Resources.Load: no " + std::string(AssetTypeName(wanted)) + " at " + std::string(path));
+    AssetLog(AssetLogLevel::Warning,
+             "Resources.Load: no " + std::string(AssetTypeName(wanted)) + " at " + std::string(path));
     return nullptr;
   }
   std::sort(candidates.begin(), candidates.end(), [](const std::string& a, const std::string& b) {

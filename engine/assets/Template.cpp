@@ -261,7 +261,8 @@ class Parser {
       std::string why;
       auto stored = ReadValue(value, spec->kind, *spec, where, &why);
       if (!stored) {
-        Warn(where + ": " + (why.empty() ? "expected " + std::string(ToString(spec->kind)) + ", got " + JsonKind(value) : why) +
+        Warn(where + ": " +
+             (why.empty() ? "expected " + std::string(ToString(spec->kind)) + ", got " + JsonKind(value) : why) +
              "; default kept");
         continue;
       }

@@ -24,8 +24,7 @@ class Template final : public Asset {
   // the wrong kind are logged as warnings and left out. `path` names the template in messages.
   static std::shared_ptr<Template> Parse(std::string name, std::string path, const json::OrderedJson& document,
                                          std::string* error);
-  static std::shared_ptr<Template> ParseText(std::string name, std::string path, std::string_view text,
-                                             std::string* error);
+  static std::shared_ptr<Template> ParseText(std::string name, std::string path, std::string_view text, std::string* error);
 
   ~Template() override;
 

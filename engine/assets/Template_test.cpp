@@ -62,24 +62,25 @@ class Other : public Behaviour {};
 void RegisterTestTypes() {
   using F = FieldsOf<Probe>;
   ComponentRegistry::Register<Probe>(
-      "Probe", {
-                   F::Value<bool>("flag", [](Probe& p, bool v) { p.flag = v; }),
-                   F::Value<int>("count", &Probe::SetCount),
-                   F::Value<float>("speed", [](Probe& p, float v) { p.speed = v; }),
-                   F::Value<std::string>("label", [](Probe& p, const std::string& v) { p.label = v; }),
-                   F::Value<Vector2>("offset", [](Probe& p, Vector2 v) { p.offset = v; }),
-                   F::Value<Vector3>("spin", [](Probe& p, Vector3 v) { p.spin = v; }),
-                   F::Value<Color>("color", [](Probe& p, Color v) { p.color = v; }),
-                   F::Value<Rect>("area", [](Probe& p, Rect v) { p.area = v; }),
-                   F::Enum<Mode>("mode", {Mode::A, Mode::B, Mode::C}, [](Probe& p, Mode v) { p.mode = v; }),
-                   F::List<int>("numbers", [](Probe& p, std::vector<int> v) { p.numbers = std::move(v); }),
-                   F::List<Ref<GameObject>>("items", [](Probe& p, std::vector<Ref<GameObject>> v) { p.items = std::move(v); }),
-                   F::Value<Ref<GameObject>>("target", [](Probe& p, Ref<GameObject> v) { p.target = v; }),
-                   F::Value<Ref<Probe>>("peer", [](Probe& p, Ref<Probe> v) { p.peer = v; }),
-                   F::Value<Ref<RectTransform>>("frame", [](Probe& p, Ref<RectTransform> v) { p.frame = v; }),
-                   F::Asset("sprite", "Sprite", [](Probe& p, std::string v) { p.sprite = std::move(v); }),
-                   F::Event("onClick", [](Probe& p, TemplateEvent e) { p.onClick = std::move(e); }),
-               });
+      "Probe",
+      {
+          F::Value<bool>("flag", [](Probe& p, bool v) { p.flag = v; }),
+          F::Value<int>("count", &Probe::SetCount),
+          F::Value<float>("speed", [](Probe& p, float v) { p.speed = v; }),
+          F::Value<std::string>("label", [](Probe& p, const std::string& v) { p.label = v; }),
+          F::Value<Vector2>("offset", [](Probe& p, Vector2 v) { p.offset = v; }),
+          F::Value<Vector3>("spin", [](Probe& p, Vector3 v) { p.spin = v; }),
+          F::Value<Color>("color", [](Probe& p, Color v) { p.color = v; }),
+          F::Value<Rect>("area", [](Probe& p, Rect v) { p.area = v; }),
+          F::Enum<Mode>("mode", {Mode::A, Mode::B, Mode::C}, [](Probe& p, Mode v) { p.mode = v; }),
+          F::List<int>("numbers", [](Probe& p, std::vector<int> v) { p.numbers = std::move(v); }),
+          F::List<Ref<GameObject>>("items", [](Probe& p, std::vector<Ref<GameObject>> v) { p.items = std::move(v); }),
+          F::Value<Ref<GameObject>>("target", [](Probe& p, Ref<GameObject> v) { p.target = v; }),
+          F::Value<Ref<Probe>>("peer", [](Probe& p, Ref<Probe> v) { p.peer = v; }),
+          F::Value<Ref<RectTransform>>("frame", [](Probe& p, Ref<RectTransform> v) { p.frame = v; }),
+          F::Asset("sprite", "Sprite", [](Probe& p, std::string v) { p.sprite = std::move(v); }),
+          F::Event("onClick", [](Probe& p, TemplateEvent e) { p.onClick = std::move(e); }),
+      });
   ComponentRegistry::Register<Other>("Other", {});
 }
 
@@ -320,23 +321,22 @@ TEST_P(TemplateWrongValueTest, IsLoggedAndTheDefaultKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, TemplateWrongValueTest,
-    ::testing::Values(
-        WrongValue{"TextForInt", R"({"count": "3"})", "R:Probe.count: expected int, got a string"},
-        WrongValue{"FractionForInt", R"({"count": 1.5})", "expected int"},
-        WrongValue{"IntTooLarge", R"({"count": 3000000000})", "expected int"},
-        WrongValue{"IntForBool", R"({"flag": 1})", "expected bool"},
-        WrongValue{"FloatOutOfRange", R"({"speed": 1e300})", "expected float"},
-        WrongValue{"ShortVector", R"({"offset": [1]})", "expected Vector2"},
-        WrongValue{"ColorOfFive", R"({"color": [1, 1, 1, 1, 1]})", "expected Color"},
-        WrongValue{"EnumNotAllowed", R"({"mode": 2})", "2 is not one of the allowed values"},
-        WrongValue{"ListWithBadElement", R"({"numbers": [1, "2"]})", "element 1 is a string"},
-        WrongValue{"ListOfMissingObject", R"({"items": ["R/Nope"]})", "no object at \"R/Nope\""},
-        WrongValue{"MissingObject", R"({"target": "R/Nope"})", "no object at \"R/Nope\""},
-        WrongValue{"PathFromAnotherRoot", R"({"target": "Other/C"})", "no object at"},
-        WrongValue{"ComponentNotThere", R"({"peer": "R/C:Probe"})", "no component at \"R/C:Probe\""},
-        WrongValue{"ComponentWithoutType", R"({"peer": "R"})", "names no component"},
-        WrongValue{"EventOfWrongShape", R"({"onClick": {"handler": 3}})", "a binding is"},
-        WrongValue{"EventWithEmptyName", R"({"onClick": ""})", "the handler name is empty"}),
+    ::testing::Values(WrongValue{"TextForInt", R"({"count": "3"})", "R:Probe.count: expected int, got a string"},
+                      WrongValue{"FractionForInt", R"({"count": 1.5})", "expected int"},
+                      WrongValue{"IntTooLarge", R"({"count": 3000000000})", "expected int"},
+                      WrongValue{"IntForBool", R"({"flag": 1})", "expected bool"},
+                      WrongValue{"FloatOutOfRange", R"({"speed": 1e300})", "expected float"},
+                      WrongValue{"ShortVector", R"({"offset": [1]})", "expected Vector2"},
+                      WrongValue{"ColorOfFive", R"({"color": [1, 1, 1, 1, 1]})", "expected Color"},
+                      WrongValue{"EnumNotAllowed", R"({"mode": 2})", "2 is not one of the allowed values"},
+                      WrongValue{"ListWithBadElement", R"({"numbers": [1, "2"]})", "element 1 is a string"},
+                      WrongValue{"ListOfMissingObject", R"({"items": ["R/Nope"]})", "no object at \"R/Nope\""},
+                      WrongValue{"MissingObject", R"({"target": "R/Nope"})", "no object at \"R/Nope\""},
+                      WrongValue{"PathFromAnotherRoot", R"({"target": "Other/C"})", "no object at"},
+                      WrongValue{"ComponentNotThere", R"({"peer": "R/C:Probe"})", "no component at \"R/C:Probe\""},
+                      WrongValue{"ComponentWithoutType", R"({"peer": "R"})", "names no component"},
+                      WrongValue{"EventOfWrongShape", R"({"onClick": {"handler": 3}})", "a binding is"},
+                      WrongValue{"EventWithEmptyName", R"({"onClick": ""})", "the handler name is empty"}),
     [](const ::testing::TestParamInfo<WrongValue>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, AComponentReferenceOfAnotherClassIsLoggedAndLeftEmpty) {
@@ -379,7 +379,8 @@ TEST_F(TemplateTest, ABindingToAHandlerThatIsNotAllowedIsRefusedAndMakesNothing)
   const int before = LiveObjectCount();
   EXPECT_EQ(t->Instantiate(), nullptr);
   EXPECT_EQ(LiveObjectCount(), before);
-  EXPECT_TRUE(world.HasLog(LogType::Error, "Home/Start:Probe.onClick binds handler 'System.Exit', which is not an allowed handler"));
+  EXPECT_TRUE(
+      world.HasLog(LogType::Error, "Home/Start:Probe.onClick binds handler 'System.Exit', which is not an allowed handler"));
 
   // Allowed later, the same template instantiates; disallowed again, it is refused again.
   TemplateHandlers::Allow("System.Exit", [](const EventCall&) {});

@@ -24,8 +24,8 @@ ENGINE_JSON_FIELDS(PivotPoint, x, y)
 struct TextureMetadata {
   int width = 0;
   int height = 0;
-  std::optional<PixelRect> rect;     // sprite frame in pixels; the whole picture when absent
-  std::optional<PivotPoint> pivot;   // sprite pivot; the centre when absent
+  std::optional<PixelRect> rect;    // sprite frame in pixels; the whole picture when absent
+  std::optional<PivotPoint> pivot;  // sprite pivot; the centre when absent
 };
 ENGINE_JSON_FIELDS(TextureMetadata, width, height, rect, pivot)
 

@@ -43,8 +43,7 @@ void AudioSource::SetTime(float seconds) {
   state_.time = std::clamp(static_cast<double>(Clamp(seconds, 0.f, 1e9f)), 0.0, ClipLength(settings_.clip));
 }
 
-void AudioSource::Record(AudioEvent::Kind kind, const std::shared_ptr<AudioClip>& clip, double dsp,
-                         float scale) const {
+void AudioSource::Record(AudioEvent::Kind kind, const std::shared_ptr<AudioClip>& clip, double dsp, float scale) const {
   AudioEvent e;
   e.kind = kind;
   e.clip = clip ? clip->Name() : std::string();
@@ -166,8 +165,10 @@ void AudioSource::Advance(double t0, double t1, bool listenerPaused) {
     if (state_.scheduledEnd && *state_.scheduledEnd < t1) span = std::max(0.0, *state_.scheduledEnd - from);
     state_.time += span * pitch;
     if (length <= 0) {
-      if (!settings_.loop) EndAt(from, true);
-      else state_.time = 0;
+      if (!settings_.loop)
+        EndAt(from, true);
+      else
+        state_.time = 0;
     } else if (state_.time >= length) {
       if (settings_.loop) {
         state_.time = std::fmod(state_.time, length);

@@ -16,7 +16,8 @@ TEST(AudioTemplateTypesTest, ATemplateCarriesAnAudioSourceWithItsSettings) {
   auto t = Template::ParseText("Speaker", "UI/Speaker.prefab", R"({"name": "Speaker", "components": [
       {"type": "AudioListener"},
       {"type": "AudioSource", "fields": {"volume": 0.25, "loop": true, "playOnAwake": false, "priority": 7,
-                                          "outputGroup": "Bgm", "spatialBlend": 4}}]})", &error);
+                                          "outputGroup": "Bgm", "spatialBlend": 4}}]})",
+                               &error);
   ASSERT_TRUE(t) << error;
   auto root = t->Instantiate();
   ASSERT_TRUE(root);

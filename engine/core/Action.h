@@ -43,7 +43,10 @@ class Action {
     ++depth_;
     struct Guard {
       Action* a;
-      ~Guard() { --a->depth_; a->Compact(); }
+      ~Guard() {
+        --a->depth_;
+        a->Compact();
+      }
     } guard{this};
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -20,7 +20,7 @@ class CloneMap;
 namespace detail {
 struct Lifecycle;
 struct HostAccess;
-}
+}  // namespace detail
 
 // Something attached to a GameObject. The hooks run in this order: Awake (once, when the object
 // is first active), OnEnable, Start (once, before the first FixedUpdate/Update), then each frame
@@ -131,9 +131,7 @@ class Behaviour : public Component {
 template <class Derived, class Base = Behaviour>
 class Cloneable : public Base {
  public:
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Derived>(static_cast<const Derived&>(*this)); }
 
  protected:
   using Base::Base;

@@ -69,7 +69,10 @@ struct Lifecycle {
   static Transform*& ParentOf(Transform* t) { return t->parent_; }
   static std::vector<Transform*>& ChildrenOf(Transform* t) { return t->children_; }
   static void CancelDestroyToken(Object* o);
-  static void MarkDestroying(Object* o) { o->destroying_ = true; o->destroyRequested_ = true; }
+  static void MarkDestroying(Object* o) {
+    o->destroying_ = true;
+    o->destroyRequested_ = true;
+  }
   static bool Destroying(const Object* o) { return o->destroying_; }
 };
 

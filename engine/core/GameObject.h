@@ -70,12 +70,9 @@ class GameObject : public Object {
   template <class T>
   static constexpr std::uint8_t FrameHooksOf() {
     std::uint8_t hooks = 0;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
-      hooks |= 0b001;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
-      hooks |= 0b010;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
-      hooks |= 0b100;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) hooks |= 0b001;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) hooks |= 0b010;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) hooks |= 0b100;
     return hooks;
   }
 
@@ -99,8 +96,7 @@ void DontDestroyOnLoad(const Ref<T>& r) {
 // is a root in the active scene at the original's world placement; with a parent it keeps the
 // original's local placement unless worldPositionStays. The copy's root is named "<name>(Clone)".
 // Hooks of the copies run after the whole tree is built (Awake/OnEnable in tree order).
-Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent = nullptr,
-                            bool worldPositionStays = false);
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent = nullptr, bool worldPositionStays = false);
 // Copies the component's object and answers the copy's counterpart of the component.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 Ref<T> Instantiate(const Ref<T>& original, Transform* parent = nullptr, bool worldPositionStays = false);

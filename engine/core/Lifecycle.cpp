@@ -50,7 +50,7 @@ struct LoopLists {
   // once both have grown.
   std::vector<Ref<Component>> startBatch;
   bool starting = false;
-  std::vector<Ref<Component>> deferred;  // activations held by ObjectBuildScope
+  std::vector<Ref<Component>> deferred;       // activations held by ObjectBuildScope
   std::vector<Ref<Component>> deferredSpare;  // room for the next batch (see DrainInBatches)
   // Per phase, the place of the component being called by the running pass.
   std::size_t at[kPhases] = {};
@@ -592,7 +592,6 @@ void Component::SetIdleFrameHooks(std::uint8_t hooks) {
   detail::Lifecycle::MarkIdleHooks(this, changed);
 }
 
-
 Behaviour::~Behaviour() {
   for (auto& s : routines_) {
     s->stopped = true;
@@ -670,7 +669,8 @@ RectTransform* GameObject::MakeRectTransform() {
   old->CopyPlacementTo(*rt);
   rt->gameObject_ = this;
   rt->parent_ = old->parent_;
-  if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, static_cast<Transform*>(rt));
+  if (old->parent_)
+    std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, static_cast<Transform*>(rt));
   rt->children_ = std::move(old->children_);
   old->children_.clear();
   for (Transform* c : rt->children_) c->parent_ = rt;

@@ -65,8 +65,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossTheFirstFrame) {
   go->AddComponent<Recorder>();
   EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
   world.Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update",
-                                             "a:LateUpdate"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
@@ -544,8 +544,8 @@ TEST_F(LifecycleTest, IdleMarksFollowComponentsMovedInTheLoops) {
   a->SetIdle(Idler::kFixedUpdateHook);
   calls.clear();
   world.Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "d:FixedUpdate", "c:Update", "a:Update",
-                                             "c:LateUpdate", "d:LateUpdate", "a:LateUpdate"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "d:FixedUpdate", "c:Update", "a:Update", "c:LateUpdate",
+                                             "d:LateUpdate", "a:LateUpdate"}));
 }
 
 // A pass reaches a component at its place in the Update list, idle or not; the frame times of the
@@ -783,7 +783,8 @@ TEST_F(LifecycleTest, ACloneMapAnswersWhatWasAddedAlsoBetweenLookUps) {
   CloneMap map;
   EXPECT_EQ(map.Find(objects[0].get()), nullptr);
   // Added in an order unlike the objects' addresses, looked up while more come.
-  for (int i = 11; i >= 6; --i) map.Add(objects[static_cast<std::size_t>(i)].get(), objects[static_cast<std::size_t>(11 - i)].get());
+  for (int i = 11; i >= 6; --i)
+    map.Add(objects[static_cast<std::size_t>(i)].get(), objects[static_cast<std::size_t>(11 - i)].get());
   EXPECT_EQ(map.Find(objects[11].get()), objects[0].get());
   EXPECT_EQ(map.Find(objects[0].get()), nullptr);
   map.Add(objects[0].get(), objects[6].get());
@@ -875,7 +876,7 @@ class DestroyHook : public Behaviour {
 TEST_F(LifecycleTest, DestroyHooksThatDestroyOtherTreesFinishEveryTree) {
   struct Case {
     const char* what;
-    bool immediate;  // the first tree by DestroyImmediate, else by Destroy and a frame
+    bool immediate;      // the first tree by DestroyImmediate, else by Destroy and a frame
     bool hookImmediate;  // the hook destroys the other tree at once, else asks for it
   };
   const Case cases[] = {
@@ -909,10 +910,9 @@ TEST_F(LifecycleTest, DestroyHooksThatDestroyOtherTreesFinishEveryTree) {
         Destroy(a);
       world.Step();
       const std::vector<std::string> expected =
-          hookImmediate ? std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "b:OnDestroy", "b1:OnDestroy",
-                                                   "a2:OnDestroy"}
-                        : std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "b:OnDestroy",
-                                                   "b1:OnDestroy"};
+          hookImmediate
+              ? std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "b:OnDestroy", "b1:OnDestroy", "a2:OnDestroy"}
+              : std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "b:OnDestroy", "b1:OnDestroy"};
       EXPECT_EQ(calls, expected) << c.what << ", round " << round;
       for (const auto& g : {a, a1, a2, b, b1}) EXPECT_EQ(g, nullptr) << c.what << ", round " << round;
       EXPECT_EQ(LiveObjectCount(), before) << c.what << ", round " << round;
@@ -941,8 +941,7 @@ TEST_F(LifecycleTest, ADestroyHookThatMovesAnObjectOutOfItsDyingTree) {
     world.Step();
     calls.clear();
     DestroyImmediate(a);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "a3:OnDestroy"}))
-        << c.what;
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "a3:OnDestroy"})) << c.what;
     EXPECT_EQ(a, nullptr) << c.what;
     EXPECT_EQ(a1, nullptr) << c.what;
     ASSERT_NE(a2, nullptr) << c.what;

@@ -30,9 +30,7 @@ struct Rect {
   constexpr float yMax() const { return height < 0.f ? y : y + height; }
 
   // Min edges included, max edges excluded, as engines hit-test.
-  constexpr bool Contains(Vector2 p) const {
-    return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
-  }
+  constexpr bool Contains(Vector2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
   constexpr bool Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
   }

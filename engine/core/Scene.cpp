@@ -164,7 +164,6 @@ std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
 
 // ---- AsyncOperation ----
 
-
 // ---- SceneManager ----
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }

@@ -52,15 +52,14 @@ class SceneManager {
   static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // Loads on a later frame: progress reaches 0.9 when loaded, then activation (when allowed)
   // builds the scene and completes the operation. Operations run one after another.
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                        LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // Unloads a loaded scene by name on the next frame (its objects are destroyed).
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
   static Scene GetActiveScene();
   static bool SetActiveScene(Scene scene);
   static Scene GetSceneByName(const std::string& name);  // invalid when not loaded
-  static int sceneCount();                                // loaded scenes (not the kept-objects one)
+  static int sceneCount();                               // loaded scenes (not the kept-objects one)
   static Scene GetSceneAt(int index);
 
   static Action<Scene, LoadSceneMode>& sceneLoaded();

@@ -57,7 +57,7 @@ class SpareBlocks {
         return block;
       }
     }
-    if constexpr (Overaligned) return ::operator new(Size, std::align_val_t{Align});
+    if constexpr (Overaligned) return ::operator new (Size, std::align_val_t{Align});
     return ::operator new(Size);
   }
 
@@ -71,7 +71,7 @@ class SpareBlocks {
       }
     }
     if constexpr (Overaligned) {
-      ::operator delete(block, std::align_val_t{Align});
+      ::operator delete (block, std::align_val_t{Align});
     } else {
       ::operator delete(block);
     }
@@ -99,7 +99,7 @@ class SizedSpareBlocks {
   static void* Take(std::size_t size) {
     const std::size_t step = Step(size);
     if (step < Steps) return kTakes[step]();
-    if constexpr (Overaligned) return ::operator new(size, std::align_val_t{Align});
+    if constexpr (Overaligned) return ::operator new (size, std::align_val_t{Align});
     return ::operator new(size);
   }
 
@@ -108,7 +108,7 @@ class SizedSpareBlocks {
     if (step < Steps) {
       kGives[step](block);
     } else if constexpr (Overaligned) {
-      ::operator delete(block, std::align_val_t{Align});
+      ::operator delete (block, std::align_val_t{Align});
     } else {
       ::operator delete(block);
     }
@@ -159,7 +159,7 @@ class SpareAllocator {
 
   T* allocate(std::size_t n) {
     if (n != 1) {
-      if constexpr (Overaligned) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+      if constexpr (Overaligned) return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
       return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     return static_cast<T*>(Blocks::Take());
@@ -168,7 +168,7 @@ class SpareAllocator {
     if (n == 1) {
       Blocks::Give(p);
     } else if constexpr (Overaligned) {
-      ::operator delete(p, std::align_val_t{alignof(T)});
+      ::operator delete (p, std::align_val_t{alignof(T)});
     } else {
       ::operator delete(p);
     }

@@ -95,9 +95,8 @@ void Time::EndFixedStep() { T().inFixed = false; }
 void Time::UseRealClock(bool real) {
   auto& t = T();
   if (real && !t.realClock)
-    t.start = std::chrono::steady_clock::now() -
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                  std::chrono::duration<double>(t.virtualRealtime));
+    t.start = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                     std::chrono::duration<double>(t.virtualRealtime));
   if (!real && t.realClock) t.virtualRealtime = realtimeSinceStartupAsDouble();
   t.realClock = real;
 }

@@ -9,7 +9,7 @@ class Time {
   static float unscaledDeltaTime();  // uncapped frame time
   static float fixedDeltaTime();     // 1/30 s by default
   static void SetFixedDeltaTime(float seconds);
-  static float maximumDeltaTime();   // 1/3 s by default
+  static float maximumDeltaTime();  // 1/3 s by default
   static void SetMaximumDeltaTime(float seconds);
   static float timeScale();
   static void SetTimeScale(float scale);  // negative values become 0

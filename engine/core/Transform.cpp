@@ -215,9 +215,7 @@ Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
-void Transform::SetPosition(Vector3 world) {
-  StoreLocal(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
+void Transform::SetPosition(Vector3 world) { StoreLocal(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Vector3 Transform::eulerAngles() const {
   Vector3 e;
@@ -225,13 +223,9 @@ Vector3 Transform::eulerAngles() const {
   return e;
 }
 
-void Transform::SetEulerAngles(Vector3 world) {
-  localEuler_ = parent_ ? world - parent_->eulerAngles() : world;
-}
+void Transform::SetEulerAngles(Vector3 world) { localEuler_ = parent_ ? world - parent_->eulerAngles() : world; }
 
-void Transform::SetRotationZ(float degrees) {
-  localEuler_.z = parent_ ? degrees - parent_->eulerAngles().z : degrees;
-}
+void Transform::SetRotationZ(float degrees) { localEuler_.z = parent_ ? degrees - parent_->eulerAngles().z : degrees; }
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = Vector3::one();

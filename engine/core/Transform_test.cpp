@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
-#include "engine/testing/World.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/testing/World.h"
 
 namespace engine {
 namespace {

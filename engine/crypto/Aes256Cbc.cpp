@@ -24,8 +24,7 @@ Result<Bytes> Run(bool encrypt, ByteView key, ByteView iv, ByteView input) {
   const EVP_CIPHER* cipher = detail::Aes256CbcCipher();
   if (cipher == nullptr) return Result<Bytes>::Fail("AES-256-CBC: cipher unavailable");
   detail::CipherCtxPtr ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0,
-                                 nullptr) != 1) {
+  if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1) {
     return Result<Bytes>::Fail(detail::TakeOpenSslError("AES-256-CBC: set-up failed"));
   }
   Bytes out(input.size() + Aes256Cbc::kBlockSize);
@@ -35,8 +34,7 @@ Result<Bytes> Run(bool encrypt, ByteView key, ByteView iv, ByteView input) {
   for (size_t at = 0; at < input.size(); at += kSlice) {
     const size_t n = std::min(kSlice, input.size() - at);
     int len = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data() + written, &len, input.data() + at,
-                         static_cast<int>(n)) != 1) {
+    if (EVP_CipherUpdate(ctx.get(), out.data() + written, &len, input.data() + at, static_cast<int>(n)) != 1) {
       return Result<Bytes>::Fail(detail::TakeOpenSslError("AES-256-CBC: update failed"));
     }
     written += static_cast<size_t>(len);

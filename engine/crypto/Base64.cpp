@@ -10,8 +10,7 @@ namespace engine::crypto {
 namespace {
 
 bool IsAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 // Slices the library's int-sized calls; multiples of 3 (input) and 4 (text) keep slices whole.
@@ -43,8 +42,8 @@ std::string Base64Encode(ByteView bytes) {
   size_t written = 0;
   for (size_t at = 0; at < bytes.size(); at += kPlainSlice) {
     const size_t n = std::min(kPlainSlice, bytes.size() - at);
-    const int len = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
-                                    bytes.data() + at, static_cast<int>(n));
+    const int len =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written), bytes.data() + at, static_cast<int>(n));
     written += static_cast<size_t>(len);
   }
   text.resize(written);
@@ -53,8 +52,7 @@ std::string Base64Encode(ByteView bytes) {
 
 Result<Bytes> Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) {
-    return Result<Bytes>::Fail("base64: length " + std::to_string(text.size()) +
-                               " is not a multiple of 4");
+    return Result<Bytes>::Fail("base64: length " + std::to_string(text.size()) + " is not a multiple of 4");
   }
   size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
@@ -67,9 +65,8 @@ Result<Bytes> Base64Decode(std::string_view text) {
   size_t written = 0;
   for (size_t at = 0; at < text.size(); at += kTextSlice) {
     const size_t n = std::min(kTextSlice, text.size() - at);
-    const int len = EVP_DecodeBlock(out.data() + written,
-                                    reinterpret_cast<const unsigned char*>(text.data() + at),
-                                    static_cast<int>(n));
+    const int len =
+        EVP_DecodeBlock(out.data() + written, reinterpret_cast<const unsigned char*>(text.data() + at), static_cast<int>(n));
     if (len < 0) return Result<Bytes>::Fail("base64: text could not be decoded");
     written += static_cast<size_t>(len);
   }

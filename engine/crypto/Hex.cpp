@@ -34,8 +34,7 @@ Result<Bytes> HexDecode(std::string_view text) {
     const int hi = DigitValue(text[i]);
     const int lo = DigitValue(text[i + 1]);
     if (hi < 0 || lo < 0) {
-      return Result<Bytes>::Fail("hex: invalid character at offset " +
-                                 std::to_string(hi < 0 ? i : i + 1));
+      return Result<Bytes>::Fail("hex: invalid character at offset " + std::to_string(hi < 0 ? i : i + 1));
     }
     out.push_back(static_cast<uint8_t>(hi << 4 | lo));
   }

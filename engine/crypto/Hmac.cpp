@@ -15,8 +15,7 @@ Bytes Compute(const EVP_MAC_CTX* prototype, const char* name, ByteView key, Byte
   detail::MacCtxPtr ctx(EVP_MAC_CTX_dup(prototype));
   // A null key would mean "keep the previous key"; the empty key needs a real address.
   static const uint8_t kEmpty = 0;
-  if (!ctx || EVP_MAC_init(ctx.get(), key.empty() ? &kEmpty : key.data(), key.size(),
-                           nullptr) != 1) {
+  if (!ctx || EVP_MAC_init(ctx.get(), key.empty() ? &kEmpty : key.data(), key.size(), nullptr) != 1) {
     throw CryptoError(detail::TakeOpenSslError(std::string(name) + ": set-up failed"));
   }
   constexpr size_t kSlice = size_t{1} << 30;
@@ -37,12 +36,8 @@ Bytes Compute(const EVP_MAC_CTX* prototype, const char* name, ByteView key, Byte
 
 }  // namespace
 
-Bytes HmacSha256(ByteView key, ByteView data) {
-  return Compute(detail::HmacSha256Prototype(), "HMAC-SHA-256", key, data);
-}
+Bytes HmacSha256(ByteView key, ByteView data) { return Compute(detail::HmacSha256Prototype(), "HMAC-SHA-256", key, data); }
 
-Bytes HmacSha1(ByteView key, ByteView data) {
-  return Compute(detail::HmacSha1Prototype(), "HMAC-SHA-1", key, data);
-}
+Bytes HmacSha1(ByteView key, ByteView data) { return Compute(detail::HmacSha1Prototype(), "HMAC-SHA-1", key, data); }
 
 }  // namespace engine::crypto

@@ -14,15 +14,14 @@ namespace engine::crypto::testing {
 
 // Runs `data` (a whole number of blocks) through libmcrypt's algorithm and mode in place.
 // Empty when libmcrypt refuses.
-inline std::optional<Bytes> Mcrypt(const char* algorithm, const char* mode, ByteView key,
-                                   ByteView iv, ByteView data, bool encrypt) {
-  MCRYPT td = mcrypt_module_open(const_cast<char*>(algorithm), nullptr, const_cast<char*>(mode),
-                                 nullptr);
+inline std::optional<Bytes> Mcrypt(const char* algorithm, const char* mode, ByteView key, ByteView iv, ByteView data,
+                                   bool encrypt) {
+  MCRYPT td = mcrypt_module_open(const_cast<char*>(algorithm), nullptr, const_cast<char*>(mode), nullptr);
   if (td == MCRYPT_FAILED) return std::nullopt;
   Bytes keyCopy(key.begin(), key.end());
   Bytes ivCopy(iv.begin(), iv.end());
-  if (mcrypt_generic_init(td, keyCopy.data(), static_cast<int>(keyCopy.size()),
-                          ivCopy.empty() ? nullptr : ivCopy.data()) < 0) {
+  if (mcrypt_generic_init(td, keyCopy.data(), static_cast<int>(keyCopy.size()), ivCopy.empty() ? nullptr : ivCopy.data()) <
+      0) {
     mcrypt_module_close(td);
     return std::nullopt;
   }

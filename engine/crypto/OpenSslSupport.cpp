@@ -16,9 +16,8 @@ EVP_MAC_CTX* MakeHmacPrototype(const char* digest) {
   EVP_MAC_CTX* ctx = EVP_MAC_CTX_new(mac);
   EVP_MAC_free(mac);  // the context holds its own reference
   if (ctx == nullptr) return nullptr;
-  OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, const_cast<char*>(digest), 0),
-      OSSL_PARAM_construct_end()};
+  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, const_cast<char*>(digest), 0),
+                         OSSL_PARAM_construct_end()};
   if (EVP_MAC_CTX_set_params(ctx, params) != 1) {
     EVP_MAC_CTX_free(ctx);
     ClearOpenSslErrors();

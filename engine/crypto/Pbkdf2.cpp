@@ -26,8 +26,7 @@ constexpr size_t kSha1Bytes = 20;
 
 Result<Bytes> CheckParameters(int iterations, size_t length) {
   if (iterations < 1) {
-    return Result<Bytes>::Fail("PBKDF2: iteration count must be at least 1, got " +
-                               std::to_string(iterations));
+    return Result<Bytes>::Fail("PBKDF2: iteration count must be at least 1, got " + std::to_string(iterations));
   }
   if (length == 0) return Result<Bytes>::Fail("PBKDF2: output length must be at least 1");
   return Result<Bytes>::Ok({});
@@ -35,8 +34,7 @@ Result<Bytes> CheckParameters(int iterations, size_t length) {
 
 // T_i = U_1 ^ U_2 ^ ... ^ U_c with U_1 = PRF(P, S || INT(i)) and U_j = PRF(P, U_(j-1)), written
 // to out (the first `take` bytes of T_i). `keyed` holds the password as its HMAC key.
-bool DeriveBlock(const EVP_MAC_CTX* keyed, ByteView salt, uint32_t index, int iterations, uint8_t* out,
-                 size_t take) {
+bool DeriveBlock(const EVP_MAC_CTX* keyed, ByteView salt, uint32_t index, int iterations, uint8_t* out, size_t take) {
   detail::MacCtxPtr ctx(EVP_MAC_CTX_dup(keyed));
   if (!ctx) return false;
   const uint8_t be[4] = {static_cast<uint8_t>(index >> 24), static_cast<uint8_t>(index >> 16),
@@ -45,8 +43,8 @@ bool DeriveBlock(const EVP_MAC_CTX* keyed, ByteView salt, uint32_t index, int it
   uint8_t t[kSha1Bytes];
   size_t n = 0;
   bool ok = (salt.empty() || EVP_MAC_update(ctx.get(), salt.data(), salt.size()) == 1) &&
-            EVP_MAC_update(ctx.get(), be, sizeof(be)) == 1 &&
-            EVP_MAC_final(ctx.get(), u, &n, sizeof(u)) == 1 && n == kSha1Bytes;
+            EVP_MAC_update(ctx.get(), be, sizeof(be)) == 1 && EVP_MAC_final(ctx.get(), u, &n, sizeof(u)) == 1 &&
+            n == kSha1Bytes;
   std::memcpy(t, u, sizeof(t));
   for (int j = 1; ok && j < iterations; ++j) {
     // A null key starts the next HMAC under the key already set.
@@ -143,19 +141,16 @@ Result<Bytes> Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, s
 
   // An empty octet string still needs a valid address.
   static const uint8_t kEmpty = 0;
-  auto octets = [](ByteView v) {
-    return const_cast<uint8_t*>(v.empty() ? &kEmpty : v.data());
-  };
+  auto octets = [](ByteView v) { return const_cast<uint8_t*>(v.empty() ? &kEmpty : v.data()); };
   uint64_t iter = static_cast<uint64_t>(iterations);
   // pkcs5 = 1 lifts the SP 800-132 minimums (salt, iterations, length), as PKCS #5 has none.
   int pkcs5 = 1;
-  OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, const_cast<char*>("SHA1"), 0),
-      OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &pkcs5),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, octets(password),
-                                        password.size()),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, octets(salt), salt.size()),
-      OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_ITER, &iter), OSSL_PARAM_construct_end()};
+  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, const_cast<char*>("SHA1"), 0),
+                         OSSL_PARAM_construct_int(OSSL_KDF_PARAM_PKCS5, &pkcs5),
+                         OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, octets(password), password.size()),
+                         OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, octets(salt), salt.size()),
+                         OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_ITER, &iter),
+                         OSSL_PARAM_construct_end()};
   Bytes out(length);
   if (EVP_KDF_derive(ctx.get(), out.data(), out.size(), params) != 1) {
     return Result<Bytes>::Fail(detail::TakeOpenSslError("PBKDF2: derivation failed"));
@@ -172,8 +167,7 @@ Result<Bytes> Pbkdf2HmacSha1Parallel(ByteView password, ByteView salt, int itera
   if (prototype == nullptr) return Result<Bytes>::Fail("PBKDF2: algorithm unavailable");
   detail::MacCtxPtr keyed(EVP_MAC_CTX_dup(prototype));
   static const uint8_t kEmpty = 0;
-  if (!keyed || EVP_MAC_init(keyed.get(), password.empty() ? &kEmpty : password.data(), password.size(),
-                             nullptr) != 1) {
+  if (!keyed || EVP_MAC_init(keyed.get(), password.empty() ? &kEmpty : password.data(), password.size(), nullptr) != 1) {
     return Result<Bytes>::Fail(detail::TakeOpenSslError("PBKDF2: set-up failed"));
   }
 

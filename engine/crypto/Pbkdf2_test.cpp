@@ -51,13 +51,11 @@ TEST(Pbkdf2HmacSha1, ParallelBlocksGiveTheOneCallBytes) {
     std::string salt;
     int iterations;
   };
-  const Input inputs[] = {
-      {"password", "salt", 1}, {"", "", 3}, {"pass\0word"s, std::string(32, '\xa5'), 1000}};
+  const Input inputs[] = {{"password", "salt", 1}, {"", "", 3}, {"pass\0word"s, std::string(32, '\xa5'), 1000}};
   for (const Input& in : inputs) {
     for (size_t length : {1u, 20u, 21u, 32u, 64u, 165u}) {
       Result<Bytes> one = Pbkdf2HmacSha1(AsBytes(in.password), AsBytes(in.salt), in.iterations, length);
-      Result<Bytes> split =
-          Pbkdf2HmacSha1Parallel(AsBytes(in.password), AsBytes(in.salt), in.iterations, length);
+      Result<Bytes> split = Pbkdf2HmacSha1Parallel(AsBytes(in.password), AsBytes(in.salt), in.iterations, length);
       ASSERT_TRUE(one && split) << one.Error() << split.Error();
       EXPECT_EQ(HexEncode(split.Value()), HexEncode(one.Value()))
           << "length " << length << ", " << in.iterations << " iterations";
@@ -90,8 +88,7 @@ TEST(Pbkdf2HmacSha1, LongerOutputExtendsTheShorterOne) {
   Result<Bytes> longKey = Pbkdf2HmacSha1(AsBytes("pw"), AsBytes("salt"), 10, 32);
   ASSERT_TRUE(shortKey && longKey);
   ASSERT_EQ(longKey.Value().size(), 32u);
-  EXPECT_TRUE(std::equal(shortKey.Value().begin(), shortKey.Value().end(),
-                         longKey.Value().begin()));
+  EXPECT_TRUE(std::equal(shortKey.Value().begin(), shortKey.Value().end(), longKey.Value().begin()));
 }
 
 TEST(Pbkdf2HmacSha1, AcceptsEmptyPasswordAndSalt) {

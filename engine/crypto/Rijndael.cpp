@@ -9,9 +9,7 @@ namespace engine::crypto {
 
 namespace {
 
-constexpr uint8_t XTime(uint8_t x) {
-  return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) != 0 ? 0x1B : 0x00));
-}
+constexpr uint8_t XTime(uint8_t x) { return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) != 0 ? 0x1B : 0x00)); }
 
 // Multiplication in GF(2^8) modulo x^8 + x^4 + x^3 + x + 1.
 constexpr uint8_t Mul(uint8_t a, uint8_t b) {
@@ -24,9 +22,7 @@ constexpr uint8_t Mul(uint8_t a, uint8_t b) {
   return r;
 }
 
-constexpr uint8_t RotL(uint8_t x, int n) {
-  return static_cast<uint8_t>((x << n) | (x >> (8 - n)));
-}
+constexpr uint8_t RotL(uint8_t x, int n) { return static_cast<uint8_t>((x << n) | (x >> (8 - n))); }
 
 struct SBoxes {
   uint8_t forward[256];
@@ -45,8 +41,7 @@ constexpr SBoxes MakeSBoxes() {
         break;
       }
     }
-    const uint8_t s = static_cast<uint8_t>(inv ^ RotL(inv, 1) ^ RotL(inv, 2) ^ RotL(inv, 3) ^
-                                           RotL(inv, 4) ^ 0x63);
+    const uint8_t s = static_cast<uint8_t>(inv ^ RotL(inv, 1) ^ RotL(inv, 2) ^ RotL(inv, 3) ^ RotL(inv, 4) ^ 0x63);
     boxes.forward[x] = s;
     boxes.inverse[s] = static_cast<uint8_t>(x);
   }
@@ -75,8 +70,8 @@ constexpr MulTables MakeMulTables() {
 }
 
 constexpr MulTables kMul = MakeMulTables();
-static_assert(kBoxes.forward[0x00] == 0x63 && kBoxes.forward[0x01] == 0x7C &&
-              kBoxes.forward[0x53] == 0xED && kBoxes.forward[0xFF] == 0x16);
+static_assert(kBoxes.forward[0x00] == 0x63 && kBoxes.forward[0x01] == 0x7C && kBoxes.forward[0x53] == 0xED &&
+              kBoxes.forward[0xFF] == 0x16);
 static_assert(kBoxes.inverse[0x63] == 0x00 && kBoxes.inverse[0x16] == 0xFF);
 
 constexpr int kMaxNb = 8;
@@ -168,12 +163,10 @@ bool ValidSize(size_t bytes) { return bytes == 16 || bytes == 24 || bytes == 32;
 
 Result<Rijndael> Rijndael::Create(ByteView key, size_t blockSize) {
   if (!ValidSize(key.size())) {
-    return Result<Rijndael>::Fail("Rijndael: key must be 16, 24 or 32 bytes, got " +
-                                  std::to_string(key.size()));
+    return Result<Rijndael>::Fail("Rijndael: key must be 16, 24 or 32 bytes, got " + std::to_string(key.size()));
   }
   if (!ValidSize(blockSize)) {
-    return Result<Rijndael>::Fail("Rijndael: block must be 16, 24 or 32 bytes, got " +
-                                  std::to_string(blockSize));
+    return Result<Rijndael>::Fail("Rijndael: block must be 16, 24 or 32 bytes, got " + std::to_string(blockSize));
   }
   Rijndael cipher;
   cipher.nb_ = static_cast<int>(blockSize / 4);

@@ -25,8 +25,7 @@ std::string CheckKeyAndIv(ByteView key, ByteView iv) {
 
 }  // namespace
 
-Result<Bytes> Rijndael256Cbc::Encrypt(ByteView key, ByteView iv, ByteView plain,
-                                      RijndaelPadding padding) {
+Result<Bytes> Rijndael256Cbc::Encrypt(ByteView key, ByteView iv, ByteView plain, RijndaelPadding padding) {
   if (std::string error = CheckKeyAndIv(key, iv); !error.empty()) {
     return Result<Bytes>::Fail(std::move(error));
   }
@@ -34,11 +33,9 @@ Result<Bytes> Rijndael256Cbc::Encrypt(ByteView key, ByteView iv, ByteView plain,
   if (!cipher) return Result<Bytes>::Fail(cipher.Error());
 
   const size_t remainder = plain.size() % kBlock;
-  const size_t padLength =
-      (padding == RijndaelPadding::Pkcs7 || remainder != 0) ? kBlock - remainder : 0;
+  const size_t padLength = (padding == RijndaelPadding::Pkcs7 || remainder != 0) ? kBlock - remainder : 0;
   Bytes out(plain.begin(), plain.end());
-  out.resize(plain.size() + padLength,
-             padding == RijndaelPadding::Pkcs7 ? static_cast<uint8_t>(padLength) : 0);
+  out.resize(plain.size() + padLength, padding == RijndaelPadding::Pkcs7 ? static_cast<uint8_t>(padLength) : 0);
 
   uint8_t chain[kBlock];
   std::copy(iv.begin(), iv.end(), chain);
@@ -51,14 +48,13 @@ Result<Bytes> Rijndael256Cbc::Encrypt(ByteView key, ByteView iv, ByteView plain,
   return Result<Bytes>::Ok(std::move(out));
 }
 
-Result<Bytes> Rijndael256Cbc::Decrypt(ByteView key, ByteView iv, ByteView cipherText,
-                                      RijndaelPadding padding) {
+Result<Bytes> Rijndael256Cbc::Decrypt(ByteView key, ByteView iv, ByteView cipherText, RijndaelPadding padding) {
   if (std::string error = CheckKeyAndIv(key, iv); !error.empty()) {
     return Result<Bytes>::Fail(std::move(error));
   }
   if (cipherText.size() % kBlock != 0) {
-    return Result<Bytes>::Fail("Rijndael-256-CBC: cipher text length " +
-                               std::to_string(cipherText.size()) + " is not a multiple of 32");
+    return Result<Bytes>::Fail("Rijndael-256-CBC: cipher text length " + std::to_string(cipherText.size()) +
+                               " is not a multiple of 32");
   }
   if (padding == RijndaelPadding::Pkcs7 && cipherText.empty()) {
     return Result<Bytes>::Fail("Rijndael-256-CBC: cipher text is empty");

@@ -27,8 +27,7 @@ class Rijndael256Cbc {
 
   // Fails on wrong key or IV lengths, cipher text that is not a whole number of blocks, and, for
   // Pkcs7, empty cipher text and bad padding.
-  static Result<Bytes> Decrypt(ByteView key, ByteView iv, ByteView cipher,
-                               RijndaelPadding padding);
+  static Result<Bytes> Decrypt(ByteView key, ByteView iv, ByteView cipher, RijndaelPadding padding);
 };
 
 }  // namespace engine::crypto

@@ -32,12 +32,10 @@ TEST(Rijndael256Cbc, AgreesWithLibmcryptInBothDirections) {
     ASSERT_TRUE(theirs.has_value());
     EXPECT_EQ(ours.Value(), *theirs) << "length " << plain.size();
 
-    const std::optional<Bytes> theirsBack =
-        Mcrypt("rijndael-256", "cbc", key, iv, ours.Value(), false);
+    const std::optional<Bytes> theirsBack = Mcrypt("rijndael-256", "cbc", key, iv, ours.Value(), false);
     ASSERT_TRUE(theirsBack.has_value());
     EXPECT_EQ(*theirsBack, plain);
-    Result<Bytes> oursBack =
-        Rijndael256Cbc::Decrypt(key, iv, *theirs, RijndaelPadding::Zeros);
+    Result<Bytes> oursBack = Rijndael256Cbc::Decrypt(key, iv, *theirs, RijndaelPadding::Zeros);
     ASSERT_TRUE(oursBack) << oursBack.Error();
     EXPECT_EQ(oursBack.Value(), plain);
   }
@@ -52,8 +50,7 @@ TEST(Rijndael256Cbc, ZeroPaddingFillsTheLastBlockAndDecryptionKeepsIt) {
     Result<Bytes> cipher = Rijndael256Cbc::Encrypt(key, iv, plain, RijndaelPadding::Zeros);
     ASSERT_TRUE(cipher) << cipher.Error();
     EXPECT_EQ(cipher.Value(), Mcrypt("rijndael-256", "cbc", key, iv, padded, true).value());
-    EXPECT_EQ(Rijndael256Cbc::Decrypt(key, iv, cipher.Value(), RijndaelPadding::Zeros).Value(),
-              padded);
+    EXPECT_EQ(Rijndael256Cbc::Decrypt(key, iv, cipher.Value(), RijndaelPadding::Zeros).Value(), padded);
   }
   EXPECT_TRUE(Rijndael256Cbc::Encrypt(key, iv, {}, RijndaelPadding::Zeros).Value().empty());
   EXPECT_TRUE(Rijndael256Cbc::Decrypt(key, iv, {}, RijndaelPadding::Zeros).Value().empty());
@@ -68,8 +65,7 @@ TEST(Rijndael256Cbc, Pkcs7PadsTo32ByteBlocksAndRoundTrips) {
     padded.resize(length + padLength, static_cast<uint8_t>(padLength));
     Result<Bytes> cipher = Rijndael256Cbc::Encrypt(key, iv, plain, RijndaelPadding::Pkcs7);
     ASSERT_TRUE(cipher) << cipher.Error();
-    EXPECT_EQ(cipher.Value(), Mcrypt("rijndael-256", "cbc", key, iv, padded, true).value())
-        << length;
+    EXPECT_EQ(cipher.Value(), Mcrypt("rijndael-256", "cbc", key, iv, padded, true).value()) << length;
     Result<Bytes> back = Rijndael256Cbc::Decrypt(key, iv, cipher.Value(), RijndaelPadding::Pkcs7);
     ASSERT_TRUE(back) << back.Error();
     EXPECT_EQ(back.Value(), plain) << length;
@@ -90,7 +86,8 @@ TEST(Rijndael256Cbc, RejectsBadPadding) {
       {"pad byte above the block", lastBlock({{0, 0x21}})},
       {"pad byte 255", lastBlock({{0, 0xFF}})},
       {"inconsistent pad bytes", lastBlock({{0, 0x03}, {1, 0x03}, {2, 0x02}})},
-      {"inconsistent far byte", [&] {
+      {"inconsistent far byte",
+       [&] {
          Bytes b = fullPad;
          b[32] = 0x1F;
          return b;
@@ -98,15 +95,13 @@ TEST(Rijndael256Cbc, RejectsBadPadding) {
   };
   for (const auto& [name, plainWithPad] : cases) {
     // Zero padding adds nothing to aligned data, so this encrypts the crafted blocks as they are.
-    const Bytes cipher =
-        Rijndael256Cbc::Encrypt(key, iv, plainWithPad, RijndaelPadding::Zeros).Value();
+    const Bytes cipher = Rijndael256Cbc::Encrypt(key, iv, plainWithPad, RijndaelPadding::Zeros).Value();
     Result<Bytes> r = Rijndael256Cbc::Decrypt(key, iv, cipher, RijndaelPadding::Pkcs7);
     EXPECT_FALSE(r) << name;
     EXPECT_NE(r.Error().find("bad padding"), std::string::npos) << name << ": " << r.Error();
   }
   const Bytes cipher = Rijndael256Cbc::Encrypt(key, iv, fullPad, RijndaelPadding::Zeros).Value();
-  EXPECT_EQ(Rijndael256Cbc::Decrypt(key, iv, cipher, RijndaelPadding::Pkcs7).Value(),
-            Bytes(32, 0x41))
+  EXPECT_EQ(Rijndael256Cbc::Decrypt(key, iv, cipher, RijndaelPadding::Pkcs7).Value(), Bytes(32, 0x41))
       << "a whole block of 0x20 is valid";
 }
 
@@ -121,8 +116,7 @@ TEST(Rijndael256Cbc, TamperedTextOrWrongKeyNeverGivesThePlainText) {
   Bytes otherIv = iv;
   otherIv[0] ^= 0x01;
   for (const auto& [k, v, c] :
-       {std::tuple{key, iv, tampered}, std::tuple{otherKey, iv, cipher},
-        std::tuple{key, otherIv, cipher}}) {
+       {std::tuple{key, iv, tampered}, std::tuple{otherKey, iv, cipher}, std::tuple{key, otherIv, cipher}}) {
     Result<Bytes> r = Rijndael256Cbc::Decrypt(k, v, c, RijndaelPadding::Pkcs7);
     EXPECT_TRUE(!r || r.Value() != plain);
   }

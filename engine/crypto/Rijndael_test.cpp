@@ -33,8 +33,7 @@ TEST(Rijndael, MatchesFips197WithA128BitBlock) {
   const std::pair<const char*, const char*> vectors[] = {
       {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
       {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
-      {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
-       "8ea2b7ca516745bfeafc49904b496089"},
+      {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
   };
   for (const auto& [key, expected] : vectors) {
     Result<Rijndael> cipher = Rijndael::Create(HexDecode(key).Value(), 16);
@@ -85,8 +84,7 @@ TEST(Rijndael, AllZeroKnownAnswerWith256BitBlockAndKey) {
 // Wide blocks against libmcrypt: 192-bit (offsets 1, 2, 3) and 256-bit (offsets 1, 3, 4) blocks,
 // with every key size libmcrypt accepts for them.
 TEST(Rijndael, AgreesWithLibmcryptOnWideBlocks) {
-  const std::pair<const char*, size_t> algorithms[] = {{"rijndael-192", 24},
-                                                       {"rijndael-256", 32}};
+  const std::pair<const char*, size_t> algorithms[] = {{"rijndael-192", 24}, {"rijndael-256", 32}};
   for (const auto& [name, blockSize] : algorithms) {
     for (size_t keySize : {16u, 24u, 32u}) {
       for (int i = 0; i < 10; ++i) {

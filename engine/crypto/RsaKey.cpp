@@ -51,12 +51,11 @@ bool HasPrivateExponent(const EVP_PKEY* key) {
 // Private key text or DER out of the library's allocation, which is wiped.
 Result<Bytes> EncodePrivate(const EVP_PKEY* key, bool hasPrivate, const char* format) {
   if (key == nullptr || !hasPrivate) return Result<Bytes>::Fail("RSA: no private key to export");
-  OSSL_ENCODER_CTX* ctx =
-      OSSL_ENCODER_CTX_new_for_pkey(key, EVP_PKEY_KEYPAIR, format, "PrivateKeyInfo", nullptr);
+  OSSL_ENCODER_CTX* ctx = OSSL_ENCODER_CTX_new_for_pkey(key, EVP_PKEY_KEYPAIR, format, "PrivateKeyInfo", nullptr);
   unsigned char* data = nullptr;
   size_t len = 0;
-  const bool ok = ctx != nullptr && OSSL_ENCODER_CTX_get_num_encoders(ctx) > 0 &&
-                  OSSL_ENCODER_to_data(ctx, &data, &len) == 1;
+  const bool ok =
+      ctx != nullptr && OSSL_ENCODER_CTX_get_num_encoders(ctx) > 0 && OSSL_ENCODER_to_data(ctx, &data, &len) == 1;
   OSSL_ENCODER_CTX_free(ctx);
   if (!ok) return Result<Bytes>::Fail(detail::TakeOpenSslError("RSA: private key export failed"));
   Bytes out(data, data + len);
@@ -72,8 +71,7 @@ RsaKey::RsaKey() = default;
 RsaKey::~RsaKey() = default;
 RsaKey::RsaKey(evp_pkey_st* key, bool hasPrivate) : key_(key), hasPrivate_(hasPrivate) {}
 
-RsaKey::RsaKey(RsaKey&& other) noexcept
-    : key_(std::move(other.key_)), hasPrivate_(other.hasPrivate_) {
+RsaKey::RsaKey(RsaKey&& other) noexcept : key_(std::move(other.key_)), hasPrivate_(other.hasPrivate_) {
   other.hasPrivate_ = false;
 }
 
@@ -86,18 +84,16 @@ RsaKey& RsaKey::operator=(RsaKey&& other) noexcept {
 
 Result<RsaKey> RsaKey::Generate(int bits) {
   if (bits < kMinBits || bits > kMaxBits) {
-    return Result<RsaKey>::Fail("RSA: key size " + std::to_string(bits) + " bits is outside " +
-                                std::to_string(kMinBits) + ".." + std::to_string(kMaxBits));
+    return Result<RsaKey>::Fail("RSA: key size " + std::to_string(bits) + " bits is outside " + std::to_string(kMinBits) +
+                                ".." + std::to_string(kMaxBits));
   }
   detail::PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
   size_t bitsParam = static_cast<size_t>(bits);
   unsigned int exponent = 65537;
   OSSL_PARAM params[] = {OSSL_PARAM_construct_size_t(OSSL_PKEY_PARAM_RSA_BITS, &bitsParam),
-                         OSSL_PARAM_construct_uint(OSSL_PKEY_PARAM_RSA_E, &exponent),
-                         OSSL_PARAM_construct_end()};
+                         OSSL_PARAM_construct_uint(OSSL_PKEY_PARAM_RSA_E, &exponent), OSSL_PARAM_construct_end()};
   EVP_PKEY* key = nullptr;
-  if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 ||
-      EVP_PKEY_CTX_set_params(ctx.get(), params) != 1 ||
+  if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_CTX_set_params(ctx.get(), params) != 1 ||
       EVP_PKEY_generate(ctx.get(), &key) != 1) {
     EVP_PKEY_free(key);
     return Result<RsaKey>::Fail(detail::TakeOpenSslError("RSA: key generation failed"));
@@ -116,8 +112,7 @@ Result<RsaKey> RsaKey::FromPublicComponents(ByteView modulus, ByteView exponent)
   detail::BnPtr bnE(BN_bin2bn(e.data(), static_cast<int>(e.size()), nullptr));
   OSSL_PARAM_BLD* builder = OSSL_PARAM_BLD_new();
   OSSL_PARAM* params = nullptr;
-  if (bnN && bnE && builder != nullptr &&
-      OSSL_PARAM_BLD_push_BN(builder, OSSL_PKEY_PARAM_RSA_N, bnN.get()) == 1 &&
+  if (bnN && bnE && builder != nullptr && OSSL_PARAM_BLD_push_BN(builder, OSSL_PKEY_PARAM_RSA_N, bnN.get()) == 1 &&
       OSSL_PARAM_BLD_push_BN(builder, OSSL_PKEY_PARAM_RSA_E, bnE.get()) == 1) {
     params = OSSL_PARAM_BLD_to_param(builder);
   }
@@ -138,8 +133,7 @@ namespace {
 
 Result<EVP_PKEY*> DecodePrivate(ByteView input, const char* format) {
   EVP_PKEY* key = nullptr;
-  OSSL_DECODER_CTX* ctx = OSSL_DECODER_CTX_new_for_pkey(&key, format, nullptr, "RSA",
-                                                        EVP_PKEY_KEYPAIR, nullptr, nullptr);
+  OSSL_DECODER_CTX* ctx = OSSL_DECODER_CTX_new_for_pkey(&key, format, nullptr, "RSA", EVP_PKEY_KEYPAIR, nullptr, nullptr);
   const unsigned char* data = input.data();
   size_t len = input.size();
   const bool ok = ctx != nullptr && OSSL_DECODER_CTX_get_num_decoders(ctx) > 0 && len > 0 &&
@@ -148,13 +142,11 @@ Result<EVP_PKEY*> DecodePrivate(ByteView input, const char* format) {
   if (!ok) {
     EVP_PKEY_free(key);
     detail::ClearOpenSslErrors();
-    return Result<EVP_PKEY*>::Fail(std::string("RSA: not an unencrypted RSA private key in ") +
-                                   format);
+    return Result<EVP_PKEY*>::Fail(std::string("RSA: not an unencrypted RSA private key in ") + format);
   }
   if (!EVP_PKEY_is_a(key, "RSA") || !HasPrivateExponent(key)) {
     EVP_PKEY_free(key);
-    return Result<EVP_PKEY*>::Fail(std::string("RSA: ") + format +
-                                   " input holds no RSA private key");
+    return Result<EVP_PKEY*>::Fail(std::string("RSA: ") + format + " input holds no RSA private key");
   }
   return Result<EVP_PKEY*>::Ok(key);
 }
@@ -175,9 +167,7 @@ Result<RsaKey> RsaKey::FromPrivateKeyPem(std::string_view pem) {
 
 int RsaKey::Bits() const { return key_ ? EVP_PKEY_get_bits(key_.get()) : 0; }
 
-size_t RsaKey::Size() const {
-  return key_ ? static_cast<size_t>(EVP_PKEY_get_size(key_.get())) : 0;
-}
+size_t RsaKey::Size() const { return key_ ? static_cast<size_t>(EVP_PKEY_get_size(key_.get())) : 0; }
 
 size_t RsaKey::MaxOaepPlainSize() const {
   const size_t size = Size();
@@ -186,13 +176,9 @@ size_t RsaKey::MaxOaepPlainSize() const {
 
 Bytes RsaKey::Modulus() const { return BigEndianParam(key_.get(), OSSL_PKEY_PARAM_RSA_N); }
 
-Bytes RsaKey::PublicExponent() const {
-  return BigEndianParam(key_.get(), OSSL_PKEY_PARAM_RSA_E);
-}
+Bytes RsaKey::PublicExponent() const { return BigEndianParam(key_.get(), OSSL_PKEY_PARAM_RSA_E); }
 
-Result<Bytes> RsaKey::PrivateKeyDer() const {
-  return EncodePrivate(key_.get(), hasPrivate_, "DER");
-}
+Result<Bytes> RsaKey::PrivateKeyDer() const { return EncodePrivate(key_.get(), hasPrivate_, "DER"); }
 
 Result<std::string> RsaKey::PrivateKeyPem() const {
   Result<Bytes> pem = EncodePrivate(key_.get(), hasPrivate_, "PEM");
@@ -207,8 +193,7 @@ namespace {
 bool SetOaepSha1(EVP_PKEY_CTX* ctx) {
   const EVP_MD* sha1 = detail::Sha1Md();
   return sha1 != nullptr && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_OAEP_PADDING) == 1 &&
-         EVP_PKEY_CTX_set_rsa_oaep_md(ctx, sha1) == 1 &&
-         EVP_PKEY_CTX_set_rsa_mgf1_md(ctx, sha1) == 1;
+         EVP_PKEY_CTX_set_rsa_oaep_md(ctx, sha1) == 1 && EVP_PKEY_CTX_set_rsa_mgf1_md(ctx, sha1) == 1;
 }
 
 }  // namespace
@@ -216,9 +201,8 @@ bool SetOaepSha1(EVP_PKEY_CTX* ctx) {
 Result<Bytes> RsaKey::EncryptOaepSha1(ByteView plain) const {
   if (!key_) return Result<Bytes>::Fail("RSA-OAEP: empty key");
   if (plain.size() > MaxOaepPlainSize()) {
-    return Result<Bytes>::Fail("RSA-OAEP: plain text of " + std::to_string(plain.size()) +
-                               " bytes exceeds the " + std::to_string(MaxOaepPlainSize()) +
-                               " bytes one block carries");
+    return Result<Bytes>::Fail("RSA-OAEP: plain text of " + std::to_string(plain.size()) + " bytes exceeds the " +
+                               std::to_string(MaxOaepPlainSize()) + " bytes one block carries");
   }
   detail::PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_.get(), nullptr));
   size_t len = 0;
@@ -237,8 +221,8 @@ Result<Bytes> RsaKey::EncryptOaepSha1(ByteView plain) const {
 Result<Bytes> RsaKey::DecryptOaepSha1(ByteView cipher) const {
   if (!HasPrivateKey()) return Result<Bytes>::Fail("RSA-OAEP: no private key");
   if (cipher.empty() || cipher.size() > Size()) {
-    return Result<Bytes>::Fail("RSA-OAEP: cipher text of " + std::to_string(cipher.size()) +
-                               " bytes, expected " + std::to_string(Size()));
+    return Result<Bytes>::Fail("RSA-OAEP: cipher text of " + std::to_string(cipher.size()) + " bytes, expected " +
+                               std::to_string(Size()));
   }
   detail::PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_.get(), nullptr));
   size_t len = 0;
@@ -261,8 +245,7 @@ Result<Bytes> RsaKey::SignPkcs1Sha256(ByteView data) const {
   detail::MdCtxPtr ctx(EVP_MD_CTX_new());
   EVP_PKEY_CTX* pctx = nullptr;  // owned by ctx
   size_t len = 0;
-  if (sha256 == nullptr || !ctx ||
-      EVP_DigestSignInit(ctx.get(), &pctx, sha256, nullptr, key_.get()) != 1 ||
+  if (sha256 == nullptr || !ctx || EVP_DigestSignInit(ctx.get(), &pctx, sha256, nullptr, key_.get()) != 1 ||
       EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1 ||
       EVP_DigestSign(ctx.get(), nullptr, &len, data.data(), data.size()) != 1) {
     return Result<Bytes>::Fail(detail::TakeOpenSslError("RSA signature: set-up failed"));
@@ -280,11 +263,9 @@ bool RsaKey::VerifyPkcs1Sha256(ByteView data, ByteView signature) const {
   const EVP_MD* sha256 = detail::Sha256Md();
   detail::MdCtxPtr ctx(EVP_MD_CTX_new());
   EVP_PKEY_CTX* pctx = nullptr;
-  const bool ok = sha256 != nullptr && ctx &&
-                  EVP_DigestVerifyInit(ctx.get(), &pctx, sha256, nullptr, key_.get()) == 1 &&
+  const bool ok = sha256 != nullptr && ctx && EVP_DigestVerifyInit(ctx.get(), &pctx, sha256, nullptr, key_.get()) == 1 &&
                   EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) == 1 &&
-                  EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), data.data(),
-                                   data.size()) == 1;
+                  EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), data.data(), data.size()) == 1;
   if (!ok) detail::ClearOpenSslErrors();
   return ok;
 }

@@ -38,10 +38,9 @@ RsaKey* RsaKeyTest::other_ = nullptr;
 // x^e mod n with the public components, computed apart from the key object.
 Bytes RawPublicOperation(const RsaKey& key, ByteView x) {
   const Bytes n = key.Modulus(), e = key.PublicExponent();
-  std::unique_ptr<BIGNUM, decltype(&BN_free)> bn(BN_bin2bn(n.data(), int(n.size()), nullptr),
-                                                  BN_free),
-      be(BN_bin2bn(e.data(), int(e.size()), nullptr), BN_free),
-      bx(BN_bin2bn(x.data(), int(x.size()), nullptr), BN_free), br(BN_new(), BN_free);
+  std::unique_ptr<BIGNUM, decltype(&BN_free)> bn(BN_bin2bn(n.data(), int(n.size()), nullptr), BN_free),
+      be(BN_bin2bn(e.data(), int(e.size()), nullptr), BN_free), bx(BN_bin2bn(x.data(), int(x.size()), nullptr), BN_free),
+      br(BN_new(), BN_free);
   std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> ctx(BN_CTX_new(), BN_CTX_free);
   EXPECT_EQ(BN_mod_exp(br.get(), bx.get(), be.get(), bn.get(), ctx.get()), 1);
   Bytes out(n.size());
@@ -159,8 +158,7 @@ TEST_F(RsaKeyTest, SignsPkcs1Sha256AndVerifiesWithThePublicKey) {
   // s^e mod n must be 00 01 FF.. 00, the SHA-256 DigestInfo prefix and the digest.
   const std::string em = HexEncode(RawPublicOperation(*key_, signature.Value()));
   const std::string digestInfo = "3031300d060960864801650304020105000420" + Sha256Hex(data);
-  const std::string expected =
-      "0001" + std::string(2 * (128 - 3 - digestInfo.size() / 2), 'f') + "00" + digestInfo;
+  const std::string expected = "0001" + std::string(2 * (128 - 3 - digestInfo.size() / 2), 'f') + "00" + digestInfo;
   EXPECT_EQ(em, expected);
 
   const RsaKey pub = PublicOnly(*key_);
@@ -201,8 +199,7 @@ TEST_F(RsaKeyTest, PrivateKeyExportsAndImportsAsDerAndPem) {
   EXPECT_EQ(pem.Value().rfind("-----BEGIN PRIVATE KEY-----", 0), 0u);
   Result<RsaKey> fromPem = RsaKey::FromPrivateKeyPem(pem.Value());
   ASSERT_TRUE(fromPem) << fromPem.Error();
-  EXPECT_EQ(fromPem.Value().SignPkcs1Sha256(cipher).Value(),
-            key_->SignPkcs1Sha256(cipher).Value());
+  EXPECT_EQ(fromPem.Value().SignPkcs1Sha256(cipher).Value(), key_->SignPkcs1Sha256(cipher).Value());
 }
 
 TEST_F(RsaKeyTest, RejectsBadKeyInput) {

@@ -73,19 +73,16 @@ void Container::Build() {
 std::shared_ptr<void> Container::ResolveRaw(std::type_index type) {
   auto [owner, registration] = FindRegistration(type);
   if (disposed_) {
-    throw ResolveError("di: cannot resolve " + (registration ? registration->typeName : TypeName(type.name()))
-                       + " from an ended scope");
+    throw ResolveError("di: cannot resolve " + (registration ? registration->typeName : TypeName(type.name())) +
+                       " from an ended scope");
   }
   if (registration == nullptr) {
     throw ResolveError("di: no registration for " + TypeName(type.name()));
   }
   switch (registration->lifetime) {
-    case Lifetime::Singleton:
-      return owner->Shared(type, *registration);
-    case Lifetime::Scoped:
-      return Shared(type, *registration);
-    case Lifetime::Transient:
-      break;
+    case Lifetime::Singleton: return owner->Shared(type, *registration);
+    case Lifetime::Scoped: return Shared(type, *registration);
+    case Lifetime::Transient: break;
   }
   return Create(type, *registration);
 }

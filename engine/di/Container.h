@@ -46,11 +46,17 @@ class Container {
   void Register(Lifetime lifetime, Factory factory, bool entryPoint = false);
 
   template <class T, class Factory>
-  void RegisterSingleton(Factory factory) { Register<T>(Lifetime::Singleton, std::move(factory)); }
+  void RegisterSingleton(Factory factory) {
+    Register<T>(Lifetime::Singleton, std::move(factory));
+  }
   template <class T, class Factory>
-  void RegisterScoped(Factory factory) { Register<T>(Lifetime::Scoped, std::move(factory)); }
+  void RegisterScoped(Factory factory) {
+    Register<T>(Lifetime::Scoped, std::move(factory));
+  }
   template <class T, class Factory>
-  void RegisterTransient(Factory factory) { Register<T>(Lifetime::Transient, std::move(factory)); }
+  void RegisterTransient(Factory factory) {
+    Register<T>(Lifetime::Transient, std::move(factory));
+  }
   // A singleton made by Build() instead of on first resolve.
   template <class T, class Factory>
   void RegisterEntryPoint(Factory factory) {
@@ -60,13 +66,21 @@ class Container {
   // Forms without a factory: Impl is built from (Container&) when it has such a constructor,
   // else default-constructed.
   template <class T, class Impl = T>
-  void RegisterSingleton() { Register<T>(Lifetime::Singleton, DefaultFactory<Impl>()); }
+  void RegisterSingleton() {
+    Register<T>(Lifetime::Singleton, DefaultFactory<Impl>());
+  }
   template <class T, class Impl = T>
-  void RegisterScoped() { Register<T>(Lifetime::Scoped, DefaultFactory<Impl>()); }
+  void RegisterScoped() {
+    Register<T>(Lifetime::Scoped, DefaultFactory<Impl>());
+  }
   template <class T, class Impl = T>
-  void RegisterTransient() { Register<T>(Lifetime::Transient, DefaultFactory<Impl>()); }
+  void RegisterTransient() {
+    Register<T>(Lifetime::Transient, DefaultFactory<Impl>());
+  }
   template <class T, class Impl = T>
-  void RegisterEntryPoint() { Register<T>(Lifetime::Singleton, DefaultFactory<Impl>(), true); }
+  void RegisterEntryPoint() {
+    Register<T>(Lifetime::Singleton, DefaultFactory<Impl>(), true);
+  }
 
   // An object made elsewhere: handed out as is, never initialised or disposed by the container.
   template <class T>
@@ -87,7 +101,9 @@ class Container {
     return IsRegistered<T>() ? Resolve<T>() : nullptr;
   }
   template <class T>
-  bool IsRegistered() const { return FindRegistration(std::type_index(typeid(T))).second != nullptr; }
+  bool IsRegistered() const {
+    return FindRegistration(std::type_index(typeid(T))).second != nullptr;
+  }
 
   // A child scope; it ends (is disposed) at the latest when this scope ends.
   std::unique_ptr<Container> CreateScope();
@@ -154,8 +170,7 @@ template <class T, class Factory>
 void Container::Register(Lifetime lifetime, Factory factory, bool entryPoint) {
   using Result = std::invoke_result_t<Factory&, Container&>;
   using U = typename Result::element_type;
-  static_assert(std::is_same_v<Result, std::shared_ptr<U>>,
-                "a factory returns std::shared_ptr of the implementation");
+  static_assert(std::is_same_v<Result, std::shared_ptr<U>>, "a factory returns std::shared_ptr of the implementation");
   static_assert(std::is_convertible_v<U*, T*>, "the implementation must be a T");
   Registration registration;
   registration.lifetime = lifetime;
@@ -165,10 +180,10 @@ void Container::Register(Lifetime lifetime, Factory factory, bool entryPoint) {
     if (!impl) throw ResolveError("di: the factory of " + name + " made no instance");
     Made made;
     made.service = std::static_pointer_cast<void>(std::shared_ptr<T>(impl));
-    if constexpr (requires(U& u) { u.Initialize(); }) {
+    if constexpr (requires(U & u) { u.Initialize(); }) {
       made.initialize = [raw = impl.get()] { raw->Initialize(); };
     }
-    if constexpr (requires(U& u) { u.Dispose(); }) {
+    if constexpr (requires(U & u) { u.Dispose(); }) {
       made.dispose = [raw = impl.get()] { raw->Dispose(); };
     }
     return made;

@@ -34,7 +34,8 @@ struct Database : Tracked {
   using Tracked::Tracked;
 };
 struct Repository : Tracked {
-  Repository(std::shared_ptr<Journal> j, std::shared_ptr<Database> d) : Tracked(std::move(j), "repository"), db(std::move(d)) {}
+  Repository(std::shared_ptr<Journal> j, std::shared_ptr<Database> d)
+      : Tracked(std::move(j), "repository"), db(std::move(d)) {}
   std::shared_ptr<Database> db;
 };
 struct Request : Tracked {
@@ -61,9 +62,8 @@ class ContainerTest : public ::testing::Test {
  protected:
   void RegisterAll(Container& c, Lifetime requestLifetime) {
     c.RegisterSingleton<Database>([j = journal](Container&) { return std::make_shared<Database>(j, "database"); });
-    c.RegisterSingleton<Repository>([j = journal](Container& c2) {
-      return std::make_shared<Repository>(j, c2.Resolve<Database>());
-    });
+    c.RegisterSingleton<Repository>(
+        [j = journal](Container& c2) { return std::make_shared<Repository>(j, c2.Resolve<Database>()); });
     c.Register<Request>(requestLifetime, [j = journal](Container&) { return std::make_shared<Request>(j, "request"); });
   }
   std::shared_ptr<Journal> journal = std::make_shared<Journal>();
@@ -79,7 +79,8 @@ TEST_F(ContainerTest, SingletonIsMadeOnceAndInitialisedOnce) {
   EXPECT_EQ(a->db, c.Resolve<Database>());
   EXPECT_EQ(a->initializeCount, 1);
   EXPECT_EQ(a->db->initializeCount, 1);
-  EXPECT_EQ(journal->events, (std::vector<std::string>{"new database", "init database", "new repository", "init repository"}));
+  EXPECT_EQ(journal->events,
+            (std::vector<std::string>{"new database", "init database", "new repository", "init repository"}));
 }
 
 TEST_F(ContainerTest, TransientIsNewOnEveryResolveAndEachIsInitialised) {
@@ -142,12 +143,12 @@ TEST_F(ContainerTest, ParentEndsItsLiveChildrenFirst) {
 
 TEST_F(ContainerTest, EntryPointsAreBuiltFirstThenInitialisedInOrder) {
   Container c;
-  c.RegisterEntryPoint<Repository>([j = journal](Container& c2) {
-    return std::make_shared<Repository>(j, c2.Resolve<Database>());
-  });
+  c.RegisterEntryPoint<Repository>(
+      [j = journal](Container& c2) { return std::make_shared<Repository>(j, c2.Resolve<Database>()); });
   c.RegisterSingleton<Database>([j = journal](Container&) { return std::make_shared<Database>(j, "database"); });
   c.Build();
-  EXPECT_EQ(journal->events, (std::vector<std::string>{"new database", "new repository", "init database", "init repository"}));
+  EXPECT_EQ(journal->events,
+            (std::vector<std::string>{"new database", "new repository", "init database", "init repository"}));
   EXPECT_THROW(c.Build(), ResolveError);
   EXPECT_THROW(c.RegisterSingleton<Plain>(), ResolveError);
 }

@@ -46,8 +46,8 @@ TEST(MessageBus, DisposingStopsDeliveryAlsoDuringAPublish) {
   std::optional<Subscription> first;
   first = bus.Subscribe<LogLine>([&](const LogLine&) {
     seen.push_back("first");
-    first.reset();       // disposes itself while running
-    second.Dispose();    // and a later one, which must not run
+    first.reset();     // disposes itself while running
+    second.Dispose();  // and a later one, which must not run
   });
   second = bus.Subscribe<LogLine>([&](const LogLine&) { seen.push_back("second"); });
   auto third = bus.Subscribe<LogLine>([&](const LogLine&) { seen.push_back("third"); });

@@ -31,7 +31,7 @@ class Input {
   static void SetMultiTouchEnabled(bool on);
 
   static Vector3 mousePosition();
-  static bool mousePresent();                // true once a mouse position or button was injected
+  static bool mousePresent();                  // true once a mouse position or button was injected
   static bool GetMouseButton(int button);      // held (0 left, 1 right, 2 middle)
   static bool GetMouseButtonDown(int button);  // went down this frame
   static bool GetMouseButtonUp(int button);    // went up this frame

@@ -106,17 +106,13 @@ ParseResult<J> ParseAs(std::string_view text, const ParseOptions& options) {
 
 }  // namespace
 
-ParseResult<Json> Parse(std::string_view text, const ParseOptions& options) {
-  return ParseAs<Json>(text, options);
-}
+ParseResult<Json> Parse(std::string_view text, const ParseOptions& options) { return ParseAs<Json>(text, options); }
 
 ParseResult<OrderedJson> ParseOrdered(std::string_view text, const ParseOptions& options) {
   return ParseAs<OrderedJson>(text, options);
 }
 
-std::string Dump(const Json& value, int indent) {
-  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
+std::string Dump(const Json& value, int indent) { return value.dump(indent, ' ', false, Json::error_handler_t::replace); }
 
 std::string Dump(const OrderedJson& value, int indent) {
   return value.dump(indent, ' ', false, OrderedJson::error_handler_t::replace);

@@ -14,7 +14,6 @@ struct ParseCase {
 
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 
-
 class JsonParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(JsonParse, AnswersValueOrErrorWithoutThrowing) {
@@ -37,11 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{R"({"a": 1, "a": 2})", true, false, "duplicate key \"a\""},
                       ParseCase{R"({"x": {"a": 1, "b": 2, "a": 3}})", true, false, "duplicate key \"a\""},
                       ParseCase{R"([{"a": 1}, {"a": 2}])", true, true, ""},  // same key in sibling objects
-                      ParseCase{"", false, false, "parse error"},
-                      ParseCase{"{\"a\": ", false, false, "parse error"},
+                      ParseCase{"", false, false, "parse error"}, ParseCase{"{\"a\": ", false, false, "parse error"},
                       ParseCase{"[1, 2] trailing", false, false, "parse error"},
-                      ParseCase{"\"\\ud800\"", false, false, "parse error"},
-                      ParseCase{"NaN", false, false, "parse error"}));
+                      ParseCase{"\"\\ud800\"", false, false, "parse error"}, ParseCase{"NaN", false, false, "parse error"}));
 
 TEST(JsonParse, LastDuplicateWinsWhenAllowed) {
   auto result = Parse(R"({"a": 1, "a": 2})");
@@ -68,8 +65,12 @@ TEST(JsonParse, DepthIsLimited) {
 }
 
 TEST(JsonDump, InvalidUtf8IsReplacedNotThrown) {
-  Json j = std::string("a\xff" "b");
-  EXPECT_EQ(Dump(j), "\"a\xEF\xBF\xBD" "b\"");
+  Json j = std::string(
+      "a\xff"
+      "b");
+  EXPECT_EQ(Dump(j),
+            "\"a\xEF\xBF\xBD"
+            "b\"");
 }
 
 }  // namespace

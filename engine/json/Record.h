@@ -31,25 +31,42 @@
 namespace engine::json {
 
 template <class T>
-concept Record = requires { EngineJsonFields(static_cast<const T*>(nullptr)); };
+concept Record = requires {
+  EngineJsonFields(static_cast<const T*>(nullptr));
+};
 
 namespace detail {
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsEmbedded : std::false_type {};
-template <class T> struct IsEmbedded<Embedded<T>> : std::true_type {};
-template <class T> struct IsBasicJson : std::false_type {};
-template <> struct IsBasicJson<Json> : std::true_type {};
-template <> struct IsBasicJson<OrderedJson> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class... R> struct IsMap<std::map<K, V, R...>> : std::true_type {};
-template <class K, class V, class... R> struct IsMap<std::unordered_map<K, V, R...>> : std::true_type {};
-template <class K, class V, class... R> struct IsMap<tsl::ordered_map<K, V, R...>> : std::true_type {};
-template <class T> struct IsUnorderedMap : std::false_type {};
-template <class K, class V, class... R> struct IsUnorderedMap<std::unordered_map<K, V, R...>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsEmbedded : std::false_type {};
+template <class T>
+struct IsEmbedded<Embedded<T>> : std::true_type {};
+template <class T>
+struct IsBasicJson : std::false_type {};
+template <>
+struct IsBasicJson<Json> : std::true_type {};
+template <>
+struct IsBasicJson<OrderedJson> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class... R>
+struct IsMap<std::map<K, V, R...>> : std::true_type {};
+template <class K, class V, class... R>
+struct IsMap<std::unordered_map<K, V, R...>> : std::true_type {};
+template <class K, class V, class... R>
+struct IsMap<tsl::ordered_map<K, V, R...>> : std::true_type {};
+template <class T>
+struct IsUnorderedMap : std::false_type {};
+template <class K, class V, class... R>
+struct IsUnorderedMap<std::unordered_map<K, V, R...>> : std::true_type {};
 
 template <class T>
 using Bare = std::remove_cv_t<std::remove_reference_t<T>>;
@@ -78,8 +95,8 @@ class Reader {
   template <class J>
   bool Fail(const char* expected, const J& got) {
     if (errors_) {
-      errors_->push_back((path_.empty() ? std::string("(root)") : path_) + ": expected " + expected +
-                         ", got " + got.type_name());
+      errors_->push_back((path_.empty() ? std::string("(root)") : path_) + ": expected " + expected + ", got " +
+                         got.type_name());
     }
     return false;
   }
@@ -97,7 +114,9 @@ class Reader {
 // functions compiled once, in the file that holds its ENGINE_JSON_DEFINE, instead of in every file
 // that reads it (writing, and reading an ordered document, stay inline: few files do either).
 template <class T, class J>
-concept ReadsOutOfLine = requires(const J& j, T& out, Reader& r) { EngineJsonRead(RecordTag<T>{}, j, out, r); };
+concept ReadsOutOfLine = requires(const J& j, T& out, Reader& r) {
+  EngineJsonRead(RecordTag<T>{}, j, out, r);
+};
 
 template <class I, class J>
 bool ReadInteger(const J& j, I& out, Reader& r, const char* what) {
@@ -198,9 +217,18 @@ bool ReadValue(const J& j, T& out, Reader& r) {
       }
       if (j.is_string()) {
         const auto& s = j.template get_ref<const typename J::string_t&>();
-        if (s == "NaN") { out = std::numeric_limits<T>::quiet_NaN(); return true; }
-        if (s == "Infinity") { out = std::numeric_limits<T>::infinity(); return true; }
-        if (s == "-Infinity") { out = -std::numeric_limits<T>::infinity(); return true; }
+        if (s == "NaN") {
+          out = std::numeric_limits<T>::quiet_NaN();
+          return true;
+        }
+        if (s == "Infinity") {
+          out = std::numeric_limits<T>::infinity();
+          return true;
+        }
+        if (s == "-Infinity") {
+          out = -std::numeric_limits<T>::infinity();
+          return true;
+        }
       }
       return r.Fail("number", j);
     } else if constexpr (std::is_same_v<T, std::string>) {

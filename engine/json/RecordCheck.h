@@ -14,7 +14,9 @@
 namespace engine::json {
 
 template <class T>
-concept HasNonNegativeFields = requires { EngineJsonNonNegative(static_cast<const T*>(nullptr)); };
+concept HasNonNegativeFields = requires {
+  EngineJsonNonNegative(static_cast<const T*>(nullptr));
+};
 
 namespace detail {
 

@@ -37,7 +37,8 @@ TEST(RecordCheck, NegativeValuesInNonNegativeFieldsAreFoundAtAnyDepthWithTheirPa
        {"stocks[0].count: value out of range: must not be negative",
         "stocks[0].balance: value out of range: must not be negative"}},
       {R"({"byName":{"x":{"count":-2}},"top":{"balance":-1}})",
-       {"byName.x.count: value out of range: must not be negative", "top.balance: value out of range: must not be negative"}},
+       {"byName.x.count: value out of range: must not be negative",
+        "top.balance: value out of range: must not be negative"}},
   };
   for (const auto& c : cases) {
     const auto shelf = FromText<demo_check::Shelf>(c.text);

@@ -73,20 +73,21 @@ class Reader;
 #define ENGINE_JSON_DETAIL_FOR_EACH(T, ...) \
   __VA_OPT__(ENGINE_JSON_DETAIL_EXPAND(ENGINE_JSON_DETAIL_FOR_EACH_HELPER(T, __VA_ARGS__)))
 #define ENGINE_JSON_DETAIL_FOR_EACH_HELPER(T, f, ...) \
-  ::engine::json::MakeField(#f, &T::f) __VA_OPT__(, ENGINE_JSON_DETAIL_FOR_EACH_AGAIN ENGINE_JSON_DETAIL_PARENS(T, __VA_ARGS__))
+  ::engine::json::MakeField(#f, &T::f)                \
+      __VA_OPT__(, ENGINE_JSON_DETAIL_FOR_EACH_AGAIN ENGINE_JSON_DETAIL_PARENS(T, __VA_ARGS__))
 #define ENGINE_JSON_DETAIL_FOR_EACH_AGAIN() ENGINE_JSON_DETAIL_FOR_EACH_HELPER
 
 // Templates on a defaulted parameter, so that a field list is only built where a record is read or
 // written, not in every file that sees the record.
-#define ENGINE_JSON_FIELDS(T, ...)                                                                \
-  template <class EngineJsonSelf = T>                                                             \
-  [[maybe_unused]] inline auto EngineJsonFields(const T*) {                                       \
-    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
+#define ENGINE_JSON_FIELDS(T, ...)                                                    \
+  template <class EngineJsonSelf = T>                                                 \
+  [[maybe_unused]] inline auto EngineJsonFields(const T*) {                           \
+    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__)); \
   }
-#define ENGINE_JSON_FRIEND_FIELDS(T, ...)                                                         \
-  template <class EngineJsonSelf = T>                                                             \
-  friend auto EngineJsonFields(const T*) {                                                        \
-    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
+#define ENGINE_JSON_FRIEND_FIELDS(T, ...)                                             \
+  template <class EngineJsonSelf = T>                                                 \
+  friend auto EngineJsonFields(const T*) {                                            \
+    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__)); \
   }
 
 // A record whose reader and range check are compiled once: ENGINE_JSON_RECORD in its header (in
@@ -95,14 +96,13 @@ class Reader;
 #define ENGINE_JSON_RECORD(T, ...)   \
   ENGINE_JSON_FIELDS(T, __VA_ARGS__) \
   ENGINE_JSON_DECLARE(T)
-#define ENGINE_JSON_DECLARE(T)                                                                                   \
-  bool EngineJsonRead(::engine::json::RecordTag<T>, const ::engine::json::Json&, T&,                             \
-                      ::engine::json::detail::Reader&);                                                          \
+#define ENGINE_JSON_DECLARE(T)                                                                                         \
+  bool EngineJsonRead(::engine::json::RecordTag<T>, const ::engine::json::Json&, T&, ::engine::json::detail::Reader&); \
   void EngineJsonCheck(::engine::json::RecordTag<T>, const T&, const std::string&, std::vector<std::string>&);
 
 // Integer fields that cannot be negative; checked by engine/json/RecordCheck.h after reading.
-#define ENGINE_JSON_NON_NEGATIVE(T, ...)                                                          \
-  template <class EngineJsonSelf = T>                                                             \
-  [[maybe_unused]] inline auto EngineJsonNonNegative(const T*) {                                  \
-    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
+#define ENGINE_JSON_NON_NEGATIVE(T, ...)                                              \
+  template <class EngineJsonSelf = T>                                                 \
+  [[maybe_unused]] inline auto EngineJsonNonNegative(const T*) {                      \
+    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__)); \
   }

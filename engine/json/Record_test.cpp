@@ -92,7 +92,6 @@ struct WrongTypeCase {
 
 void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 
-
 class JsonRecordWrongType : public ::testing::TestWithParam<WrongTypeCase> {};
 
 TEST_P(JsonRecordWrongType, KeepsDefaultAndReportsThePath) {
@@ -110,18 +109,17 @@ TEST_P(JsonRecordWrongType, KeepsDefaultAndReportsThePath) {
   EXPECT_EQ(errors[0].rfind(GetParam().errorPath, 0), 0u) << errors[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JsonRecordWrongType,
-    ::testing::Values(WrongTypeCase{R"({"id": "12"})", "id:"},                  // text for an int
-                      WrongTypeCase{R"({"id": 1.5})", "id:"},                   // float for an int
-                      WrongTypeCase{R"({"id": 4294967296})", "id:"},            // out of int32
-                      WrongTypeCase{R"({"flags": -1})", "flags:"},              // negative for unsigned
-                      WrongTypeCase{R"({"name": 5})", "name:"},
-                      WrongTypeCase{R"({"active": 1})", "active:"},
-                      WrongTypeCase{R"({"rate": "fast"})", "rate:"},
-                      WrongTypeCase{R"({"kind": "Melee"})", "kind:"},
-                      WrongTypeCase{R"({"kind": 3000000000})", "kind:"},
-                      WrongTypeCase{R"({"values": {"a": 1}})", "values:"}));
+INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordWrongType,
+                         ::testing::Values(WrongTypeCase{R"({"id": "12"})", "id:"},        // text for an int
+                                           WrongTypeCase{R"({"id": 1.5})", "id:"},         // float for an int
+                                           WrongTypeCase{R"({"id": 4294967296})", "id:"},  // out of int32
+                                           WrongTypeCase{R"({"flags": -1})", "flags:"},    // negative for unsigned
+                                           WrongTypeCase{R"({"name": 5})", "name:"},
+                                           WrongTypeCase{R"({"active": 1})", "active:"},
+                                           WrongTypeCase{R"({"rate": "fast"})", "rate:"},
+                                           WrongTypeCase{R"({"kind": "Melee"})", "kind:"},
+                                           WrongTypeCase{R"({"kind": 3000000000})", "kind:"},
+                                           WrongTypeCase{R"({"values": {"a": 1}})", "values:"}));
 
 TEST(JsonRecord, WrongTypeInsideContainersIsLocatedAndElementStaysDefault) {
   std::vector<std::string> errors;
@@ -131,7 +129,7 @@ TEST(JsonRecord, WrongTypeInsideContainersIsLocatedAndElementStaysDefault) {
   EXPECT_FLOAT_EQ(row.area.width, 0);
   EXPECT_FALSE(row.limit.has_value());  // a wrong type reads as none
   ASSERT_EQ(errors.size(), 3u);
-  EXPECT_EQ(errors[0].rfind("limit:", 0), 0u) << errors[0];   // object keys are visited in key order
+  EXPECT_EQ(errors[0].rfind("limit:", 0), 0u) << errors[0];  // object keys are visited in key order
   EXPECT_EQ(errors[1].rfind("values[1]:", 0), 0u) << errors[1];
   EXPECT_EQ(errors[2].rfind("area.width:", 0), 0u) << errors[2];
 }
@@ -179,9 +177,10 @@ TEST(JsonRecord, FullRoundTripKeepsDeclarationOrderAndValues) {
   auto parsed = ParseOrdered(text);
   ASSERT_TRUE(parsed.ok());
   std::vector<std::string> keys;
-  for (auto it = (*parsed.value)["table"][0].begin(); it != (*parsed.value)["table"][0].end(); ++it) keys.push_back(it.key());
+  for (auto it = (*parsed.value)["table"][0].begin(); it != (*parsed.value)["table"][0].end(); ++it)
+    keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "kind", "flags", "big", "rate", "weight", "active", "limit",
-                                             "values", "grid", "area", "counts", "labels"}));
+                                            "values", "grid", "area", "counts", "labels"}));
   EXPECT_EQ((*parsed.value)["table"][0]["kind"], 7);
 
   std::vector<std::string> errors;
@@ -228,7 +227,8 @@ TEST(JsonRecord, FriendFieldsRenamedKeysEmbeddedTextsAndOrderedMaps) {
   EXPECT_EQ(ReadAs<demo::Renamed>(*Parse(R"({"class": 2})").value).klass, 2);
 
   std::vector<std::string> errors;
-  auto env = FromText<demo::Envelope, OrderedJson>(R"({"payload": "{\"x\": 5, \"height\": 2}", "order": {"z": 1, "a": 2}})", &errors);
+  auto env = FromText<demo::Envelope, OrderedJson>(R"({"payload": "{\"x\": 5, \"height\": 2}", "order": {"z": 1, "a": 2}})",
+                                                   &errors);
   ASSERT_TRUE(env.has_value());
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(env->payload.value.x, 5);

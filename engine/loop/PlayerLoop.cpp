@@ -132,8 +132,8 @@ long PlayerLoop::RunRealtime(long maxFrames) {
     last = frameStart;
     RunFrame(frames == 0 ? 1.0 / fps : dt);
     ++frames;
-    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(
-                                                   std::chrono::duration<double>(1.0 / fps)));
+    std::this_thread::sleep_until(frameStart +
+                                  std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
   return frames;
 }

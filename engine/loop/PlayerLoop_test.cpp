@@ -30,17 +30,20 @@ TEST_F(PlayerLoopTest, SystemsRunAtTheirPhaseAroundComponents) {
   auto m = GameObject::Create("m")->AddComponent<Marker>();
   m->out = &log;
   const std::vector<std::pair<LoopPhase, std::string>> phases = {
-      {LoopPhase::PostLateUpdate, "PostLateUpdate"}, {LoopPhase::PreLateUpdate, "PreLateUpdate"},
-      {LoopPhase::Update, "Update"},                 {LoopPhase::PreUpdate, "PreUpdate"},
-      {LoopPhase::EarlyUpdate, "EarlyUpdate"},       {LoopPhase::FixedUpdate, "FixedUpdate"},
+      {LoopPhase::PostLateUpdate, "PostLateUpdate"},
+      {LoopPhase::PreLateUpdate, "PreLateUpdate"},
+      {LoopPhase::Update, "Update"},
+      {LoopPhase::PreUpdate, "PreUpdate"},
+      {LoopPhase::EarlyUpdate, "EarlyUpdate"},
+      {LoopPhase::FixedUpdate, "FixedUpdate"},
       {LoopPhase::Initialization, "Initialization"},
   };
   for (const auto& [phase, name] : phases) PlayerLoop::AddSystem(phase, name, [this, n = name] { log.push_back(n); });
   MainThread::Post([this] { log.push_back("posted"); });
   Destroy(m->gameObject());
   world.Step();
-  EXPECT_EQ(log, (std::vector<std::string>{"Initialization", "FixedUpdate", "posted", "EarlyUpdate", "PreUpdate",
-                                           "Update", "PreLateUpdate", "PostLateUpdate"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Initialization", "FixedUpdate", "posted", "EarlyUpdate", "PreUpdate", "Update",
+                                           "PreLateUpdate", "PostLateUpdate"}));
   EXPECT_TRUE(PlayerLoop::HasSystem("Update"));
 }
 

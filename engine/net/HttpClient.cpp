@@ -251,9 +251,7 @@ struct HttpClient::Impl {
           curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
         }
         break;
-      case HttpMethod::Head:
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-        break;
+      case HttpMethod::Head: curl_easy_setopt(e, CURLOPT_NOBODY, 1L); break;
       case HttpMethod::Post:
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         sendBody();
@@ -299,8 +297,9 @@ struct HttpClient::Impl {
     }
     UrlCheck next = CheckRedirect(t.url, target);
     if (!next.allowed) {
-      Finish(t, HttpResultKind::Refused, "redirect to " + (next.forLog.empty() ? std::string("a malformed URL") : next.forLog) +
-                                             " refused: " + next.error);
+      Finish(
+          t, HttpResultKind::Refused,
+          "redirect to " + (next.forLog.empty() ? std::string("a malformed URL") : next.forLog) + " refused: " + next.error);
       return true;
     }
     const bool toGet = (status == 303 && t.request.method != HttpMethod::Head) ||
@@ -336,8 +335,7 @@ struct HttpClient::Impl {
       return;
     }
     if (t.resendRefused) {
-      Finish(t, HttpResultKind::ConnectionError,
-             "the connection closed before any answer; the request was not sent again");
+      Finish(t, HttpResultKind::ConnectionError, "the connection closed before any answer; the request was not sent again");
     } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       Finish(t, HttpResultKind::ProcessingError,
              "the answer body exceeds the limit of " + std::to_string(t.request.EffectiveMaxBodyBytes()) + " bytes");
@@ -361,9 +359,7 @@ struct HttpClient::Impl {
 
 bool HttpRequestHandle::IsDone() const { return transfer_ && transfer_->done; }
 
-const HttpResult* HttpRequestHandle::Result() const {
-  return (transfer_ && transfer_->done) ? &transfer_->result : nullptr;
-}
+const HttpResult* HttpRequestHandle::Result() const { return (transfer_ && transfer_->done) ? &transfer_->result : nullptr; }
 
 void HttpRequestHandle::Cancel() {
   if (!transfer_ || transfer_->done || !transfer_->owner) return;

@@ -42,8 +42,7 @@ class HttpRequestHandle {
 
  private:
   friend class HttpClient;
-  explicit HttpRequestHandle(std::shared_ptr<detail::Transfer> transfer)
-      : transfer_(std::move(transfer)) {}
+  explicit HttpRequestHandle(std::shared_ptr<detail::Transfer> transfer) : transfer_(std::move(transfer)) {}
   std::shared_ptr<detail::Transfer> transfer_;
 };
 

@@ -9,11 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <algorithm>
 #include <thread>
 
 namespace engine::net {
@@ -74,9 +74,8 @@ class LoopbackServer {
         return true;
       });
     });
-    server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/echo?q=moved", 302);
-    });
+    server_.Get("/redirect",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo?q=moved", 302); });
     server_.Get("/redirect-away", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://192.0.2.1/elsewhere", 302);
     });
@@ -96,9 +95,7 @@ class LoopbackServer {
   }
 
   bool Running() const { return port_ > 0 && server_.is_running(); }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int Requests() const { return requests_.load(); }
 
  private:
@@ -520,9 +517,8 @@ TEST_F(HttpClientTest, ManyCallsRunAtOnceAndCallbacksMaySendMore) {
     }));
   }
   HttpRequestHandle chained;
-  handles.push_back(client_.Send(Make(HttpMethod::Get, "/echo"), [&](const HttpResult&) {
-    chained = client_.Send(Make(HttpMethod::Get, "/echo"));
-  }));
+  handles.push_back(client_.Send(Make(HttpMethod::Get, "/echo"),
+                                 [&](const HttpResult&) { chained = client_.Send(Make(HttpMethod::Get, "/echo")); }));
   for (auto& h : handles) Run(h);
   ASSERT_TRUE(chained.IsValid());
   EXPECT_EQ(Run(chained).kind, HttpResultKind::Success);

@@ -4,20 +4,14 @@
 #include <algorithm>
 
 namespace engine::net {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool HttpHeaders::NamesEqual(std::string_view a, std::string_view b) { return text::EqualsIgnoreCaseAscii(a, b); }
 
-void HttpHeaders::Add(std::string name, std::string value) {
-  entries_.push_back({std::move(name), std::move(value)});
-}
+void HttpHeaders::Add(std::string name, std::string value) { entries_.push_back({std::move(name), std::move(value)}); }
 
 void HttpHeaders::Set(std::string name, std::string value) {
-  auto first = std::find_if(entries_.begin(), entries_.end(),
-                            [&](const HttpHeader& h) { return NamesEqual(h.name, name); });
+  auto first = std::find_if(entries_.begin(), entries_.end(), [&](const HttpHeader& h) { return NamesEqual(h.name, name); });
   if (first == entries_.end()) {
     Add(std::move(name), std::move(value));
     return;
@@ -25,8 +19,7 @@ void HttpHeaders::Set(std::string name, std::string value) {
   first->name = std::move(name);
   first->value = std::move(value);
   const auto& kept = first->name;
-  auto rest = std::remove_if(first + 1, entries_.end(),
-                             [&](const HttpHeader& h) { return NamesEqual(h.name, kept); });
+  auto rest = std::remove_if(first + 1, entries_.end(), [&](const HttpHeader& h) { return NamesEqual(h.name, kept); });
   entries_.erase(rest, entries_.end());
 }
 
@@ -37,8 +30,7 @@ std::size_t HttpHeaders::Remove(std::string_view name) {
 }
 
 bool HttpHeaders::Contains(std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const HttpHeader& h) { return NamesEqual(h.name, name); });
+  return std::any_of(entries_.begin(), entries_.end(), [&](const HttpHeader& h) { return NamesEqual(h.name, name); });
 }
 
 std::optional<std::string> HttpHeaders::Get(std::string_view name) const {

@@ -21,7 +21,6 @@ std::string Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
   return out;
 }
 
-
 UrlCheck Refuse(UrlCheck check, std::string why) {
   check.allowed = false;
   check.error = std::move(why);

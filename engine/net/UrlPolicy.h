@@ -9,13 +9,13 @@ namespace engine::net {
 // verified, so plain http is accepted only for loopback hosts (127.0.0.0/8, ::1, localhost).
 struct UrlCheck {
   bool allowed = false;
-  std::string error;       // why it was refused
-  std::string url;         // the URL as it will be requested (normalised by the URL parser)
-  std::string scheme;      // "http" or "https"
-  std::string host;        // without IPv6 brackets
+  std::string error;   // why it was refused
+  std::string url;     // the URL as it will be requested (normalised by the URL parser)
+  std::string scheme;  // "http" or "https"
+  std::string host;    // without IPv6 brackets
   bool loopback = false;
-  std::string origin;      // scheme://host:port, to tell whether a redirect leaves the origin
-  std::string forLog;      // scheme://host[:port]/path: no user info, query or fragment
+  std::string origin;  // scheme://host:port, to tell whether a redirect leaves the origin
+  std::string forLog;  // scheme://host[:port]/path: no user info, query or fragment
 };
 
 UrlCheck CheckUrl(std::string_view url);

@@ -179,8 +179,10 @@ void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter)
     if (!comp || !o || comp->IsDestroyRequested()) continue;
     auto* recv = dynamic_cast<TriggerReceiver2D*>(comp);
     detail::Guarded([&] {
-      if (enter) recv->OnTriggerEnter2D(o);
-      else recv->OnTriggerExit2D(o);
+      if (enter)
+        recv->OnTriggerEnter2D(o);
+      else
+        recv->OnTriggerExit2D(o);
     });
   }
 }
@@ -262,7 +264,8 @@ void UnregisterCollider(Collider2D* c) {
   const Ref<Collider2D> self(c);
   if (self.get() == c) {
     const std::uint64_t key = self.key();
-    const auto it = std::find_if(s.colliders.begin(), s.colliders.end(), [key](const Ref<Collider2D>& r) { return r.key() == key; });
+    const auto it =
+        std::find_if(s.colliders.begin(), s.colliders.end(), [key](const Ref<Collider2D>& r) { return r.key() == key; });
     if (it != s.colliders.end()) {
       s.colliders.erase(it);
       found = true;
@@ -280,8 +283,7 @@ void UnregisterCollider(Collider2D* c) {
 // A registered collider that turns into a trigger or stops being one.
 void TriggerChanged(Collider2D* c, bool nowTrigger) {
   auto& s = Raw();
-  if (std::none_of(s.colliders.begin(), s.colliders.end(), [c](const Ref<Collider2D>& r) { return r.get() == c; }))
-    return;
+  if (std::none_of(s.colliders.begin(), s.colliders.end(), [c](const Ref<Collider2D>& r) { return r.get() == c; })) return;
   if (nowTrigger)
     ++s.triggers;
   else if (s.triggers > 0)

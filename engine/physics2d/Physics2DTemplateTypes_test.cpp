@@ -18,7 +18,8 @@ TEST(Physics2DTemplateTypesTest, TemplateCollidersTakePartInQueries) {
   auto t = Template::ParseText("Map", "UI/Map.prefab", R"({"name": "Map", "children": [
       {"name": "Touch", "transform": {"localPosition": [5, 0, 0]}, "components": [
         {"type": "CircleCollider2D", "fields": {"radius": 2, "offset": [1, 0], "isTrigger": true}}]},
-      {"name": "Back", "components": [{"type": "BoxCollider2D", "fields": {"size": [4, 2]}}]}]})", &error);
+      {"name": "Back", "components": [{"type": "BoxCollider2D", "fields": {"size": [4, 2]}}]}]})",
+                               &error);
   ASSERT_TRUE(t) << error;
   auto root = t->Instantiate();
   ASSERT_TRUE(root);

@@ -215,11 +215,8 @@ TEST_F(Physics2DTest, DestroyingCollidersKeepsTheOthersInRegistrationOrder) {
     std::vector<std::string> left;
   };
   const std::vector<Case> cases = {
-      {{0}, {"C1", "C2", "C3"}},
-      {{2}, {"C0", "C1", "C3"}},
-      {{3}, {"C0", "C1", "C2"}},
-      {{1, 2}, {"C0", "C3"}},
-      {{3, 0}, {"C1", "C2"}},
+      {{0}, {"C1", "C2", "C3"}}, {{2}, {"C0", "C1", "C3"}}, {{3}, {"C0", "C1", "C2"}},
+      {{1, 2}, {"C0", "C3"}},    {{3, 0}, {"C1", "C2"}},
   };
   for (const Case& c : cases) {
     std::vector<Ref<CircleCollider2D>> circles;

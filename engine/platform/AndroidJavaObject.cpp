@@ -1,9 +1,9 @@
 #include "engine/platform/AndroidJavaObject.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/json/Json.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
-#include "engine/json/Json.h"
 
 #include <limits>
 #include <map>
@@ -50,11 +50,11 @@ const nlohmann::json* Child(const nlohmann::json* node, const std::string& key) 
 
 const nlohmann::json* AndroidSettings(const char* part) { return Settings::Current().FindJson(part); }
 
-const nlohmann::json* ConfiguredObject(const std::string& id) { return Child(AndroidSettings(PlatformSettings::AndroidObjects), id); }
-
-bool IsStatic(eAndroidCallKind kind) {
-  return kind == eAndroidCallKind::GetStatic || kind == eAndroidCallKind::CallStatic;
+const nlohmann::json* ConfiguredObject(const std::string& id) {
+  return Child(AndroidSettings(PlatformSettings::AndroidObjects), id);
 }
+
+bool IsStatic(eAndroidCallKind kind) { return kind == eAndroidCallKind::GetStatic || kind == eAndroidCallKind::CallStatic; }
 
 bool IsField(eAndroidCallKind kind) { return kind == eAndroidCallKind::GetStatic || kind == eAndroidCallKind::Get; }
 
@@ -67,8 +67,8 @@ bool IsField(eAndroidCallKind kind) { return kind == eAndroidCallKind::GetStatic
 
 // Marks the call just recorded as failed when its answer cannot become the asked type.
 [[noreturn]] void Mismatch(const std::string& member, const char* wanted, const nlohmann::json& answer) {
-  std::string message = "java.lang.NoSuchMethodError: " + member + " does not give " + wanted + " (configured: " +
-                        std::string(answer.type_name()) + ")";
+  std::string message = "java.lang.NoSuchMethodError: " + member + " does not give " + wanted +
+                        " (configured: " + std::string(answer.type_name()) + ")";
   auto& calls = S().calls;
   if (!calls.empty()) {
     calls.back().failed = true;

@@ -1,9 +1,9 @@
-#include "engine/testing/SourceRoot.h"
 #include "engine/platform/AndroidJavaObject.h"
+#include "engine/testing/SourceRoot.h"
 
 #include "engine/core/StaticReset.h"
-#include "engine/settings/Settings.h"
 #include "engine/json/Json.h"
+#include "engine/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,7 @@ using engine::platform::AndroidJavaException;
 using engine::platform::AndroidJavaObject;
 using engine::platform::eAndroidCallKind;
 
-std::string RepoPath(const std::string& relative) {
-  return (engine::testing::SourceRoot() / relative).string();
-}
+std::string RepoPath(const std::string& relative) { return (engine::testing::SourceRoot() / relative).string(); }
 
 class AndroidBridgeTest : public ::testing::Test {
  protected:

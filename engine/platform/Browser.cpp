@@ -29,9 +29,8 @@ std::string Lower(std::string_view text) {
 
 bool ValidScheme(std::string_view scheme) {
   if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
-  return std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-  });
+  return std::all_of(scheme.begin(), scheme.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 int HexValue(char c) {
@@ -116,9 +115,8 @@ std::string HttpsHost(std::string_view rest, std::string& reason) {
       }
       port = after.substr(1);
     }
-    bool ok = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-      return std::isxdigit(c) || c == ':' || c == '.';
-    });
+    bool ok = !host.empty() && std::all_of(host.begin(), host.end(),
+                                           [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
     if (!ok) {
       reason = "malformed https address";
       return {};
@@ -133,9 +131,8 @@ std::string HttpsHost(std::string_view rest, std::string& reason) {
         return {};
       }
     }
-    bool ok = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-      return std::isalnum(c) || c == '-' || c == '.';
-    });
+    bool ok = !host.empty() &&
+              std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
     if (!ok) {
       reason = "malformed https address";
       return {};

@@ -1,10 +1,10 @@
 #include "engine/platform/Browser.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/json/Json.h"
 #include "engine/platform/MailComposer.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/settings/Settings.h"
-#include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -108,8 +108,7 @@ void DeviceStore::InitiatePurchase(const std::string& productId) {
     return;
   }
   switch (script.answer) {
-    case Script::Answer::NeverAnswer:
-      return;
+    case Script::Answer::NeverAnswer: return;
     case Script::Answer::Fail: {
       const PurchaseFailureReason reason = script.reason;
       After(script.frames, [productId, reason](IListener& l) { l.OnPurchaseFailed(Product{productId, "", ""}, reason); });

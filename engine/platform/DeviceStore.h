@@ -74,8 +74,7 @@ class DeviceStore {
   // ---- the app's side
   // Registers the products and the account id that receipts name; answers initialised (then
   // delivers again every purchase of a registered product that is not confirmed) or failed.
-  void Initialize(std::vector<std::string> productIds, std::string obfuscatedAccountId,
-                  std::shared_ptr<IListener> listener);
+  void Initialize(std::vector<std::string> productIds, std::string obfuscatedAccountId, std::shared_ptr<IListener> listener);
   bool IsInitialized() const;
   bool CanMakePayments() const;
   // Unknown or unregistered products fail with ProductUnavailable.

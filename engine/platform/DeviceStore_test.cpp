@@ -20,7 +20,9 @@ struct Recorder : Store::IListener {
   std::vector<Store::Product> delivered;
   Store::ProcessingResult answer = Store::ProcessingResult::Pending;
   void OnInitialized() override { events.push_back("initialized"); }
-  void OnInitializeFailed(Store::InitializationFailureReason, const std::string&) override { events.push_back("init failed"); }
+  void OnInitializeFailed(Store::InitializationFailureReason, const std::string&) override {
+    events.push_back("init failed");
+  }
   Store::ProcessingResult ProcessPurchase(const Store::Product& p) override {
     events.push_back("delivered " + p.definitionId + " " + p.transactionId);
     delivered.push_back(p);
@@ -104,8 +106,7 @@ TEST_F(DeviceStoreTest, ReceiptsAreSignedUnderTheKeyOfTheSettings) {
   const auto payload = nlohmann::json::parse(receipt["Payload"].get<std::string>());
   const std::string json = payload["json"];
   EXPECT_EQ(nlohmann::json::parse(json)["obfuscatedAccountId"], "ACCOUNT");
-  EXPECT_EQ(payload["signature"],
-            crypto::Base64Encode(crypto::HmacSha256(crypto::AsBytes("k1"), crypto::AsBytes(json))));
+  EXPECT_EQ(payload["signature"], crypto::Base64Encode(crypto::HmacSha256(crypto::AsBytes("k1"), crypto::AsBytes(json))));
 }
 
 TEST_F(DeviceStoreTest, InitialisationFailuresAreAnsweredAsFailures) {

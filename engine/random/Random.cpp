@@ -25,9 +25,7 @@ void Random::InitState(int32_t seed) { Shared().InitState(seed); }
 int32_t Random::InitStateFromTime() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   const int64_t ticks =
-      std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(
-          since_epoch)
-          .count() +
+      std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(since_epoch).count() +
       kUnixEpochTicks;
   const int32_t seed = XorShift128::SeedFromTicks(ticks);
   Shared().InitState(seed);

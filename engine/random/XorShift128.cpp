@@ -5,8 +5,7 @@
 namespace engine {
 
 std::array<int64_t, 4> XorShift128::State::ToInts() const {
-  return {static_cast<int64_t>(x), static_cast<int64_t>(y), static_cast<int64_t>(z),
-          static_cast<int64_t>(w)};
+  return {static_cast<int64_t>(x), static_cast<int64_t>(y), static_cast<int64_t>(z), static_cast<int64_t>(w)};
 }
 
 std::optional<XorShift128::State> XorShift128::State::FromInts(std::span<const int64_t> values) {
@@ -14,8 +13,8 @@ std::optional<XorShift128::State> XorShift128::State::FromInts(std::span<const i
   for (int64_t v : values) {
     if (v < 0 || v > static_cast<int64_t>(UINT32_MAX)) return std::nullopt;
   }
-  State s{static_cast<uint32_t>(values[0]), static_cast<uint32_t>(values[1]),
-          static_cast<uint32_t>(values[2]), static_cast<uint32_t>(values[3])};
+  State s{static_cast<uint32_t>(values[0]), static_cast<uint32_t>(values[1]), static_cast<uint32_t>(values[2]),
+          static_cast<uint32_t>(values[3])};
   if (s == State{}) return std::nullopt;
   return s;
 }
@@ -65,9 +64,7 @@ float XorShift128::Range(float min, float max) {
   return r;
 }
 
-float XorShift128::Value() {
-  return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
-}
+float XorShift128::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
 
 int32_t XorShift128::SeedFromTicks(int64_t ticks) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ticks)));

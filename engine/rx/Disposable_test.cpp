@@ -42,7 +42,10 @@ TEST(CompositeDisposableTest, DisposesAllInOrderAndLaterAddsAtOnce) {
   bag.Add(Disposable([&] { order.push_back(1); }));
   Disposable([&] { order.push_back(2); }).AddTo(bag);
   // A disposal that adds to the bag while it is being disposed.
-  bag.Add(Disposable([&] { bag.Add(Disposable([&] { order.push_back(4); })); order.push_back(3); }));
+  bag.Add(Disposable([&] {
+    bag.Add(Disposable([&] { order.push_back(4); }));
+    order.push_back(3);
+  }));
   EXPECT_EQ(bag.Count(), 3u);
   bag.Dispose();
   EXPECT_TRUE(bag.IsDisposed());
@@ -92,10 +95,12 @@ TEST_F(AddToTest, AnOwnerDestroyedDuringADeliveryIsNotCalled) {
   auto first = GameObject::Create("first");
   auto second = GameObject::Create("second");
   std::vector<std::string> log;
-  subject.Subscribe([&](int) {
-    log.push_back("first");
-    DestroyImmediate(second);
-  }).AddTo(first);
+  subject
+      .Subscribe([&](int) {
+        log.push_back("first");
+        DestroyImmediate(second);
+      })
+      .AddTo(first);
   subject.Subscribe([&](int) { log.push_back("second"); }).AddTo(second);
   subject.OnNext(1);
   subject.OnNext(2);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ScriptableAsset.h"
-#include "engine/text/CompareInfo.h"
 #include "engine/json/Json.h"
+#include "engine/text/CompareInfo.h"
 
 namespace engine {
 namespace {

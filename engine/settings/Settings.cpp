@@ -1,8 +1,8 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/core/StaticReset.h"
-#include "engine/settings/SettingsSchema.h"
 #include "engine/json/Json.h"
+#include "engine/settings/SettingsSchema.h"
 
 #include <fstream>
 #include <limits>
@@ -34,8 +34,8 @@ std::string TypeText(const nlohmann::json& value) {
 }
 
 [[noreturn]] void Mistyped(std::string_view path, const char* wanted, const nlohmann::json& found) {
-  throw SettingsError(std::string(path), "settings key '" + std::string(path) + "' must be " + wanted + ", found " +
-                                             TypeText(found));
+  throw SettingsError(std::string(path),
+                      "settings key '" + std::string(path) + "' must be " + wanted + ", found " + TypeText(found));
 }
 
 template <class T>
@@ -92,13 +92,20 @@ std::string Position(std::string_view text, std::size_t byte) {
 // What a typed read asks of the declaration; none for a raw JSON read.
 template <class T>
 std::optional<SettingType> ReadTypeOf() {
-  if constexpr (std::is_same_v<T, std::string>) return SettingType::String;
-  else if constexpr (std::is_same_v<T, bool>) return SettingType::Bool;
-  else if constexpr (std::is_same_v<T, int>) return SettingType::Int;
-  else if constexpr (std::is_same_v<T, std::int64_t>) return SettingType::Int64;
-  else if constexpr (std::is_same_v<T, double>) return SettingType::Double;
-  else if constexpr (std::is_same_v<T, std::vector<std::string>>) return SettingType::StringList;
-  else return std::nullopt;
+  if constexpr (std::is_same_v<T, std::string>)
+    return SettingType::String;
+  else if constexpr (std::is_same_v<T, bool>)
+    return SettingType::Bool;
+  else if constexpr (std::is_same_v<T, int>)
+    return SettingType::Int;
+  else if constexpr (std::is_same_v<T, std::int64_t>)
+    return SettingType::Int64;
+  else if constexpr (std::is_same_v<T, double>)
+    return SettingType::Double;
+  else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+    return SettingType::StringList;
+  else
+    return std::nullopt;
 }
 
 Settings& CurrentSlot() {

@@ -15,8 +15,7 @@ namespace engine {
 // path and the types involved, never the value (it may be a secret).
 class SettingsError : public std::runtime_error {
  public:
-  SettingsError(std::string path, const std::string& message)
-      : std::runtime_error(message), path_(std::move(path)) {}
+  SettingsError(std::string path, const std::string& message) : std::runtime_error(message), path_(std::move(path)) {}
   const std::string& path() const { return path_; }
 
  private:
@@ -28,7 +27,7 @@ class SettingsError : public std::runtime_error {
 // carries a value. Reads are checked against SettingsSchema::Current() once keys are declared.
 class Settings {
  public:
-  Settings();  // empty
+  Settings();                              // empty
   explicit Settings(nlohmann::json root);  // the root must be an object
 
   static Settings LoadFile(const std::string& path);

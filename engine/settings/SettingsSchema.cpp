@@ -15,8 +15,7 @@ namespace {
 
 bool SchemaValueMatches(SettingType type, const nlohmann::json& value) {
   switch (type) {
-    case SettingType::String:
-      return value.is_string();
+    case SettingType::String: return value.is_string();
     case SettingType::Int:
       if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
       if (!value.is_number_integer()) return false;
@@ -25,10 +24,8 @@ bool SchemaValueMatches(SettingType type, const nlohmann::json& value) {
     case SettingType::Int64:
       if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
       return value.is_number_integer();
-    case SettingType::Bool:
-      return value.is_boolean();
-    case SettingType::Double:
-      return value.is_number();
+    case SettingType::Bool: return value.is_boolean();
+    case SettingType::Double: return value.is_number();
     case SettingType::StringList:
     case SettingType::IntList:
       if (!value.is_array()) return false;
@@ -36,8 +33,7 @@ bool SchemaValueMatches(SettingType type, const nlohmann::json& value) {
         if (type == SettingType::StringList ? !item.is_string() : !SchemaValueMatches(SettingType::Int, item)) return false;
       }
       return true;
-    case SettingType::Object:
-      return value.is_object();
+    case SettingType::Object: return value.is_object();
   }
   return false;
 }
@@ -156,8 +152,8 @@ bool SettingsSchema::NoteRead(std::string_view path, std::optional<SettingType> 
   if (Empty()) return true;
   if (const SettingDecl* key = Find(path)) {
     if (type && !SchemaReadFits(key->type, *type) && ReportOnce("type:" + std::string(path))) {
-      Debug::LogError("settings: key '" + std::string(path) + "' is declared as " + TypeName(key->type) +
-                      " but read as " + TypeName(*type));
+      Debug::LogError("settings: key '" + std::string(path) + "' is declared as " + TypeName(key->type) + " but read as " +
+                      TypeName(*type));
     }
     return true;
   }

@@ -66,9 +66,15 @@ TEST_F(SettingsSchemaTest, KnowsDeclaredKeysTheirGroupsAndWhatLiesInsideFreeForm
     bool known;
   };
   const Case cases[] = {
-      {"server.apiBaseUrl", true}, {"server", true},        {"device.bridge.classes.x", true},
-      {"device", true},            {"server.apiBase", false}, {"server.apiBaseUrl.more", false},
-      {"serv", false},             {"flags.verbose.x", false}, {"nothing", false},
+      {"server.apiBaseUrl", true},
+      {"server", true},
+      {"device.bridge.classes.x", true},
+      {"device", true},
+      {"server.apiBase", false},
+      {"server.apiBaseUrl.more", false},
+      {"serv", false},
+      {"flags.verbose.x", false},
+      {"nothing", false},
   };
   for (const Case& c : cases) EXPECT_EQ(schema.Knows(c.path), c.known) << c.path;
   EXPECT_EQ(schema.Keys().size(), std::size(kSchemaTestKeys));
@@ -126,8 +132,7 @@ TEST_F(SettingsSchemaTest, AFileIsCheckedForUnknownMistypedAndMissingKeys) {
 }
 
 TEST_F(SettingsSchemaTest, AnUnknownKeyOfAFileIsReportedOnceAndNoValueIsLogged) {
-  const Settings file =
-      Settings::Parse(R"({"server": {"apiBaseUrl": "value-that-must-not-show", "stray": "also-hidden"},
+  const Settings file = Settings::Parse(R"({"server": {"apiBaseUrl": "value-that-must-not-show", "stray": "also-hidden"},
                           "secrets": {"table": [1], "leak": "secret-value"}})");
   schema.Report(file, "settings file 'x.json'");
   schema.Report(file, "settings file 'x.json'");

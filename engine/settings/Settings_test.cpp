@@ -1,5 +1,5 @@
-#include "engine/testing/SourceRoot.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 
 #include "engine/core/StaticReset.h"
 #include "engine/json/Json.h"
@@ -24,9 +24,7 @@ const char* kSample = R"({
 })";
 
 // The repository's data folder, so the test runs from any folder.
-std::string RepoPath(const std::string& relative) {
-  return (engine::testing::SourceRoot() / relative).string();
-}
+std::string RepoPath(const std::string& relative) { return (engine::testing::SourceRoot() / relative).string(); }
 
 TEST(Settings, ReadsTypedValuesByDottedPath) {
   auto s = Settings::Parse(kSample);
@@ -63,7 +61,8 @@ TEST(Settings, MissingOrMistypedKeyIsAnErrorNamingThePath) {
       {"server.negative", [](const Settings& x, const std::string& p) { x.Find<std::string>(p); }, "must be a string"},
       {"server.verbose", [](const Settings& x, const std::string& p) { x.Find<double>(p); }, "must be a number"},
       {"server.hosts", [](const Settings& x, const std::string& p) { x.Find<bool>(p); }, "must be a boolean"},
-      {"server.apiBaseUrl", [](const Settings& x, const std::string& p) { x.GetStringList(p); }, "must be a list of strings"},
+      {"server.apiBaseUrl", [](const Settings& x, const std::string& p) { x.GetStringList(p); },
+       "must be a list of strings"},
       {"secrets.nested.list", [](const Settings& x, const std::string& p) { x.GetInt64(p); }, "must be a 64-bit integer"},
   };
   for (const auto& c : cases) {

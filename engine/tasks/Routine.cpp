@@ -236,8 +236,8 @@ void Behaviour::StopAllRoutines() {
 }
 
 int Behaviour::RunningRoutineCount() const {
-  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
-                                        [](const auto& s) { return !s->stopped && !s->finished; }));
+  return static_cast<int>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->stopped && !s->finished; }));
 }
 
 }  // namespace engine

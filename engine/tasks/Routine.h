@@ -75,9 +75,7 @@ class Routine {
     std::suspend_always yield_value(std::nullptr_t) { return Set(detail::WaitSpec::NextFrame()); }
     std::suspend_always yield_value(NextFrame) { return Set(detail::WaitSpec::NextFrame()); }
     std::suspend_always yield_value(WaitForSeconds w) { return Set(detail::WaitSpec::Seconds(w.seconds, false)); }
-    std::suspend_always yield_value(WaitForSecondsRealtime w) {
-      return Set(detail::WaitSpec::Seconds(w.seconds, true));
-    }
+    std::suspend_always yield_value(WaitForSecondsRealtime w) { return Set(detail::WaitSpec::Seconds(w.seconds, true)); }
     std::suspend_always yield_value(WaitForFixedUpdate) { return SetKind(detail::WaitSpec::Kind::FixedStep); }
     std::suspend_always yield_value(WaitForEndOfFrame) { return SetKind(detail::WaitSpec::Kind::EndOfFrame); }
     std::suspend_always yield_value(WaitUntil w) {

@@ -103,7 +103,7 @@ int WaitingTaskCount() { return static_cast<int>(R().waiters.size()); }
 void ResetTasks() {
   auto& r = R();
   r.waiters.clear();
-  ++r.epoch;  // continuations recorded so far are never resumed
+  ++r.epoch;                               // continuations recorded so far are never resumed
   while (r.head) r.head->frame.destroy();  // the promise unlinks itself
 }
 

@@ -52,8 +52,7 @@ std::string CertificateText(X509* cert) {
 
 std::string KeyText(EVP_PKEY* key) {
   BioPtr bio(BIO_new(BIO_s_mem()));
-  Require(bio && PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
-          "cannot write a key");
+  Require(bio && PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1, "cannot write a key");
   return BioText(bio.get());
 }
 

@@ -36,7 +36,7 @@ TEST_F(CultureSearch, SensitivityOptions) {
       {"xガy", "ｶﾞ", O::None, -1},
       {"xガy", "ｶﾞ", O::IgnoreWidth, 1},
       {"xカ\u3099y", "ガ", O::None, 1},  // canonically equivalent forms match
-      {"😀あ", "あ", O::None, 1},        // index in code points
+      {"😀あ", "あ", O::None, 1},         // index in code points
       {"abc", "", O::None, 0},
       {"", "a", O::None, -1},
       {"abc", "abcd", O::None, -1},
@@ -71,7 +71,10 @@ TEST_F(CultureSearch, CurrentCultureIsSettableAndResets) {
 }
 
 TEST_F(CultureSearch, IllFormedTextDoesNotBreakTheSearch) {
-  EXPECT_EQ(IndexOf("a\xFF" "b", "b"), 2);
+  EXPECT_EQ(IndexOf("a\xFF"
+                    "b",
+                    "b"),
+            2);
   EXPECT_EQ(IndexOf("\xFF", "\xFE"), 0);  // both decode to U+FFFD
 }
 

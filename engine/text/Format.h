@@ -64,10 +64,10 @@ class FormatArg {
   }
 
   template <class T>
-    requires(!std::is_arithmetic_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, FormatArg> &&
-             !std::is_convertible_v<const T&, std::string_view> &&
-             (detail::HasFormattedToString<T> || detail::HasToString<T> || detail::HasToText<T>))
-  FormatArg(const T& value) : kind_(Kind::Custom) {
+  requires(!std::is_arithmetic_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, FormatArg> &&
+           !std::is_convertible_v<const T&, std::string_view> &&
+           (detail::HasFormattedToString<T> || detail::HasToString<T> || detail::HasToText<T>)) FormatArg(const T& value)
+      : kind_(Kind::Custom) {
     if constexpr (detail::HasFormattedToString<T>) {
       custom_ = [value](std::string_view f) -> std::optional<std::string> { return std::string(value.ToString(f)); };
     } else if constexpr (detail::HasToString<T>) {

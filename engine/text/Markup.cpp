@@ -11,11 +11,11 @@ constexpr std::string_view kNoParseClose = "</noparse>";
 
 // The tags a label's renderer acts on.
 constexpr std::array<std::string_view, 38> kTags = {
-    "align",   "allcaps", "alpha",     "b",        "br",     "color",       "cspace",   "font",
-    "font-weight", "gradient", "i",     "indent",   "line-height", "line-indent", "link", "lowercase",
-    "margin",  "mark",    "material",  "mspace",   "nobr",   "noparse",     "page",     "pos",
-    "quad",    "rotate",  "s",         "size",     "smallcaps", "space",    "sprite",   "strikethrough",
-    "style",   "sub",     "sup",       "u",        "uppercase", "voffset"};
+    "align",       "allcaps",  "alpha",    "b",      "br",          "color",       "cspace", "font",
+    "font-weight", "gradient", "i",        "indent", "line-height", "line-indent", "link",   "lowercase",
+    "margin",      "mark",     "material", "mspace", "nobr",        "noparse",     "page",   "pos",
+    "quad",        "rotate",   "s",        "size",   "smallcaps",   "space",       "sprite", "strikethrough",
+    "style",       "sub",      "sup",      "u",      "uppercase",   "voffset"};
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -27,8 +27,8 @@ TEST(Markup, StripKeepsOnlyTheVisibleText) {
 }
 
 TEST(Markup, EscapedTextShowsExactlyAsEntered) {
-  const char* inputs[] = {"plain", "<color=red>x</color>", "a<b>c", "</noparse><b>x</b>", "<noparse>", "<<>>",
-                          "1 < 2 > 0", "名前<size=100>", ""};
+  const char* inputs[] = {"plain",     "<color=red>x</color>", "a<b>c", "</noparse><b>x</b>", "<noparse>", "<<>>",
+                          "1 < 2 > 0", "名前<size=100>",       ""};
   for (const char* input : inputs) {
     const std::string escaped = EscapeMarkup(input);
     EXPECT_EQ(StripMarkup(escaped), input) << escaped;

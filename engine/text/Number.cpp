@@ -271,8 +271,7 @@ std::size_t FindSection(std::string_view f, int section) {
         if (--section != 0) break;
         if (src < f.size() && f[src] != ';') return src;
         return 0;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -474,9 +473,7 @@ std::string FormatCustom(Decimal n, std::string_view f) {
         }
         break;
       }
-      default:
-        out.push_back(ch);
-        break;
+      default: out.push_back(ch); break;
     }
   }
   if (n.negative && section == 0 && (n.scale != 0 || !out.empty())) out.insert(0, 1, '-');
@@ -523,8 +520,7 @@ std::optional<std::string> FormatStandard(Decimal n, char letter, int precision,
       AppendGeneral(out, n, maxDigits, letter == 'G' ? 'E' : 'e');
       return out;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -536,8 +532,7 @@ std::optional<std::string> FormatFloating(F value, std::string_view format, int 
   int precision = -1;
   if (!ParseSpecifier(format, letter, precision)) return std::nullopt;
   switch (letter) {
-    case '\0':
-      return FormatCustom(FloatingDigits(value, Layout::Scientific, customDigits - 1), format);
+    case '\0': return FormatCustom(FloatingDigits(value, Layout::Scientific, customDigits - 1), format);
     case 'R':
     case 'r':
     case 'G':
@@ -566,8 +561,7 @@ std::optional<std::string> FormatFloating(F value, std::string_view format, int 
       const int p = precision < 0 ? 2 : precision;
       return FormatStandard(FloatingDigits(value, Layout::Fixed, p + 2), letter, p, 0, true);
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -581,14 +575,12 @@ std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude,
   int precision = -1;
   if (!ParseSpecifier(format, letter, precision)) return std::nullopt;
   switch (letter) {
-    case '\0':
-      return FormatCustom(FromInteger(negative, magnitude), format);
+    case '\0': return FormatCustom(FromInteger(negative, magnitude), format);
     case 'D':
     case 'd': {
       std::string digits = std::to_string(magnitude);
       std::string out = negative ? "-" : "";
-      if (precision > static_cast<int>(digits.size()))
-        out.append(static_cast<std::size_t>(precision) - digits.size(), '0');
+      if (precision > static_cast<int>(digits.size())) out.append(static_cast<std::size_t>(precision) - digits.size(), '0');
       return out + digits;
     }
     case 'X':
@@ -600,12 +592,11 @@ std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude,
       char buffer[17];
       const auto r = std::to_chars(buffer, buffer + sizeof buffer, bitsValue, 16);
       std::string digits(buffer, r.ptr);
-      if (letter == 'X') std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
-          return (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c;
-        });
+      if (letter == 'X')
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+                       [](char c) { return (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c; });
       std::string out;
-      if (precision > static_cast<int>(digits.size()))
-        out.append(static_cast<std::size_t>(precision) - digits.size(), '0');
+      if (precision > static_cast<int>(digits.size())) out.append(static_cast<std::size_t>(precision) - digits.size(), '0');
       return out + digits;
     }
     case 'G':
@@ -623,10 +614,8 @@ std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude,
     case 'E':
     case 'e':
     case 'P':
-    case 'p':
-      return FormatStandard(FromInteger(negative, magnitude), letter, precision, 0, false);
-    default:
-      return std::nullopt;
+    case 'p': return FormatStandard(FromInteger(negative, magnitude), letter, precision, 0, false);
+    default: return std::nullopt;
   }
 }
 

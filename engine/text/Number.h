@@ -21,9 +21,8 @@ std::optional<std::string> FormatFloat(float value, std::string_view format);
 [[noreturn]] void ThrowBadNumberFormat(std::string_view format);
 
 template <class T>
-concept NumberInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                        !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
-                        !std::same_as<T, wchar_t>;
+concept NumberInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+                        !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 template <NumberInteger T>
 std::optional<std::string> FormatIntegerOf(T value, std::string_view format) {
@@ -54,8 +53,8 @@ inline std::optional<std::string> TryToText(float value, std::string_view format
 }
 
 template <class T>
-  requires detail::NumberInteger<T> || std::same_as<T, double> || std::same_as<T, float>
-std::string ToText(T value, std::string_view format = {}) {
+requires detail::NumberInteger<T> || std::same_as<T, double> || std::same_as<T, float> std::string ToText(
+    T value, std::string_view format = {}) {
   auto text = TryToText(value, format);
   if (!text) detail::ThrowBadNumberFormat(format);
   return std::move(*text);

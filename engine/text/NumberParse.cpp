@@ -64,7 +64,6 @@ std::optional<T> ParseUnsigned(std::string_view text) {
   return static_cast<T>(magnitude);
 }
 
-
 template <class F>
 std::optional<F> ParseFloating(std::string_view text) {
   std::string_view s = TrimWhite(text);

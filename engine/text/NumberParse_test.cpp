@@ -17,14 +17,31 @@ TEST(NumberParse, Int32) {
     std::optional<std::int32_t> value;
   };
   const Row rows[] = {
-      {"123", 123},           {" 42 ", 42},          {"\t-7\r\n", -7},       {"+5", 5},
-      {"0001", 1},            {"-0", 0},             {"2147483647", 2147483647},
+      {"123", 123},
+      {" 42 ", 42},
+      {"\t-7\r\n", -7},
+      {"+5", 5},
+      {"0001", 1},
+      {"-0", 0},
+      {"2147483647", 2147483647},
       {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"2147483648", std::nullopt},                  {"-2147483649", std::nullopt},
-      {"99999999999999999999999", std::nullopt},     {"", std::nullopt},
-      {" ", std::nullopt},    {"-", std::nullopt},   {"1,000", std::nullopt}, {"12a", std::nullopt},
-      {"0x10", std::nullopt}, {"1.0", std::nullopt}, {"- 5", std::nullopt},   {"5-", std::nullopt},
-      {"１２", std::nullopt},  {"\xE3\x80\x80" "1", std::nullopt},             {"++1", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"-", std::nullopt},
+      {"1,000", std::nullopt},
+      {"12a", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1.0", std::nullopt},
+      {"- 5", std::nullopt},
+      {"5-", std::nullopt},
+      {"１２", std::nullopt},
+      {"\xE3\x80\x80"
+       "1",
+       std::nullopt},
+      {"++1", std::nullopt},
   };
   for (const Row& r : rows) EXPECT_EQ(TryParseInt(r.text), r.value) << '"' << r.text << '"';
 }
@@ -37,10 +54,19 @@ TEST(NumberParse, NulsMayEndTheTextButNotBeforeWhiteSpace) {
     std::optional<double> real;
   };
   const Row rows[] = {
-      {"42\0"sv, 42, 42.0},           {"42\0\0"sv, 42, 42.0},        {"42 \0"sv, 42, 42.0},
-      {"1.5 \t\0\0"sv, std::nullopt, 1.5}, {"42\0 "sv, std::nullopt, std::nullopt},
-      {"1.5\0\t"sv, std::nullopt, std::nullopt},  {"42\0 \0"sv, std::nullopt, std::nullopt},
-      {"\0" "42"sv, std::nullopt, std::nullopt},     {"4\0" "2"sv, std::nullopt, std::nullopt},
+      {"42\0"sv, 42, 42.0},
+      {"42\0\0"sv, 42, 42.0},
+      {"42 \0"sv, 42, 42.0},
+      {"1.5 \t\0\0"sv, std::nullopt, 1.5},
+      {"42\0 "sv, std::nullopt, std::nullopt},
+      {"1.5\0\t"sv, std::nullopt, std::nullopt},
+      {"42\0 \0"sv, std::nullopt, std::nullopt},
+      {"\0"
+       "42"sv,
+       std::nullopt, std::nullopt},
+      {"4\0"
+       "2"sv,
+       std::nullopt, std::nullopt},
       {"\0"sv, std::nullopt, std::nullopt},
   };
   for (const Row& r : rows) {
@@ -70,17 +96,35 @@ TEST(NumberParse, Double) {
     std::optional<double> value;
   };
   const Row rows[] = {
-      {"1.5", 1.5},         {" -0.25 ", -0.25},   {"1e3", 1000.0},      {"1E+3", 1000.0},
-      {"1.5e-5", 1.5e-5},   {".5", 0.5},          {"5.", 5.0},          {"+7", 7.0},
-      {"1,234.5", 1234.5},  {"0.1", 0.1},         {"1e400", std::numeric_limits<double>::infinity()},
-      {"-1e400", -std::numeric_limits<double>::infinity()},             {"1e-400", 0.0},
-      {"1e99999999999999", std::numeric_limits<double>::infinity()},    {"1e-99999999999999", 0.0},
+      {"1.5", 1.5},
+      {" -0.25 ", -0.25},
+      {"1e3", 1000.0},
+      {"1E+3", 1000.0},
+      {"1.5e-5", 1.5e-5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"+7", 7.0},
+      {"1,234.5", 1234.5},
+      {"0.1", 0.1},
+      {"1e400", std::numeric_limits<double>::infinity()},
+      {"-1e400", -std::numeric_limits<double>::infinity()},
+      {"1e-400", 0.0},
+      {"1e99999999999999", std::numeric_limits<double>::infinity()},
+      {"1e-99999999999999", 0.0},
       {"1.7976931348623157E+308", std::numeric_limits<double>::max()},
       {"4.9e-324", std::numeric_limits<double>::denorm_min()},
-      {"Infinity", std::numeric_limits<double>::infinity()},            {"-infinity", -std::numeric_limits<double>::infinity()},
-      {"", std::nullopt},   {".", std::nullopt},  {"1e", std::nullopt}, {"e5", std::nullopt},
-      {",5", std::nullopt}, {"1.2.3", std::nullopt}, {"0x1p3", std::nullopt}, {"1 000", std::nullopt},
-      {"1.5f", std::nullopt}, {"1,5.5e", std::nullopt},
+      {"Infinity", std::numeric_limits<double>::infinity()},
+      {"-infinity", -std::numeric_limits<double>::infinity()},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"1e", std::nullopt},
+      {"e5", std::nullopt},
+      {",5", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"0x1p3", std::nullopt},
+      {"1 000", std::nullopt},
+      {"1.5f", std::nullopt},
+      {"1,5.5e", std::nullopt},
   };
   for (const Row& r : rows) EXPECT_EQ(TryParseDouble(r.text), r.value) << '"' << r.text << '"';
   EXPECT_TRUE(std::isnan(*TryParseDouble("NaN")));

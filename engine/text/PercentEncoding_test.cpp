@@ -19,7 +19,7 @@ TEST(PercentEncodingTest, EncodesEverythingOutsideTheUnreservedSet) {
       {"/?#[]@!$'()*,;%", "%2F%3F%23%5B%5D%40%21%24%27%28%29%2A%2C%3B%25"},
       {"\n\t", "%0A%09"},
       {std::string("\0x", 2), "%00x"},
-      {"\xC3\xA9", "%C3%A9"},                    // e with acute accent, two UTF-8 bytes
+      {"\xC3\xA9", "%C3%A9"},                              // e with acute accent, two UTF-8 bytes
       {"\xE6\x97\xA5\xE6\x9C\xAC", "%E6%97%A5%E6%9C%AC"},  // two CJK characters
       {"\xFF", "%FF"},
   };
@@ -56,8 +56,7 @@ TEST(PercentEncodingTest, InvalidEscapesAreReportedAndCopiedThrough) {
 TEST(PercentEncodingTest, FormEncodingJoinsPairsInOrder) {
   EXPECT_EQ(FormUrlEncode({}), "");
   EXPECT_EQ(FormUrlEncode({{"b", "2"}, {"a", "1"}}), "b=2&a=1");
-  EXPECT_EQ(FormUrlEncode({{"na me", "x&y=z"}, {"", ""}, {"t", "\xC3\xA9~+"}}),
-            "na+me=x%26y%3Dz&=&t=%C3%A9~%2B");
+  EXPECT_EQ(FormUrlEncode({{"na me", "x&y=z"}, {"", ""}, {"t", "\xC3\xA9~+"}}), "na+me=x%26y%3Dz&=&t=%C3%A9~%2B");
 }
 
 TEST(PercentEncodingTest, FormEncodingDecodesBackWithPlusAsSpace) {

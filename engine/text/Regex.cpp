@@ -88,7 +88,8 @@ RegexMatch MakeMatch(icu::RegexMatcher& m, const icu::UnicodeString& u, const st
 std::shared_ptr<Regex::State> Compile(std::string_view pattern, RegexOptions options, std::string& error) {
   UErrorCode status = U_ZERO_ERROR;
   UParseError parseError{};
-  const icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+  const icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
   auto state = std::make_shared<Regex::State>();
   state->pattern.reset(icu::RegexPattern::compile(u, IcuFlags(options), parseError, status));
   if (U_FAILURE(status) || !state->pattern) {
@@ -132,7 +133,8 @@ std::optional<Regex> Regex::TryCreate(std::string_view pattern, RegexOptions opt
 }
 
 bool Regex::IsMatch(std::string_view input) const {
-  const icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(input.data(), static_cast<int32_t>(input.size())));
+  const icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(input.data(), static_cast<int32_t>(input.size())));
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::RegexMatcher> m(state_->pattern->matcher(u, status));
   if (U_FAILURE(status)) return false;
@@ -228,8 +230,8 @@ std::string Regex::Replace(std::string_view input, std::string_view replacement)
               break;
             }
           }
-          if (!done && !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos &&
-              name.size() < 6 && std::stoi(std::string(name)) <= groupCount) {
+          if (!done && !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos && name.size() < 6 &&
+              std::stoi(std::string(name)) <= groupCount) {
             appendGroup(std::stoi(std::string(name)));
             done = true;
           }

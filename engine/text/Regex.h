@@ -19,8 +19,8 @@ class RegexError : public std::runtime_error {
 enum class RegexOptions : unsigned {
   None = 0,
   IgnoreCase = 1,
-  Multiline = 2,   // ^ and $ at line breaks
-  Singleline = 16, // . matches line breaks too
+  Multiline = 2,    // ^ and $ at line breaks
+  Singleline = 16,  // . matches line breaks too
   IgnorePatternWhitespace = 32,
 };
 constexpr RegexOptions operator|(RegexOptions a, RegexOptions b) {

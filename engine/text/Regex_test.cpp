@@ -10,7 +10,9 @@ TEST(Regex, WhiteSpaceClassesIncludeTheFullWidthSpace) {
   EXPECT_TRUE(onlySpaces.IsMatch(""));
   EXPECT_TRUE(onlySpaces.IsMatch("\xE3\x80\x80 \xE3\x80\x80"));
   EXPECT_TRUE(onlySpaces.IsMatch("\t\xE3\x80\x80"));
-  EXPECT_FALSE(onlySpaces.IsMatch("\xE3\x80\x80" "a"));
+  EXPECT_FALSE(
+      onlySpaces.IsMatch("\xE3\x80\x80"
+                         "a"));
   EXPECT_TRUE(Regex::IsMatch("\xE3\x80\x80", "^\\s+$"));
   EXPECT_FALSE(Regex::IsMatch("", "^\\s+$"));
   EXPECT_TRUE(Regex::IsMatch("１２", "^\\d+$"));
@@ -57,7 +59,10 @@ TEST(Regex, BadPatternsAndInputAreReported) {
   EXPECT_EQ(Regex::TryCreate("[a-"), std::nullopt);
   EXPECT_THROW(Regex("(?<"), RegexError);
   EXPECT_FALSE(Regex::IsMatch("x", "("));
-  EXPECT_TRUE(Regex::IsMatch("a\xFF" "b", "^a.b$"));
+  EXPECT_TRUE(
+      Regex::IsMatch("a\xFF"
+                     "b",
+                     "^a.b$"));
 }
 
 }  // namespace

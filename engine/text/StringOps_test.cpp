@@ -10,7 +10,9 @@ TEST(StringOps, WhiteSpaceIncludesTheIdeographicSpace) {
   for (char32_t cp : {U'a', U'\u200B', U'あ', U'_'}) EXPECT_FALSE(IsWhiteSpace(cp));
   EXPECT_TRUE(IsEmptyOrWhiteSpace(""));
   EXPECT_TRUE(IsEmptyOrWhiteSpace("\xE3\x80\x80 \t\xE3\x80\x80"));
-  EXPECT_FALSE(IsEmptyOrWhiteSpace("\xE3\x80\x80" "a"));
+  EXPECT_FALSE(
+      IsEmptyOrWhiteSpace("\xE3\x80\x80"
+                          "a"));
 }
 
 TEST(StringOps, TrimRemovesWhiteSpaceAtTheEnds) {

@@ -23,11 +23,15 @@ TEST(Utf, IllFormedInputBecomesReplacementCharacters) {
   };
   const Row rows[] = {
       {"\xFF", U"\uFFFD"},
-      {"a\xC3", U"a\uFFFD"},                  // truncated sequence at the end
-      {"\xC3" "a", U"\uFFFDa"},               // lead byte without its trail
-      {"\x80" "b", U"\uFFFDb"},               // stray trail byte
-      {"\xE3\x81", U"\uFFFD"},                // truncated three-byte sequence
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong form
+      {"a\xC3", U"a\uFFFD"},  // truncated sequence at the end
+      {"\xC3"
+       "a",
+       U"\uFFFDa"},  // lead byte without its trail
+      {"\x80"
+       "b",
+       U"\uFFFDb"},                                       // stray trail byte
+      {"\xE3\x81", U"\uFFFD"},                            // truncated three-byte sequence
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong form
       {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
   };
   for (const Row& r : rows) {
@@ -39,7 +43,9 @@ TEST(Utf, IllFormedInputBecomesReplacementCharacters) {
     EXPECT_EQ(CodePointLength(r.input), r.decoded.size());
   }
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xD800})), "\xEF\xBF\xBD");
-  EXPECT_EQ(Utf16ToUtf8(u"a" + std::u16string(1, char16_t{0xDC00}) + u"b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Utf16ToUtf8(u"a" + std::u16string(1, char16_t{0xDC00}) + u"b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(Utf32ToUtf8(std::u32string{char32_t{0x110000}, char32_t{0xD800}}), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 

@@ -32,11 +32,11 @@ std::optional<int64_t> DateToTicks(int year, int month, int day) {
 }
 
 std::optional<int64_t> TimeToTicks(int hour, int minute, int second, int millisecond) {
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
-      millisecond < 0 || millisecond > 999)
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
+      millisecond > 999)
     return std::nullopt;
-  return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-         second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+  return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+         millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 struct YearMonthDay {
@@ -75,8 +75,7 @@ DateTime::ClockSource& Clock() {
 
 DateTime DeviceUtcNow() {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-  const int64_t since_epoch =
-      std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t since_epoch = std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
   // A device clock outside years 1..9999 is broken; answer the nearest end rather than fail.
   int64_t ticks = 0;
   if (__builtin_add_overflow(since_epoch, DateTime::kUnixEpochTicks, &ticks)) ticks = INT64_MAX;
@@ -98,8 +97,7 @@ DateTime::DateTime(int year, int month, int day) {
   m_ticks = *d;
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
-                   int millisecond) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   const auto r = TryCreate(year, month, day, hour, minute, second, millisecond);
   if (!r) ThrowRange("DateTime: invalid date or time");
   m_ticks = r->m_ticks;
@@ -110,8 +108,8 @@ std::optional<DateTime> DateTime::TryFromTicks(int64_t ticks) {
   return FromRaw(ticks);
 }
 
-std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute,
-                                            int second, int millisecond) {
+std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second,
+                                            int millisecond) {
   const auto d = DateToTicks(year, month, day);
   const auto t = TimeToTicks(hour, minute, second, millisecond);
   if (!d || !t) return std::nullopt;
@@ -208,8 +206,7 @@ std::optional<DateTime> DateTime::TryFromUnixSeconds(int64_t seconds) {
 }
 
 std::optional<DateTime> DateTime::TryFromUnixMilliseconds(int64_t milliseconds) {
-  if (milliseconds < kMinUnixSeconds * 1000 || milliseconds > kMaxUnixSeconds * 1000 + 999)
-    return std::nullopt;
+  if (milliseconds < kMinUnixSeconds * 1000 || milliseconds > kMaxUnixSeconds * 1000 + 999) return std::nullopt;
   return FromRaw(milliseconds * TimeSpan::TicksPerMillisecond + kUnixEpochTicks);
 }
 
@@ -231,8 +228,7 @@ int64_t DateTime::ToUnixSeconds() const {
 }
 
 int64_t DateTime::ToUnixMilliseconds() const {
-  return m_ticks / TimeSpan::TicksPerMillisecond -
-         kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
+  return m_ticks / TimeSpan::TicksPerMillisecond - kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::UtcNow() {

@@ -49,8 +49,8 @@ class DateTime {
   DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
 
   static std::optional<DateTime> TryFromTicks(int64_t ticks);
-  static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0,
-                                           int minute = 0, int second = 0, int millisecond = 0);
+  static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int millisecond = 0);
 
   // Throws std::out_of_range for a year outside 1..9999 or a month outside 1..12.
   static int DaysInMonth(int year, int month);
@@ -64,12 +64,8 @@ class DateTime {
   int Hour() const { return static_cast<int>(m_ticks / TimeSpan::TicksPerHour % 24); }
   int Minute() const { return static_cast<int>(m_ticks / TimeSpan::TicksPerMinute % 60); }
   int Second() const { return static_cast<int>(m_ticks / TimeSpan::TicksPerSecond % 60); }
-  int Millisecond() const {
-    return static_cast<int>(m_ticks / TimeSpan::TicksPerMillisecond % 1000);
-  }
-  engine::DayOfWeek DayOfWeek() const {
-    return static_cast<engine::DayOfWeek>((m_ticks / TimeSpan::TicksPerDay + 1) % 7);
-  }
+  int Millisecond() const { return static_cast<int>(m_ticks / TimeSpan::TicksPerMillisecond % 1000); }
+  engine::DayOfWeek DayOfWeek() const { return static_cast<engine::DayOfWeek>((m_ticks / TimeSpan::TicksPerDay + 1) % 7); }
   int DayOfYear() const;
   DateTime Date() const { return FromRaw(m_ticks - m_ticks % TimeSpan::TicksPerDay); }
   TimeSpan TimeOfDay() const { return TimeSpan(m_ticks % TimeSpan::TicksPerDay); }
@@ -147,8 +143,7 @@ class DateTime {
   // Leading and trailing spaces are allowed. The result is the wall-clock value as written;
   // when a zone designator was present, `offset` (if given) receives it ("Z" is zero), else it
   // is reset. Subtract the offset to obtain UTC.
-  static std::optional<DateTime> TryParse(std::string_view text,
-                                          std::optional<TimeSpan>* offset = nullptr);
+  static std::optional<DateTime> TryParse(std::string_view text, std::optional<TimeSpan>* offset = nullptr);
   static DateTime Parse(std::string_view text);  // throws std::invalid_argument
 
  private:

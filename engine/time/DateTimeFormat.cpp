@@ -11,15 +11,14 @@ namespace {
 
 using namespace time_format;
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<std::string_view, 12> kMonthAbbr = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 7> kDayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 7> kDayAbbr = {"Sun", "Mon", "Tue", "Wed",
-                                                      "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthAbbr = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> kDayAbbr = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::string_view kEra = "A.D.";
 
 // Expansions of the one-letter standard formats.
@@ -117,8 +116,7 @@ bool FormatCustom(const Fields& f, std::string_view format, std::string& out) {
         AppendPadded(out, len <= 2 ? f.year % 100 : f.year, static_cast<int>(len));
         break;
       case 'z':
-      case 'K':
-        return false;
+      case 'K': return false;
       case '\'':
       case '"':
         if (!AppendQuoted(format, i, out, len)) return false;
@@ -166,9 +164,7 @@ class Scanner {
   std::size_t Pos() const { return m_pos; }
 
   // Between min_digits and max_digits digits.
-  bool Digits(int min_digits, int max_digits, int64_t& value) {
-    return DigitsUpTo(max_digits, value) >= min_digits;
-  }
+  bool Digits(int min_digits, int max_digits, int64_t& value) { return DigitsUpTo(max_digits, value) >= min_digits; }
 
   // Up to max_digits digits; answers how many were read. A long run of digits saturates
   // instead of overflowing, and then fails the range checks of the field.
@@ -318,8 +314,7 @@ bool ParseCustom(Scanner& s, std::string_view format, Parsed& p) {
         if (!s.MatchNoCase(kEra) && !s.MatchNoCase("AD")) return false;
         break;
       case 'z':
-      case 'K':
-        return false;
+      case 'K': return false;
       case '\'':
       case '"': {
         std::string literal;
@@ -382,13 +377,11 @@ std::optional<DateTime> Resolve(const Parsed& p) {
   const int64_t second = p.second.value_or(0);
   // Only a year can have many digits; keep it from wrapping into range on the cast.
   if (year > 9999) return std::nullopt;
-  auto dt = DateTime::TryCreate(static_cast<int>(year), static_cast<int>(month),
-                                static_cast<int>(day), static_cast<int>(hour),
-                                static_cast<int>(minute), static_cast<int>(second));
+  auto dt = DateTime::TryCreate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                                static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
   if (!dt) return std::nullopt;
   if (p.fraction) dt = dt->TryAddTicks(*p.fraction);
-  if (dt && p.day_of_week && static_cast<int64_t>(dt->DayOfWeek()) != *p.day_of_week)
-    return std::nullopt;
+  if (dt && p.day_of_week && static_cast<int64_t>(dt->DayOfWeek()) != *p.day_of_week) return std::nullopt;
   return dt;
 }
 
@@ -443,14 +436,12 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
 DateTime DateTime::ParseExact(std::string_view text, std::string_view format) {
   const auto r = TryParseExact(text, format);
   if (!r) {
-    throw std::invalid_argument("\"" + std::string(text) + "\" does not match \"" +
-                                std::string(format) + "\"");
+    throw std::invalid_argument("\"" + std::string(text) + "\" does not match \"" + std::string(format) + "\"");
   }
   return *r;
 }
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text,
-                                           std::optional<TimeSpan>* offset) {
+std::optional<DateTime> DateTime::TryParse(std::string_view text, std::optional<TimeSpan>* offset) {
   if (offset) offset->reset();
   Scanner s(text);
   s.SkipSpaces();
@@ -474,8 +465,7 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text,
     const bool t = s.MatchChar('T');
     if (!t && s.Pos() == after_date) return std::nullopt;  // time needs 'T' or a space
     // The ISO form after 'T' takes a two-digit hour; after a space one digit is enough.
-    if (!s.Digits(t ? 2 : 1, 2, hour) || !s.MatchChar(':') || !s.Digits(2, 2, minute))
-      return std::nullopt;
+    if (!s.Digits(t ? 2 : 1, 2, hour) || !s.MatchChar(':') || !s.Digits(2, 2, minute)) return std::nullopt;
     if (s.MatchChar(':')) {
       if (!s.Digits(2, 2, second)) return std::nullopt;
       if (s.MatchChar('.')) {
@@ -508,8 +498,8 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text,
     s.SkipSpaces();
     if (!s.AtEnd()) return std::nullopt;
   }
-  auto dt = TryCreate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
-                      static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
+  auto dt = TryCreate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), static_cast<int>(hour),
+                      static_cast<int>(minute), static_cast<int>(second));
   if (!dt) return std::nullopt;
   dt = dt->TryAddTicks(fraction + (round_up ? 1 : 0));
   if (dt && offset) *offset = zone;

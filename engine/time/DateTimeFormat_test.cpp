@@ -92,8 +92,7 @@ TEST(DateTimeFormat, TwelveHourClockAndEdges) {
 }
 
 TEST(DateTimeFormat, InvalidFormatsAreReported) {
-  for (const char* f : {"ffffffff", "FFFFFFFF", "'abc", "\"abc", "HH\\", "%", "%%", "z", "HH zzz",
-                        "K", "U", "X", "'a\\",
+  for (const char* f : {"ffffffff", "FFFFFFFF", "'abc", "\"abc", "HH\\", "%", "%%", "z", "HH zzz", "K", "U", "X", "'a\\",
                         // one character, whatever its byte length, is a standard format
                         "年", "é", "時"}) {
     EXPECT_FALSE(kSample.TryFormat(f).has_value()) << f;
@@ -190,8 +189,8 @@ TEST(DateTimeFormat, ParseExactTable) {
 }
 
 TEST(DateTimeFormat, FormatThenParseRoundTrips) {
-  const char* patterns[] = {"yyyy/M/d HH:mm:ss.fffffff", "yyyy年M月d日 H時mm分ss秒fff",
-                            "dddd, MMMM d yyyy hh:mm:ss.fff tt", "yyyy-MM-dd'T'HH:mm:ss.FFFFFFF"};
+  const char* patterns[] = {"yyyy/M/d HH:mm:ss.fffffff", "yyyy年M月d日 H時mm分ss秒fff", "dddd, MMMM d yyyy hh:mm:ss.fff tt",
+                            "yyyy-MM-dd'T'HH:mm:ss.FFFFFFF"};
   DateTime d(1, 1, 1);
   // Walk across centuries with an odd step so that every field varies.
   const TimeSpan step(TimeSpan::TicksPerDay * 3677 + 1234567891);
@@ -201,8 +200,7 @@ TEST(DateTimeFormat, FormatThenParseRoundTrips) {
       const auto back = DateTime::TryParseExact(text, p);
       ASSERT_TRUE(back.has_value()) << p << " " << text;
       // Each pattern keeps at least milliseconds.
-      EXPECT_EQ(back->Ticks() / TimeSpan::TicksPerMillisecond,
-                d.Ticks() / TimeSpan::TicksPerMillisecond)
+      EXPECT_EQ(back->Ticks() / TimeSpan::TicksPerMillisecond, d.Ticks() / TimeSpan::TicksPerMillisecond)
           << p << " " << text;
     }
     const auto next = d.TryAdd(step);

@@ -89,16 +89,15 @@ struct BadArgs {
 
 TEST(DateTime, InvalidArgumentsAreReported) {
   const BadArgs cases[] = {
-      {0, 1, 1, 0, 0, 0, 0},      {10000, 1, 1, 0, 0, 0, 0}, {2024, 0, 1, 0, 0, 0, 0},
-      {2024, 13, 1, 0, 0, 0, 0},  {2024, 1, 0, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0, 0},
-      {2023, 2, 29, 0, 0, 0, 0},  {1900, 2, 29, 0, 0, 0, 0}, {2024, 4, 31, 0, 0, 0, 0},
-      {2024, 1, 1, 24, 0, 0, 0},  {2024, 1, 1, -1, 0, 0, 0}, {2024, 1, 1, 0, 60, 0, 0},
-      {2024, 1, 1, 0, 0, 60, 0},  {2024, 1, 1, 0, 0, 0, 1000}, {2024, 1, 1, 0, 0, 0, -1},
-      {INT_MIN, 1, 1, 0, 0, 0, 0}, {2024, INT_MAX, 1, 0, 0, 0, 0},
+      {0, 1, 1, 0, 0, 0, 0},          {10000, 1, 1, 0, 0, 0, 0},   {2024, 0, 1, 0, 0, 0, 0},  {2024, 13, 1, 0, 0, 0, 0},
+      {2024, 1, 0, 0, 0, 0, 0},       {2024, 1, 32, 0, 0, 0, 0},   {2023, 2, 29, 0, 0, 0, 0}, {1900, 2, 29, 0, 0, 0, 0},
+      {2024, 4, 31, 0, 0, 0, 0},      {2024, 1, 1, 24, 0, 0, 0},   {2024, 1, 1, -1, 0, 0, 0}, {2024, 1, 1, 0, 60, 0, 0},
+      {2024, 1, 1, 0, 0, 60, 0},      {2024, 1, 1, 0, 0, 0, 1000}, {2024, 1, 1, 0, 0, 0, -1}, {INT_MIN, 1, 1, 0, 0, 0, 0},
+      {2024, INT_MAX, 1, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.y << "-" << c.mo << "-" << c.d << " " << c.h << ":"
-                                    << c.mi << ":" << c.s << "." << c.ms);
+    SCOPED_TRACE(testing::Message() << c.y << "-" << c.mo << "-" << c.d << " " << c.h << ":" << c.mi << ":" << c.s << "."
+                                    << c.ms);
     EXPECT_FALSE(DateTime::TryCreate(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms).has_value());
     EXPECT_THROW(DateTime(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms), std::out_of_range);
   }
@@ -109,10 +108,9 @@ TEST(DateTime, InvalidArgumentsAreReported) {
 }
 
 TEST(DateTime, LeapYearsAndMonthEnds) {
-  const std::pair<int, bool> leaps[] = {{1, false},    {4, true},     {100, false},
-                                        {400, true},   {1900, false}, {2000, true},
-                                        {2023, false}, {2024, true},  {2100, false},
-                                        {9996, true},  {9999, false}};
+  const std::pair<int, bool> leaps[] = {{1, false},    {4, true},    {100, false},  {400, true},
+                                        {1900, false}, {2000, true}, {2023, false}, {2024, true},
+                                        {2100, false}, {9996, true}, {9999, false}};
   for (auto [year, leap] : leaps) EXPECT_EQ(DateTime::IsLeapYear(year), leap) << year;
 
   const int normal[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -192,14 +190,12 @@ TEST(DateTime, OverflowIsReportedNotWrapped) {
   EXPECT_THROW(DateTime::MaxValue - TimeSpan::MinValue, std::out_of_range);
   EXPECT_THROW(DateTime(2024, 1, 1).AddDays(1e300), std::out_of_range);
   EXPECT_THROW(DateTime(2024, 1, 1).AddDays(std::nan("")), std::out_of_range);
-  EXPECT_THROW(DateTime(2024, 1, 1).AddSeconds(std::numeric_limits<double>::infinity()),
-               std::out_of_range);
+  EXPECT_THROW(DateTime(2024, 1, 1).AddSeconds(std::numeric_limits<double>::infinity()), std::out_of_range);
   EXPECT_FALSE(DateTime::MaxValue.TryAdd(TimeSpan(1)).has_value());
   EXPECT_FALSE(DateTime(2024, 1, 1).TryAddTicks(INT64_MIN).has_value());
   EXPECT_EQ(DateTime::MaxValue.TryAdd(TimeSpan(-DateTime::kMaxTicks)), DateTime::MinValue);
   // Unix seconds of the maximum plus the offset of Japan time lie past the maximum.
-  EXPECT_THROW(DateTime::FromUnixSeconds(DateTime::kMaxUnixSeconds) + TimeSpan::FromHours(9),
-               std::out_of_range);
+  EXPECT_THROW(DateTime::FromUnixSeconds(DateTime::kMaxUnixSeconds) + TimeSpan::FromHours(9), std::out_of_range);
 }
 
 TEST(DateTime, DoubleAdditionRoundsToMilliseconds) {
@@ -207,9 +203,9 @@ TEST(DateTime, DoubleAdditionRoundsToMilliseconds) {
   EXPECT_EQ(base.AddDays(1.5), DateTime(2024, 1, 2, 12, 0, 0));
   EXPECT_EQ(base.AddHours(-0.5), DateTime(2023, 12, 31, 23, 30, 0));
   EXPECT_EQ(base.AddMinutes(1.25), DateTime(2024, 1, 1, 0, 1, 15));
-  EXPECT_EQ(base.AddSeconds(1.0004), base.AddTicks(10000000));     // 1000.4 ms -> 1000
-  EXPECT_EQ(base.AddSeconds(1.0006), base.AddTicks(10010000));     // 1000.6 ms -> 1001
-  EXPECT_EQ(base.AddMilliseconds(0.5), base.AddTicks(10000));       // half away from zero
+  EXPECT_EQ(base.AddSeconds(1.0004), base.AddTicks(10000000));  // 1000.4 ms -> 1000
+  EXPECT_EQ(base.AddSeconds(1.0006), base.AddTicks(10010000));  // 1000.6 ms -> 1001
+  EXPECT_EQ(base.AddMilliseconds(0.5), base.AddTicks(10000));   // half away from zero
   EXPECT_EQ(base.AddMilliseconds(-0.5), base.AddTicks(-10000));
   EXPECT_EQ(base.AddMilliseconds(0.49), base);
   EXPECT_EQ(base.AddMilliseconds(0.0001), base);  // sub-millisecond parts are lost, as in .NET
@@ -237,8 +233,7 @@ TEST(DateTime, UnixSecondsRoundTrip) {
     EXPECT_EQ(c.date.ToUnixMilliseconds(), c.seconds * 1000);
   }
   EXPECT_EQ(DateTime::FromUnixMilliseconds(-1), DateTime(1969, 12, 31, 23, 59, 59, 999));
-  EXPECT_EQ(DateTime::FromUnixMilliseconds(DateTime::kMaxUnixSeconds * 1000 + 999).Ticks(),
-            DateTime::kMaxTicks - 9999);
+  EXPECT_EQ(DateTime::FromUnixMilliseconds(DateTime::kMaxUnixSeconds * 1000 + 999).Ticks(), DateTime::kMaxTicks - 9999);
   // Whole units rounded down, before the epoch too.
   EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500).ToUnixSeconds(), -1);
   EXPECT_EQ(DateTime(1970, 1, 1, 0, 0, 0, 999).ToUnixSeconds(), 0);
@@ -246,13 +241,11 @@ TEST(DateTime, UnixSecondsRoundTrip) {
 }
 
 TEST(DateTime, UnixOutOfRangeIsReported) {
-  for (int64_t s : {DateTime::kMaxUnixSeconds + 1, DateTime::kMinUnixSeconds - 1, INT64_MAX,
-                    INT64_MIN}) {
+  for (int64_t s : {DateTime::kMaxUnixSeconds + 1, DateTime::kMinUnixSeconds - 1, INT64_MAX, INT64_MIN}) {
     EXPECT_FALSE(DateTime::TryFromUnixSeconds(s).has_value()) << s;
     EXPECT_THROW(DateTime::FromUnixSeconds(s), std::out_of_range) << s;
   }
-  for (int64_t ms : {DateTime::kMaxUnixSeconds * 1000 + 1000, DateTime::kMinUnixSeconds * 1000 - 1,
-                     INT64_MAX, INT64_MIN}) {
+  for (int64_t ms : {DateTime::kMaxUnixSeconds * 1000 + 1000, DateTime::kMinUnixSeconds * 1000 - 1, INT64_MAX, INT64_MIN}) {
     EXPECT_FALSE(DateTime::TryFromUnixMilliseconds(ms).has_value()) << ms;
     EXPECT_THROW(DateTime::FromUnixMilliseconds(ms), std::out_of_range) << ms;
   }

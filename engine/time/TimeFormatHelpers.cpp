@@ -10,8 +10,7 @@ int64_t Pow10(int n) {
 
 void AppendPadded(std::string& out, int64_t value, int width) {
   const std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width)
-    out.append(static_cast<std::size_t>(width) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
   out += digits;
 }
 
@@ -44,8 +43,7 @@ std::size_t Utf8Length(std::string_view text, std::size_t pos) {
   return pos + n <= text.size() ? n : text.size() - pos;
 }
 
-bool AppendQuoted(std::string_view format, std::size_t pos, std::string& out,
-                  std::size_t& consumed) {
+bool AppendQuoted(std::string_view format, std::size_t pos, std::string& out, std::size_t& consumed) {
   const char quote = format[pos];
   std::size_t i = pos + 1;
   while (i < format.size()) {
@@ -67,8 +65,7 @@ bool AppendQuoted(std::string_view format, std::size_t pos, std::string& out,
   return false;
 }
 
-bool AppendEscaped(std::string_view format, std::size_t pos, std::string& out,
-                   std::size_t& consumed) {
+bool AppendEscaped(std::string_view format, std::size_t pos, std::string& out, std::size_t& consumed) {
   if (pos + 1 >= format.size()) return false;
   const std::size_t n = Utf8Length(format, pos + 1);
   out.append(format.substr(pos + 1, n));

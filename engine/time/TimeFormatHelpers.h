@@ -30,11 +30,9 @@ bool IsOneCharacter(std::string_view format);
 // A quoted literal starting at format[pos] (the quote): appends its text, backslash escapes
 // inside it applied, and sets `consumed` to its length including both quotes. False when the
 // closing quote is missing.
-bool AppendQuoted(std::string_view format, std::size_t pos, std::string& out,
-                  std::size_t& consumed);
+bool AppendQuoted(std::string_view format, std::size_t pos, std::string& out, std::size_t& consumed);
 
 // A backslash at format[pos] and the character after it. False when nothing follows.
-bool AppendEscaped(std::string_view format, std::size_t pos, std::string& out,
-                   std::size_t& consumed);
+bool AppendEscaped(std::string_view format, std::size_t pos, std::string& out, std::size_t& consumed);
 
 }  // namespace engine::time_format

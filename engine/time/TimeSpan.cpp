@@ -17,8 +17,7 @@ constexpr int64_t kMinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
 TimeSpan Interval(double value, double millis_per_unit) {
   if (std::isnan(value)) throw std::invalid_argument("TimeSpan from NaN");
   const double millis = value * millis_per_unit + (value >= 0 ? 0.5 : -0.5);
-  if (!(millis <= static_cast<double>(kMaxMilliseconds)) ||
-      !(millis >= static_cast<double>(kMinMilliseconds)))
+  if (!(millis <= static_cast<double>(kMaxMilliseconds)) || !(millis >= static_cast<double>(kMinMilliseconds)))
     ThrowOverflow();
   return TimeSpan(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
@@ -130,8 +129,7 @@ bool FormatCustom(const Parts& p, std::string_view format, std::string& out) {
       case 'F':
         len = RepeatCount(format, i);
         if (len > 7) return false;
-        AppendTrimmedFraction(out, p.fraction / Pow10(7 - static_cast<int>(len)),
-                              static_cast<int>(len));
+        AppendTrimmedFraction(out, p.fraction / Pow10(7 - static_cast<int>(len)), static_cast<int>(len));
         break;
       case '\'':
       case '"':
@@ -159,16 +157,14 @@ bool FormatCustom(const Parts& p, std::string_view format, std::string& out) {
 }  // namespace
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) {
-  const int64_t total = static_cast<int64_t>(hours) * 3600 + static_cast<int64_t>(minutes) * 60 +
-                        seconds;
+  const int64_t total = static_cast<int64_t>(hours) * 3600 + static_cast<int64_t>(minutes) * 60 + seconds;
   if (total > INT64_MAX / TicksPerSecond || total < INT64_MIN / TicksPerSecond) ThrowOverflow();
   m_ticks = total * TicksPerSecond;
 }
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
   // At most about 1.9e17 for any int arguments: no overflow in 64 bits.
-  const int64_t total_ms = (static_cast<int64_t>(days) * 86400 +
-                            static_cast<int64_t>(hours) * 3600 +
+  const int64_t total_ms = (static_cast<int64_t>(days) * 86400 + static_cast<int64_t>(hours) * 3600 +
                             static_cast<int64_t>(minutes) * 60 + seconds) *
                                1000 +
                            milliseconds;
@@ -225,14 +221,10 @@ std::optional<std::string> TimeSpan::TryFormat(std::string_view format) const {
     switch (format.size() == 1 ? format[0] : '\0') {
       case 'c':
       case 't':
-      case 'T':
-        return FormatConstant(p);
-      case 'g':
-        return FormatGeneralShort(p);
-      case 'G':
-        return FormatGeneralLong(p);
-      default:
-        return std::nullopt;  // a lone letter is a standard format; custom needs "%x"
+      case 'T': return FormatConstant(p);
+      case 'g': return FormatGeneralShort(p);
+      case 'G': return FormatGeneralLong(p);
+      default: return std::nullopt;  // a lone letter is a standard format; custom needs "%x"
     }
   }
   std::string out;

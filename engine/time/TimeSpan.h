@@ -45,9 +45,7 @@ class TimeSpan {
   constexpr int Hours() const { return static_cast<int>(m_ticks / TicksPerHour % 24); }
   constexpr int Minutes() const { return static_cast<int>(m_ticks / TicksPerMinute % 60); }
   constexpr int Seconds() const { return static_cast<int>(m_ticks / TicksPerSecond % 60); }
-  constexpr int Milliseconds() const {
-    return static_cast<int>(m_ticks / TicksPerMillisecond % 1000);
-  }
+  constexpr int Milliseconds() const { return static_cast<int>(m_ticks / TicksPerMillisecond % 1000); }
 
   double TotalDays() const { return static_cast<double>(m_ticks) / TicksPerDay; }
   double TotalHours() const { return static_cast<double>(m_ticks) / TicksPerHour; }

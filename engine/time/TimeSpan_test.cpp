@@ -50,8 +50,7 @@ TEST(TimeSpan, FactoriesRoundToMilliseconds) {
 
   EXPECT_THROW(TimeSpan::FromDays(1e300), std::overflow_error);
   EXPECT_THROW(TimeSpan::FromDays(-1e300), std::overflow_error);
-  EXPECT_THROW(TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()),
-               std::overflow_error);
+  EXPECT_THROW(TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()), std::overflow_error);
   EXPECT_THROW(TimeSpan::FromMinutes(std::nan("")), std::invalid_argument);
   EXPECT_THROW(TimeSpan(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX), std::overflow_error);
   EXPECT_THROW(TimeSpan(INT_MAX, INT_MAX, INT_MAX), std::overflow_error);
@@ -152,8 +151,8 @@ TEST(TimeSpan, Formats) {
 
 TEST(TimeSpan, InvalidFormatsAreReported) {
   const TimeSpan s(1, 2, 3, 4, 5);
-  for (const char* f : {"h", "x", "hh:mm", "hhh", "mmm", "sss", "ddddddddd", "ffffffff",
-                        "FFFFFFFF", "\\", "'abc", "%", "%%", "hh mm", "hh時", "時"}) {
+  for (const char* f : {"h", "x", "hh:mm", "hhh", "mmm", "sss", "ddddddddd", "ffffffff", "FFFFFFFF", "\\", "'abc", "%", "%%",
+                        "hh mm", "hh時", "時"}) {
     EXPECT_FALSE(s.TryFormat(f).has_value()) << f;
     EXPECT_THROW(s.ToString(f), std::invalid_argument) << f;
   }

@@ -16,7 +16,10 @@ namespace {
 // Plays the clip's animator state from the clip's local time.
 class AnimationClipBehaviour final : public PlayableBehaviour {
  public:
-  void OnBehaviourPlay(const Playable& p) override { start_ = true; (void)p; }
+  void OnBehaviourPlay(const Playable& p) override {
+    start_ = true;
+    (void)p;
+  }
   void ProcessFrame(const Playable& p, Object* playerData) override {
     if (!start_) return;
     start_ = false;
@@ -261,7 +264,8 @@ bool PlayableDirector::FireMarkers(double from, double to, bool fresh) {
 
 void PlayableDirector::Play() {
   if (!asset_) {
-    Debug::LogWarning("PlayableDirector.Play: no timeline on '" + (gameObject() ? gameObject()->name() : std::string()) + "'");
+    Debug::LogWarning("PlayableDirector.Play: no timeline on '" + (gameObject() ? gameObject()->name() : std::string()) +
+                      "'");
     return;
   }
   if (playing_) return;

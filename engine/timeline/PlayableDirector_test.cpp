@@ -254,8 +254,7 @@ TEST(DirectorAnimationTrack, ClipPlaysTheAnimatorState) {
   testing::World world;
   auto go = GameObject::Create("fx");
   auto animator = go->AddComponent<Animator>();
-  ASSERT_TRUE(animator->LoadController(
-      R"({"layers": [{"states": [{"name": "Idle"}, {"name": "Burst", "length": 2.0}]}]})"));
+  ASSERT_TRUE(animator->LoadController(R"({"layers": [{"states": [{"name": "Idle"}, {"name": "Burst", "length": 2.0}]}]})"));
   auto director = go->AddComponent<PlayableDirector>();
   ASSERT_TRUE(director->LoadPlayableAsset(
       R"({"tracks": [{"name": "Anim", "type": "animation", "clips": [{"start": 0.1, "duration": 1, "values": {"state": "Burst"}}]}]})"));

@@ -52,8 +52,8 @@ class Tween {
  public:
   template <class T>
   static TweenHandle To(const Ref<Object>& owner, T from, T to, float duration,
-                        std::type_identity_t<std::function<void(T)>> onStep,
-                        std::function<void()> onComplete = {}, TweenOptions options = {}) {
+                        std::type_identity_t<std::function<void(T)>> onStep, std::function<void()> onComplete = {},
+                        TweenOptions options = {}) {
     static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>,
                   "tweens move a float, a Vector2 or a Vector3");
     auto apply = [from, to, step = std::move(onStep)](float t) {

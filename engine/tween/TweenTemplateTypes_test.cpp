@@ -15,7 +15,8 @@ TEST(TweenTemplateTypesTest, ATemplateCarriesALineRenderer) {
   std::string error;
   auto t = Template::ParseText("Beam", "UI/Beam.prefab", R"({"name": "Beam", "components": [
       {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [1, 2, 0], [3, 3, 0]], "endWidth": 0.5,
-                                           "startColor": [1, 0, 0]}}]})", &error);
+                                           "startColor": [1, 0, 0]}}]})",
+                               &error);
   ASSERT_TRUE(t) << error;
   auto root = t->Instantiate();
   ASSERT_TRUE(root);

@@ -23,7 +23,8 @@ TEST_F(TweenTest, Vector2ReachesItsEndExactlyAndCompletesOnce) {
   const Vector2 to{0.7f, -0.9f};
   std::vector<Vector2> steps;
   int completed = 0;
-  auto h = Tween::To<Vector2>(owner, from, to, 1.f, [&](Vector2 v) { steps.push_back(v); }, [&] { ++completed; });
+  auto h = Tween::To<Vector2>(
+      owner, from, to, 1.f, [&](Vector2 v) { steps.push_back(v); }, [&] { ++completed; });
   EXPECT_TRUE(h.isActive());
   world.Step(10);  // frames of 1/30 s do not sum to 1 exactly
   EXPECT_EQ(completed, 0);
@@ -45,7 +46,8 @@ TEST_F(TweenTest, UnscaledTweenRunsWhileTimeIsFrozenAndScaledDoesNot) {
   Tween::To<float>(owner, 0.f, 1.f, 1.f, [&](float v) { scaled = v; });
   TweenOptions real;
   real.unscaledTime = true;
-  Tween::To<float>(owner, 0.f, 1.f, 1.f, [&](float v) { unscaled = v; }, {}, real);
+  Tween::To<float>(
+      owner, 0.f, 1.f, 1.f, [&](float v) { unscaled = v; }, {}, real);
   Time::SetTimeScale(0.f);
   world.Step(3, 0.25f);
   EXPECT_FLOAT_EQ(unscaled, 0.75f);
@@ -59,7 +61,8 @@ TEST_F(TweenTest, UnscaledTweenRunsWhileTimeIsFrozenAndScaledDoesNot) {
 TEST_F(TweenTest, DestroyedOwnerEndsItsTweensWithoutCompletion) {
   int steps = 0;
   int completed = 0;
-  auto h = Tween::To<Vector3>(owner, Vector3{}, Vector3{1, 2, 3}, 1.f, [&](Vector3) { ++steps; }, [&] { ++completed; });
+  auto h = Tween::To<Vector3>(
+      owner, Vector3{}, Vector3{1, 2, 3}, 1.f, [&](Vector3) { ++steps; }, [&] { ++completed; });
   world.Step(3);
   EXPECT_EQ(steps, 3);
   Destroy(owner);
@@ -72,7 +75,12 @@ TEST_F(TweenTest, DestroyedOwnerEndsItsTweensWithoutCompletion) {
 
 TEST_F(TweenTest, DestroyingTheOwnerInTheLastStepSkipsCompletion) {
   int completed = 0;
-  Tween::To<float>(owner, 0.f, 1.f, 0.1f, [&](float v) { if (v == 1.f) DestroyImmediate(owner); }, [&] { ++completed; });
+  Tween::To<float>(
+      owner, 0.f, 1.f, 0.1f,
+      [&](float v) {
+        if (v == 1.f) DestroyImmediate(owner);
+      },
+      [&] { ++completed; });
   world.Step(5);
   EXPECT_TRUE(owner == nullptr);
   EXPECT_EQ(completed, 0);
@@ -82,7 +90,8 @@ TEST_F(TweenTest, DelayHoldsTheStartAndPauseHoldsTheValue) {
   std::vector<float> values;
   TweenOptions opt;
   opt.delay = 0.5f;
-  auto h = Tween::To<float>(owner, 10.f, 20.f, 1.f, [&](float v) { values.push_back(v); }, {}, opt);
+  auto h = Tween::To<float>(
+      owner, 10.f, 20.f, 1.f, [&](float v) { values.push_back(v); }, {}, opt);
   world.Step(2, 0.25f);
   EXPECT_EQ(values, std::vector<float>{10.f});  // the delay is over at exactly 0.5 s
   world.Step(1, 0.25f);
@@ -114,7 +123,8 @@ TEST_F(TweenTest, CancelStopsWithoutCompletionAndCancelAllByOwner) {
 TEST_F(TweenTest, ZeroDurationFinishesAtTheFirstStepAndNoOwnerIsRefused) {
   float value = 0.f;
   int completed = 0;
-  Tween::To<float>(owner, 0.f, 5.f, 0.f, [&](float v) { value = v; }, [&] { ++completed; });
+  Tween::To<float>(
+      owner, 0.f, 5.f, 0.f, [&](float v) { value = v; }, [&] { ++completed; });
   EXPECT_EQ(completed, 0);
   world.Step();
   EXPECT_FLOAT_EQ(value, 5.f);
@@ -140,9 +150,9 @@ TEST(EaseTest, CurvesMeetTheirEndsAndMidpoints) {
     float t, expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},  {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
       {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InQuad, 1.f, 1.f},
-      {Ease::OutQuad, 0.f, 0.f},     {Ease::Linear, 2.f, 1.f},      {Ease::Linear, -1.f, 0.f},
+      {Ease::OutQuad, 0.f, 0.f},        {Ease::Linear, 2.f, 1.f},         {Ease::Linear, -1.f, 0.f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(EaseValue(c.ease, c.t), c.expected) << int(c.ease) << " at " << c.t;
 }

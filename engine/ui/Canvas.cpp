@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ComponentCast.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasEnables.h"
 #include "engine/ui/SortingLayer.h"
@@ -71,12 +71,9 @@ int Canvas::effectiveSortingOrder() const { return sortingCanvas()->sortingOrder
 Camera* Canvas::eventCamera() const {
   const Canvas* root = rootCanvas();
   switch (root->renderMode_) {
-    case RenderMode::ScreenSpaceOverlay:
-      return nullptr;
-    case RenderMode::ScreenSpaceCamera:
-      return root->worldCamera_.get();
-    case RenderMode::WorldSpace:
-      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root->worldCamera_.get();
+    case RenderMode::WorldSpace: return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
   }
   return nullptr;
 }

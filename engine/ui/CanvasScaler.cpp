@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ComponentCast.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -39,22 +39,16 @@ void CanvasScaler::SetScaleFactor(float s) {
 
 float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
   switch (scaleMode_) {
-    case ScaleMode::ConstantPixelSize:
-      return constantScale_;
-    case ScaleMode::ConstantPhysicalSize:
-      return dpi > 0.f ? dpi / defaultDpi_ : 1.f;
-    case ScaleMode::ScaleWithScreenSize:
-      break;
+    case ScaleMode::ConstantPixelSize: return constantScale_;
+    case ScaleMode::ConstantPhysicalSize: return dpi > 0.f ? dpi / defaultDpi_ : 1.f;
+    case ScaleMode::ScaleWithScreenSize: break;
   }
   const float sx = w / referenceResolution_.x;
   const float sy = h / referenceResolution_.y;
   switch (matchMode_) {
-    case ScreenMatchMode::Expand:
-      return std::min(sx, sy);
-    case ScreenMatchMode::Shrink:
-      return std::max(sx, sy);
-    case ScreenMatchMode::MatchWidthOrHeight:
-      break;
+    case ScreenMatchMode::Expand: return std::min(sx, sy);
+    case ScreenMatchMode::Shrink: return std::max(sx, sy);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
   }
   // Blended in log space so that halving one side and doubling the other cancel out.
   const float logW = std::log2(sx);
@@ -75,8 +69,8 @@ Canvas* CanvasScaler::FoundCanvas() {
   const std::uint64_t parentStamp = parent ? HierarchyStamp(*parent) : 0;
   // Objects with children move elsewhere on about a quarter of the frames: a new revision only
   // sends the scaler up its own chain, which is then checked parent by parent.
-  bool held = found_ && stamp == foundStamp_ && parent == foundParent_ &&
-              parentStamp == foundParentStamp_ && detail::CanvasEnables() == foundCanvasEnables_ &&
+  bool held = found_ && stamp == foundStamp_ && parent == foundParent_ && parentStamp == foundParentStamp_ &&
+              detail::CanvasEnables() == foundCanvasEnables_ &&
               (AncestryRevision() == foundAncestry_ || SameChainAbove(parent));
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
   if (held) {
@@ -123,7 +117,8 @@ void CanvasScaler::Handle() {
   // Runs every frame.
   Canvas* canvas = FoundCanvas();
   if (canvas == nullptr || !isActiveAndEnabled() || !FoundRoot()) return;
-  const float f = ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi());
+  const float f =
+      ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi());
   if (f > 0.f && f != canvas->scaleFactor()) canvas->SetScaleFactor(f);
 }
 

@@ -19,11 +19,17 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   ScaleMode uiScaleMode() const { return scaleMode_; }
-  void SetUiScaleMode(ScaleMode m) { scaleMode_ = m; Handle(); }
+  void SetUiScaleMode(ScaleMode m) {
+    scaleMode_ = m;
+    Handle();
+  }
   Vector2 referenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vector2 r);
   ScreenMatchMode screenMatchMode() const { return matchMode_; }
-  void SetScreenMatchMode(ScreenMatchMode m) { matchMode_ = m; Handle(); }
+  void SetScreenMatchMode(ScreenMatchMode m) {
+    matchMode_ = m;
+    Handle();
+  }
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m);
   float scaleFactor() const { return constantScale_; }  // for ConstantPixelSize

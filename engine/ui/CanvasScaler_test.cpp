@@ -101,7 +101,8 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
   };
   const Case cases[] = {
       {"nothing", [] {}},
-      {"an object with a child moved elsewhere", [&] {
+      {"an object with a child moved elsewhere",
+       [&] {
          auto box = GameObject::Create("box");
          GameObject::Create("inside", box->transform());
          box->transform()->SetParent(other->transform(), false);
@@ -113,7 +114,8 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       {"that canvas disabled", [&] { grandCanvas->SetEnabled(false); }},
       {"enabled again", [&] { grandCanvas->SetEnabled(true); }},
       {"being destroyed", [&] { Destroy(grandCanvas.get()); }},
-      {"two more there, the first disabled", [&] {
+      {"two more there, the first disabled",
+       [&] {
          grand->AddComponent<Canvas>()->SetEnabled(false);
          grand->AddComponent<Canvas>();
        }},
@@ -122,7 +124,8 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       {"the object moved to the top", [&] { own->transform()->SetParent(nullptr, false); }},
       // With no parent only the object's own stamp tells that its first canvas went.
       {"a second canvas on the object at the top", [&] { own->AddComponent<Canvas>(); }},
-      {"the first one released at the end of a frame", [&] {
+      {"the first one released at the end of a frame",
+       [&] {
          Destroy(FindComponentByType<Canvas>(*own));
          w.world.Step();
        }},
@@ -130,26 +133,31 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       {"the canvas above gone at once", [&] { DestroyImmediate(other.get()); }},
       {"a second canvas on the object", [&] { own->AddComponent<Canvas>(); }},
       {"the first one gone at once", [&] { DestroyImmediate(FindComponentByType<Canvas>(*own)); }},
-      {"another one added, the first released at the end of a frame", [&] {
+      {"another one added, the first released at the end of a frame",
+       [&] {
          own->AddComponent<Canvas>();
          Destroy(FindComponentByType<Canvas>(*own));
          w.world.Step();
        }},
-      {"a canvas on the inactive parent's parent, then active", [&] {
+      {"a canvas on the inactive parent's parent, then active",
+       [&] {
          GameObject* above = mid->transform()->parent()->gameObject();
          above->SetActive(false);
          above->AddComponent<Canvas>();
          above->SetActive(true);
        }},
-      {"the object moved to the top, its old parent then gone", [&] {
+      {"the object moved to the top, its old parent then gone",
+       [&] {
          own->transform()->SetParent(nullptr, false);
          DestroyImmediate(mid.get());
        }},
-      {"under a new parent", [&] {
+      {"under a new parent",
+       [&] {
          next = GameObject::Create("next");
          own->transform()->SetParent(next->transform(), false);
        }},
-      {"away while that parent moved under a canvas, then back", [&] {
+      {"away while that parent moved under a canvas, then back",
+       [&] {
          own->transform()->SetParent(nullptr, false);
          next->transform()->SetParent(grand->transform(), false);
          own->transform()->SetParent(next->transform(), false);

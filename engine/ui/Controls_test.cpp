@@ -139,7 +139,8 @@ TEST(ButtonTest, AnimationTransitionRecordsTheStateTriggers) {
   Input::EndTouch(0);
   w.world.Step();
   b->SetInteractable(false);
-  EXPECT_EQ(b->triggeredAnimations(), (std::vector<std::string>{"Highlighted", "Pressed", "Highlighted", "Normal", "Disabled"}));
+  EXPECT_EQ(b->triggeredAnimations(),
+            (std::vector<std::string>{"Highlighted", "Pressed", "Highlighted", "Normal", "Disabled"}));
   EXPECT_EQ(sent, b->triggeredAnimations());
 }
 
@@ -153,7 +154,11 @@ TEST(InputFieldTest, FiltersByContentTypeAndCutsAtTheLimitInCodePoints) {
   for (const Case& c : {Case{CT::Standard, 0, "héllo wörld", "héllo wörld"}, Case{CT::Standard, 3, "あいうえお", "あいう"},
                         Case{CT::IntegerNumber, 0, "-12a3-4", "-1234"}, Case{CT::DecimalNumber, 0, "1.2.3", "1.23"},
                         Case{CT::Pin, 4, "12-3456", "1234"}, Case{CT::Alphanumeric, 0, "ab_1 2!", "ab12"},
-                        Case{CT::EmailAddress, 0, "a b@c.d", "ab@c.d"}, Case{CT::Standard, 2, "a\xff" "bc", "a\xff"}})
+                        Case{CT::EmailAddress, 0, "a b@c.d", "ab@c.d"},
+                        Case{CT::Standard, 2,
+                             "a\xff"
+                             "bc",
+                             "a\xff"}})
     EXPECT_EQ(InputField::Validate(c.in, c.type, c.limit), c.out) << c.in;
 }
 

@@ -8,11 +8,11 @@
 namespace engine {
 
 // A component receives a pointer event by implementing its interface.
-#define ENGINE_UI_HANDLER(Name, Method)                       \
-  class Name {                                                \
-   public:                                                    \
-    virtual ~Name() = default;                                \
-    virtual void Method(PointerEventData& eventData) = 0;     \
+#define ENGINE_UI_HANDLER(Name, Method)                   \
+  class Name {                                            \
+   public:                                                \
+    virtual ~Name() = default;                            \
+    virtual void Method(PointerEventData& eventData) = 0; \
   };
 ENGINE_UI_HANDLER(IPointerEnterHandler, OnPointerEnter)
 ENGINE_UI_HANDLER(IPointerExitHandler, OnPointerExit)

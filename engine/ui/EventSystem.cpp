@@ -235,8 +235,8 @@ void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool rele
 
   // Drag
   if (!data.pointerDrag || !data.IsPointerMoving()) return;
-  if (!data.dragging && ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(dragThreshold_),
-                                        data.useDragThreshold)) {
+  if (!data.dragging &&
+      ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(dragThreshold_), data.useDragThreshold)) {
     ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(), data, &IBeginDragHandler::OnBeginDrag);
     data.dragging = true;
   }
@@ -244,7 +244,8 @@ void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool rele
   // A drag is never a click, even when the same object takes both.
   data.eligibleForClick = false;
   if (data.pointerPress != data.pointerDrag) {
-    if (data.pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
+    if (data.pointerPress)
+      ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
@@ -253,7 +254,8 @@ void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool rele
 
 void EventSystem::ReleasePointer(PointerEventData& data, bool canceled, bool isTouch) {
   const Ref<GameObject> current = data.pointerCurrentRaycast.gameObject;
-  if (data.pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
+  if (data.pointerPress)
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
   const Ref<GameObject> clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.get());
   if (!canceled && data.eligibleForClick && data.pointerPress && data.pointerPress == clickHandler)
     ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.get(), data, &IPointerClickHandler::OnPointerClick);

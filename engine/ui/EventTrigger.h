@@ -8,7 +8,18 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag, BeginDrag, Drag, EndDrag, Scroll };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  InitializePotentialDrag,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Scroll
+};
 
 // Runs callbacks per pointer event kind. It takes every kind, so it also takes drags from the
 // handlers above it.

@@ -55,28 +55,19 @@ std::string InputField::Validate(const std::string& text, ContentType type, int 
     if (limit > 0 && count >= limit) break;
     bool keep = true;
     switch (type) {
-      case ContentType::IntegerNumber:
-        keep = IsDigit(cp) || (cp == "-" && out.empty());
-        break;
+      case ContentType::IntegerNumber: keep = IsDigit(cp) || (cp == "-" && out.empty()); break;
       case ContentType::DecimalNumber:
         keep = IsDigit(cp) || (cp == "-" && out.empty()) || (cp == "." && !seenDot);
         if (cp == "." && keep) seenDot = true;
         break;
-      case ContentType::Pin:
-        keep = IsDigit(cp);
-        break;
-      case ContentType::Alphanumeric:
-        keep = IsDigit(cp) || IsAsciiLetter(cp);
-        break;
-      case ContentType::Name:
-        keep = !IsDigit(cp) && (cp.size() > 1 || IsAsciiLetter(cp) || cp == " " || cp == "'");
-        break;
+      case ContentType::Pin: keep = IsDigit(cp); break;
+      case ContentType::Alphanumeric: keep = IsDigit(cp) || IsAsciiLetter(cp); break;
+      case ContentType::Name: keep = !IsDigit(cp) && (cp.size() > 1 || IsAsciiLetter(cp) || cp == " " || cp == "'"); break;
       case ContentType::EmailAddress:
         keep = IsDigit(cp) || IsAsciiLetter(cp) ||
                (cp.size() == 1 && std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(cp[0]) != std::string_view::npos);
         break;
-      default:
-        break;
+      default: break;
     }
     if (!keep) continue;
     out += cp;

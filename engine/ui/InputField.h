@@ -15,7 +15,18 @@ namespace engine {
 // the edit.
 class InputField : public Cloneable<InputField, Selectable>, public IPointerClickHandler {
  public:
-  enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+  enum class ContentType {
+    Standard,
+    Autocorrected,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin,
+    Custom
+  };
 
   struct NativeInputRequest {
     std::string text;

@@ -27,7 +27,8 @@ int FitCount(float fit, int count) {
 }
 
 void EnsureLayoutSystem() {
-  if (!PlayerLoop::HasSystem(kSystemName)) PlayerLoop::AddSystem(LoopPhase::PostLateUpdate, kSystemName, &LayoutRebuilder::RebuildAll);
+  if (!PlayerLoop::HasSystem(kSystemName))
+    PlayerLoop::AddSystem(LoopPhase::PostLateUpdate, kSystemName, &LayoutRebuilder::RebuildAll);
 }
 
 template <class T>
@@ -194,7 +195,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   const float surplus = size - totalPreferred;
   if (surplus > 0.f) {
     if (totalFlexible == 0.f)
-      pos = GetStartOffset(axis, totalPreferred - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
+      pos = GetStartOffset(axis,
+                           totalPreferred - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
     else
       flexMultiplier = surplus / totalFlexible;
   }
@@ -217,12 +219,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
 
 int GridLayoutGroup::Columns(int count, float width) const {
   switch (constraint_) {
-    case Constraint::FixedColumnCount:
-      return constraintCount_;
-    case Constraint::FixedRowCount:
-      return std::max(1, (count + constraintCount_ - 1) / constraintCount_);
-    case Constraint::Flexible:
-      break;
+    case Constraint::FixedColumnCount: return constraintCount_;
+    case Constraint::FixedRowCount: return std::max(1, (count + constraintCount_ - 1) / constraintCount_);
+    case Constraint::Flexible: break;
   }
   const float step = cellSize_.x + spacing_.x;
   if (step <= 0.f) return std::max(1, count);
@@ -268,7 +267,10 @@ void GridLayoutGroup::SetLayout(int axis) {
   } else {
     cellsX = Columns(n, r.width);
     const float step = cellSize_.y + spacing_.y;
-    cellsY = step <= 0.f ? n : FitCount(std::floor((r.height - static_cast<float>(padding().vertical()) + spacing_.y + .001f) / step), n);
+    cellsY =
+        step <= 0.f
+            ? n
+            : FitCount(std::floor((r.height - static_cast<float>(padding().vertical()) + spacing_.y + .001f) / step), n);
   }
   const int cornerX = static_cast<int>(startCorner_) % 2;
   const int cornerY = static_cast<int>(startCorner_) / 2;
@@ -282,8 +284,8 @@ void GridLayoutGroup::SetLayout(int axis) {
     actualY = std::clamp(cellsY, 1, n);
     actualX = std::clamp(cellsX, 1, (n + perMain - 1) / perMain);
   }
-  const float required = axis == 0 ? actualX * cellSize_.x + (actualX - 1) * spacing_.x
-                                   : actualY * cellSize_.y + (actualY - 1) * spacing_.y;
+  const float required =
+      axis == 0 ? actualX * cellSize_.x + (actualX - 1) * spacing_.x : actualY * cellSize_.y + (actualY - 1) * spacing_.y;
   const float start = GetStartOffset(axis, required);
   const float cell = At(cellSize_, axis);
   for (int i = 0; i < n; ++i) {
@@ -292,7 +294,8 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (cornerX == 1) px = actualX - 1 - px;
     if (cornerY == 1) py = actualY - 1 - py;
     const int p = axis == 0 ? px : py;
-    SetChildAlongAxis(*kids[static_cast<std::size_t>(i)], axis, start + (cell + At(spacing_, axis)) * static_cast<float>(p), &cell);
+    SetChildAlongAxis(*kids[static_cast<std::size_t>(i)], axis, start + (cell + At(spacing_, axis)) * static_cast<float>(p),
+                      &cell);
   }
 }
 
@@ -306,7 +309,8 @@ void ContentSizeFitter::OnEnable() {
 void ContentSizeFitter::SetLayout(int axis) {
   auto* rt = dynamic_cast<RectTransform*>(transform());
   if (!rt || fit_[axis] == FitMode::Unconstrained) return;
-  const float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+  const float size =
+      fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
   RectTransformUtility::SetSizeWithCurrentAnchors(*rt, axis, size);
 }
 

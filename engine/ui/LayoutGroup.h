@@ -16,7 +16,17 @@ struct RectOffset {
   int vertical() const { return top + bottom; }
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // Sizes a layout uses for one object; negative values are unset.
 class LayoutElement : public Cloneable<LayoutElement> {

@@ -17,9 +17,9 @@ struct RaycastResult {
   Ref<GameObject> gameObject;
   Ref<GraphicRaycaster> module;
   float distance = 0.f;
-  int index = 0;          // place in the front-to-back list
-  int depth = 0;          // number of ancestors below the canvas
-  int sortingLayer = 0;   // value of the canvas's sorting layer
+  int index = 0;         // place in the front-to-back list
+  int depth = 0;         // number of ancestors below the canvas
+  int sortingLayer = 0;  // value of the canvas's sorting layer
   int sortingOrder = 0;
   Vector3 worldPosition;
   Vector2 screenPosition;
@@ -37,7 +37,7 @@ class PointerEventData : public std::enable_shared_from_this<PointerEventData> {
   int pointerId = -1;
   InputButton button = InputButton::Left;
   Vector2 position;
-  Vector2 delta;          // movement since the last frame
+  Vector2 delta;  // movement since the last frame
   Vector2 pressPosition;
   float clickTime = 0.f;  // unscaled time of the last press
   int clickCount = 0;
@@ -50,7 +50,7 @@ class PointerEventData : public std::enable_shared_from_this<PointerEventData> {
   Ref<GameObject> pointerPress;     // the object that took the press
   Ref<GameObject> rawPointerPress;  // the object under the press, handler or not
   Ref<GameObject> lastPress;
-  Ref<GameObject> pointerDrag;      // the object that takes the drag
+  Ref<GameObject> pointerDrag;  // the object that takes the drag
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   std::vector<Ref<GameObject>> hovered;

@@ -36,12 +36,14 @@ Vector3 RectTransformUtility::ScreenToWorldPoint(const Camera* cam, Vector2 scre
   return cam ? cam->ScreenToWorldPoint(Vector3(screen)) : Vector3(screen);
 }
 
-Vector2 RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screen, const Camera* cam) {
+Vector2 RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screen,
+                                                                 const Camera* cam) {
   // Only rotation about z exists, so the plane's depth does not change the x, y answer.
   return rt.InverseTransformPoint(ScreenToWorldPoint(cam, screen));
 }
 
-Vector3 RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rt, Vector2 screen, const Camera* cam) {
+Vector3 RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rt, Vector2 screen,
+                                                                 const Camera* cam) {
   Vector3 w = ScreenToWorldPoint(cam, screen);
   w.z = rt.position().z;
   return w;

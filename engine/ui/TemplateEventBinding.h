@@ -18,8 +18,7 @@ class TemplateEventBinding : public Cloneable<TemplateEventBinding, Component> {
   // the control's object.
   template <class T, class Listen>
   static void Bind(T& control, TemplateEvent event, Listen listen) {
-    BindAny(control, std::move(event),
-            [listen](Component& c, const TemplateEvent& e) { listen(static_cast<T&>(c), e); });
+    BindAny(control, std::move(event), [listen](Component& c, const TemplateEvent& e) { listen(static_cast<T&>(c), e); });
   }
 
   void OnCloned(const CloneMap& map) override;

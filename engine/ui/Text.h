@@ -16,8 +16,8 @@ class Text : public Cloneable<Text, Graphic> {
  public:
   struct Link {
     std::string id;
-    std::string text;          // the linked text without markup
-    std::vector<Rect> rects;   // local rectangles, one per line the link covers
+    std::string text;         // the linked text without markup
+    std::vector<Rect> rects;  // local rectangles, one per line the link covers
   };
 
   const std::string& text() const { return text_; }

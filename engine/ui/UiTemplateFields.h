@@ -18,8 +18,8 @@ void AddSelectableFields(std::vector<FieldSpec>& fields) {
   using F = FieldsOf<T>;
   using S = Selectable::Transition;
   fields.push_back(F::template Value<bool>("interactable", &T::SetInteractable));
-  fields.push_back(F::template Enum<S>("transition", {S::None, S::ColorTint, S::SpriteSwap, S::Animation},
-                                       &T::SetTransition));
+  fields.push_back(
+      F::template Enum<S>("transition", {S::None, S::ColorTint, S::SpriteSwap, S::Animation}, &T::SetTransition));
   fields.push_back(F::template Value<Ref<Graphic>>("targetGraphic", &T::SetTargetGraphic));
 }
 

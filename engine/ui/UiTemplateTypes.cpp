@@ -1,8 +1,8 @@
 #include "engine/ui/UiTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/SpriteRenderer.h"
 #include "engine/core/SortingGroup.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -44,22 +44,22 @@ FieldSpec PaddingField() {
   });
 }
 
-const std::vector<TextAnchor> kAnchors = {TextAnchor::UpperLeft,   TextAnchor::UpperCenter,  TextAnchor::UpperRight,
-                                          TextAnchor::MiddleLeft,  TextAnchor::MiddleCenter, TextAnchor::MiddleRight,
-                                          TextAnchor::LowerLeft,   TextAnchor::LowerCenter,  TextAnchor::LowerRight};
+const std::vector<TextAnchor> kAnchors = {TextAnchor::UpperLeft,  TextAnchor::UpperCenter,  TextAnchor::UpperRight,
+                                          TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight,
+                                          TextAnchor::LowerLeft,  TextAnchor::LowerCenter,  TextAnchor::LowerRight};
 
 template <class T>
 void RegisterLine(const char* name) {
   using F = FieldsOf<T>;
   ComponentRegistry::Register<T>(name, {
-      PaddingField<T>(),
-      F::template Enum<TextAnchor>("childAlignment", kAnchors, &T::SetChildAlignment),
-      F::template Value<float>("spacing", &T::SetSpacing),
-      F::template Value<bool>("childControlWidth", &T::SetChildControlWidth),
-      F::template Value<bool>("childControlHeight", &T::SetChildControlHeight),
-      F::template Value<bool>("childForceExpandWidth", &T::SetChildForceExpandWidth),
-      F::template Value<bool>("childForceExpandHeight", &T::SetChildForceExpandHeight),
-  });
+                                           PaddingField<T>(),
+                                           F::template Enum<TextAnchor>("childAlignment", kAnchors, &T::SetChildAlignment),
+                                           F::template Value<float>("spacing", &T::SetSpacing),
+                                           F::template Value<bool>("childControlWidth", &T::SetChildControlWidth),
+                                           F::template Value<bool>("childControlHeight", &T::SetChildControlHeight),
+                                           F::template Value<bool>("childForceExpandWidth", &T::SetChildForceExpandWidth),
+                                           F::template Value<bool>("childForceExpandHeight", &T::SetChildForceExpandHeight),
+                                       });
 }
 
 // An event-trigger field: the binding runs whenever the pointer event of that kind arrives.
@@ -77,9 +77,9 @@ void RegisterUiTemplateTypes() {
   {
     using F = FieldsOf<Camera>;
     ComponentRegistry::Register<Camera>("Camera", {
-        F::Value<float>("orthographicSize", &Camera::SetOrthographicSize),
-        F::Value<float>("depth", &Camera::SetDepth),
-    });
+                                                      F::Value<float>("orthographicSize", &Camera::SetOrthographicSize),
+                                                      F::Value<float>("depth", &Camera::SetDepth),
+                                                  });
   }
   {
     // Sprites drawn in the world (map ground and scenery): the sprite's name and its size in units.
@@ -87,9 +87,8 @@ void RegisterUiTemplateTypes() {
     ComponentRegistry::Register<SpriteRenderer>(
         "SpriteRenderer",
         {
-            F::Value<std::string>("sprite", [](SpriteRenderer& r, std::string name) {
-              r.SetSprite(std::move(name), r.spriteSize());
-            }),
+            F::Value<std::string>("sprite",
+                                  [](SpriteRenderer& r, std::string name) { r.SetSprite(std::move(name), r.spriteSize()); }),
             F::Value<Vector2>("spriteSize", [](SpriteRenderer& r, Vector2 size) { r.SetSprite(r.sprite(), size); }),
             F::Value<int>("sortingOrder", &SpriteRenderer::SetSortingOrder),
         });
@@ -97,32 +96,34 @@ void RegisterUiTemplateTypes() {
   {
     using F = FieldsOf<Canvas>;
     ComponentRegistry::Register<Canvas>(
-        "Canvas", {
-                      F::Enum<RenderMode>("renderMode",
-                                          {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera,
-                                           RenderMode::WorldSpace},
-                                          &Canvas::SetRenderMode),
-                      F::Value<int>("sortingOrder", &Canvas::SetSortingOrder),
-                      F::Value<std::string>("sortingLayerName", &Canvas::SetSortingLayerName),
-                      F::Value<bool>("overrideSorting", &Canvas::SetOverrideSorting),
-                      F::Value<float>("planeDistance", &Canvas::SetPlaneDistance),
-                  });
+        "Canvas",
+        {
+            F::Enum<RenderMode>("renderMode",
+                                {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace},
+                                &Canvas::SetRenderMode),
+            F::Value<int>("sortingOrder", &Canvas::SetSortingOrder),
+            F::Value<std::string>("sortingLayerName", &Canvas::SetSortingLayerName),
+            F::Value<bool>("overrideSorting", &Canvas::SetOverrideSorting),
+            F::Value<float>("planeDistance", &Canvas::SetPlaneDistance),
+        });
   }
   {
     using F = FieldsOf<SortingGroup>;
-    ComponentRegistry::Register<SortingGroup>("SortingGroup", {
-        F::Value<int>("sortingOrder", &SortingGroup::SetSortingOrder),
-        F::Value<std::string>("sortingLayerName", &SortingGroup::SetSortingLayerName),
-    });
+    ComponentRegistry::Register<SortingGroup>(
+        "SortingGroup", {
+                            F::Value<int>("sortingOrder", &SortingGroup::SetSortingOrder),
+                            F::Value<std::string>("sortingLayerName", &SortingGroup::SetSortingLayerName),
+                        });
   }
   {
     using F = FieldsOf<CanvasGroup>;
-    ComponentRegistry::Register<CanvasGroup>("CanvasGroup", {
-        F::Value<float>("alpha", &CanvasGroup::SetAlpha),
-        F::Value<bool>("interactable", &CanvasGroup::SetInteractable),
-        F::Value<bool>("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts),
-        F::Value<bool>("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups),
-    });
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup",
+                                             {
+                                                 F::Value<float>("alpha", &CanvasGroup::SetAlpha),
+                                                 F::Value<bool>("interactable", &CanvasGroup::SetInteractable),
+                                                 F::Value<bool>("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts),
+                                                 F::Value<bool>("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups),
+                                             });
   }
   {
     using F = FieldsOf<CanvasScaler>;
@@ -134,8 +135,7 @@ void RegisterUiTemplateTypes() {
             F::Enum<M>("uiScaleMode", {M::ConstantPixelSize, M::ScaleWithScreenSize, M::ConstantPhysicalSize},
                        &CanvasScaler::SetUiScaleMode),
             F::Value<Vector2>("referenceResolution", &CanvasScaler::SetReferenceResolution),
-            F::Enum<W>("screenMatchMode", {W::MatchWidthOrHeight, W::Expand, W::Shrink},
-                       &CanvasScaler::SetScreenMatchMode),
+            F::Enum<W>("screenMatchMode", {W::MatchWidthOrHeight, W::Expand, W::Shrink}, &CanvasScaler::SetScreenMatchMode),
             F::Value<float>("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight),
         });
   }
@@ -160,8 +160,7 @@ void RegisterUiTemplateTypes() {
     using F = FieldsOf<RawImage>;
     std::vector<FieldSpec> fields;
     AddGraphicFields<RawImage>(fields);
-    fields.push_back(
-        F::Asset("texture", "Texture2D", [](RawImage& i, std::string name) { i.SetTexture(std::move(name)); }));
+    fields.push_back(F::Asset("texture", "Texture2D", [](RawImage& i, std::string name) { i.SetTexture(std::move(name)); }));
     fields.push_back(F::Value<Rect>("uvRect", &RawImage::SetUvRect));
     ComponentRegistry::Register<RawImage>("RawImage", std::move(fields));
   }
@@ -183,9 +182,10 @@ void RegisterUiTemplateTypes() {
   }
   {
     using F = FieldsOf<ToggleGroup>;
-    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", {
-        F::Value<bool>("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff),
-    });
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup",
+                                             {
+                                                 F::Value<bool>("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff),
+                                             });
   }
   {
     using F = FieldsOf<Toggle>;
@@ -208,8 +208,8 @@ void RegisterUiTemplateTypes() {
     fields.push_back(F::Value<float>("minValue", &Slider::SetMinValue));
     fields.push_back(F::Value<float>("maxValue", &Slider::SetMaxValue));
     fields.push_back(F::Value<bool>("wholeNumbers", &Slider::SetWholeNumbers));
-    fields.push_back(F::Enum<D>("direction", {D::LeftToRight, D::RightToLeft, D::BottomToTop, D::TopToBottom},
-                                &Slider::SetDirection));
+    fields.push_back(
+        F::Enum<D>("direction", {D::LeftToRight, D::RightToLeft, D::BottomToTop, D::TopToBottom}, &Slider::SetDirection));
     fields.push_back(F::Value<float>("value", &Slider::SetValueWithoutNotify));
     fields.push_back(F::Value<Ref<RectTransform>>("fillRect", &Slider::SetFillRect));
     fields.push_back(F::Value<Ref<RectTransform>>("handleRect", &Slider::SetHandleRect));
@@ -233,8 +233,8 @@ void RegisterUiTemplateTypes() {
     fields.push_back(F::Value<std::string>("text", &InputField::SetTextWithoutNotify));
     fields.push_back(F::Value<int>("characterLimit", &InputField::SetCharacterLimit));
     fields.push_back(F::Enum<C>("contentType",
-                                {C::Standard, C::Autocorrected, C::IntegerNumber, C::DecimalNumber, C::Alphanumeric,
-                                 C::Name, C::EmailAddress, C::Password, C::Pin, C::Custom},
+                                {C::Standard, C::Autocorrected, C::IntegerNumber, C::DecimalNumber, C::Alphanumeric, C::Name,
+                                 C::EmailAddress, C::Password, C::Pin, C::Custom},
                                 &InputField::SetContentType));
     fields.push_back(F::Value<bool>("readOnly", &InputField::SetReadOnly));
     fields.push_back(F::Event("onValueChanged", [](InputField& f, TemplateEvent e) {
@@ -257,8 +257,7 @@ void RegisterUiTemplateTypes() {
                              F::Value<float>("minWidth", [](LayoutElement& l, float v) { l.minWidth = v; }),
                              F::Value<float>("minHeight", [](LayoutElement& l, float v) { l.minHeight = v; }),
                              F::Value<float>("preferredWidth", [](LayoutElement& l, float v) { l.preferredWidth = v; }),
-                             F::Value<float>("preferredHeight",
-                                             [](LayoutElement& l, float v) { l.preferredHeight = v; }),
+                             F::Value<float>("preferredHeight", [](LayoutElement& l, float v) { l.preferredHeight = v; }),
                              F::Value<float>("flexibleWidth", [](LayoutElement& l, float v) { l.flexibleWidth = v; }),
                              F::Value<float>("flexibleHeight", [](LayoutElement& l, float v) { l.flexibleHeight = v; }),
                          });
@@ -280,8 +279,7 @@ void RegisterUiTemplateTypes() {
                                &G::SetStartCorner),
             F::Enum<G::Axis>("startAxis", {G::Axis::Horizontal, G::Axis::Vertical}, &G::SetStartAxis),
             F::Enum<G::Constraint>("constraint",
-                                   {G::Constraint::Flexible, G::Constraint::FixedColumnCount,
-                                    G::Constraint::FixedRowCount},
+                                   {G::Constraint::Flexible, G::Constraint::FixedColumnCount, G::Constraint::FixedRowCount},
                                    &G::SetConstraint),
             F::Value<int>("constraintCount", &G::SetConstraintCount),
         });
@@ -301,18 +299,17 @@ void RegisterUiTemplateTypes() {
     ComponentRegistry::Register<Mask>("Mask", {F::Value<bool>("showMaskGraphic", &Mask::SetShowMaskGraphic)});
     ComponentRegistry::Register<RectMask2D>("RectMask2D", {});
   }
-  ComponentRegistry::Register<EventTrigger>(
-      "EventTrigger", {
-                          TriggerField("pointerEnter", EventTriggerType::PointerEnter),
-                          TriggerField("pointerExit", EventTriggerType::PointerExit),
-                          TriggerField("pointerDown", EventTriggerType::PointerDown),
-                          TriggerField("pointerUp", EventTriggerType::PointerUp),
-                          TriggerField("pointerClick", EventTriggerType::PointerClick),
-                          TriggerField("beginDrag", EventTriggerType::BeginDrag),
-                          TriggerField("drag", EventTriggerType::Drag),
-                          TriggerField("endDrag", EventTriggerType::EndDrag),
-                          TriggerField("scroll", EventTriggerType::Scroll),
-                      });
+  ComponentRegistry::Register<EventTrigger>("EventTrigger", {
+                                                                TriggerField("pointerEnter", EventTriggerType::PointerEnter),
+                                                                TriggerField("pointerExit", EventTriggerType::PointerExit),
+                                                                TriggerField("pointerDown", EventTriggerType::PointerDown),
+                                                                TriggerField("pointerUp", EventTriggerType::PointerUp),
+                                                                TriggerField("pointerClick", EventTriggerType::PointerClick),
+                                                                TriggerField("beginDrag", EventTriggerType::BeginDrag),
+                                                                TriggerField("drag", EventTriggerType::Drag),
+                                                                TriggerField("endDrag", EventTriggerType::EndDrag),
+                                                                TriggerField("scroll", EventTriggerType::Scroll),
+                                                            });
 }
 
 }  // namespace engine

@@ -131,9 +131,7 @@ void VideoPlayer::Pause() {
   if (state_.playing) state_.paused = true;
 }
 
-void VideoPlayer::Stop() {
-  state_ = Playback{};
-}
+void VideoPlayer::Stop() { state_ = Playback{}; }
 
 void VideoPlayer::SetTime(double seconds) {
   double t = seconds > 0 ? seconds : 0;  // NaN too
@@ -154,15 +152,21 @@ void VideoPlayer::Tick() {
     double len = -1;
     std::string error;
     if (settings_.source == VideoSource::VideoClip) {
-      if (!settings_.clip) error = "no clip set";
-      else if (!UsableLength(settings_.clip->length())) error = "clip '" + settings_.clip->Name() + "' has no usable length";
-      else len = settings_.clip->length();
+      if (!settings_.clip)
+        error = "no clip set";
+      else if (!UsableLength(settings_.clip->length()))
+        error = "clip '" + settings_.clip->Name() + "' has no usable length";
+      else
+        len = settings_.clip->length();
     } else {
       auto& urls = V().urls;
       auto it = urls.find(settings_.url);
-      if (settings_.url.empty()) error = "no address set";
-      else if (it == urls.end()) error = "cannot open '" + settings_.url + "'";
-      else len = it->second;
+      if (settings_.url.empty())
+        error = "no address set";
+      else if (it == urls.end())
+        error = "cannot open '" + settings_.url + "'";
+      else
+        len = it->second;
     }
     if (!error.empty()) {
       state_.playWhenPrepared = false;

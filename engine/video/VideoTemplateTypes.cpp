@@ -11,9 +11,9 @@ void RegisterVideoTemplateTypes() {
       "VideoPlayer", {
                          F::Value<std::string>("url", &VideoPlayer::SetUrl),
                          F::Value<bool>("isLooping", &VideoPlayer::SetLooping),
-                         F::Enum<VideoTimeUpdateMode>(
-                             "timeUpdateMode", {VideoTimeUpdateMode::GameTime, VideoTimeUpdateMode::UnscaledGameTime},
-                             &VideoPlayer::SetTimeUpdateMode),
+                         F::Enum<VideoTimeUpdateMode>("timeUpdateMode",
+                                                      {VideoTimeUpdateMode::GameTime, VideoTimeUpdateMode::UnscaledGameTime},
+                                                      &VideoPlayer::SetTimeUpdateMode),
                      });
 }
 

@@ -15,7 +15,8 @@ TEST(VideoTemplateTypesTest, ATemplateCarriesAVideoPlayerWithItsSettings) {
   std::string error;
   auto t = Template::ParseText("Movie", "UI/Movie.prefab", R"({"name": "Movie", "components": [
       {"type": "VideoPlayer", "fields": {"url": "https://cdn.example.test/op.mp4", "isLooping": true,
-                                          "timeUpdateMode": 1}}]})", &error);
+                                          "timeUpdateMode": 1}}]})",
+                               &error);
   ASSERT_TRUE(t) << error;
   auto root = t->Instantiate();
   ASSERT_TRUE(root);

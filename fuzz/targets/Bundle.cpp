@@ -1,5 +1,5 @@
-#include "FuzzTargets.h"
 #include "FuzzSecrets.h"
+#include "FuzzTargets.h"
 
 #include <span>
 #include <string>

@@ -35,13 +35,13 @@ void ReadMasterTableAs(const engine::ScriptableAsset& asset) {
 using MasterTableReader = void (*)(const engine::ScriptableAsset&);
 
 constexpr MasterTableReader kMasterTableReaders[] = {
-    &ReadMasterTableAs<cQuestDataTable>, &ReadMasterTableAs<cSkillDataTable>,
-    &ReadMasterTableAs<cAbilityDataTable>,           &ReadMasterTableAs<cGachaPrizeDataTable>,
-    &ReadMasterTableAs<cEventDataTable>,             &ReadMasterTableAs<cStoryDataTable>,
-    &ReadMasterTableAs<cTribeDataTable>,             &ReadMasterTableAs<cJobDataTable>,
-    &ReadMasterTableAs<cUnitSkinTable>,              &ReadMasterTableAs<cClassActionDataTable>,
-    &ReadMasterTableAs<cUnitCard>,                   &ReadMasterTableAs<cSugorokuTable>,
-    &ReadMasterTableAs<cQuestChapterTable>,          &ReadMasterTableAs<cUnitRankInfoTable>,
+    &ReadMasterTableAs<cQuestDataTable>,     &ReadMasterTableAs<cSkillDataTable>,
+    &ReadMasterTableAs<cAbilityDataTable>,   &ReadMasterTableAs<cGachaPrizeDataTable>,
+    &ReadMasterTableAs<cEventDataTable>,     &ReadMasterTableAs<cStoryDataTable>,
+    &ReadMasterTableAs<cTribeDataTable>,     &ReadMasterTableAs<cJobDataTable>,
+    &ReadMasterTableAs<cUnitSkinTable>,      &ReadMasterTableAs<cClassActionDataTable>,
+    &ReadMasterTableAs<cUnitCard>,           &ReadMasterTableAs<cSugorokuTable>,
+    &ReadMasterTableAs<cQuestChapterTable>,  &ReadMasterTableAs<cUnitRankInfoTable>,
     &ReadMasterTableAs<cItemUnitAwakeTable>,
 };
 

@@ -61,8 +61,8 @@ void BaseScene::SetSceneType(SceneType sceneType, SceneChangeType changeType, st
 
 void BaseScene::SetupUICanvas(bool put) {
   for (const CanvasSpec& spec : kStandardCanvases) {
-    engine::Ref<engine::Canvas> canvas = CanvasManager::SetupCanvas(engine::Ref<engine::Transform>(transform()),
-                                                                    spec.name, put ? spec.putOrder : spec.movedOrder);
+    engine::Ref<engine::Canvas> canvas = CanvasManager::SetupCanvas(engine::Ref<engine::Transform>(transform()), spec.name,
+                                                                    put ? spec.putOrder : spec.movedOrder);
     if (canvas != nullptr) m_nowUICanvas[spec.type] = engine::Ref<engine::GameObject>(canvas->gameObject());
   }
 }
@@ -71,8 +71,8 @@ engine::Ref<engine::Transform> BaseScene::GetUICanvas(UICanvasType type) {
   auto it = m_nowUICanvas.find(type);
   if (it == m_nowUICanvas.end() || it->second == nullptr) {
     engine::Ref<engine::Canvas> canvas =
-        CanvasManager::SetupCanvas(engine::Ref<engine::Transform>(transform()),
-                                   UICanvasTypeExpand::GetObjectName(type), UICanvasTypeExpand::GetOrderInLayer(type));
+        CanvasManager::SetupCanvas(engine::Ref<engine::Transform>(transform()), UICanvasTypeExpand::GetObjectName(type),
+                                   UICanvasTypeExpand::GetOrderInLayer(type));
     if (canvas == nullptr) return nullptr;
     it = m_nowUICanvas.insert_or_assign(type, engine::Ref<engine::GameObject>(canvas->gameObject())).first;
   }
@@ -95,9 +95,8 @@ void BaseScene::RegisterInput() {
   engine::Ref<BaseScene> self(this);
   // The handlers hold a weak handle: a scene destroyed without Close answers nothing.
   auto add = [&](InputFunc kind, bool (BaseScene::*handler)(const std::string&)) {
-    const int handle = input.AddCall(kind, [self, handler](const std::string& sender) {
-      return self != nullptr && (self.get()->*handler)(sender);
-    });
+    const int handle = input.AddCall(
+        kind, [self, handler](const std::string& sender) { return self != nullptr && (self.get()->*handler)(sender); });
     m_inputHandles.emplace_back(kind, handle);
   };
   add(InputFunc::Up, &BaseScene::OnUp);

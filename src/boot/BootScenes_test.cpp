@@ -10,12 +10,12 @@
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
-#include "foundation/core/TemporaryData.h"
-#include "foundation/screen/CanvasCoverManager.h"
-#include "foundation/resources/GeneralResourceLoader.h"
 #include "engine/ui/ButtonPress.h"
-#include "ui/pages/WindowPopupPage.h"
+#include "foundation/core/TemporaryData.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/pages/WindowPopupPage.h"
 
 namespace {
 

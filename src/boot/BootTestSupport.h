@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/ServiceLocator.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
@@ -25,6 +24,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "foundation/core/ServiceLocator.h"
 
 namespace boot_test {
 
@@ -55,9 +55,7 @@ using TextResources = TextTemplateServiceStandIn;
 class RecordingScene : public BaseScene {
  public:
   explicit RecordingScene(std::string label) : m_label(std::move(label)) {}
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::DontNeed;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::DontNeed; }
   void CompleteSceneChange() override { Note("complete"); }
   int updates = 0;
   int fixedUpdates = 0;

@@ -9,8 +9,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/routines/CoroutineRunner.h"
 
 // The boot object: runs the boot routine once, gives every screen-space canvas its set-up and
 // hosts, for the whole process, the routines that must outlive the objects that start them.
@@ -25,8 +25,8 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
   // Sets a canvas up on canvasObj (a new root "UnknownCanvas" when none) and returns it.
   static engine::Ref<engine::Canvas> SetupCanvas(engine::Ref<engine::GameObject> canvasObj, int orderInLayer);
   // The same on the child canvasName of canvasParent (a root object when no parent), made when missing.
-  static engine::Ref<engine::Canvas> SetupCanvas(engine::Ref<engine::Transform> canvasParent,
-                                                 const std::string& canvasName, int orderInLayer);
+  static engine::Ref<engine::Canvas> SetupCanvas(engine::Ref<engine::Transform> canvasParent, const std::string& canvasName,
+                                                 int orderInLayer);
   // Top, bottom, left and right insets: kept at zero.
   static std::array<float, 4> GetSafeAreaSize() { return {0.f, 0.f, 0.f, 0.f}; }
   // The size of one screen pixel in canvas units.

@@ -2,143 +2,143 @@
 
 #include <utility>
 
-#include "account/units/GameDataFactory.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/GameDataDrawCharacter.h"
 #include "account/mirror/AccountMasterDataPlayer.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataAccessRequests.h"
+#include "account/possessions/EquipmentManager.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
-#include "battle/hud/timeline/BattleTimelineTracks.h"
+#include "account/units/GameDataFactory.h"
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
+#include "battle/hud/BattleSceneParts.h"
+#include "battle/hud/bom/BomCharacterTemplateTypes.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
+#include "battle/hud/timeline/BattleTimelineTracks.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
-#include "battle/hud/bom/BomCharacterTemplateTypes.h"
-#include "ui/icons/IconViewServices.h"
-#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
+#include "battle/units/characters/CharacterState.h"
+#include "boardgame/core/SugorokuHomeEntryNeighbours.h"
+#include "boardgame/core/cSugorokuUtl.h"
 #include "boardgame/scene/SugorokuScene.h"
+#include "boot/BaseScene.h"
 #include "boot/BootScenes.h"
+#include "boot/SceneChanger.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
 #include "boot/chores/MenuChoreServices.h"
+#include "boot/faq/FaqTemplateTypes.h"
+#include "boot/jumps/StateCommandKinds.h"
+#include "boot/menustate/WindowStateManager.h"
+#include "boot/sdk/NativeApi.h"
+#include "boot/sdk/NavigationDrawer.h"
+#include "boot/sdk/ZuvAndroidLibraryStandIn.h"
+#include "boot/sdk/ZuvSdk.h"
+#include "boot/sdk/ZuvSdkBridge.h"
+#include "boot/title/TitleAccountSyncTarget.h"
+#include "deck/autofill/cPopupAutoSelectDeck.h"
+#include "deck/organise/DeckDetailWindows.h"
+#include "deck/organise/DeckPickPages.h"
+#include "deck/state/DeckListPage.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/rx/Disposable.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Text.h"
+#include "events/back/EventBackTemplateTypes.h"
+#include "events/bingo/BingoPage.h"
+#include "events/bonuspass/BonusPassPage.h"
+#include "events/enhance/EventCharacterEnhance.h"
+#include "events/enhance/EventCharacterEnhanceInjectionOpener.h"
+#include "events/growth/EventCharacterGrowthPopups.h"
+#include "feeds/FeedChoreNeighbours.h"
+#include "feeds/FeedsHomeNeighbours.h"
+#include "feeds/news/UiMarkupParser.h"
+#include "foundation/core/Global.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/settings/ClientSettings.h"
+#include "foundation/sound/SoundManager.h"
+#include "gacha/GachaRewardPopup.h"
+#include "gacha/GachaServer.h"
+#include "gacha/GachaTemplateTypes.h"
+#include "home/BattleEndHomeNeighbours.h"
+#include "home/HomeEntryFlows.h"
 #include "home/HomeScene.h"
+#include "home/HomeServer.h"
+#include "home/HomeShellHooks.h"
+#include "home/friends/FriendHomeEntryNeighbours.h"
+#include "home/friends/FriendListItem.h"
+#include "home/friends/FriendTemplateTypes.h"
+#include "home/friends/FriendsPageProfileWindows.h"
+#include "home/hub/HomeHubNeighbours.h"
+#include "home/ngword/NgWordCheck.h"
 #include "home/options/OptionTemplateTypes.h"
+#include "home/profile/IProfileWindows.h"
+#include "home/profile/ProfileTemplateTypes.h"
+#include "home/profile/StandUnitProfileWindows.h"
+#include "home/stone/StoneTemplateTypes.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
-#include "boot/jumps/StateCommandKinds.h"
-#include "ui/dialogs/MovieLinkTemplateTypes.h"
-#include "home/ngword/NgWordCheck.h"
+#include "masterdata/cUserStatusTableData.h"
+#include "masterdata/event/training/UniqueWeaponDataBase.h"
+#include "masterdata/quest/QuestDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
-#include "events/bingo/BingoPage.h"
-#include "events/bonuspass/BonusPassPage.h"
 #include "missions/present/PresentChoreNeighbours.h"
-#include "feeds/FeedChoreNeighbours.h"
-#include "story/scenes/AdvScene.h"
-#include "story/scenes/StandAdvScene.h"
+#include "quest/banner/QuestBannerHomeEntryNeighbours.h"
+#include "quest/events/EveryonesKillChoreEvent.h"
+#include "quest/events/EveryonesKillTemplateTypes.h"
+#include "quest/pages/portal/cQuestStatePageEventPortal.h"
+#include "quest/result/BattleEndResultNeighbours.h"
+#include "quest/result/ResultPages.h"
+#include "quest/result/ResultTemplateTypes.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/sdk/IZuvSdk.h"
+#include "server/api/records/client/ServerRecordLookups.h"
+#include "shop/exchange/ShopPurchaseDetailWindows.h"
+#include "shop/point/ShopRecomendChain.h"
+#include "shop/purchasing/StorePurchasingServer.h"
+#include "shop/sale/ShopItemSaleDialog.h"
+#include "shop/window/ShopGachaPurchaseWindow.h"
+#include "shop/window/ShopTemplateTypes.h"
 #include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "story/data/StoryDataBaseTables.h"
-#include "home/HomeServer.h"
-#include "home/stone/StoneTemplateTypes.h"
-#include "gacha/GachaServer.h"
-#include "gacha/GachaTemplateTypes.h"
-#include "gacha/GachaRewardPopup.h"
-#include "shop/exchange/ShopPurchaseDetailWindows.h"
-#include "shop/purchasing/StorePurchasingServer.h"
-#include "shop/point/ShopRecomendChain.h"
-#include "shop/sale/ShopItemSaleDialog.h"
-#include "shop/window/ShopGachaPurchaseWindow.h"
-#include "shop/window/ShopTemplateTypes.h"
+#include "story/pages/StoryPageTemplateTypes.h"
+#include "story/scenes/AdvScene.h"
+#include "story/scenes/StandAdvScene.h"
+#include "ui/dialogs/MovieLinkTemplateTypes.h"
+#include "ui/icons/IconViewServices.h"
+#include "ui/icons/data/cIconKeysDataAttachable.h"
+#include "ui/pages/UiNeighbourServices.h"
+#include "unit/box/UnitDetailOpener.h"
+#include "unit/detail/NpcDetail.h"
+#include "unit/detail/ResultUnitDetailNeighbours.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
-#include "home/HomeShellHooks.h"
-#include "home/BattleEndHomeNeighbours.h"
-#include "boardgame/core/SugorokuHomeEntryNeighbours.h"
-#include "home/friends/FriendHomeEntryNeighbours.h"
-#include "home/friends/FriendTemplateTypes.h"
-#include "home/friends/FriendsPageProfileWindows.h"
-#include "home/HomeEntryFlows.h"
-#include "home/hub/HomeHubNeighbours.h"
-#include "feeds/FeedsHomeNeighbours.h"
-#include "quest/banner/QuestBannerHomeEntryNeighbours.h"
-#include "quest/result/ResultPages.h"
-#include "quest/result/ResultTemplateTypes.h"
-#include "quest/events/EveryonesKillChoreEvent.h"
-#include "quest/events/EveryonesKillTemplateTypes.h"
-#include "quest/result/BattleEndResultNeighbours.h"
-#include "boardgame/core/cSugorokuUtl.h"
-#include "events/back/EventBackTemplateTypes.h"
-#include "events/enhance/EventCharacterEnhance.h"
-#include "events/enhance/EventCharacterEnhanceInjectionOpener.h"
-#include "events/growth/EventCharacterGrowthPopups.h"
-#include "quest/pages/portal/cQuestStatePageEventPortal.h"
-#include "deck/organise/DeckPickPages.h"
-#include "deck/autofill/cPopupAutoSelectDeck.h"
-#include "deck/organise/DeckDetailWindows.h"
-#include "home/profile/IProfileWindows.h"
-#include "home/profile/ProfileTemplateTypes.h"
-#include "home/profile/StandUnitProfileWindows.h"
+#include "unit/growth/UnitGrowthServer.h"
+#include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/older/OlderUnitDetailTemplateTypes.h"
 #include "unit/pick/LendUnitProfileWindow.h"
 #include "unit/pick/UnitPickServer.h"
 #include "unit/pick/UnitPickTemplateTypes.h"
-#include "unit/older/OlderUnitDetailTemplateTypes.h"
-#include "unit/stand/HomeStandUnitViewPage.h"
-#include "deck/state/DeckListPage.h"
-#include "unit/detail/UnitDetailTemplateTypes.h"
-#include "unit/detail/UnitDetailGrowthScreens.h"
-#include "unit/share/UnitPopupTemplateTypes.h"
-#include "story/pages/StoryPageTemplateTypes.h"
-#include "unit/detail/ResultUnitDetailNeighbours.h"
-#include "unit/box/UnitDetailOpener.h"
-#include "unit/detail/NpcDetail.h"
-#include "account/battle/GameDataBuilders.h"
-#include "feeds/news/UiMarkupParser.h"
-#include "home/friends/FriendListItem.h"
-#include "ui/icons/data/cIconKeysDataAttachable.h"
-#include "boot/menustate/WindowStateManager.h"
-#include "engine/rx/Disposable.h"
-#include "engine/text/Markup.h"
-#include "engine/ui/Text.h"
-#include "unit/support/BomTemplateTypes.h"
-#include "boot/faq/FaqTemplateTypes.h"
-#include "boot/sdk/NativeApi.h"
-#include "boot/sdk/NavigationDrawer.h"
-#include "boot/sdk/ZuvAndroidLibraryStandIn.h"
-#include "boot/sdk/ZuvSdk.h"
-#include "foundation/resources/GeneralResourceLoader.h"
-#include "boot/title/TitleAccountSyncTarget.h"
-#include "engine/core/Debug.h"
-#include "engine/core/StaticReset.h"
-#include "foundation/core/ServiceLocator.h"
-#include "foundation/settings/ClientSettings.h"
-#include "foundation/sound/SoundManager.h"
-#include "masterdata/cUserStatusTableData.h"
-#include "account/battle/GameDataDrawCharacter.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/units/characters/CharacterState.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "foundation/core/Global.h"
-#include "foundation/screen/CanvasCoverManager.h"
-#include "masterdata/event/training/UniqueWeaponDataBase.h"
-#include "account/possessions/EquipmentManager.h"
-#include "server/api/records/client/ServerRecordLookups.h"
-#include "masterdata/quest/QuestDataBase.h"
-#include "server/access/sdk/IZuvSdk.h"
-#include "server/access/ServerAccessManager.h"
-#include "boot/sdk/ZuvSdkBridge.h"
-#include "ui/pages/UiNeighbourServices.h"
-#include "unit/growth/UnitGrowthServer.h"
-#include "unit/growth/UnitGrowthTemplateTypes.h"
 #include "unit/select/UnitSelectTemplateTypes.h"
+#include "unit/share/UnitPopupTemplateTypes.h"
+#include "unit/stand/HomeStandUnitViewPage.h"
+#include "unit/support/BomTemplateTypes.h"
 
 namespace {
 
@@ -272,8 +272,9 @@ void BindUiNeighbours() {
   };
   UiNeighbourServices::OpenNpcDetail() = [](const UiNeighbourServices::IconKey& key, int sortingOrder) {
     const auto* attachable = dynamic_cast<const cIconKeysDataAttachable*>(&key);
-    const cTokenData* token =
-        attachable != nullptr && attachable->AttachAbility() != nullptr ? attachable->AttachAbility()->GetTokenData() : nullptr;
+    const cTokenData* token = attachable != nullptr && attachable->AttachAbility() != nullptr
+                                  ? attachable->AttachAbility()->GetTokenData()
+                                  : nullptr;
     if (token == nullptr) {
       engine::Debug::LogError("no token to show for this ability");
       return;
@@ -293,7 +294,8 @@ void BindUiNeighbours() {
   };
   UiNeighbourServices::SkinName() = [](int unitId, int skinId) -> std::optional<std::string> {
     const std::shared_ptr<GameDataFactory>& factory = GameDataFactory::Instance();
-    const cUnitSkin* skin = factory != nullptr && factory->UnitSkinTable ? factory->UnitSkinTable->GetData(unitId, skinId) : nullptr;
+    const cUnitSkin* skin =
+        factory != nullptr && factory->UnitSkinTable ? factory->UnitSkinTable->GetData(unitId, skinId) : nullptr;
     return skin != nullptr ? std::optional<std::string>(skin->name) : std::nullopt;
   };
   // The help window's pages are written in the news pages' markup.
@@ -305,7 +307,9 @@ void BindUiNeighbours() {
     parser.OnLocalImageLoaded = request.onLocalImageLoaded;
     return parser.Parse(request.markup);
   };
-  UiNeighbourServices::OpenRecomend() = [](std::function<void()> callback) { ShopRecomendChain::OpenRecomend(std::move(callback)); };
+  UiNeighbourServices::OpenRecomend() = [](std::function<void()> callback) {
+    ShopRecomendChain::OpenRecomend(std::move(callback));
+  };
 }
 
 }  // namespace
@@ -328,7 +332,9 @@ void ClientWiring::InstallLocal() {
   GeneralResourceLoader::SetNativeCacheClear(&NativeApi::ClearCache);
   RegisterFaqTemplateTypes();
   BindUiNeighbours();
-  MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
+  MissionItemState::QuestClearSource() = [](int questId) {
+    return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0;
+  };
   // Local canvases hang under the current scene's root, so they go with the scene.
   Global::SetCurrentSceneRoot([]() -> engine::Transform* {
     engine::Ref<SceneChanger> changer = SceneChanger::Instance();
@@ -339,7 +345,8 @@ void ClientWiring::InstallLocal() {
   CanvasCoverManager::SetUnitFigureLoader([](int unitCardId, engine::Ref<engine::RectTransform> parent, int orderInLayer,
                                              std::function<void(engine::Ref<engine::GameObject>)> done) {
     GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
-        unitCardId, engine::Ref<engine::Transform>(parent.get()), orderInLayer, [done](engine::Ref<engine::GameObject> figure) {
+        unitCardId, engine::Ref<engine::Transform>(parent.get()), orderInLayer,
+        [done](engine::Ref<engine::GameObject> figure) {
           if (figure != nullptr && figure->GetComponentInChildren<engine::SkeletonAnimation>(true) != nullptr) {
             if (engine::Ref<SkeletonDrawObject> draw = SkeletonDrawObject::Create(figure)) {
               draw->ChangeAnimation(CharacterState::GetData(CharacterState::Type::Move).animName(),
@@ -405,7 +412,8 @@ void ClientWiring::InstallLocal() {
     auto neighbours = ServiceLocator::Find<IMenuChoreNeighbours>();
     if (neighbours == nullptr) return;
     neighbours->LoadBattleLogInfos([](std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shares) {
-      if (auto opener = ServiceLocator::Find<IMenuChoreNeighbours>()) opener->OpenBattleLogPage(std::move(infos), std::move(shares), std::nullopt);
+      if (auto opener = ServiceLocator::Find<IMenuChoreNeighbours>())
+        opener->OpenBattleLogPage(std::move(infos), std::move(shares), std::nullopt);
     });
   };
   // The profile pages, the unit selectors and the friends page they open are real.

@@ -11,10 +11,10 @@
 // Loads a page from its template, unless one of its class exists or waits to open, lets `ready`
 // set it up and opens it on the main page parent.
 template <class T>
-std::shared_ptr<CoroutineRunner> OpenPanelPopup(
-    const std::string& path, std::function<void(T&)> ready,
-    WindowPageManager::Adjunct adjunct = WindowPageManager::Adjunct::PanelBack,
-    CanvasCoverManager::Type loadingCover = CanvasCoverManager::Type::None, bool ignoreIfStateChanged = false) {
+std::shared_ptr<CoroutineRunner> OpenPanelPopup(const std::string& path, std::function<void(T&)> ready,
+                                                WindowPageManager::Adjunct adjunct = WindowPageManager::Adjunct::PanelBack,
+                                                CanvasCoverManager::Type loadingCover = CanvasCoverManager::Type::None,
+                                                bool ignoreIfStateChanged = false) {
   return WindowPageManager::CreateWindowAsync<T>(
       path,
       [ready, adjunct](engine::Ref<T> page) {

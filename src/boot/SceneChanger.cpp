@@ -34,9 +34,7 @@ class LoadingCoverScope {
 
 }  // namespace
 
-engine::Ref<BaseScene> SceneChanger::GetNowScene() const {
-  return m_pushScene.empty() ? m_baseScene : m_pushScene.front();
-}
+engine::Ref<BaseScene> SceneChanger::GetNowScene() const { return m_pushScene.empty() ? m_baseScene : m_pushScene.front(); }
 
 // The registered changer is the navigator, so the layers below see the same one as Instance().
 void SceneChanger::ActAwake() { ISceneNavigator::Register(Instance().get()); }
@@ -93,8 +91,7 @@ void SceneChanger::MoveScene(SceneType next, BootAction bootAction) {
   if (m_isChanging) {
     engine::Debug::LogError(std::string("error: scene change multipul") +
                             (m_baseScene != nullptr ? m_baseScene->gameObject()->name() : std::string("null")) +
-                            " next:" + SceneTypeName(next) + " " + "count:" +
-                            std::to_string(m_pushScene.size()));
+                            " next:" + SceneTypeName(next) + " " + "count:" + std::to_string(m_pushScene.size()));
     return;
   }
   StoreCommand(next, std::move(bootAction));
@@ -197,8 +194,7 @@ engine::Routine SceneChanger::ChangeCanvasAction(engine::Ref<SceneChanger> self,
   {
     // Named, not a temporary: the wait's captures must live in the routine's own frame.
     const std::string* name = &sceneName;
-    engine::WaitWhile registering{
-        [self, name] { return self != nullptr && !self->HasRegistered(*name); }};
+    engine::WaitWhile registering{[self, name] { return self != nullptr && !self->HasRegistered(*name); }};
     co_yield std::move(registering);
   }
   if (self == nullptr) co_return;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "boot/SceneType.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
-#include "boot/menustate/WindowStateManager.h"
 #include "foundation/core/SceneNavigator.h"
 #include "foundation/core/SceneSingleton.h"
 
@@ -82,4 +82,3 @@ class SceneChanger : public SceneSingleton<SceneChanger>, public ISceneNavigator
   std::shared_ptr<engine::Template> m_loadingCanvasTemplate;
   engine::Ref<engine::GameObject> m_loadingCanvasObject;
 };
-

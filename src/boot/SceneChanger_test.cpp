@@ -71,7 +71,9 @@ TEST(SceneChanger, AMoveDuringAMoveIsRefusedALaterPutIsAcceptedAndATakeRefused) 
   ASSERT_TRUE(w.changer->IsChanging());
 
   w.changer->MoveScene(SceneType::Game, std::vector<std::string>{"battle-boot"});
-  EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "error: scene change multipul" "Title next:Game count:0"));
+  EXPECT_TRUE(w.world.HasLog(engine::LogType::Error,
+                             "error: scene change multipul"
+                             "Title next:Game count:0"));
   w.world.ClearLogs();
   w.changer->TakeScene();
   EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "error: scene change multipul"));

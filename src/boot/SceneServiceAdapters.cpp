@@ -8,13 +8,13 @@
 #include "boot/sdk/ZuvSdk.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
-#include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/core/cConstData.h"
-#include "foundation/screen/ScreenOutCoverManager.h"
-#include "foundation/save/cSaveUtl.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/sound/SoundManager.h"
+#include "foundation/core/cConstData.h"
 #include "foundation/core/oAppConfig.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/ScreenOutCoverManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "server/access/MicroMaintenance.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/WindowPageManager.h"
@@ -151,8 +151,8 @@ engine::Routine ClientResourceService::Preload() {
   if (preload != nullptr) co_yield preload->WaitForComplete();
 }
 
-engine::Routine ClientResourceService::LoadTemplateAsync(
-    std::string path, std::function<void(std::shared_ptr<engine::Template>)> callback) {
+engine::Routine ClientResourceService::LoadTemplateAsync(std::string path,
+                                                         std::function<void(std::shared_ptr<engine::Template>)> callback) {
   engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   if (loader == nullptr) {
     co_yield ResourceServiceStandIn::LoadTemplateAsync(std::move(path), std::move(callback));

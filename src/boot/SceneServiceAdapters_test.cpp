@@ -67,9 +67,8 @@ TEST(ClientMenuStateService, AChangeIntoAnAreaUnderPartialMaintenanceIsDropped) 
   MicroMaintenance::Instance()->SetClosed({MicroMaintenance::Category::Quest}, {}, {});
   auto manager = std::make_shared<WindowStateManager>();
   int starts = 0;
-  engine::rx::Disposable subscription = manager->Subject().Subscribe([&starts](const WindowStateManager::Event& e) {
-    starts += e == WindowStateManager::Event::StartChangeState;
-  });
+  engine::rx::Disposable subscription = manager->Subject().Subscribe(
+      [&starts](const WindowStateManager::Event& e) { starts += e == WindowStateManager::Event::StartChangeState; });
   // The menu-state changes ask the client's own check.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   manager->ChangeState(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Quest));

@@ -31,6 +31,5 @@ SceneServiceStandInSet::SceneServiceStandInSet(std::shared_ptr<IMenuStateService
   ServiceLocator::Bind<IAccessService>(access);
   ServiceLocator::Bind<IPlatformService>(platform);
   ServiceLocator::Bind<IFoundationService>(foundation);
-  resources->Add(SceneChanger::LoadingCanvasPath,
-                 R"({"name": "Common_LoadingCanvas", "children": [{"name": "UICanvas"}]})");
+  resources->Add(SceneChanger::LoadingCanvasPath, R"({"name": "Common_LoadingCanvas", "children": [{"name": "UICanvas"}]})");
 }

@@ -61,8 +61,7 @@ int InputManagerStandIn::AddCall(InputFunc kind, Handler handler) {
 
 void InputManagerStandIn::RemoveCall(InputFunc kind, int handle) {
   auto& list = m_handlers[kind];
-  list.erase(std::remove_if(list.begin(), list.end(), [handle](const auto& e) { return e.first == handle; }),
-             list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [handle](const auto& e) { return e.first == handle; }), list.end());
 }
 
 bool InputManagerStandIn::Dispatch(InputFunc kind, const std::string& senderName) {
@@ -81,8 +80,8 @@ int InputManagerStandIn::HandlerCount(InputFunc kind) const {
 
 engine::Routine ResourceServiceStandIn::Preload() { co_return; }
 
-engine::Routine ResourceServiceStandIn::LoadTemplateAsync(
-    std::string path, std::function<void(std::shared_ptr<engine::Template>)> callback) {
+engine::Routine ResourceServiceStandIn::LoadTemplateAsync(std::string path,
+                                                          std::function<void(std::shared_ptr<engine::Template>)> callback) {
   std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync<engine::Template>(path);
   if (request != nullptr) co_yield request;
   std::shared_ptr<engine::Template> found = request != nullptr ? request->GetAssetAs<engine::Template>() : nullptr;
@@ -104,4 +103,3 @@ engine::Routine AccessServiceStandIn::GetAssetBundleVersion(std::function<void(c
 }
 
 void FoundationServiceStandIn::SetupSaveFiles() { cSaveUtl::Setup(); }
-

@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "ui/pages/InputFunc.h"
-#include "ui/pages/eHomeStateData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "ui/pages/InputFunc.h"
+#include "ui/pages/eHomeStateData.h"
 
 // The services of other subsystems that the scene framework calls, behind narrow interfaces,
 // found through the service locator. The composition root binds the adapters over the real
-// managers (SceneServiceAdapters.h); a test binds its own. Each accessor answers, when nothing is bound, a service that does nothing and reports
-// failure (no cover, no page, no template, no version).
+// managers (SceneServiceAdapters.h); a test binds its own. Each accessor answers, when nothing is bound, a service that does
+// nothing and reports failure (no cover, no page, no template, no version).
 
 using CoverType = CanvasCoverManager::Type;
 std::string CoverTypeName(CoverType type);

@@ -14,10 +14,9 @@ struct ServerRequestOutcome {
   std::shared_ptr<ServerData::ResponseDataBase> holder;
 };
 
-using ServerRequestSender = std::function<ServerAccessManager::Handle(
-    ServerAccessManager&, ServerAccessManager::OnBase, ServerAccessManager::ErrorCallback)>;
+using ServerRequestSender = std::function<ServerAccessManager::Handle(ServerAccessManager&, ServerAccessManager::OnBase,
+                                                                      ServerAccessManager::ErrorCallback)>;
 
 // Queues one typed request on the access manager and waits until it ends either way. Without a
 // manager, or when it refuses the request, it ends at once unsuccessful (logged with `who`).
-engine::Routine QueueServerRequest(ServerRequestSender send, std::shared_ptr<ServerRequestOutcome> outcome,
-                                   std::string who);
+engine::Routine QueueServerRequest(ServerRequestSender send, std::shared_ptr<ServerRequestOutcome> outcome, std::string who);

@@ -39,8 +39,7 @@ TEST_P(ApiLevels, TooOldAndroidVersionsQuitWithTheReasonLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ApiLevels,
-                         ::testing::Values(ApiCase{18, true}, ApiCase{19, false}, ApiCase{10, true},
-                                           ApiCase{33, false}));
+                         ::testing::Values(ApiCase{18, true}, ApiCase{19, false}, ApiCase{10, true}, ApiCase{33, false}));
 
 TEST(cInit, TheConfigurationAndTheSaveFilesAreSetUpInThatOrder) {
   struct Recording : FoundationServiceStandIn {

@@ -2,34 +2,37 @@
 
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckName.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/cDeckViewPageIndividual.h"
 #include "deck/organise/cDeckViewPageMulti.h"
 #include "deck/organise/cDeckViewPageSelectBom.h"
 #include "deck/organise/cDeckViewPageSelectRentalUnit.h"
+#include "deck/organise/cPopupInputDeckName.h"
 #include "deck/state/DeckStateController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "engine/ui/TemplateEventBinding.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "ui/icons/cells/cIconBase.h"
-#include "ui/widgets/standing/StandingPicture.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/widgets/small/WebGLNativeInputField.h"
+#include "ui/widgets/standing/StandingPicture.h"
 
 namespace {
 
-using template_registration::Member;
 using template_registration::Allow;
+using template_registration::Member;
 
 // The panel every pick page has.
 template <class T>
 std::vector<engine::FieldSpec> PageFields() {
-  return {Member<T>("scrollView", &T::m_scrollView),          Member<T>("dialog", &T::m_dialog),
-          Member<T>("unitStandingPicture", &T::m_unitStandingPicture), Member<T>("detailButton", &T::m_detailButton),
-          Member<T>("decisionButton", &T::m_decisionButton),  Member<T>("orderController", &T::m_orderController)};
+  return {Member<T>("scrollView", &T::m_scrollView),
+          Member<T>("dialog", &T::m_dialog),
+          Member<T>("unitStandingPicture", &T::m_unitStandingPicture),
+          Member<T>("detailButton", &T::m_detailButton),
+          Member<T>("decisionButton", &T::m_decisionButton),
+          Member<T>("orderController", &T::m_orderController)};
 }
 
 }  // namespace
@@ -38,9 +41,9 @@ void RegisterDeckTemplateTypes() {
   {
     using T = DeckStateController;
     using F = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "DeckStateController", {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
-                                F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
+    engine::ComponentRegistry::Register<T>("DeckStateController",
+                                           {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
+                                            F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
   }
   {
     using T = cDeckViewPageIndividual;
@@ -74,9 +77,9 @@ void RegisterDeckTemplateTypes() {
   }
   {
     using T = AutoSkillToggleButton;
-    engine::ComponentRegistry::Register<T>("AutoSkillToggleButton",
-                                           {Member<T>("onImage", &T::onImage), Member<T>("offImage", &T::offImage),
-                                            Member<T>("canvasGroup", &T::canvasGroup)});
+    engine::ComponentRegistry::Register<T>(
+        "AutoSkillToggleButton",
+        {Member<T>("onImage", &T::onImage), Member<T>("offImage", &T::offImage), Member<T>("canvasGroup", &T::canvasGroup)});
     Allow<T>("Deck.AutoSkill.OnToggleButton", [](T& c) { c.OnToggleButton(); });
   }
   {
@@ -100,8 +103,8 @@ void RegisterDeckTemplateTypes() {
     using T = HomeDeckViewController;
     using F = engine::FieldsOf<T>;
     std::vector<engine::FieldSpec> fields{
-        F::List<engine::Ref<DeckUnitSlot>>("slots",
-                                           [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) { c.m_slotWidgets = std::move(v); }),
+        F::List<engine::Ref<DeckUnitSlot>>(
+            "slots", [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) { c.m_slotWidgets = std::move(v); }),
         F::Value<int>("tabMax", [](T& c, int v) { c.SetTabMax(v); }),
         Member<T>("tabOrigin", &T::m_tabOrigin),
         Member<T>("toggleGroup", &T::m_toggleGroup),
@@ -124,11 +127,13 @@ void RegisterDeckTemplateTypes() {
     for (const auto& part : {std::pair{std::string("friend"), &T::m_friend}, std::pair{std::string("bom"), &T::m_bom}}) {
       const std::string& prefix = part.first;
       const auto slot = part.second;
-      fields.push_back(F::Value<engine::Ref<cIconBase>>(prefix + "Icon", [slot](T& c, engine::Ref<cIconBase> v) { (c.*slot).Icon = v; }));
+      fields.push_back(
+          F::Value<engine::Ref<cIconBase>>(prefix + "Icon", [slot](T& c, engine::Ref<cIconBase> v) { (c.*slot).Icon = v; }));
       fields.push_back(F::Value<engine::Ref<engine::GameObject>>(
           prefix + "Empty", [slot](T& c, engine::Ref<engine::GameObject> v) { (c.*slot).Empty = v; }));
       fields.push_back(F::Value<engine::Ref<ExSkillChangeButton>>(
-          prefix + "SkillChangeButton", [slot](T& c, engine::Ref<ExSkillChangeButton> v) { (c.*slot).SkillChangeButton = v; }));
+          prefix + "SkillChangeButton",
+          [slot](T& c, engine::Ref<ExSkillChangeButton> v) { (c.*slot).SkillChangeButton = v; }));
       fields.push_back(F::Value<engine::Ref<AutoSkillToggleButton>>(
           prefix + "AutoSkillToggleButton",
           [slot](T& c, engine::Ref<AutoSkillToggleButton> v) { (c.*slot).AutoSkillToggleButton = v; }));
@@ -149,20 +154,21 @@ void RegisterDeckTemplateTypes() {
     using T = WebGLNativeInputField;
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
-        "WebGLNativeInputField", {F::Value<std::string>("text", [](T& c, std::string v) { c.SetTextWithoutNotify(std::move(v)); }),
-                                  F::Value<int>("characterLimit", [](T& c, int v) { c.SetCharacterLimit(v); }),
-                                  Member<T>("dialogTitle", &T::m_DialogTitle),
-                                  F::Event("onValueChanged", [](T& f, engine::TemplateEvent e) {
-                                    engine::TemplateEventBinding::Bind(f, std::move(e), [](T& field, const engine::TemplateEvent& event) {
-                                      field.onValueChanged().AddListener([event](const std::string& t) { event.Invoke(t); });
-                                    });
-                                  })});
+        "WebGLNativeInputField",
+        {F::Value<std::string>("text", [](T& c, std::string v) { c.SetTextWithoutNotify(std::move(v)); }),
+         F::Value<int>("characterLimit", [](T& c, int v) { c.SetCharacterLimit(v); }),
+         Member<T>("dialogTitle", &T::m_DialogTitle), F::Event("onValueChanged", [](T& f, engine::TemplateEvent e) {
+           engine::TemplateEventBinding::Bind(f, std::move(e), [](T& field, const engine::TemplateEvent& event) {
+             field.onValueChanged().AddListener([event](const std::string& t) { event.Invoke(t); });
+           });
+         })});
   }
   {
     using T = cPopupInputDeckName;
     engine::ComponentRegistry::Register<T>(
-        "cPopupInputDeckName", {Member<T>("title", &T::m_title), Member<T>("desc", &T::m_desc), Member<T>("input", &T::m_input),
-                                Member<T>("limit", &T::m_limit), Member<T>("checkNgWord", &T::m_checkNgWord)});
+        "cPopupInputDeckName",
+        {Member<T>("title", &T::m_title), Member<T>("desc", &T::m_desc), Member<T>("input", &T::m_input),
+         Member<T>("limit", &T::m_limit), Member<T>("checkNgWord", &T::m_checkNgWord)});
     Allow<T>("Deck.InputName.OnDecideButton", [](T& c) { c.OnDecideButton(); });
     Allow<T>("Deck.InputName.OnCancelButton", [](T& c) { c.OnCancelButton(); });
   }

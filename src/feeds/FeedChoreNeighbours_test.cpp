@@ -8,10 +8,10 @@
 #include "feeds/news/HomeWindowPageNews.h"
 #include "feeds/news/NewsData.h"
 #include "feeds/vote/PopularVoteView.h"
-#include "ui/scroll/ExpandButton.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "ui/scroll/ExpandButton.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ const engine::DateTime kChoreNow(2024, 5, 10, 12, 0, 0);
 
 class FixedNews : public INewsDataRepository {
  public:
-  void UpdateAsync(std::function<void(INewsDataRepository&)> onComplete, std::function<void(std::exception_ptr)> onError) override {
+  void UpdateAsync(std::function<void(INewsDataRepository&)> onComplete,
+                   std::function<void(std::exception_ptr)> onError) override {
     if (fail) {
       if (onError) onError(std::make_exception_ptr(std::runtime_error("down")));
       return;
@@ -49,7 +50,8 @@ class FeedScreensTest : public ::testing::Test {
     profile.shared_at = log.created_at;
     static const std::vector<std::string> noLikes;
     BattleLogViewLog seen;
-    return {file, std::make_shared<BattleLogInfo>(log, shared ? &profile : nullptr, shared ? &noLikes : nullptr, shared ? &seen : nullptr)};
+    return {file, std::make_shared<BattleLogInfo>(log, shared ? &profile : nullptr, shared ? &noLikes : nullptr,
+                                                  shared ? &seen : nullptr)};
   }
   uipages_test::PageWorld pages;
   std::shared_ptr<FixedNews> news = std::make_shared<FixedNews>();
@@ -110,7 +112,8 @@ TEST_F(FeedScreensTest, TheNewsWindowListsTheNewsAndAFailedFetchLeavesNoWindowBe
 TEST_F(FeedScreensTest, TheVoteTemplatesBindTheirParts) {
   std::vector<std::shared_ptr<PopularVoteIconData>> none;
   engine::Ref<PopularVoteView> view;
-  WindowPageManager::CreateWindowAsync<PopularVoteView>(PopularVoteView::PrefabPath, [&](engine::Ref<PopularVoteView> made) { view = made; });
+  WindowPageManager::CreateWindowAsync<PopularVoteView>(PopularVoteView::PrefabPath,
+                                                        [&](engine::Ref<PopularVoteView> made) { view = made; });
   engine::Ref<PopularVoteRankingView> ranking;
   PopularVoteRankingView::Open({{1, "unit.card.101", 1234}}, nullptr);
   pages.Settle();

@@ -52,7 +52,8 @@ std::vector<pav::api::VoteRankRecord> FeedsHomeNeighbours::RankingRecordList() c
   return state != nullptr ? state->RankingRecords() : std::vector<pav::api::VoteRankRecord>{};
 }
 
-void FeedsHomeNeighbours::OpenRankingView(const std::vector<pav::api::VoteRankRecord>& records, std::function<void()> onClosed) {
+void FeedsHomeNeighbours::OpenRankingView(const std::vector<pav::api::VoteRankRecord>& records,
+                                          std::function<void()> onClosed) {
   // Called once: a view that cannot be made still lets the flow go on.
   auto closed = std::make_shared<std::function<void()>>(std::move(onClosed));
   auto once = [closed] {

@@ -65,8 +65,8 @@ std::shared_ptr<GachaDrawContext> GachaDrawContext::Create(const cGachaEnclosure
   return context;
 }
 
-std::vector<std::shared_ptr<cGachaStateData::Data>> GachaDrawContext::GetMainPrizes(
-    const ServerData::ItemDataList& prizes, std::map<int, int>& awakening) {
+std::vector<std::shared_ptr<cGachaStateData::Data>> GachaDrawContext::GetMainPrizes(const ServerData::ItemDataList& prizes,
+                                                                                    std::map<int, int>& awakening) {
   std::vector<std::shared_ptr<cGachaStateData::Data>> out;
   for (const auto& prize : prizes) {
     if (prize == nullptr) continue;
@@ -92,8 +92,8 @@ std::vector<std::shared_ptr<cGachaStateData::Data>> GachaDrawContext::GetMainPri
         dupItems = unitPrize->dupItems;
       }
     }
-    out.push_back(std::make_shared<cGachaStateData::Data>(std::move(icon), isNew, isPointUp, isDup, level,
-                                                          std::move(dupItems)));
+    out.push_back(
+        std::make_shared<cGachaStateData::Data>(std::move(icon), isNew, isPointUp, isDup, level, std::move(dupItems)));
   }
   return out;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 std::shared_ptr<ServerData::ItemData> UnitPrize(int card, int level = 0, bool dup = false,
-                                               std::vector<ServerData::ItemData> dupItems = {}) {
+                                                std::vector<ServerData::ItemData> dupItems = {}) {
   auto unit = std::make_shared<ServerData::ItemDataUnit>();
   unit->rid = "unit.card." + std::to_string(card);
   unit->count = 1;
@@ -32,8 +32,8 @@ TEST_F(DrawContextTest, NewThenPointUpAndNothingAtFiveAwakenings) {
   auto context = GachaDrawContext::Create(*GachaDataBase::Instance()->GetEnclosure("g.1"), 5, record);
   EXPECT_EQ(context->awakening.at(101), 5);
 
-  ServerData::ItemDataList prizes = {UnitPrize(103), UnitPrize(103), UnitPrize(101), UnitPrize(104, 7, true,
-                                                                                                  {{"item.medal", 3}})};
+  ServerData::ItemDataList prizes = {UnitPrize(103), UnitPrize(103), UnitPrize(101),
+                                     UnitPrize(104, 7, true, {{"item.medal", 3}})};
   const auto entries = GachaDrawContext::GetMainPrizes(prizes, context->awakening);
   ASSERT_EQ(entries.size(), 4u);
   struct Flags {
@@ -52,8 +52,10 @@ TEST_F(DrawContextTest, NewThenPointUpAndNothingAtFiveAwakenings) {
 
 TEST_F(DrawContextTest, PickupsComeFromTheEffectivePrizeTableAndMarkTheDraw) {
   auto prizes = std::make_shared<cGachaPrizeDataTable>();
-  prizes->table = {{"p", {{"p", 1, 1, "unit", "103", true, true}, {"p", 2, 1, "unit", "104", false, true},
-                          {"p", 3, 1, "point", "gold", true, true}}}};
+  prizes->table = {{"p",
+                    {{"p", 1, 1, "unit", "103", true, true},
+                     {"p", 2, 1, "unit", "104", false, true},
+                     {"p", 3, 1, "point", "gold", true, true}}}};
   auto gacha = gacha_test::Gacha("g.1", "point", "stone", 300);
   gacha.prize_table_id = "p";
   gacha.stamp_id = 3;

@@ -31,6 +31,6 @@ class GachaRewardPopupService : public IGachaRewardPopup {
 class GachaRewardPopup {
  public:
   // Through the bound popup; with none bound it logs and reports the popup created and closed.
-  static void Open(IGachaRewardPopup::Rewards rewards, eMessage message, int sortingOrder,
-                   std::function<void()> onCreated, std::function<void()> onClosed);
+  static void Open(IGachaRewardPopup::Rewards rewards, eMessage message, int sortingOrder, std::function<void()> onCreated,
+                   std::function<void()> onClosed);
 };

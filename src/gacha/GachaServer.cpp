@@ -76,8 +76,8 @@ engine::Routine GachaServerRequests::StartPayment(GachaPaymentOrder order, Answe
 
 engine::Routine GachaServerRequests::GetGachaProbabilities(std::string gachaId, bool useAlternativeTable,
                                                            Answer<ServerData::GetGachaProbabilitiesResponseData> answer) {
-  Send<ServerData::GetGachaProbabilitiesResponseData> send = [gachaId, useAlternativeTable](ServerAccessManager& m,
-                                                                                           auto ok, auto err) {
+  Send<ServerData::GetGachaProbabilitiesResponseData> send = [gachaId, useAlternativeTable](ServerAccessManager& m, auto ok,
+                                                                                            auto err) {
     return m.GetGachaProbabilities(gachaId, useAlternativeTable, std::move(ok), std::move(err));
   };
   engine::Routine queued = Queue(std::move(send), answer, "gacha: the rates");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "account/mirror/UserData.h"
 #include "account/battle/GameDataBuilders.h"
+#include "account/mirror/UserData.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/units/GameDataFactory.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
@@ -19,9 +21,6 @@
 #include "gacha/cGachaStatePageNormal.h"
 #include "gacha/history/GachaHistoryView.h"
 #include "gacha/rate/cGachaRate.h"
-#include "account/possessions/cWalletManager.h"
-#include "account/units/GameDataFactory.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "gacha/stamp/GachaStampCardDialog.h"
 #include "home/HomeScene.h"
 #include "home/cFooter.h"
@@ -31,6 +30,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/PaymentDataRepository.h"
 #include "server/access/MicroMaintenance.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
@@ -137,8 +137,8 @@ void GachaStateController::ActSubFunction(const WindowStateManager::Cmd& subStri
   } else {
     ShowGachaEnclosure(shown);
   }
-  const bool pastQuest5 = static_cast<int>(TutorialManager::Instance()->CurrentTutorialStep()) >=
-                          static_cast<int>(eTutorialStep::Trans_Quest5);
+  const bool pastQuest5 =
+      static_cast<int>(TutorialManager::Instance()->CurrentTutorialStep()) >= static_cast<int>(eTutorialStep::Trans_Quest5);
   int sibling = 0;
   for (const auto* group : candidates) {
     const std::string& key = group->enclosure_id;
@@ -328,8 +328,8 @@ void GachaStateController::DrawGacha(const cGachaEnclosureData& gacha, int64_t b
   CanvasManager::RunHosted(DrawRoad(engine::Ref<GachaStateController>(this), gacha.id, batchNum, bgmId));
 }
 
-engine::Routine GachaStateController::DrawRoad(engine::Ref<GachaStateController> self, std::string gachaId,
-                                               int64_t batchNum, int bgmId) {
+engine::Routine GachaStateController::DrawRoad(engine::Ref<GachaStateController> self, std::string gachaId, int64_t batchNum,
+                                               int bgmId) {
   if (self == nullptr) co_return;
   const cGachaEnclosureData* gacha = GachaDataBase::Instance()->GetEnclosure(gachaId);
   if (gacha == nullptr) {
@@ -416,7 +416,8 @@ bool GachaStateController::ValidateTerm(const cGachaEnclosureData& gacha) {
                             if (auto manager = self->GetStateManager()) manager->ChangeState(std::make_shared<StateCmd>(""));
                           };
                           if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-                            pages->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+                            pages->OpenPage(page, WindowPageManager::Adjunct::PanelBack,
+                                            WindowPageManager::ParentType::Main);
                           }
                         });
   return false;
@@ -464,9 +465,8 @@ void GachaStateController::GachaAction(const cGachaEnclosureData& gacha, const S
 }
 
 void GachaStateController::StartGachaAction(std::shared_ptr<cGachaStateData> data, int bgmId,
-                                            std::function<void(int64_t)> onRedrawAction,
-                                            std::function<void()> onCloseAction, bool isPickup,
-                                            std::optional<GachaStampCardState> prevStampCardState) {
+                                            std::function<void(int64_t)> onRedrawAction, std::function<void()> onCloseAction,
+                                            bool isPickup, std::optional<GachaStampCardState> prevStampCardState) {
   engine::Ref<GachaStateController> self(this);
   auto continuation = [self, data, bgmId, onRedrawAction, onCloseAction, isPickup] {
     if (self != nullptr) self->OpenActionPage(data, bgmId, onRedrawAction, onCloseAction, isPickup);
@@ -479,8 +479,8 @@ void GachaStateController::StartGachaAction(std::shared_ptr<cGachaStateData> dat
 }
 
 void GachaStateController::OpenActionPage(std::shared_ptr<cGachaStateData> data, int bgmId,
-                                          std::function<void(int64_t)> onRedrawAction,
-                                          std::function<void()> onCloseAction, bool isPickup) {
+                                          std::function<void(int64_t)> onRedrawAction, std::function<void()> onCloseAction,
+                                          bool isPickup) {
   engine::Ref<GachaStateController> self(this);
   auto delivered = std::make_shared<bool>(false);
   auto created = WindowPageManager::CreateWindowAsync<cGachaStatePageAction>(
@@ -531,8 +531,6 @@ void GachaStateController::OpenActionPage(std::shared_ptr<cGachaStateData> data,
     }
   }(created, delivered));
 }
-
-
 
 int64_t GachaStateController::ExecutionDraws(const cGachaEnclosureData& gacha, int64_t batchNum) {
   // The request carries one execution; a button offering several must not promise them.
@@ -614,9 +612,9 @@ std::shared_ptr<cGachaRate::GachaRateData> GachaStateController::ConvertToGachaR
     if (group == map.end()) {
       const Rarity rarity = GameDataFactory::Instance()->GetRarity(rarityId);
       const auto rarityRate = answer.rarityProbabilities.find(rarity.idName);
-      group = map.emplace(rarityId, std::make_pair(rarityRate != answer.rarityProbabilities.end() ? rarityRate->second
-                                                                                                  : std::string(),
-                                                   std::vector<GachaRatePrize>{}))
+      group = map.emplace(rarityId,
+                          std::make_pair(rarityRate != answer.rarityProbabilities.end() ? rarityRate->second : std::string(),
+                                         std::vector<GachaRatePrize>{}))
                   .first;
     }
     group.value().second.push_back({std::move(icon), rate->second, row.pickup});
@@ -651,9 +649,8 @@ void GachaStateController::ShowGachaUnitDetail(const cGachaEnclosureDataGroup& g
     *index = next % count;
     return (*units)[static_cast<std::size_t>(*index)];
   };
-  HomeWindowPageUnitDetailRework::Open(GameDataBuilders::CreatePlayerData(units->front()->Id), shift, true, nullptr,
-                                       false, false, false, true, true,
-                                       HomeWindowPageUnitDetailRework::DetailPattern::Gacha);
+  HomeWindowPageUnitDetailRework::Open(GameDataBuilders::CreatePlayerData(units->front()->Id), shift, true, nullptr, false,
+                                       false, false, true, true, HomeWindowPageUnitDetailRework::DetailPattern::Gacha);
 }
 
 void GachaStateController::OnOpenGachaHistory() {

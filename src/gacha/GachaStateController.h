@@ -16,8 +16,8 @@
 #include "gacha/cGachaBanner.h"
 #include "gacha/cGachaStateData.h"
 #include "gacha/rate/cGachaRate.h"
-#include "server/api/records/client/GachaResponseData.h"
 #include "masterdata/gacha/cGachaEnclosureDataTable.h"
+#include "server/api/records/client/GachaResponseData.h"
 #include "ui/pages/MotionObject.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
@@ -90,8 +90,7 @@ class GachaStateController : public WindowStateController {
   engine::Routine ActLoadingEnd() override;
 
  private:
-  static engine::Routine DrawRoad(engine::Ref<GachaStateController> self, std::string gachaId, int64_t batchNum,
-                                  int bgmId);
+  static engine::Routine DrawRoad(engine::Ref<GachaStateController> self, std::string gachaId, int64_t batchNum, int bgmId);
   static engine::Routine PaidDraw(engine::Ref<GachaStateController> self, std::string gachaId,
                                   std::shared_ptr<GachaDrawContext> context);
   static engine::Routine ConfirmedDraw(engine::Ref<GachaStateController> self, std::string gachaId,

@@ -16,16 +16,16 @@
 #include "gacha/cGachaDrawConfirm.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/history/GachaHistoryView.h"
-#include "gacha/result/cGachaResult.h"
 #include "gacha/rate/cGachaRate.h"
+#include "gacha/result/cGachaResult.h"
 #include "masterdata/shop/PaymentDataRepository.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "unit/detail/HomeWindowPageUnitDetailRework.h"
-#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 
 namespace {
 
@@ -257,7 +257,8 @@ ServerData::GachaResultRecode Drawn(std::string gachaId, std::int64_t logAt, std
     r.mainPrizeItems.reset();
     return r;
   }
-  for (int i = 0; i < *prizes; ++i) r.mainPrizeItems->push_back(std::make_shared<ServerData::ItemData>("wallet.point.gold", 1));
+  for (int i = 0; i < *prizes; ++i)
+    r.mainPrizeItems->push_back(std::make_shared<ServerData::ItemData>("wallet.point.gold", 1));
   return r;
 }
 
@@ -274,7 +275,8 @@ TEST_F(GachaRoadTest, TheHistoryButtonListsTheServersRecordsInItsOrder) {
   gacha.title = "Summer";
   world.SetGachas({gacha_test::Group("g", {gacha})});
   server->history.emplace();
-  server->history->gachaResultRecodes = std::vector{Drawn("g.1", 1700000000, 3), Drawn("gone.1", 0, 16), Drawn("g.1", 5, std::nullopt)};
+  server->history->gachaResultRecodes =
+      std::vector{Drawn("g.1", 1700000000, 3), Drawn("gone.1", 0, 16), Drawn("g.1", 5, std::nullopt)};
   controller->OnOpenGachaHistory();
   Step();
   auto view = pages->FindPageType<GachaHistoryView>();
@@ -406,8 +408,8 @@ class GachaRateTest : public GachaRoadTest {
 };
 
 TEST_F(GachaRateTest, ConversionKeepsRatedRowsGroupedByRarityInTableOrder) {
-  auto data = GachaStateController::ConvertToGachaRateData(*GachaDataBase::Instance()->GetEnclosure("g.1"),
-                                                           *server->normalRates);
+  auto data =
+      GachaStateController::ConvertToGachaRateData(*GachaDataBase::Instance()->GetEnclosure("g.1"), *server->normalRates);
   ASSERT_EQ(data->unitRariryRate.size(), 2u);
   auto first = data->unitRariryRate.begin();
   EXPECT_EQ(first->first, 3) << "groups come in the order of their first row";
@@ -448,7 +450,8 @@ TEST_F(GachaRateTest, TableTabsRefillTheSameRowsAndKeepEachTabsScroll) {
   gacha.alt_prize_table_id = "alt";
   auto prizes = std::make_shared<cGachaPrizeDataTable>();
   prizes->table = {{"p", {}}};
-  for (int no = 1; no <= 30; ++no) prizes->table[0].prizes.push_back({"p", no, 1, "unit", no == 1 ? "103" : "104", false, true});
+  for (int no = 1; no <= 30; ++no)
+    prizes->table[0].prizes.push_back({"p", no, 1, "unit", no == 1 ? "103" : "104", false, true});
   world.SetGachas({gacha_test::Group("g", {gacha})}, nullptr, prizes);
   std::map<std::int32_t, std::string> many;
   for (int no = 1; no <= 30; ++no) many[no] = std::to_string(no) + "%";

@@ -24,10 +24,10 @@
 
 namespace {
 
+using template_registration::Allow;
+using template_registration::Find;
 using template_registration::Member;
 using template_registration::Members;
-using template_registration::Find;
-using template_registration::Allow;
 
 // Shared widgets no other screen has registered yet; a later registration elsewhere wins.
 void RegisterSharedWidgets() {
@@ -38,8 +38,9 @@ void RegisterSharedWidgets() {
   }
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;
-    engine::ComponentRegistry::Register<T>("CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name),
-                                                           Member<T>("before", &T::m_before), Member<T>("after", &T::m_after)});
+    engine::ComponentRegistry::Register<T>(
+        "CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name), Member<T>("before", &T::m_before),
+                        Member<T>("after", &T::m_after)});
   }
   if (engine::ComponentRegistry::Find("CostViewWithButton") == nullptr) {
     using T = CostViewWithButton;
@@ -62,9 +63,9 @@ void RegisterSharedWidgets() {
   }
   if (engine::ComponentRegistry::Find("cToggleButtonBase") == nullptr) {
     using T = cToggleButtonBase;
-    engine::ComponentRegistry::Register<T>(
-        "cToggleButtonBase", {engine::FieldsOf<T>::Value<engine::Ref<engine::Button>>(
-                                 "button", [](T& c, engine::Ref<engine::Button> b) { c.SetButton(b); })});
+    engine::ComponentRegistry::Register<T>("cToggleButtonBase",
+                                           {engine::FieldsOf<T>::Value<engine::Ref<engine::Button>>(
+                                               "button", [](T& c, engine::Ref<engine::Button> b) { c.SetButton(b); })});
     Allow<T>("Gacha.ToggleButton.OnPressed", [](T& c) { c.OnPressed(); });
   }
 }
@@ -126,14 +127,16 @@ void RegisterGachaTemplateTypes() {
   }
   {
     using T = cGachaBanner;
-    engine::ComponentRegistry::Register<T>("cGachaBanner", {Member<T>("button", &T::m_button), Member<T>("expire", &T::m_expire),
-                                                            Member<T>("expireText", &T::m_expireText)});
+    engine::ComponentRegistry::Register<T>(
+        "cGachaBanner",
+        {Member<T>("button", &T::m_button), Member<T>("expire", &T::m_expire), Member<T>("expireText", &T::m_expireText)});
   }
   {
     using T = cGachaButton;
     engine::ComponentRegistry::Register<T>(
-        "cGachaButton", {Member<T>("button", &T::m_button), Members<T>("drawNums", &T::m_drawNums), Member<T>("cost", &T::m_cost),
-                         Member<T>("costIcon", &T::m_costIcon), Member<T>("textPaidRoot", &T::m_textPaidRoot)});
+        "cGachaButton",
+        {Member<T>("button", &T::m_button), Members<T>("drawNums", &T::m_drawNums), Member<T>("cost", &T::m_cost),
+         Member<T>("costIcon", &T::m_costIcon), Member<T>("textPaidRoot", &T::m_textPaidRoot)});
     Allow<T>("Gacha.Button.OnDrawButton", [](T& c) { c.OnDrawButton(); });
   }
   {
@@ -149,8 +152,8 @@ void RegisterGachaTemplateTypes() {
                                          [](T& c, int v) { c.m_standingPictureData.resourceId = v; }),
          engine::FieldsOf<T>::Value<engine::Vector2>("standingPicturePosition",
                                                      [](T& c, engine::Vector2 v) { c.m_standingPictureData.position = v; }),
-         engine::FieldsOf<T>::Value<engine::Vector2>("standingPictureMulScale",
-                                                     [](T& c, engine::Vector2 v) { c.m_standingPictureData.mulScale = v; })});
+         engine::FieldsOf<T>::Value<engine::Vector2>(
+             "standingPictureMulScale", [](T& c, engine::Vector2 v) { c.m_standingPictureData.mulScale = v; })});
     Allow<T>("Gacha.Page.OnDetailButton", [](T& c) { c.OnDetailButton(); });
     Allow<T>("Gacha.Page.OnUnitDetailButton", [](T& c) { c.OnUnitDetailButton(); });
     Allow<T>("Gacha.Page.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
@@ -197,9 +200,8 @@ void RegisterGachaTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "GachaStampCardIcon",
         {Member<T>("icon", &T::icon), Member<T>("button", &T::button), Member<T>("stampImage", &T::stampImage),
-         Member<T>("stampAnimator", &T::stampAnimator),
-         Member<T>("numberText", &T::numberText), Member<T>("countText", &T::countText),
-         Member<T>("stampAnimationWaitSec", &T::stampAnimationWaitSec)});
+         Member<T>("stampAnimator", &T::stampAnimator), Member<T>("numberText", &T::numberText),
+         Member<T>("countText", &T::countText), Member<T>("stampAnimationWaitSec", &T::stampAnimationWaitSec)});
     Allow<T>("Gacha.StampCardIcon.OnClickIcon", [](T& c) { c.OnClickIcon(); });
   }
   engine::ComponentRegistry::Register<GachaStampCardButton>("GachaStampCardButton", {});
@@ -207,7 +209,8 @@ void RegisterGachaTemplateTypes() {
   RegisterGachaEventTemplateType();
   {
     using T = GachaLootBoxBase;
-    engine::ComponentRegistry::Register<T>("GachaLootBoxBase", {Member<T>("canvasOrderController", &T::m_canvasOrderController)});
+    engine::ComponentRegistry::Register<T>("GachaLootBoxBase",
+                                           {Member<T>("canvasOrderController", &T::m_canvasOrderController)});
   }
   {
     using T = GachaLootBoxAnimation;
@@ -217,24 +220,23 @@ void RegisterGachaTemplateTypes() {
   }
   {
     using T = cGachaResultIcon;
-    engine::ComponentRegistry::Register<T>("cGachaResultIcon",
-                                           {Member<T>("baseObject", &T::m_baseObject),
-                                            Member<T>("selectedFrame", &T::m_selectedFrame), Member<T>("timeline", &T::m_timeline)});
+    engine::ComponentRegistry::Register<T>(
+        "cGachaResultIcon", {Member<T>("baseObject", &T::m_baseObject), Member<T>("selectedFrame", &T::m_selectedFrame),
+                             Member<T>("timeline", &T::m_timeline)});
     Allow<T>("Gacha.ResultIcon.PlayEvent", [](T& c) { c.PlayEvent(); });
   }
   {
     using T = pav::ui::gacha::GachaHistoryView;
     engine::ComponentRegistry::Register<T>(
-        "GachaHistoryView",
-        {Member<T>("canvasOrderController", &T::m_canvasOrderController), Member<T>("scroll", &T::m_scroll),
-         Member<T>("gachaHistoryContent", &T::m_gachaHistoryContent),
-         Member<T>("iconRootGridLayoutGroup", &T::m_iconRootGridLayoutGroup), Members<T>("contentSize", &T::m_contentSize),
-         Member<T>("nullTextRoot", &T::m_nullTextRoot)});
+        "GachaHistoryView", {Member<T>("canvasOrderController", &T::m_canvasOrderController),
+                             Member<T>("scroll", &T::m_scroll), Member<T>("gachaHistoryContent", &T::m_gachaHistoryContent),
+                             Member<T>("iconRootGridLayoutGroup", &T::m_iconRootGridLayoutGroup),
+                             Members<T>("contentSize", &T::m_contentSize), Member<T>("nullTextRoot", &T::m_nullTextRoot)});
   }
   {
     using T = pav::ui::gacha::GachaHistoryContent;
-    engine::ComponentRegistry::Register<T>(
-        "GachaHistoryContent", {Member<T>("titleText", &T::m_titleText), Member<T>("timerText", &T::m_timerText),
-                                Member<T>("content", &T::m_content), Member<T>("unitIcon", &T::m_unitIcon)});
+    engine::ComponentRegistry::Register<T>("GachaHistoryContent",
+                                           {Member<T>("titleText", &T::m_titleText), Member<T>("timerText", &T::m_timerText),
+                                            Member<T>("content", &T::m_content), Member<T>("unitIcon", &T::m_unitIcon)});
   }
 }

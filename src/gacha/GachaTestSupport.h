@@ -47,8 +47,12 @@ class GachaWorld {
     auto& src = *tables.w.source;
     cWalletTemplateTable wallets;
     int id = 1;
-    for (auto [category, name] : {std::pair{"point", "free_coin"}, {"point", "paid_coin"}, {"point", "stone"},
-                                  {"point", "gold"}, {"ticket", "gacha_t"}, {"ticket", "medal"}}) {
+    for (auto [category, name] : {std::pair{"point", "free_coin"},
+                                  {"point", "paid_coin"},
+                                  {"point", "stone"},
+                                  {"point", "gold"},
+                                  {"ticket", "gacha_t"},
+                                  {"ticket", "medal"}}) {
       wallets.table.push_back(possessions_test::Wallet(id++, category, name, 99999));
     }
     src.AddTable("wallet_template.asset", wallets);
@@ -85,8 +89,7 @@ class GachaWorld {
     wallet->UpdateWalletData(records);
   }
 
-  void SetGachas(std::vector<cGachaEnclosureDataGroup> groups,
-                 std::shared_ptr<cGachaExtraPrizeDataTable> extras = nullptr,
+  void SetGachas(std::vector<cGachaEnclosureDataGroup> groups, std::shared_ptr<cGachaExtraPrizeDataTable> extras = nullptr,
                  std::shared_ptr<cGachaPrizeDataTable> prizes = nullptr,
                  std::shared_ptr<cGachaStepupDataTable> steps = nullptr) {
     auto table = std::make_shared<cGachaEnclosureDataTable>();

@@ -100,7 +100,8 @@ void SimpleGachaPlay::StartGachaAction(std::shared_ptr<cGachaStateData> data, in
   auto delivered = std::make_shared<bool>(false);
   auto created = WindowPageManager::CreateWindowAsync<cGachaStatePageAction>(
       "UI/Gacha/Gacha_Action.prefab",
-      [data, bgmId, onRedrawAction, onCloseAction, isPickup, background, delivered](engine::Ref<cGachaStatePageAction> page) {
+      [data, bgmId, onRedrawAction, onCloseAction, isPickup, background,
+       delivered](engine::Ref<cGachaStatePageAction> page) {
         *delivered = true;
         if (page == nullptr) return;
         page->Setup(data, bgmId, onRedrawAction, onCloseAction, isPickup, true);

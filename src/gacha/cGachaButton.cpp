@@ -27,6 +27,7 @@ void cGachaButton::OnDrawButton() {
   if (!m_onDrawAction) return;
   // The table's record, so the step-up values follow the account; the copy only if it is gone.
   const cGachaEnclosureData* gacha = GachaDataBase::Instance()->GetEnclosure(m_buttonData.id);
-  if (gacha == nullptr) engine::Debug::LogWarning("cGachaButton: the gacha " + m_buttonData.id + " is no longer in the tables");
+  if (gacha == nullptr)
+    engine::Debug::LogWarning("cGachaButton: the gacha " + m_buttonData.id + " is no longer in the tables");
   m_onDrawAction(gacha != nullptr ? *gacha : m_buttonData, m_num);
 }

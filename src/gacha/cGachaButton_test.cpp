@@ -92,9 +92,10 @@ TEST(GachaTemplates, TheShippedTemplatesParse) {
   RegisterUiPageTemplateTypes();
   RegisterGachaTemplateTypes();
   const auto root = engine::testing::SourceRoot() / "data";
-  for (const auto& path : {root / "sample/assets/UI/Home/Home_Gacha.prefab", root / "resources/UI/Gacha/Gacha_Confirm.prefab",
-                           root / "resources/UI/Gacha/Gacha_Action.prefab", root / "resources/UI/Gacha/Gacha_Result.prefab",
-                           root / "resources/UI/Gacha/Gacha_HistoryView.prefab"}) {
+  for (const auto& path :
+       {root / "sample/assets/UI/Home/Home_Gacha.prefab", root / "resources/UI/Gacha/Gacha_Confirm.prefab",
+        root / "resources/UI/Gacha/Gacha_Action.prefab", root / "resources/UI/Gacha/Gacha_Result.prefab",
+        root / "resources/UI/Gacha/Gacha_HistoryView.prefab"}) {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();

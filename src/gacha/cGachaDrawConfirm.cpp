@@ -48,7 +48,9 @@ cGachaDrawConfirm::CostSplit cGachaDrawConfirm::SplitCost(const std::vector<int6
   return split;
 }
 
-const cGachaEnclosureData* cGachaDrawConfirm::Gacha() const { return GachaDataBase::Instance()->GetEnclosure(m_enclosureId); }
+const cGachaEnclosureData* cGachaDrawConfirm::Gacha() const {
+  return GachaDataBase::Instance()->GetEnclosure(m_enclosureId);
+}
 
 void cGachaDrawConfirm::Setup(const cGachaEnclosureData& gacha, int64_t batchNum, std::function<void()> onDecideAction) {
   m_enclosureId = gacha.id;
@@ -100,10 +102,9 @@ void cGachaDrawConfirm::Init() {
     m_alertText->SetText(cMessageExpand::GetMessage(eMessage::GACHA_SHORTAGE, {costDisplayName, m_cost}).message());
   }
   if (m_confirmText != nullptr) {
-    m_confirmText->SetText(m_cost < 1 ? cMessageExpand::GetMessage(eMessage::GACHA_CONFIRM_FREE, {m_drawNum}).message()
-                                      : cMessageExpand::GetMessage(eMessage::GACHA_CONFIRM,
-                                                                   {costDisplayName, m_cost, m_drawNum})
-                                            .message());
+    m_confirmText->SetText(
+        m_cost < 1 ? cMessageExpand::GetMessage(eMessage::GACHA_CONFIRM_FREE, {m_drawNum}).message()
+                   : cMessageExpand::GetMessage(eMessage::GACHA_CONFIRM, {costDisplayName, m_cost, m_drawNum}).message());
   }
 }
 
@@ -150,8 +151,8 @@ void cGachaDrawConfirm::SetExtra() {
     for (const auto& prize : extras->prizes) {
       auto type = std::find_if(sums.begin(), sums.end(), [&](const auto& t) { return t.first == prize.prize_type; });
       if (type == sums.end()) type = sums.insert(sums.end(), {prize.prize_type, {}});
-      auto name = std::find_if(type->second.begin(), type->second.end(),
-                               [&](const auto& n) { return n.first == prize.prize_name; });
+      auto name =
+          std::find_if(type->second.begin(), type->second.end(), [&](const auto& n) { return n.first == prize.prize_name; });
       if (name == type->second.end()) name = type->second.insert(type->second.end(), {prize.prize_name, 0});
       name->second += prize.prize_num;
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
-#include "gacha/GachaTestSupport.h"
 #include "gacha/GachaPurchaseWindow.h"
+#include "gacha/GachaTestSupport.h"
 
 namespace {
 
@@ -168,7 +168,8 @@ TEST_F(DrawConfirmTest, ExtraRowsSumPerItemAndStampRowFollowsTheCard) {
   gacha.ex_prize_group_id = "ex";
   gacha.stamp_id = 4;
   auto extras = std::make_shared<cGachaExtraPrizeDataTable>();
-  extras->table = {{"ex", {{"ex", 1, 2, "ticket", "medal"}, {"ex", 2, 3, "ticket", "medal"}, {"ex", 3, 1, "point", "gold"}}}};
+  extras->table = {
+      {"ex", {{"ex", 1, 2, "ticket", "medal"}, {"ex", 2, 3, "ticket", "medal"}, {"ex", 3, 1, "point", "gold"}}}};
   world.SetGachas({Group("e", {gacha})}, extras);
   world.Hold("ticket", "medal", 7);
   GachaStampCardState& card = UserData::Instance()->GachaState.GetStampCardState(4);

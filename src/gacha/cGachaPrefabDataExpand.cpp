@@ -4,7 +4,8 @@
 
 std::string cGachaMotionPrefabDataExpand::GetPrefabPath(eGachaMotionPrefabData value, const std::string& rarityIdName) {
   switch (value) {
-    case eGachaMotionPrefabData::Result_Icon: return engine::text::Format("Motion/Gacha_D/Gacha_D_{0}_Icon.prefab", rarityIdName);
+    case eGachaMotionPrefabData::Result_Icon:
+      return engine::text::Format("Motion/Gacha_D/Gacha_D_{0}_Icon.prefab", rarityIdName);
     case eGachaMotionPrefabData::Result_BgParticle:
       return engine::text::Format("Motion/Gacha_D/Gacha_D_{0}_BgParticle.prefab", rarityIdName);
     case eGachaMotionPrefabData::Result_BgColor:

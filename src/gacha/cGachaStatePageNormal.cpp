@@ -54,9 +54,11 @@ engine::Routine cGachaStatePageNormal::Setup(int id, const cGachaEnclosureDataGr
   AddStartOpenFunction([self] {
     if (self == nullptr) return;
     if (engine::Ref<cWalletManager> wallets = cWalletManager::Instance()) {
-      wallets->SubScribe([self](const auto&) {
-        if (self != nullptr) self->DrawUpdate();
-      }, self.get());
+      wallets->SubScribe(
+          [self](const auto&) {
+            if (self != nullptr) self->DrawUpdate();
+          },
+          self.get());
     }
   });
   if (!TutorialManager::Instance()->IsEndTutorial()) {
@@ -82,7 +84,8 @@ engine::Routine cGachaStatePageNormal::SetupGachaView() {
       templates[path] = *loaded;
     }
     const auto& buttonTemplate = templates[path];
-    engine::Ref<engine::GameObject> obj = buttonTemplate != nullptr ? buttonTemplate->Instantiate(m_buttonRoot.get()) : nullptr;
+    engine::Ref<engine::GameObject> obj =
+        buttonTemplate != nullptr ? buttonTemplate->Instantiate(m_buttonRoot.get()) : nullptr;
     engine::Ref<cGachaButton> button = obj != nullptr ? obj->GetComponent<cGachaButton>() : nullptr;
     if (button == nullptr) {
       engine::Debug::LogError("cGachaStatePageNormal: no draw button from " + path);

@@ -40,9 +40,8 @@ TEST_F(GachaGroupPageTest, OneCounterPerCurrencyAndNoneForPointCosts) {
   const cGachaEnclosureData gachas[] = {
       Gacha("a", "ticket", "gacha_t", 1),  Gacha("b", "ticket", "gacha_t", 10),  // the same currency twice
       Gacha("c", "point", "stone", 300),   Gacha("d", "point", "free_coin", 5),  // stones paid as points
-      Gacha("e", "point", "paid_coin", 5), Gacha("f", "point", "payment", 1),
-      Gacha("g", "point", "gold", 100),    Gacha("h", "ticket", "medal", 2),
-      Gacha("i", "coin", "gold", 100)};  // gold of another type is no point cost
+      Gacha("e", "point", "paid_coin", 5), Gacha("f", "point", "payment", 1),   Gacha("g", "point", "gold", 100),
+      Gacha("h", "ticket", "medal", 2),    Gacha("i", "coin", "gold", 100)};  // gold of another type is no point cost
   for (const auto& gacha : gachas) page->SetupCostView(gacha);
   ASSERT_EQ(page->Costs().size(), 3u);
   EXPECT_EQ(std::get<1>(page->Costs()[0]), "gacha_t");
@@ -119,7 +118,8 @@ class GachaStepMarksTest : public GachaGroupPageTest {
     world.SetGachas({group}, nullptr, nullptr, steps);
     UserData::Instance()->GachaState = GachaState();
     if (draws) UserData::Instance()->GachaState.AddDrawCount("gacha.step.s1", *draws, std::nullopt);
-    engine::Ref<cGachaStatePageNormal> marked = engine::GameObject::Create("Enclosure")->AddComponent<cGachaStatePageNormal>();
+    engine::Ref<cGachaStatePageNormal> marked =
+        engine::GameObject::Create("Enclosure")->AddComponent<cGachaStatePageNormal>();
     for (int i = 0; i < 3; ++i) {
       marked->m_stepCompleteImages.push_back(
           engine::GameObject::Create("Mark" + std::to_string(i), marked->transform())->AddComponent<engine::Image>());

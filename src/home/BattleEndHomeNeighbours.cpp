@@ -1,13 +1,13 @@
 #include "home/BattleEndHomeNeighbours.h"
 
 #include "account/mirror/UserData.h"
-#include "battle/scene/end/BattleEndStories.h"
-#include "battle/scene/battlelog/BattleLogCache.h"
 #include "battle/hud/BattleSceneParts.h"
+#include "battle/scene/battlelog/BattleLogCache.h"
+#include "battle/scene/end/BattleEndStories.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
-#include "engine/ui/Text.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/Text.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/core/TemporaryData.h"
@@ -102,7 +102,7 @@ WindowStateManager::Cmd BattleEndHomeNeighbours::StateCommand(const BattleEndHom
 void BattleEndHomeNeighbours::MoveHomeScene() {
   const BattleEndHomeCommand command = m_command.value_or(BattleEndHomeCommand{});
   m_command.reset();
-  engine::Debug::Log("battle end: back to the home scene (start command " +
-                     std::to_string(static_cast<int>(command.kind)) + ")");
+  engine::Debug::Log("battle end: back to the home scene (start command " + std::to_string(static_cast<int>(command.kind)) +
+                     ")");
   HomeScene::ChangeHomeState(StateCommand(command));
 }

@@ -79,7 +79,8 @@ TEST(BattleEndHomeCommandTest, TheWayBackFromAReplayAsksTheHomeForTheBattleLogLi
   ASSERT_NE(cmd, nullptr);
   EXPECT_EQ(cmd->HomeAddState(), HomeStateController::AddState::OpenBattleLog);
   EXPECT_FALSE(cmd->SelectBattleLogFile.has_value());
-  auto home = std::dynamic_pointer_cast<HomeStateController::StateCmd>(BattleEndHomeNeighbours::StateCommand(BattleEndHomeCommand{}));
+  auto home = std::dynamic_pointer_cast<HomeStateController::StateCmd>(
+      BattleEndHomeNeighbours::StateCommand(BattleEndHomeCommand{}));
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->HomeAddState(), HomeStateController::AddState::None);
 }

@@ -241,7 +241,8 @@ engine::Routine HomeEntryFlows::ServerAccessGetVcrRecordList(std::function<void(
       break;
     }
     *answered = false;
-    ServerAccessManager::Handle task = first ? access->GetVcrRecord(take, nullptr) : access->GetVcrRecordByToken(*token, take, nullptr);
+    ServerAccessManager::Handle task =
+        first ? access->GetVcrRecord(take, nullptr) : access->GetVcrRecordByToken(*token, take, nullptr);
     first = false;
     engine::Routine page = FlowWaitRequest(std::move(task));
     co_yield std::move(page);
@@ -417,10 +418,10 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
       continue;
     }
     WindowPageRewardItemViewBase::Rewards rewards;
-    rewards.emplace_back(std::make_shared<cIconKeysDataUnit>(eIconType::PictureUnit,
-                                                             GameDataBuilders::CreatePlayerData(unit.get(), false),
-                                                             props->reward_card_id),
-                         1);
+    rewards.emplace_back(
+        std::make_shared<cIconKeysDataUnit>(eIconType::PictureUnit, GameDataBuilders::CreatePlayerData(unit.get(), false),
+                                            props->reward_card_id),
+        1);
     auto open = std::make_shared<bool>(true);
     auto created = std::make_shared<bool>(false);
     std::shared_ptr<CoroutineRunner> load = WindowPageRewardItemViewBase::Open(
@@ -442,7 +443,8 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
       std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onCheckedOff =
           [checkedOff, id](std::shared_ptr<ServerData::ResponseDataBase>) {
             *checkedOff = true;
-            if (const auto& owner = UserData::Instance()) owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
+            if (const auto& owner = UserData::Instance())
+              owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
           };
       ServerAccessManager::Handle checkoff = access->UpdateFlaggedReminder(
           static_cast<int>(RevisionReminderGroupType::EnhanceEventReward), id, std::move(onCheckedOff), nullptr);
@@ -450,7 +452,8 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
       co_yield std::move(wait);
     }
     if (*checkedOff) {
-      if (const auto& owner = UserData::Instance()) owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
+      if (const auto& owner = UserData::Instance())
+        owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
     } else {
       // Not checked off: the next start shows it again; this run goes on with the next one.
       HomeFlowSkippedIds().insert(id);

@@ -10,24 +10,24 @@
 
 #include "account/mirror/UserData.h"
 #include "boot/SceneServiceStandIns.h"
+#include "boot/chores/MenuChoreServices.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
-#include "boot/chores/MenuChoreServices.h"
 #include "home/HomeStateController.h"
-#include "masterdata/boardgame/cSugorokuTables.h"
-#include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefineManager.h"
+#include "masterdata/boardgame/cSugorokuTables.h"
 #include "masterdata/event/EventDataBase.h"
+#include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/icons/IconTemplateTypes.h"
 #include "ui/lists/ListTemplateTypes.h"
 #include "ui/scroll/ScrollTemplateTypes.h"
 #include "ui/widgets/UiWidgetsTemplateTypes.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ class HomeFlows : public access_test::EndpointFixture {
   std::vector<engine::Ref<WindowPageRewardItemViewBase>> Popups() const {
     std::vector<engine::Ref<WindowPageRewardItemViewBase>> open;
     for (const auto& popup : w.pages.main->gameObject()->GetComponentsInChildren<WindowPageRewardItemViewBase>(true)) {
-      if (popup != nullptr && !popup->IsStartClosing() && w.pages.pages->controller().IsInStack(popup.get())) open.push_back(popup);
+      if (popup != nullptr && !popup->IsStartClosing() && w.pages.pages->controller().IsInStack(popup.get()))
+        open.push_back(popup);
     }
     return open;
   }
@@ -191,7 +192,8 @@ TEST_F(HomeFlows, NewsOpensByItselfOnlyOnTheRoadAfterTheDayChange) {
   w.pages.Settle();
   EXPECT_FALSE(usual->IsRunning());
   EXPECT_EQ(covers->Raised(CoverType::Connecting), 0);
-  auto dayChange = CoroutineRunner::Run(HomeEntryFlows::AfterEnterHome(home, IHomeEntryFlows::EnterType::AfterTutorialAction));
+  auto dayChange =
+      CoroutineRunner::Run(HomeEntryFlows::AfterEnterHome(home, IHomeEntryFlows::EnterType::AfterTutorialAction));
   w.pages.Settle();
   // The news list opens behind the connecting cover.
   EXPECT_EQ(covers->Raised(CoverType::Connecting), 1);

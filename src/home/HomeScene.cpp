@@ -7,8 +7,9 @@
 #include "boot/MenuBackground.h"
 #include "boot/SceneChanger.h"
 #include "boot/SceneServices.h"
-#include "boot/title/TitleAccountSummary.h"
 #include "boot/jumps/StateCommandKinds.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "deck/state/DeckStateController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
@@ -16,21 +17,20 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/ServiceLocator.h"
-#include "shop/stamina/WindowPurchaseStaminaPage.h"
-#include "shop/top/cShopStatePageMain.h"
-#include "shop/window/WindowPurchaseBase.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "home/HomeEntryNeighbours.h"
 #include "home/HomeStateController.h"
-#include "home/cFooter.h"
 #include "home/ShowHideTriggers.h"
+#include "home/cFooter.h"
 #include "home/cHeader.h"
-#include "deck/state/DeckStateController.h"
-#include "unit/state/UnitStateController.h"
+#include "shop/stamina/WindowPurchaseStaminaPage.h"
+#include "shop/top/cShopStatePageMain.h"
+#include "shop/window/WindowPurchaseBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/state/UnitStateController.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ struct HomeStatics {
 
 HomeStatics& Statics() { return engine::ResettableStatic<HomeStatics>(); }
 
-const eHomeStateData kStates[] = {eHomeStateData::Home,  eHomeStateData::Unit, eHomeStateData::Story,
-                                  eHomeStateData::Quest, eHomeStateData::Gacha, eHomeStateData::Shop,
+const eHomeStateData kStates[] = {eHomeStateData::Home,  eHomeStateData::Unit,    eHomeStateData::Story,
+                                  eHomeStateData::Quest, eHomeStateData::Gacha,   eHomeStateData::Shop,
                                   eHomeStateData::Menu,  eHomeStateData::Mission, eHomeStateData::Deck};
 
 // The footer's buttons, in screen order.
-const eHomeStateData kFooterButtons[] = {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Deck,
+const eHomeStateData kFooterButtons[] = {eHomeStateData::Home,  eHomeStateData::Unit,  eHomeStateData::Deck,
                                          eHomeStateData::Quest, eHomeStateData::Gacha, eHomeStateData::Shop,
                                          eHomeStateData::Menu};
 
@@ -96,7 +96,8 @@ void HomeScene::BuildScreen(engine::Ref<HomeScene> scene) {
     view->SetActive(false);
     header->m_simpleHeader->AddViewSet(v.flag, view);
   }
-  header->m_simpleHeader->SetAdvanceViewAnchor(engine::GameObject::Create("AdvanceView", simpleZone->transform())->transform());
+  header->m_simpleHeader->SetAdvanceViewAnchor(
+      engine::GameObject::Create("AdvanceView", simpleZone->transform())->transform());
   header->m_hideUIObjects.push_back(simpleZone);
   headerObj->SetActive(false);
   scene->m_header = header;

@@ -22,9 +22,7 @@ class HomeScene : public BaseScene {
   static constexpr int StaminaRecoverySortingOrder = 610;
   static constexpr int BackToTitleSortingOrder = 2921;
 
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::Home;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::Home; }
 
   // Registers the engine scene of the home scene with its screen.
   static void RegisterScene();

@@ -70,9 +70,9 @@ class HomeSceneStart : public ::testing::Test {
     RegisterShopTemplateTypes();
     RegisterStoryPageTemplateTypes();
     RegisterMissionTemplateTypes();
-    for (eHomeStateData state : {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Story, eHomeStateData::Quest,
-                                 eHomeStateData::Gacha, eHomeStateData::Shop, eHomeStateData::Menu, eHomeStateData::Mission,
-                                 eHomeStateData::Deck}) {
+    for (eHomeStateData state :
+         {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Story, eHomeStateData::Quest, eHomeStateData::Gacha,
+          eHomeStateData::Shop, eHomeStateData::Menu, eHomeStateData::Mission, eHomeStateData::Deck}) {
       const std::string path = cHomeStateDataExpand::GetWindowStatePrefabPath(state);
       std::ifstream file(boot_test::RepoRoot() / "data" / "sample" / "assets" / path);
       std::stringstream text;

@@ -63,11 +63,11 @@ engine::Routine HomeServerRequests::TryGetShopSpecialFavors(Outcome outcome) {
 }
 
 engine::Routine HomeServerRequests::GetPeriodPage(std::string rangeName, std::optional<std::string> token, Outcome outcome) {
-  ServerRequestSender send =
-      [token, rangeName](ServerAccessManager& m, ServerAccessManager::OnBase ok, ServerAccessManager::ErrorCallback err) {
-        return token.has_value() ? m.GetPeriodByToken(*token, std::move(ok), std::move(err))
-                                 : m.GetPeriod({rangeName}, std::move(ok), std::move(err));
-      };
+  ServerRequestSender send = [token, rangeName](ServerAccessManager& m, ServerAccessManager::OnBase ok,
+                                                ServerAccessManager::ErrorCallback err) {
+    return token.has_value() ? m.GetPeriodByToken(*token, std::move(ok), std::move(err))
+                             : m.GetPeriod({rangeName}, std::move(ok), std::move(err));
+  };
   engine::Routine page = Base(std::move(send), outcome, "home: the period list");
   co_yield std::move(page);
 }

@@ -2,18 +2,18 @@
 
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 
+#include "deck/DeckTemplateTypes.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "home/hub/HomeHubScreen.h"
-#include "ui/pages/TemplateRegistration.h"
-#include "deck/DeckTemplateTypes.h"
 #include "home/other/OtherStateController.h"
 #include "home/tutorial/TutorialTemplateTypes.h"
-#include "unit/state/UnitTemplateTypes.h"
 #include "quest/QuestTemplateTypes.h"
+#include "ui/pages/TemplateRegistration.h"
+#include "unit/state/UnitTemplateTypes.h"
 
 void HomeShellHooks::ClearObjectFactory() {
   if (m_objectFactory != nullptr) m_objectFactory->ClearObjectFactory();
@@ -45,10 +45,10 @@ void RegisterHomeTemplateTypes() {
        // The buttons and badges the hub sets up; those the template leaves out are made empty.
        Member<T>("shopSpecialFavorButton", &T::m_shopSpecialFavorButton),
        Member<T>("beginnerPanelMissionButton", &T::m_beginnerPanelMissionButton),
-       Member<T>("bingoCampaignButton", &T::m_bingoCampaignButton), Member<T>("sugorokuEventButton", &T::m_sugorokuEventButton),
-       Member<T>("popularVoteButton", &T::m_popularVoteButton), Member<T>("unitShiftButton", &T::m_unitShiftButton),
-       Member<T>("presentNumber", &T::m_presentNumber), Member<T>("friendNumber", &T::m_friendNumber),
-       Member<T>("battleLogUnreadBadge", &T::m_battleLogUnreadBadge)});
+       Member<T>("bingoCampaignButton", &T::m_bingoCampaignButton),
+       Member<T>("sugorokuEventButton", &T::m_sugorokuEventButton), Member<T>("popularVoteButton", &T::m_popularVoteButton),
+       Member<T>("unitShiftButton", &T::m_unitShiftButton), Member<T>("presentNumber", &T::m_presentNumber),
+       Member<T>("friendNumber", &T::m_friendNumber), Member<T>("battleLogUnreadBadge", &T::m_battleLogUnreadBadge)});
   // The Home screen's badges, carousel and button handlers.
   RegisterHomeHubTemplateTypes();
   // The Menu state's template names the Other menu's controller.

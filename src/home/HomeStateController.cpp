@@ -9,20 +9,20 @@
 #include "boot/SceneServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "home/HomeServer.h"
 #include "home/ShowHideTriggers.h"
 #include "home/cHomeUnitPlayer.h"
-#include "ui/widgets/standing/StandingPicture.h"
-#include "engine/ui/Text.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "missions/missions/PanelMissionView.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerAccessManager.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
+#include "ui/widgets/standing/StandingPicture.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ IHomeEntryFlows* BoundEntryFlows() { return ServiceLocator::Find<IHomeEntryFlows
 std::optional<PanelMissionFrameData> ReleasedFrame(eMissionType type) {
   const auto& db = pav::database::DataBaseManager::Instance();
   if (db == nullptr) return std::nullopt;
-  auto table = db->LoadFromCache<PanelMissionFrameDataTable>(std::string(pav::database::DataBaseManager::FILE_NAME_MISSION_PANEL_FRAME));
+  auto table = db->LoadFromCache<PanelMissionFrameDataTable>(
+      std::string(pav::database::DataBaseManager::FILE_NAME_MISSION_PANEL_FRAME));
   if (table == nullptr) return std::nullopt;
   for (const auto& frame : table->table)
     if (frame.IsMatchMissionType(type) && frame.IsReleased()) return frame;
@@ -55,8 +56,10 @@ void HomeStateController::EnsureScreen() {
     field->SetActive(active);
   };
   if (m_uiRootGroup == nullptr) m_uiRootGroup = gameObject()->AddComponent<engine::CanvasGroup>();
-  if (m_homeLeftMenu == nullptr) m_homeLeftMenu = engine::GameObject::Create("HomeLeftMenu", root)->AddComponent<MotionObject>();
-  if (m_homeRightMenu == nullptr) m_homeRightMenu = engine::GameObject::Create("HomeRightMenu", root)->AddComponent<MotionObject>();
+  if (m_homeLeftMenu == nullptr)
+    m_homeLeftMenu = engine::GameObject::Create("HomeLeftMenu", root)->AddComponent<MotionObject>();
+  if (m_homeRightMenu == nullptr)
+    m_homeRightMenu = engine::GameObject::Create("HomeRightMenu", root)->AddComponent<MotionObject>();
   part(m_showUiButton, "ShowUIButton", false);
   part(m_shopSpecialFavorButton, "ShopSpecialFavorButton", false);
   part(m_beginnerPanelMissionButton, "BeginnerPanelMissionButton", false);
@@ -79,7 +82,8 @@ void HomeStateController::EnsureScreen() {
     m_homeUnit->m_fadeSpeech = bubble->AddComponent<cFadeSpeech>();
     m_homeUnit->m_fadeSpeech->m_balloon = bubble->AddComponent<engine::CanvasGroup>();
     m_homeUnit->m_speechText = engine::GameObject::Create("SpeechText", bubble->transform())->AddComponent<engine::Text>();
-    m_homeUnit->m_unitSpeechText = engine::GameObject::Create("UnitSpeechText", unit->transform())->AddComponent<engine::Text>();
+    m_homeUnit->m_unitSpeechText =
+        engine::GameObject::Create("UnitSpeechText", unit->transform())->AddComponent<engine::Text>();
   }
 }
 
@@ -370,9 +374,8 @@ void HomeStateController::OnOpenShopFirstPurchaseWindow() {
 
 void HomeStateController::SetFriendBadge() {
   const auto& user = UserData::Instance();
-  SetActive(m_friendNumber,
-            user != nullptr &&
-                user->IsActiveFriendRevisionedReminder(RevisionedReminderFriend::RevisionedReminderFriendType::None));
+  SetActive(m_friendNumber, user != nullptr && user->IsActiveFriendRevisionedReminder(
+                                                   RevisionedReminderFriend::RevisionedReminderFriendType::None));
 }
 
 engine::Routine HomeStateController::SetupFriendRevisionedReminder() {
@@ -444,7 +447,8 @@ void HomeStateController::ActSetActiveUI(bool set) {
   if (m_homeLeftMenu != nullptr) SetActive(engine::Ref<engine::GameObject>(m_homeLeftMenu->gameObject()), set);
   if (m_homeRightMenu != nullptr) SetActive(engine::Ref<engine::GameObject>(m_homeRightMenu->gameObject()), set);
   SetActive(m_showUiButton, !set);
-  engine::Ref<engine::GameObject> unit = m_homeUnit != nullptr ? engine::Ref<engine::GameObject>(m_homeUnit->gameObject()) : nullptr;
+  engine::Ref<engine::GameObject> unit =
+      m_homeUnit != nullptr ? engine::Ref<engine::GameObject>(m_homeUnit->gameObject()) : nullptr;
   SetActive(unit, true);
   if (!set && Neighbours() != nullptr && Neighbours()->IsUnitDetailPageOpen()) {
     SetActive(unit, false);

@@ -110,8 +110,9 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   friend class HomeEntryFlows;
   static engine::Routine LoadingPipeline(engine::Ref<HomeStateController> self);
   // Requests pages until the token runs out; stops at a failed page. Gives whether every page came.
-  static engine::Routine RequestAllPages(std::function<engine::Routine(std::optional<std::string>, std::shared_ptr<HomeRequestOutcome>)> page,
-                                         std::shared_ptr<HomeRequestOutcome> all);
+  static engine::Routine RequestAllPages(
+      std::function<engine::Routine(std::optional<std::string>, std::shared_ptr<HomeRequestOutcome>)> page,
+      std::shared_ptr<HomeRequestOutcome> all);
   // Every page of the period rows of that range, as RequestAllPages gives them.
   static engine::Routine RequestAllPeriodPages(std::string range, std::shared_ptr<HomeRequestOutcome> all);
   void SetFriendBadge();

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "account/mirror/UserData.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "home/HomeTestSupport.h"
-#include "account/mirror/UserData.h"
 #include "home/cHomeUnitPlayer.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
@@ -50,9 +50,9 @@ TEST_F(HomePipeline, AsksTheServerInOrderAndEndsWithTheAfterEntryFlow) {
   EnterHome();
   EXPECT_EQ(w.server->calls, (std::vector<std::string>{"visit", "maintenance", "favors", "presents", "followers 0"}));
   EXPECT_EQ(w.neighbours->calls,
-            (std::vector<std::string>{"banners", "event banners", "tutorial step", "story badge",
-                                      "special favour", "bingo", "unit shift", "board game", "popular vote", "ranch",
-                                      "present badge 0", "battle-log badge", "after entry"}));
+            (std::vector<std::string>{"banners", "event banners", "tutorial step", "story badge", "special favour", "bingo",
+                                      "unit shift", "board game", "popular vote", "ranch", "present badge 0",
+                                      "battle-log badge", "after entry"}));
   EXPECT_FALSE(home->LoadingStopped());
   EXPECT_EQ(manager->GetNowState(), eHomeStateData::Home);
   // The loading cover was up for the change and is down again.
@@ -75,8 +75,8 @@ TEST_F(HomePipeline, TheEntrySetsTheSalesButtonUpWhenTheScreenHasOne) {
 TEST_F(HomePipeline, AFailedStepStopsThePipelineThere) {
   struct Case {
     const char* failing;
-    const char* lastDone;     // the last flow that ran
-    const char* firstSkipped; // a flow of a later step
+    const char* lastDone;      // the last flow that ran
+    const char* firstSkipped;  // a flow of a later step
   };
   const Case cases[] = {
       {"maintenance", nullptr, "banners"},
@@ -208,8 +208,8 @@ TEST(HomePeriods, AnOpenPeriodHasNowInsideItsBounds) {
     int64_t start, end;
     bool open;
   };
-  for (const Case& c : {Case{now - 10, now + 10, true}, Case{0, 0, true}, Case{now + 10, 0, false},
-                        Case{0, now - 10, false}, Case{now - 10, 253402300799, true}}) {
+  for (const Case& c : {Case{now - 10, now + 10, true}, Case{0, 0, true}, Case{now + 10, 0, false}, Case{0, now - 10, false},
+                        Case{now - 10, 253402300799, true}}) {
     pav::api::PeriodInfo info;
     info.period = pav::api::Period{c.start, c.end};
     EXPECT_EQ(HomeStateController::IsOpenPeriod(info), c.open) << c.start << ".." << c.end;

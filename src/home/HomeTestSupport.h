@@ -78,7 +78,9 @@ class RecordingNeighbours : public IHomeEntryNeighbours, public IHomeEntryFlows 
   void StartRanchBadgeTimer(HomeStateController&) override { calls.push_back("ranch"); }
   void OnNewsLoadEnd(HomeStateController& home, bool) override { home.SetNewsLoading(false); }
   void ShowNoticeNum(HomeStateController&, const std::vector<MenuNewsEntry>&) override {}
-  void ShowPresentBox(HomeStateController&, int count) override { calls.push_back("present badge " + std::to_string(count)); }
+  void ShowPresentBox(HomeStateController&, int count) override {
+    calls.push_back("present badge " + std::to_string(count));
+  }
   void ShowStoryNum(HomeStateController&) override { calls.push_back("story badge"); }
   void ShowSubMenuNum(HomeStateController&) override {}
   void UpdateBattleLogUnreadBadge(HomeStateController&) override { calls.push_back("battle-log badge"); }

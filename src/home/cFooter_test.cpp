@@ -41,11 +41,11 @@ TEST_F(FooterTest, TheTutorialLeavesOnlyItsButtonUsable) {
   };
   using S = eHomeStateData;
   const Case cases[] = {
-      {500, {S::Gacha}},                            // step 600
-      {600, {S::Deck}},                             // step 700
-      {900, {S::Home}},                             // step 1000
-      {0, {S::Quest}},                              // step 100
-      {350, {S::Quest}},                            // step 400
+      {500, {S::Gacha}},                               // step 600
+      {600, {S::Deck}},                                // step 700
+      {900, {S::Home}},                                // step 1000
+      {0, {S::Quest}},                                 // step 100
+      {350, {S::Quest}},                               // step 400
       {9999, {S::Home, S::Quest, S::Gacha, S::Deck}},  // over
   };
   for (const Case& c : cases) {

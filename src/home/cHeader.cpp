@@ -36,7 +36,6 @@ std::optional<int> ParseInt(const std::vector<std::string>& parts, std::size_t i
   return value;
 }
 
-
 }  // namespace
 
 std::string cHeader::FormatStaminaNext(const std::string& count) {

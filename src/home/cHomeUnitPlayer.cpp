@@ -73,8 +73,8 @@ void cHomeUnitPlayer::AdvanceIdle(float deltaTime, bool operated) {
 }
 
 bool cHomeUnitPlayer::CheckUserOperation() {
-  const bool button = engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1) ||
-                      engine::Input::GetMouseButtonDown(2);
+  const bool button =
+      engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1) || engine::Input::GetMouseButtonDown(2);
   return engine::Input::touchCount() > 0 || button || CheckMouseMove();
 }
 
@@ -88,7 +88,9 @@ bool cHomeUnitPlayer::CheckMouseMove() {
   return !(dx > -0.01f && dx < 0.01f && dy > -0.01f && dy < 0.01f);
 }
 
-eVoiceType cHomeUnitPlayer::GetPlayableVoice() const { return DrawGreeting(cVoiceTypeExpand::CanPlayMaxHomeVoice(m_unit.get())); }
+eVoiceType cHomeUnitPlayer::GetPlayableVoice() const {
+  return DrawGreeting(cVoiceTypeExpand::CanPlayMaxHomeVoice(m_unit.get()));
+}
 
 eVoiceType cHomeUnitPlayer::DrawGreeting(eVoiceType highest) {
   // The engine's integer range leaves its maximum out.

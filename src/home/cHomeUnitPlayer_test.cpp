@@ -14,8 +14,8 @@
 #include "foundation/screen/CanvasCoverManager.h"
 
 #include "engine/random/Random.h"
-#include "foundation/sound/cVoiceTypeExpand.h"
 #include "engine/testing/World.h"
+#include "foundation/sound/cVoiceTypeExpand.h"
 
 namespace {
 
@@ -55,13 +55,14 @@ TEST_F(HomeUnitTest, TheGreetingDependsOnTheUnitsLevel) {
 }
 
 TEST_F(HomeUnitTest, TouchAreasIncludeTheirRightAndTopEdges) {
-  unit->SetTouchAreas({cHomeUnitTouchAreaData{1, 100, 10, 20, 30, 40, 5}, cHomeUnitTouchAreaData{2, 100, 0, 0, 100, 100, 6}});
+  unit->SetTouchAreas(
+      {cHomeUnitTouchAreaData{1, 100, 10, 20, 30, 40, 5}, cHomeUnitTouchAreaData{2, 100, 0, 0, 100, 100, 6}});
   struct Case {
     float x, y;
     int voice;
   };
-  for (const Case& c : {Case{10, 20, 5}, Case{40, 60, 5}, Case{40.5f, 60, 6}, Case{9.9f, 19.9f, 6}, Case{101, 50, 0},
-                        Case{-1, 0, 0}}) {
+  for (const Case& c :
+       {Case{10, 20, 5}, Case{40, 60, 5}, Case{40.5f, 60, 6}, Case{9.9f, 19.9f, 6}, Case{101, 50, 0}, Case{-1, 0, 0}}) {
     EXPECT_EQ(static_cast<int>(unit->GetTouchVoiceAtLocal(c.x, c.y)), c.voice) << c.x << "," << c.y;
   }
 }
@@ -148,7 +149,9 @@ TEST(HomeUnitFigure, TheFigureIsBuiltFromThePoseReplacedAndTakenDown) {
     const std::string name = "pose_" + std::to_string(id) + "_0";
     engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("pose/" + name));
     std::string error;
-    ASSERT_TRUE(builder.AddAsset(name + ".prefab", R"({"name": ")" + name + R"(", "components": [{"type": "SpriteRenderer"}]})", &error)) << error;
+    ASSERT_TRUE(builder.AddAsset(name + ".prefab",
+                                 R"({"name": ")" + name + R"(", "components": [{"type": "SpriteRenderer"}]})", &error))
+        << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;
     bundles.push_back(engine::AssetBundle::LoadFromMemory(*bytes));

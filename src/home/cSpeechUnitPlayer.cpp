@@ -54,7 +54,8 @@ void cSpeechUnitPlayer::PlayVoice(eVoiceType voice) {
       m_voicePlayer->Cancel();
     }
   }
-  m_voicePlayer = m_homeUnitStandingPicture != nullptr ? m_homeUnitStandingPicture->PlayVoice(static_cast<int>(voice)) : nullptr;
+  m_voicePlayer =
+      m_homeUnitStandingPicture != nullptr ? m_homeUnitStandingPicture->PlayVoice(static_cast<int>(voice)) : nullptr;
   engine::Ref<cSpeechUnitPlayer> self(this);
   if (m_voicePlayingCoroutine) StopRoutine(m_voicePlayingCoroutine);
   m_voicePlayingCoroutine = StartRoutine(CheckPlayingVoice(self));
@@ -71,7 +72,8 @@ void cSpeechUnitPlayer::PlayVoice(eVoiceType voice) {
       }
     }
   }
-  if (m_homeUnitStandingPicture != nullptr) m_homeUnitStandingPicture->ChangeNextAnimation(row ? row->emote : DefaultAnimation);
+  if (m_homeUnitStandingPicture != nullptr)
+    m_homeUnitStandingPicture->ChangeNextAnimation(row ? row->emote : DefaultAnimation);
   if (!row) return;
   if (m_speechText != nullptr) m_speechText->SetText(row->message);
   if (m_unitSpeechText != nullptr) m_unitSpeechText->SetText(row->message);

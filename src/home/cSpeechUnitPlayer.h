@@ -10,9 +10,9 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
 #include "foundation/sound/cSoundPlayer.h"
+#include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/toast/cFadeSpeech.h"
 #include "home/ShowHideTriggers.h"
-#include "foundation/sound/eVoiceType.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 // A unit's large figure that talks: plays a voice line with its emote and shows the line in a
@@ -23,7 +23,8 @@ class cSpeechUnitPlayer : public engine::Behaviour {
   static constexpr int HomeEmoteOrder = -50;
 
   // Replaces the figure; runs on the screen-cover manager, so it ends even if this is disabled.
-  engine::RoutineHandle CreateHomeCharacter(int resourceId, CharacterType::DrawIllust illustType, std::function<void()> onCreate);
+  engine::RoutineHandle CreateHomeCharacter(int resourceId, CharacterType::DrawIllust illustType,
+                                            std::function<void()> onCreate);
   void PlayVoice(eVoiceType voice);
   void StopSound();
   virtual bool IsVoicePlaying() const;

@@ -48,11 +48,11 @@ TEST(DataBaseManagerLoader, WithoutALoaderTheDefaultSourceAnswersNone) {
   DataBaseManager::SetSource(nullptr);
   bool called = false;
   std::shared_ptr<const cMessageDataTable> got = std::make_shared<cMessageDataTable>();
-  ASSERT_TRUE(w.Run(w.manager->LoadAsync<cMessageDataTable>("message_data.asset",
-                                                            [&](std::shared_ptr<const cMessageDataTable> t) {
-                                                              called = true;
-                                                              got = std::move(t);
-                                                            })));
+  ASSERT_TRUE(
+      w.Run(w.manager->LoadAsync<cMessageDataTable>("message_data.asset", [&](std::shared_ptr<const cMessageDataTable> t) {
+        called = true;
+        got = std::move(t);
+      })));
   EXPECT_TRUE(called);
   EXPECT_EQ(got, nullptr);
   EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "no resource loader"));

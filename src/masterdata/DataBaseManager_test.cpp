@@ -53,8 +53,8 @@ class DataBaseManagerTest : public ::testing::Test {
 
 TEST_F(DataBaseManagerTest, NameListsHoldTheCatalogueInOrder) {
   const auto& before = w.manager->PreloadDataNameListBeforeTitle();
-  EXPECT_EQ(before, (std::vector<std::string>{"property_sheet.asset", "message_data.asset",
-                                              "game_start_loading_image.asset"}));
+  EXPECT_EQ(before,
+            (std::vector<std::string>{"property_sheet.asset", "message_data.asset", "game_start_loading_image.asset"}));
   const auto& all = w.manager->PreloadDataNameList();
   ASSERT_EQ(all.size(), 133u);
   EXPECT_EQ(all.front(), "wallet_template.asset");
@@ -118,8 +118,8 @@ TEST_F(DataBaseManagerTest, LoadAsyncOfACachedTableCallsBackOnItsFirstStepWithou
   const size_t loads = w.source->requested.size();
   std::shared_ptr<const cMessageDataTable> got;
   bool called = false;
-  auto runner = CoroutineRunner::Run(w.manager->LoadAsync<cMessageDataTable>(
-      "message_data.asset", [&](std::shared_ptr<const cMessageDataTable> t) {
+  auto runner = CoroutineRunner::Run(
+      w.manager->LoadAsync<cMessageDataTable>("message_data.asset", [&](std::shared_ptr<const cMessageDataTable> t) {
         called = true;
         got = std::move(t);
       }));
@@ -144,8 +144,8 @@ TEST_F(DataBaseManagerTest, LoadAsyncOfAFailedEntryLoadsAgainAndReplacesIt) {
 TEST_F(DataBaseManagerTest, LoadAsyncOfAnOnDemandTableCachesIt) {
   w.source->AddTable("gacha_step.asset", AnyTable{{3}});
   std::shared_ptr<const AnyTable> got;
-  ASSERT_TRUE(w.Run(w.manager->LoadAsync<AnyTable>(
-      "gacha_step.asset", [&](std::shared_ptr<const AnyTable> t) { got = std::move(t); })));
+  ASSERT_TRUE(w.Run(
+      w.manager->LoadAsync<AnyTable>("gacha_step.asset", [&](std::shared_ptr<const AnyTable> t) { got = std::move(t); })));
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->table, std::vector<int>{3});
   EXPECT_TRUE(Cached("gacha_step.asset"));

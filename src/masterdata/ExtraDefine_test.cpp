@@ -12,8 +12,8 @@
 
 namespace {
 
-using masterdata_test::MasterDataWorld;
 using engine::TimeSpan;
+using masterdata_test::MasterDataWorld;
 
 TimeSpan Span(int days, int hours, int minutes, int seconds) {
   return TimeSpan::FromTicks(days * TimeSpan::TicksPerDay + hours * TimeSpan::TicksPerHour +
@@ -25,11 +25,16 @@ class ExtraDefineTest : public ::testing::Test {
   void SetUp() override {
     cMessageDataTable m;
     m.table = {
-        {eMessage::COMMON_TIME_DAY, "", "{0}d"},   {eMessage::COMMON_TIME_HOUR, "", "{0}h"},
-        {eMessage::COMMON_TIME_MIN, "", "{0}m"},   {eMessage::COMMON_TIME_SEC, "", "{0}s"},
-        {eMessage::COMMON_MIN_AGE, "", "{0} min ago"}, {eMessage::COMMON_HOUR_AGE, "", "{0} h ago"},
-        {eMessage::COMMON_DAY_AGE, "", "{0} days ago"}, {eMessage::COMMON_YEAR_AGE, "", "{0} years ago"},
-        {eMessage::COMMON_REMAIN_DAY, "", "{0} days left"}, {eMessage::COMMON_REMAIN_HOUR, "", "{0}h{1}m left"},
+        {eMessage::COMMON_TIME_DAY, "", "{0}d"},
+        {eMessage::COMMON_TIME_HOUR, "", "{0}h"},
+        {eMessage::COMMON_TIME_MIN, "", "{0}m"},
+        {eMessage::COMMON_TIME_SEC, "", "{0}s"},
+        {eMessage::COMMON_MIN_AGE, "", "{0} min ago"},
+        {eMessage::COMMON_HOUR_AGE, "", "{0} h ago"},
+        {eMessage::COMMON_DAY_AGE, "", "{0} days ago"},
+        {eMessage::COMMON_YEAR_AGE, "", "{0} years ago"},
+        {eMessage::COMMON_REMAIN_DAY, "", "{0} days left"},
+        {eMessage::COMMON_REMAIN_HOUR, "", "{0}h{1}m left"},
         {eMessage::COMMON_REMAIN_MIN, "", "{0}m left"},
     };
     w.source->AddTable("message_data.asset", m);
@@ -51,8 +56,7 @@ TEST_F(ExtraDefineTest, KeysReadTheirFirstRowOrTheKindsDefault) {
   EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_StaminaPrice), 50);
   EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_Sugoroku_BgmId), 7);
   EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Int::App_GameApi_MaxRetry), 0);
-  EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerInitial_StartingUnits),
-            (std::vector<int>{1, 2}));
+  EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerInitial_StartingUnits), (std::vector<int>{1, 2}));
   EXPECT_TRUE(ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_Quest_RegularRewardBoost).empty());
   EXPECT_FLOAT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Float::App_GameApi_Timeout), 12.5f);
   EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Float::Game_BgmChange_StopTime), 0.f);
@@ -90,8 +94,7 @@ TEST_F(ExtraDefineTest, ColoursParseHexAndBadTextIsTransparentBlack) {
   EXPECT_FLOAT_EQ(c.g, 128.f / 255.f);
   EXPECT_FLOAT_EQ(c.b, 0.f);
   EXPECT_FLOAT_EQ(c.a, 1.f);
-  EXPECT_EQ(ExtraDefine::GetColorFromDefineData(ExtraDefine::String::Game_Status_FrozenColor),
-            engine::Color(0, 0, 0, 0));
+  EXPECT_EQ(ExtraDefine::GetColorFromDefineData(ExtraDefine::String::Game_Status_FrozenColor), engine::Color(0, 0, 0, 0));
   EXPECT_EQ(ExtraDefine::ParseHtmlColor("#0F08"), engine::Color(0.f, 1.f, 0.f, 136.f / 255.f));
   EXPECT_EQ(ExtraDefine::ParseHtmlColor("#12345"), std::nullopt);
 }

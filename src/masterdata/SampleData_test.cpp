@@ -1,6 +1,6 @@
 // The sample master data under data/sample builds into bundles and reads as the program's tables.
-#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
+#include "engine/testing/SourceRoot.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,17 +12,17 @@
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
+#include "masterdata/battle/BomDataTable.h"
 #include "masterdata/battle/cBomLevelBuffDataTable.h"
 #include "masterdata/battle/cEnemyData.h"
-#include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/sort/cSortConfigTable.h"
-#include "masterdata/unit/cUnitCard.h"
-#include "masterdata/unit/AttributeDataTable.h"
-#include "masterdata/battle/BomDataTable.h"
-#include "masterdata/unit/cJobDataTable.h"
-#include "masterdata/unit/cUnitSkinTable.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
+#include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/missions/cCampaignTables.h"
+#include "masterdata/sort/cSortConfigTable.h"
+#include "masterdata/unit/AttributeDataTable.h"
+#include "masterdata/unit/cJobDataTable.h"
+#include "masterdata/unit/cUnitCard.h"
+#include "masterdata/unit/cUnitSkinTable.h"
 
 #include <set>
 
@@ -30,9 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path RepoPath(const std::string& relative) {
-  return engine::testing::SourceRoot() / relative;
-}
+fs::path RepoPath(const std::string& relative) { return engine::testing::SourceRoot() / relative; }
 
 // Serves master data from bundles in memory: the bundle of an asset path is its top and last folder.
 class BundleSource : public cMasterDataSource {

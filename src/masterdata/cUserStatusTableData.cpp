@@ -34,11 +34,8 @@ int cUserStatusTableData::GetUserStatusData(int targetLevel, UserStatusCategory 
   // A cap beyond the int range is held at its top rather than read as a negative count.
   auto asInt = [](uint32_t cap) { return static_cast<int>(std::min<uint32_t>(cap, INT32_MAX)); };
   switch (userStatusCategory) {
-    case UserStatusCategory::Stamina:
-      return asInt(info.staminaCap);
-    case UserStatusCategory::Follow:
-      return asInt(info.followCap);
-    default:
-      return 0;
+    case UserStatusCategory::Stamina: return asInt(info.staminaCap);
+    case UserStatusCategory::Follow: return asInt(info.followCap);
+    default: return 0;
   }
 }

@@ -27,10 +27,15 @@ TEST(cUserStatusTableDataTest, AnswersTheCapsOfARankOnceLoaded) {
     int expected;
   };
   const Row rows[] = {
-      {1, Category::Stamina, 30}, {2, Category::Stamina, 32}, {1, Category::Follow, 10}, {2, Category::Follow, 11},
+      {1, Category::Stamina, 30},
+      {2, Category::Stamina, 32},
+      {1, Category::Follow, 10},
+      {2, Category::Follow, 11},
       // An unsigned cap beyond the int range is held at its top.
       {3, Category::Stamina, 2147483647},
-      {2, Category::None, 0},     {4, Category::Stamina, 0}, {0, Category::Follow, 0},
+      {2, Category::None, 0},
+      {4, Category::Stamina, 0},
+      {0, Category::Follow, 0},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(caps->GetUserStatusData(r.rank, r.category), r.expected) << r.rank << " " << static_cast<int>(r.category);
@@ -38,9 +43,9 @@ TEST(cUserStatusTableDataTest, AnswersTheCapsOfARankOnceLoaded) {
   EXPECT_EQ(caps->GetMaxStamina(2), 32);
   EXPECT_EQ(caps->GetMaxFollow(2), 11);
   // The table now sits in the table manager's cache as well.
-  EXPECT_NE(w.manager->LoadFromCache<PlayerRankInfoTable>(
-                std::string(pav::database::DataBaseManager::FILE_NAME_PLAYER_RANK_INFO)),
-            nullptr);
+  EXPECT_NE(
+      w.manager->LoadFromCache<PlayerRankInfoTable>(std::string(pav::database::DataBaseManager::FILE_NAME_PLAYER_RANK_INFO)),
+      nullptr);
 }
 
 TEST(cUserStatusTableDataTest, AMissingTableLeavesTheCapsAtZero) {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FramePump.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "engine/assets/TextAsset.h"
@@ -37,7 +38,6 @@
 #include "server/api/transport/Configuration.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "FramePump.h"
 
 namespace {
 
@@ -230,7 +230,8 @@ class BundleSeamsIntegration : public ::testing::Test {
   void TearDown() override { server->Stop(); }
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-    return frame_pump::PumpFrames(world, [] {}, done, maxFrames, 0.01f);
+    return frame_pump::PumpFrames(
+        world, [] {}, done, maxFrames, 0.01f);
   }
   std::size_t Requests(const std::string& suffix) {
     std::size_t n = 0;

@@ -6,24 +6,24 @@
 #include <filesystem>
 #include <thread>
 
-#include "foundation/core/ServiceLocator.h"
+#include "account/states/Prefs.h"
+#include "account/states/social/FriendState.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameAccountApi.h"
+#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
-#include "account/states/social/FriendState.h"
-#include "account/states/Prefs.h"
-#include "server/access/sync/RecordingAccountSyncTarget.h"
-#include "server/api/records/client/GachaResponseData.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/api/crypto/SecretString.h"
+#include "server/api/records/client/GachaResponseData.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/HttpSender.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ class AccountLoadIntegration : public ::testing::Test {
     pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword));
     pav::api::Configuration::ApiKeyExtra()["x-sl-token"] = kToken;
     auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
-    client_ = std::make_shared<pav::api::PavServerRequestService>(sender, pav::api::TransportSettings::FromSettings(settings),
-                                                                  std::make_shared<engine::di::MessageBus>());
+    client_ = std::make_shared<pav::api::PavServerRequestService>(
+        sender, pav::api::TransportSettings::FromSettings(settings), std::make_shared<engine::di::MessageBus>());
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client_);
     manager_->SetURL(server_->BaseUrl());
@@ -146,7 +146,8 @@ TEST_F(AccountLoadIntegration, TheUserDataLoadFillsTheMirror) {
 
   std::vector<std::string> tokens;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->GetQuests(0, 0, 50, [&](auto r) { tokens.push_back(r->seqToken.value_or("?")); }, onError);
+    return manager_->GetQuests(
+        0, 0, 50, [&](auto r) { tokens.push_back(r->seqToken.value_or("?")); }, onError);
   }));
   ASSERT_EQ(target_->quests.size(), 1u);
   EXPECT_EQ(target_->quests[0].questId, 1001);
@@ -168,7 +169,8 @@ TEST_F(AccountLoadIntegration, TheHomePreferencesWrittenAreReadBackThroughTheTyp
 
   bool texted = false;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->UpdateSocialUserText("player.bio", "hello", [&](auto) { texted = true; }, onError);
+    return manager_->UpdateSocialUserText(
+        "player.bio", "hello", [&](auto) { texted = true; }, onError);
   }));
   EXPECT_TRUE(texted);
   ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
@@ -181,7 +183,12 @@ TEST_F(AccountLoadIntegration, TheLotteryPremiumAndFollowAnswersParseAsTheirReco
   std::optional<bool> obtained;
   int month = 0;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->GetZuvPremiumBenefits([&](auto r) { obtained = r->isObtained; month = r->month; }, onError);
+    return manager_->GetZuvPremiumBenefits(
+        [&](auto r) {
+          obtained = r->isObtained;
+          month = r->month;
+        },
+        onError);
   }));
   EXPECT_EQ(obtained, true);
   EXPECT_EQ(month, 5);
@@ -206,8 +213,14 @@ TEST_F(AccountLoadIntegration, TheLotteryPremiumAndFollowAnswersParseAsTheirReco
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {
     follows.push_back({{"text", {{"name", "F" + std::to_string(i)}, {"bio", ""}}},
-                       {"profile", {{"format_ver", 1}, {"player_code", "F" + std::to_string(i)}, {"rank", 1},
-                                    {"fav_unit_card", 101}, {"fav_unit_skin", 0}, {"followers", 0}, {"login_at", 0}}},
+                       {"profile",
+                        {{"format_ver", 1},
+                         {"player_code", "F" + std::to_string(i)},
+                         {"rank", 1},
+                         {"fav_unit_card", 101},
+                         {"fav_unit_skin", 0},
+                         {"followers", 0},
+                         {"login_at", 0}}},
                        {"rental_units", {{"format_ver", 1}}},
                        {"is_follower", false},
                        {"is_following", true},
@@ -222,7 +235,8 @@ TEST_F(AccountLoadIntegration, TheLotteryPremiumAndFollowAnswersParseAsTheirReco
   ASSERT_FALSE(token.empty());
   std::string last = "?";
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->GetFollowFriendsByToken(token, [&](auto r) { last = r->sequenceToken.value_or(""); }, onError);
+    return manager_->GetFollowFriendsByToken(
+        token, [&](auto r) { last = r->sequenceToken.value_or(""); }, onError);
   }));
   EXPECT_EQ(last, "");
   // Each page's players reach the mirror, which merges them.
@@ -233,12 +247,14 @@ TEST_F(AccountLoadIntegration, QuestStartAndFinishRoundTripAndCountTheWin) {
   ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
   std::string txid;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->StartQuest(1001, 1, std::nullopt, 0, [&](auto r) { txid = r->txid; }, onError);
+    return manager_->StartQuest(
+        1001, 1, std::nullopt, 0, [&](auto r) { txid = r->txid; }, onError);
   }));
   ASSERT_FALSE(txid.empty());
   std::optional<std::int64_t> gold;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->FinishQuest(txid, "COMPLETE", 3, 0, {}, [&](auto r) { gold = r->gold; }, onError);
+    return manager_->FinishQuest(
+        txid, "COMPLETE", 3, 0, {}, [&](auto r) { gold = r->gold; }, onError);
   }));
   EXPECT_EQ(gold, 100);
   EXPECT_EQ(game_->FinishedRuns(), 1);
@@ -252,17 +268,20 @@ TEST_F(AccountLoadIntegration, AFinishedQuestsBattleLogIsUploadedUnderItsTeamLog
   ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
   std::string txid;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->StartQuest(1001, 1, std::nullopt, 0, [&](auto r) { txid = r->txid; }, onError);
+    return manager_->StartQuest(
+        1001, 1, std::nullopt, 0, [&](auto r) { txid = r->txid; }, onError);
   }));
   std::optional<std::string> teamLogKey;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->FinishQuest(txid, "COMPLETE", 3, 0, {}, [&](auto r) { teamLogKey = r->team_log_key; }, onError);
+    return manager_->FinishQuest(
+        txid, "COMPLETE", 3, 0, {}, [&](auto r) { teamLogKey = r->team_log_key; }, onError);
   }));
   ASSERT_TRUE(teamLogKey);
   std::optional<std::string> logFileName;
   ASSERT_TRUE(Run([&](auto onError) {
-    return manager_->PutBattleLog(1001, "COMPLETE", 3, 12, 12, R"({"frames":[]})", *teamLogKey,
-                                  [&](auto r) { logFileName = r->logFileName; }, onError);
+    return manager_->PutBattleLog(
+        1001, "COMPLETE", 3, 12, 12, R"({"frames":[]})", *teamLogKey, [&](auto r) { logFileName = r->logFileName; },
+        onError);
   }));
   EXPECT_EQ(logFileName, std::optional<std::string>("log-1"));
   EXPECT_EQ(game_->StoredLogs(), 1);

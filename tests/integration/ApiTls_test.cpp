@@ -7,9 +7,10 @@
 #include <fstream>
 #include <thread>
 
-#include "devserver/ApiHost.h"
 #include "boot/title/TitleServerLink.h"
+#include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
+#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -20,7 +21,6 @@
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/PavServerRequestService.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -39,9 +39,8 @@ constexpr const char* kTlsOk =
 class ApiTlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("pav_api_tls_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("pav_api_tls_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     caPath_ = folder_ / "authority.crt";

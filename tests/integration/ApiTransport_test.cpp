@@ -1,7 +1,7 @@
 // The client transport against the stand-in server on an ephemeral loopback port.
-#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include "engine/testing/SourceRoot.h"
 
 #include <atomic>
 #include <filesystem>
@@ -25,11 +25,11 @@ using pav::api::testing::ProbeRequest;
 using pav::api::testing::ProbeResponse200;
 
 constexpr const char* kPassword = "local-aes-password-01";
-constexpr const char* kOk = R"({"status":{"code":0,"message":"ok"},"timesync":1700000000,"data":{"score":42,"label":"Ready"}})";
+constexpr const char* kOk =
+    R"({"status":{"code":0,"message":"ok"},"timesync":1700000000,"data":{"score":42,"label":"Ready"}})";
 
 engine::Settings LocalSettings() {
-  return engine::Settings::LoadFile(
-      (engine::testing::SourceRoot() / "data/settings/local.json").string());
+  return engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
 }
 
 // Opens an AES request body with OpenSSL alone: PBKDF2-HMAC-SHA1 (10000 rounds) over the

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "FramePump.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "boot/CanvasManager.h"
@@ -34,7 +35,6 @@
 #include "ui/icons/IconTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "FramePump.h"
 
 namespace {
 
@@ -69,11 +69,12 @@ class BingoIntegration : public ::testing::Test {
     // Row 5 and column 0 miss only the bottom-left cell 30, which also ends the Slash diagonal.
     for (int i : {0, 6, 12, 18, 24, 31, 32, 33, 34, 35, 25, 20, 15, 10, 5}) card["open_indexes"].push_back(i);
     ASSERT_TRUE(server_->Accounts()->Save(
-        "p1", EventsJson{{"player", {{"player_code", "P-1"}}},
-                         {"wallets", EventsJson::array({EventsJson{{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 3}},
-                                                        EventsJson{{"category", "bingo"}, {"name", "dupli_9801"}, {"val", 0}},
-                                                        EventsJson{{"category", "point"}, {"name", "gold"}, {"val", 0}}})},
-                         {"bingo", EventsJson::array({card})}}));
+        "p1",
+        EventsJson{{"player", {{"player_code", "P-1"}}},
+                   {"wallets", EventsJson::array({EventsJson{{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 3}},
+                                                  EventsJson{{"category", "bingo"}, {"name", "dupli_9801"}, {"val", 0}},
+                                                  EventsJson{{"category", "point"}, {"name", "gold"}, {"val", 0}}})},
+                   {"bingo", EventsJson::array({card})}}));
     bingo_ = std::make_unique<devserver::BingoApi>(*api_, *server_->Accounts(), "p1", [this] {
       const int cell = draws_.empty() ? 1 : draws_.front();
       if (!draws_.empty()) draws_.pop_front();
@@ -82,13 +83,15 @@ class BingoIntegration : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
 
-    engine::Settings settings = engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    engine::Settings settings =
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
     settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_->BaseUrl() + R"("}})"));
     engine::Settings::SetCurrent(settings);
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
     auto transport = pav::api::TransportSettings::FromSettings(settings);
     auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
-    auto client = std::make_shared<pav::api::PavServerRequestService>(sender, transport, std::make_shared<engine::di::MessageBus>());
+    auto client =
+        std::make_shared<pav::api::PavServerRequestService>(sender, transport, std::make_shared<engine::di::MessageBus>());
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client);
     manager_->SetURL(server_->BaseUrl());
@@ -103,7 +106,8 @@ class BingoIntegration : public ::testing::Test {
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
     auto source = std::make_shared<masterdata_test::MemorySource>();
-    if (auto wallets = EventsSampleTable<cWalletTemplateTable>("wallet_template.asset")) source->AddTable("wallet_template.asset", *wallets);
+    if (auto wallets = EventsSampleTable<cWalletTemplateTable>("wallet_template.asset"))
+      source->AddTable("wallet_template.asset", *wallets);
     pav::database::DataBaseManager::SetSource(source);
     auto data = engine::GameObject::Create("DataBaseManager")->AddComponent<pav::database::DataBaseManager>();
     auto preload = CoroutineRunner::Run(data->Preload());
@@ -122,7 +126,8 @@ class BingoIntegration : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    return frame_pump::PumpFrames(world_.world, [this] { http_.Poll(); }, pred, maxFrames);
+    return frame_pump::PumpFrames(
+        world_.world, [this] { http_.Poll(); }, pred, maxFrames);
   }
 
   template <class T>
@@ -175,13 +180,15 @@ TEST_F(BingoIntegration, ADrawOfCellThirtyReceivesSlashRowFiveAndColumnZeroFromT
   EXPECT_EQ(dialogs, 3);
   std::vector<std::string> received;
   for (const BingoLineData& line : page->SheetData()->LineList) {
-    if (line.IsRewardReceived) received.push_back(std::to_string(static_cast<int>(line.LineType)) + "/" + std::to_string(line.LineIndex));
+    if (line.IsRewardReceived)
+      received.push_back(std::to_string(static_cast<int>(line.LineType)) + "/" + std::to_string(line.LineIndex));
   }
   EXPECT_EQ(received, (std::vector<std::string>{"0/5", "1/0", "2/0"}));
   const EventsJson stored = Stored();
   std::vector<std::string> serverLines;
   for (const auto& line : stored["bingo"][0]["line_statuses"]) {
-    if (line["line_status"] == "received") serverLines.push_back(line["line_type"].get<std::string>() + "/" + std::to_string(line["line_index"].get<int>()));
+    if (line["line_status"] == "received")
+      serverLines.push_back(line["line_type"].get<std::string>() + "/" + std::to_string(line["line_index"].get<int>()));
   }
   std::sort(serverLines.begin(), serverLines.end());
   EXPECT_EQ(serverLines, (std::vector<std::string>{"Col/0", "Row/5", "Slash/0"}));

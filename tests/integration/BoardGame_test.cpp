@@ -7,18 +7,20 @@
 #include <sstream>
 #include <thread>
 
+#include "FramePump.h"
 #include "account/mirror/UserData.h"
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/SugorokuStageSelect.h"
-#include "boardgame/scene/SugorokuResultView.h"
-#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/core/cSugorokuUtl.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
+#include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/SugorokuApi.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -28,8 +30,6 @@
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "FramePump.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -63,13 +63,14 @@ class BoardGameIntegration : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
 
-    engine::Settings settings = engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    engine::Settings settings =
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
     settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_->BaseUrl() + R"("}})"));
     engine::Settings::SetCurrent(settings);
     auto transport = pav::api::TransportSettings::FromSettings(settings);
     auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
-    auto client = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
-                                                                      std::make_shared<engine::di::MessageBus>());
+    auto client =
+        std::make_shared<pav::api::PavServerRequestService>(sender, transport, std::make_shared<engine::di::MessageBus>());
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client);
     manager_->SetURL(server_->BaseUrl());
@@ -91,7 +92,8 @@ class BoardGameIntegration : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    return frame_pump::PumpFrames(world_.world, [this] { http_.Poll(); }, pred, maxFrames);
+    return frame_pump::PumpFrames(
+        world_.world, [this] { http_.Poll(); }, pred, maxFrames);
   }
 
   uipages_test::PageWorld world_;
@@ -109,7 +111,8 @@ TEST_F(BoardGameIntegration, TheClientWalksWhereTheServerWalkedTurnByTurn) {
     SCOPED_TRACE(seed);
     board_->Seed(seed);
     std::shared_ptr<ServerData::StartSugorokuGameResponseData> started;
-    auto start = manager_->StartSugorokuGame(1, stage_.DataVersion, 1, 7, [&](auto answer) { started = answer; }, nullptr);
+    auto start = manager_->StartSugorokuGame(
+        1, stage_.DataVersion, 1, 7, [&](auto answer) { started = answer; }, nullptr);
     ASSERT_TRUE(start.has_value());
     ASSERT_TRUE(Pump([&] { return start->IsCompleted(); }));
     ASSERT_NE(started, nullptr);
@@ -137,10 +140,12 @@ TEST_F(BoardGameIntegration, TheClientWalksWhereTheServerWalkedTurnByTurn) {
         return std::find(kinds.begin() + static_cast<std::ptrdiff_t>(before), kinds.end(), eSugorokuGameEvent::TurnEnd) !=
                    kinds.end() ||
                game->Phase() == eSugorokuPhase::Result || game->Phase() == eSugorokuPhase::GameOver;
-      })) << "turn " << turns;
+      })) << "turn "
+          << turns;
       ASSERT_TRUE(game->ApiTurnContext().has_value() && game->ApiTurnContext()->waypoints.has_value());
       const int last = game->ApiTurnContext()->waypoints->back().id;
-      EXPECT_EQ(context->CurrentCellData()->cell_number, last) << "turn " << turns << ": the client stands where the server walked";
+      EXPECT_EQ(context->CurrentCellData()->cell_number, last)
+          << "turn " << turns << ": the client stands where the server walked";
       if (game->Phase() != eSugorokuPhase::WaitCommand) break;
       // The server takes the turn end before the next roll.
       Pump([&] { return !manager_->IsConnecting(); });
@@ -160,7 +165,8 @@ TEST_F(BoardGameIntegration, TheClientWalksWhereTheServerWalkedTurnByTurn) {
 
 TEST_F(BoardGameIntegration, ASuspendedGameIsResumedWithItsTxidOrForceEndedOnTheServer) {
   std::shared_ptr<ServerData::StartSugorokuGameResponseData> started;
-  auto start = manager_->StartSugorokuGame(1, stage_.DataVersion, 1, 7, [&](auto answer) { started = answer; }, nullptr);
+  auto start = manager_->StartSugorokuGame(
+      1, stage_.DataVersion, 1, 7, [&](auto answer) { started = answer; }, nullptr);
   ASSERT_TRUE(start.has_value());
   ASSERT_TRUE(Pump([&] { return start->IsCompleted(); }));
   ASSERT_NE(started, nullptr);

@@ -24,8 +24,8 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   fs::create_directories(dir);
   const fs::path serverOut = dir / "devserver.out";
   const std::string settings = (root / "data/settings/local.json").string();
-  Child server({PAV_DEVSERVER, "--port", "0", "--data-dir", (dir / "server").string(), "--settings", settings,
-                "--sample", (root / "data/sample/assets").string()},
+  Child server({PAV_DEVSERVER, "--port", "0", "--data-dir", (dir / "server").string(), "--settings", settings, "--sample",
+                (root / "data/sample/assets").string()},
                serverOut);
   ASSERT_TRUE(server.Started());
 
@@ -35,8 +35,8 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
 
   const fs::path clientOut = dir / "client.out";
   // A loaded machine answers slowly; the run ends at home long before this frame budget.
-  const std::string command = "cd '" + root.string() + "' && '" + PAV_GAME_CLIENT + "' --server " + url +
-                              " --data-dir '" + (dir / "client").string() + "' --settings '" + settings + "' --frames 30000 > '" +
+  const std::string command = "cd '" + root.string() + "' && '" + PAV_GAME_CLIENT + "' --server " + url + " --data-dir '" +
+                              (dir / "client").string() + "' --settings '" + settings + "' --frames 30000 > '" +
                               clientOut.string() + "' 2>&1";
   const int clientStatus = std::system(command.c_str());
   const std::string client = Read(clientOut);

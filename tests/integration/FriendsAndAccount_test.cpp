@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "LocalClientFixture.h"
 #include "account/mirror/UserData.h"
 #include "boot/BootScenes.h"
 #include "boot/BootTestSupport.h"
@@ -30,6 +31,7 @@
 #include "devserver/TitleRoadHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -38,13 +40,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "home/HomeScene.h"
 #include "home/friends/FriendView.h"
 #include "home/friends/OtherFriendsPage.h"
-#include "foundation/widgets/toast/ToastObject.h"
 #include "ui/dialogs/WindowMessagePopup.h"
-#include "LocalClientFixture.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ class FriendsAndAccountIntegration : public LocalClientFixture {
     if (HasFatalFailure()) return;
     std::string error;
     ASSERT_TRUE(devserver::SocialApi::SeedPlayers(*server_.Accounts(), devserver::TitleRoad::SampleAccountId,
-                                                  engine::testing::SourceRoot() / "data/sample/social_players.json",
-                                                  &error))
+                                                  engine::testing::SourceRoot() / "data/sample/social_players.json", &error))
         << error;
     StartClient();
   }
@@ -84,7 +83,6 @@ class FriendsAndAccountIntegration : public LocalClientFixture {
         frames);
     return found;
   }
-
 };
 
 TEST_F(FriendsAndAccountIntegration, TheFriendsPageFetchesEachListOnceAndShowsThePlayers) {
@@ -92,7 +90,8 @@ TEST_F(FriendsAndAccountIntegration, TheFriendsPageFetchesEachListOnceAndShowsTh
   const long followsBefore = Count("/api/social/follow/list");
   const long continuesBefore = Count("/api/social/follow/list/continue");
   engine::Ref<OtherFriendsPage> page;
-  OtherFriendsPage::Open(500, [&](engine::Ref<OtherFriendsPage> p) { page = p; }, eFriendViewTab::Search);
+  OtherFriendsPage::Open(
+      500, [&](engine::Ref<OtherFriendsPage> p) { page = p; }, eFriendViewTab::Search);
   ASSERT_TRUE(Pump([&] { return page != nullptr && page->Connecting() != nullptr && !page->Connecting()->IsRunning(); }));
   // 30 followed players in pages of 25: the first page and one continuation.
   EXPECT_EQ(Count("/api/social/follow/list") - followsBefore, 1);
@@ -138,7 +137,8 @@ TEST_F(FriendsAndAccountIntegration, TheFriendsPageFetchesEachListOnceAndShowsTh
   ASSERT_TRUE(Pump([&] { return page == nullptr; }));
   const std::size_t before = Paths().size();
   engine::Ref<OtherFriendsPage> again;
-  OtherFriendsPage::Open(500, [&](engine::Ref<OtherFriendsPage> p) { again = p; }, eFriendViewTab::None);
+  OtherFriendsPage::Open(
+      500, [&](engine::Ref<OtherFriendsPage> p) { again = p; }, eFriendViewTab::None);
   ASSERT_TRUE(Pump([&] { return again != nullptr && !again->Connecting()->IsRunning(); }));
   EXPECT_EQ(Paths().size(), before);
   EXPECT_EQ(again->m_friendView->CurrentTab(), eFriendViewTab::MutualFollow);

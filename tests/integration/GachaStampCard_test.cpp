@@ -12,13 +12,13 @@
 #include <unistd.h>
 
 #include "RoadRun.h"
+#include "RoadRunFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/TitleRoad.h"
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "RoadRunFixture.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -58,7 +58,6 @@ class GachaStampCardRun : public RoadRunFixture {
     for (const auto& line : engine::Debug::Captured()) n += line.message.find(text) != std::string::npos ? 1 : 0;
     return n;
   }
-
 };
 
 TEST_F(GachaStampCardRun, TheCardOpensFromItsButtonAndADrawStampsAndPaysTheNextCell) {
@@ -75,9 +74,9 @@ TEST_F(GachaStampCardRun, TheCardOpensFromItsButtonAndADrawStampsAndPaysTheNextC
   // The side menu came up after the SDK's start.
   EXPECT_TRUE(world.HasLog("InitNavigationDrawer : True"));
   // Every piece of the card was there: templates, banner, texts, the stamp's sound.
-  for (const char* missing : {"GachaStampCardButton.prefab is not found", "Gacha_StampCard_10.prefab",
-                              "GachaStampCard_1/banner.png is not found", "se_41001.wav is not found",
-                              "no message for key GACHA_STAMP", "Invalid StampCount"}) {
+  for (const char* missing :
+       {"GachaStampCardButton.prefab is not found", "Gacha_StampCard_10.prefab", "GachaStampCard_1/banner.png is not found",
+        "se_41001.wav is not found", "no message for key GACHA_STAMP", "Invalid StampCount"}) {
     EXPECT_FALSE(world.HasLog(engine::LogType::Error, missing)) << missing;
   }
   // The page made one draw button from its template and one stamp-card button for the stamp gacha,

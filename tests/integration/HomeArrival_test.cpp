@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <set>
 #include <string>
 #include <system_error>
@@ -13,6 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "LocalClientFixture.h"
 #include "account/mirror/UserData.h"
 #include "boot/BootScenes.h"
 #include "boot/BootTestSupport.h"
@@ -27,18 +28,17 @@
 #include "devserver/TitleRoadHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "feeds/announce/WindowAnnounceImagePopup.h"
 #include "home/HomeScene.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
-#include "feeds/announce/WindowAnnounceImagePopup.h"
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "ui/pages/WindowPage.h"
-#include "LocalClientFixture.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ class HomeArrivalIntegration : public LocalClientFixture {
     devserver::HomeItemApi::AddExpiringLots(account.document, static_cast<std::int64_t>(std::time(nullptr)));
     ASSERT_TRUE(server_.Accounts()->Save(devserver::TitleRoad::SampleAccountId, account.document));
     // The board game's session query of the day-change road.
-    board_ = std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
-                                                      engine::testing::SourceRoot() / "data/sample/assets");
+    board_ =
+        std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
+                                                 engine::testing::SourceRoot() / "data/sample/assets");
     StartClient();
   }
   // Steps the world; every page that has finished opening is noted once and closed, as the
@@ -82,7 +83,9 @@ class HomeArrivalIntegration : public LocalClientFixture {
       const bool reward = engine::RefCast<WindowPageRewardItemViewBase>(page) != nullptr;
       const bool announce = engine::RefCast<WindowAnnounceImagePopup>(page) != nullptr;
       if (!expired && !reward && !announce) continue;
-      popups_.push_back(expired ? "expiring lots" : announce ? "announcement images" : "reward " + page->gameObject()->name());
+      popups_.push_back(expired    ? "expiring lots"
+                        : announce ? "announcement images"
+                                   : "reward " + page->gameObject()->name());
       page->Close();
     }
   }
@@ -120,7 +123,8 @@ TEST_F(HomeArrivalIntegration, TheDayChangeRoadShowsItsPopupsInOrderAndTheUsualR
   ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Unit; }, 3000));
   scene->ChangeState(eHomeStateData::Home);
   ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Home; }, 3000));
-  frame_pump::RunFrames(world_, [this] { AfterStep(); }, 300);
+  frame_pump::RunFrames(
+      world_, [this] { AfterStep(); }, 300);
   EXPECT_EQ(popups_.size(), before);
   EXPECT_EQ(Count("/api/purchase/vcr/record/list"), 1);
   EXPECT_EQ(Count("/api/reminder/flag/checkoff"), 1);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "boardgame/core/SugorokuStageSelect.h"
 #include "boot/BootScenes.h"
 #include "boot/BootTestSupport.h"
 #include "boot/ClientWiring.h"
@@ -17,27 +18,26 @@
 #include "boot/title/pages/OtherOptionPage.h"
 #include "devserver/DevServer.h"
 #include "devserver/FeedsApi.h"
+#include "devserver/PlatformStore.h"
 #include "devserver/SampleBundles.h"
 #include "devserver/SugorokuApi.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
 #include "devserver/VotesApi.h"
-#include "devserver/PlatformStore.h"
-#include "boardgame/core/SugorokuStageSelect.h"
 #include "engine/assets/TemplateEvent.h"
-#include "events/bingo/BingoPage.h"
-#include "feeds/vote/PopularVoteView.h"
-#include "shop/ranch/RanchView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "events/bingo/BingoPage.h"
 #include "feeds/announce/WindowAnnounceImagePopup.h"
 #include "feeds/battlelog/HomeWindowPageBattleLog.h"
 #include "feeds/news/HomeWindowPageNews.h"
+#include "feeds/vote/PopularVoteView.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/friends/OtherFriendsPage.h"
@@ -47,11 +47,11 @@
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/present/HomeWindowPagePresent.h"
+#include "shop/ranch/RanchView.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/WindowPage.h"
 #include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -60,10 +60,11 @@ class HomeButtonsIntegration : public ::testing::Test {
   void SetUp() override {
     std::string error;
     const std::string settingsFile = (engine::testing::SourceRoot() / "data/settings/local.json").string();
-    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", dir_ / "host", "1",
-                                                     settingsFile);
+    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", dir_ / "host",
+                                                     "1", settingsFile);
     ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
-    ASSERT_TRUE(devserver::FeedsApi::PublishNews(engine::testing::SourceRoot() / "data/sample/news", dir_ / "host", &error)) << error;
+    ASSERT_TRUE(devserver::FeedsApi::PublishNews(engine::testing::SourceRoot() / "data/sample/news", dir_ / "host", &error))
+        << error;
     ASSERT_TRUE(server_.Start(&error)) << error;
     engine::Settings settings = engine::Settings::LoadFile(settingsFile);
     settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
@@ -73,8 +74,9 @@ class HomeButtonsIntegration : public ::testing::Test {
     host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
                                                        settings.GetString("server.secrets.rsaSigningSecret"));
     ASSERT_TRUE(host_->Ready());
-    board_ = std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
-                                                      engine::testing::SourceRoot() / "data/sample/assets");
+    board_ =
+        std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
+                                                 engine::testing::SourceRoot() / "data/sample/assets");
     store_ = std::make_unique<devserver::PlatformStore>(server_.Routes());
     ASSERT_TRUE(devserver::VotesApi::SeedCampaign(*server_.Accounts(), devserver::TitleRoad::SampleAccountId,
                                                   engine::testing::SourceRoot() / "data/sample/popular_vote.json", &error))
@@ -117,7 +119,8 @@ class HomeButtonsIntegration : public ::testing::Test {
         bonus->OnSkip();
         continue;
       }
-      if (engine::RefCast<WindowPageExpiredItemViewPopup>(page) != nullptr || engine::RefCast<WindowPageRewardItemViewBase>(page) != nullptr ||
+      if (engine::RefCast<WindowPageExpiredItemViewPopup>(page) != nullptr ||
+          engine::RefCast<WindowPageRewardItemViewBase>(page) != nullptr ||
           engine::RefCast<WindowAnnounceImagePopup>(page) != nullptr) {
         page->Close();
       }
@@ -138,7 +141,8 @@ class HomeButtonsIntegration : public ::testing::Test {
   template <class T>
   static engine::Ref<T> OpenPage() {
     for (const auto& page : engine::FindObjectsOfType<T>()) {
-      if (page != nullptr && page->gameObject()->activeInHierarchy() && !page->IsOpening() && !page->IsStartClosing()) return page;
+      if (page != nullptr && page->gameObject()->activeInHierarchy() && !page->IsOpening() && !page->IsStartClosing())
+        return page;
     }
     return nullptr;
   }
@@ -162,11 +166,15 @@ class HomeButtonsIntegration : public ::testing::Test {
     engine::Ref<engine::Button> button = HomeButton(home, name);
     ASSERT_NE(button, nullptr) << name;
     button->onClick().Invoke();
-    ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == state && !scene->GetStateManager()->IsChanging(); }, 3000))
+    ASSERT_TRUE(Pump(
+        [&] { return scene->GetStateManager()->GetNowState() == state && !scene->GetStateManager()->IsChanging(); }, 3000))
         << name;
     scene->ChangeState(eHomeStateData::Home);
-    ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Home && !scene->GetStateManager()->IsChanging(); },
-                     3000));
+    ASSERT_TRUE(Pump(
+        [&] {
+          return scene->GetStateManager()->GetNowState() == eHomeStateData::Home && !scene->GetStateManager()->IsChanging();
+        },
+        3000));
     Pump([] { return false; }, 200);
   }
 
@@ -188,7 +196,8 @@ TEST_F(HomeButtonsIntegration, EveryButtonOfTheHomeScreenOpensItsScreen) {
   engine::Ref<HomeScene> scene = HomeScene::Current();
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->GetStateManager()->GetNowState(), eHomeStateData::Home);
-  engine::Ref<HomeStateController> home = engine::RefCast<HomeStateController>(scene->GetStateManager()->NowStateController());
+  engine::Ref<HomeStateController> home =
+      engine::RefCast<HomeStateController>(scene->GetStateManager()->NowStateController());
   ASSERT_NE(home, nullptr);
   // The sample's two home banners make four slides.
   const std::string line = DescribeHomeButtons(*home);
@@ -210,8 +219,11 @@ TEST_F(HomeButtonsIntegration, EveryButtonOfTheHomeScreenOpensItsScreen) {
   change(engine::EventCall{sender, nullptr, "11", {}});
   EXPECT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Mission; }, 3000));
   scene->ChangeState(eHomeStateData::Home);
-  ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Home && !scene->GetStateManager()->IsChanging(); },
-                   3000));
+  ASSERT_TRUE(Pump(
+      [&] {
+        return scene->GetStateManager()->GetNowState() == eHomeStateData::Home && !scene->GetStateManager()->IsChanging();
+      },
+      3000));
   Pump([] { return false; }, 200);
 
   ExpectPageOf<HomeWindowPageNews>(home, "NoticeButton");

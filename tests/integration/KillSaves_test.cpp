@@ -13,9 +13,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -26,10 +26,10 @@
 #include "devserver/DevServer.h"
 #include "devserver/LocalServer.h"
 #include "devserver/PlatformStore.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/FileLocalDataRepository.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ class KillScratch {
 
 // The local settings, whose save keys encipher the files as the client's do.
 void UseLocalSaveKeys() {
-  engine::Settings::SetCurrent(engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+  engine::Settings::SetCurrent(
+      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
 }
 
 // What generation `g` writes into each kind: a number, a list and two texts (one large, so that its
@@ -90,8 +91,10 @@ KilledValue ReadKilled(FileLocalDataRepository& repository, Kind kind, int (*gen
     if (!decoded) return false;
     accepted = true;
     const int g = generationOf(*decoded);
-    if (whole(*decoded, g)) out.generation = g;
-    else out.damaged = true;
+    if (whole(*decoded, g))
+      out.generation = g;
+    else
+      out.damaged = true;
     return true;
   });
   if (!accepted) out.damaged = true;
@@ -111,12 +114,12 @@ std::map<Kind, KilledValue> ReadAllKilled(const fs::path& dir) {
   values[Kind::ViewQuestChapters] = ReadKilled<std::vector<int>>(
       repository, Kind::ViewQuestChapters, [](const std::vector<int>& v) { return v.empty() ? -1 : v.front(); },
       [](const std::vector<int>& v, int g) { return v == KillListOf(g); });
-  values[Kind::UserId] = ReadKilled<std::string>(
-      repository, Kind::UserId, &KillTextGeneration,
-      [](const std::string& v, int g) { return v == KillTextOf(g, kKillSmallText); });
-  values[Kind::TrackingServiceHistory] = ReadKilled<std::string>(
-      repository, Kind::TrackingServiceHistory, &KillTextGeneration,
-      [](const std::string& v, int g) { return v == KillTextOf(g, kKillLargeText); });
+  values[Kind::UserId] =
+      ReadKilled<std::string>(repository, Kind::UserId, &KillTextGeneration,
+                              [](const std::string& v, int g) { return v == KillTextOf(g, kKillSmallText); });
+  values[Kind::TrackingServiceHistory] =
+      ReadKilled<std::string>(repository, Kind::TrackingServiceHistory, &KillTextGeneration,
+                              [](const std::string& v, int g) { return v == KillTextOf(g, kKillLargeText); });
   return values;
 }
 
@@ -254,8 +257,9 @@ class KillProgramTest : public ::testing::Test {
   }
 
   std::vector<std::string> ClientArgs(const std::vector<std::string>& extra) const {
-    std::vector<std::string> args{PAV_GAME_CLIENT, "--server", server_->BaseUrl(), "--data-dir",
-                                  (scratch_->dir() / "client").string(), "--frames", "60000"};
+    std::vector<std::string> args{
+        PAV_GAME_CLIENT, "--server", server_->BaseUrl(), "--data-dir", (scratch_->dir() / "client").string(),
+        "--frames",      "60000"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
   }
@@ -306,7 +310,7 @@ class KillProgramTest : public ::testing::Test {
   std::map<std::string, int> AnsweredChanges(Clock::time_point from) const {
     // (The login bonus is asked again by every run; the server stamps a day once.)
     static const std::set<std::string> kChanging = {"quest/start", "quest/end", "gacha/draw", "sales/exchange/item",
-                                                     "unit/enhancement"};
+                                                    "unit/enhancement"};
     std::size_t seen = server_->Server().Log().Entries().size();
     for (int quiet = 0; quiet < 3;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));

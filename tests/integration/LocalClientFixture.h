@@ -48,8 +48,8 @@ class LocalClientFixture : public ::testing::Test {
     const std::string settingsFile = (engine::testing::SourceRoot() / "data/settings/local.json").string();
     if (withBundles_) {
       // The home's state screens come from the asset host: without them no state can be entered.
-      const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets",
-                                                       dir_ / "host", "1", settingsFile);
+      const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", dir_ / "host",
+                                                       "1", settingsFile);
       ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
     }
     ASSERT_TRUE(server_.Start(&error)) << error;
@@ -94,7 +94,8 @@ class LocalClientFixture : public ::testing::Test {
 
   // Frames as the client runs them, delivering HTTP answers, until pred holds (bounded).
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    return frame_pump::PumpFrames(world_, [this] { AfterStep(); }, pred, maxFrames);
+    return frame_pump::PumpFrames(
+        world_, [this] { AfterStep(); }, pred, maxFrames);
   }
   // Arrival comes before the home's entry flow has entered and shown its first state; the player
   // can touch nothing until then, so neither may the test.

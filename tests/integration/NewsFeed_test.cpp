@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "FramePump.h"
 #include "devserver/DevServer.h"
 #include "devserver/FeedsApi.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/Text.h"
 #include "feeds/news/NewsData.h"
 #include "feeds/news/UiMarkupParser.h"
-#include "FramePump.h"
-#include "engine/json/Json.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -32,7 +32,8 @@ class NewsFeedTest : public ::testing::Test {
     engine::EngineRuntime::Install();
     fs::remove_all(Host());
     std::string error;
-    ASSERT_TRUE(devserver::FeedsApi::PublishNews(engine::testing::SourceRoot() / "data/sample/news", Host(), &error)) << error;
+    ASSERT_TRUE(devserver::FeedsApi::PublishNews(engine::testing::SourceRoot() / "data/sample/news", Host(), &error))
+        << error;
     devserver::DevServerOptions options;
     options.assetsDir = Host();
     server = std::make_unique<devserver::DevServer>(options);
@@ -48,7 +49,8 @@ class NewsFeedTest : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-    return frame_pump::PumpFrames(world, [] {}, done, maxFrames, 0.01f);
+    return frame_pump::PumpFrames(
+        world, [] {}, done, maxFrames, 0.01f);
   }
 
   // Updates the repository; true on success, false on failure, none when nothing came.

@@ -1,7 +1,7 @@
 // The platform store SDK's signed request, through the Android library stand-in, against the
 // stand-in server on an ephemeral loopback port.
-#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
+#include "engine/testing/SourceRoot.h"
 
 #include <filesystem>
 #include <mutex>
@@ -9,15 +9,13 @@
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/sdk/ZuvSdk.h"
 #include "devserver/DevServer.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
-#include "engine/json/Json.h"
 
 namespace {
 
-std::filesystem::path LocalSettingsPath() {
-  return engine::testing::SourceRoot() / "data/settings/local.json";
-}
+std::filesystem::path LocalSettingsPath() { return engine::testing::SourceRoot() / "data/settings/local.json"; }
 
 TEST(PlatformMakeRequest, ThePostDataReachesTheServerAndItsAnswerComesBack) {
   engine::testing::World world;

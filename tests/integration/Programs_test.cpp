@@ -75,7 +75,8 @@ TEST(ScriptsRun, AFailingBuildShowsTheCompilersErrorsAndExitsNonZero) {
   const int status = RunIn(Root(), "PAV_RUN_BUILD_DIR=" + Quoted(build) + " BUILD_JOBS=1 scripts/run --until title", out);
   const std::string text = Read(out);
   EXPECT_EQ(status, 1) << text;
-  EXPECT_NE(text.find("scripts/run: building client_app battlerun devserver in " + build.string()), std::string::npos) << text;
+  EXPECT_NE(text.find("scripts/run: building client_app battlerun devserver in " + build.string()), std::string::npos)
+      << text;
   // Ninja's own progress, and the compiler's error naming the unit and the fault.
   EXPECT_NE(text.find("[1/"), std::string::npos) << text;
   EXPECT_NE(text.find("broken.cpp"), std::string::npos) << text;
@@ -115,7 +116,8 @@ TEST(GameClientProgram, EveryBadOptionIsRefusedUpFrontWithOneLineNamingIt) {
       {"--nosuch", {"--nosuch"}},
       // With either server, saves that cannot be written end the run before it starts.
       {"--data-dir " + Quoted(readOnly), {"--data-dir", "the saves cannot be written"}, permissionsHold},
-      {"--server http://127.0.0.1:9 --data-dir " + Quoted(readOnly), {"--data-dir", "the saves cannot be written"},
+      {"--server http://127.0.0.1:9 --data-dir " + Quoted(readOnly),
+       {"--data-dir", "the saves cannot be written"},
        permissionsHold},
   };
   const fs::path out = scratch.dir() / "client.out";
@@ -162,7 +164,8 @@ TEST(GameClientProgram, SavesThatCannotBeWrittenFailTheRunAndSaySo) {
   std::ofstream(data / "Save") << "not a folder";
   const fs::path out = scratch.dir() / "client.out";
   EXPECT_EQ(RunIn(Root(), Client() + " --data-dir " + Quoted(data) + " --until title --frames 30000", out), 1) << Read(out);
-  EXPECT_NE(Read(out).find("client: the road did not end: --data-dir " + data.string() + ": "), std::string::npos) << Read(out);
+  EXPECT_NE(Read(out).find("client: the road did not end: --data-dir " + data.string() + ": "), std::string::npos)
+      << Read(out);
   EXPECT_NE(Read(out).find("could not be written (the last: " + (data / "Save").string()), std::string::npos) << Read(out);
 }
 

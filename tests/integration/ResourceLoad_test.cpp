@@ -1,8 +1,8 @@
 // The resource loader against the stand-in asset host, with bundles built by mkbundle.
 #include <gtest/gtest.h>
 
-#include "engine/testing/SourceRoot.h"
 #include <unistd.h>
+#include "engine/testing/SourceRoot.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -13,21 +13,21 @@
 #include <thread>
 #include <vector>
 
+#include "FramePump.h"
 #include "devserver/DevServer.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
+#include "foundation/core/cConstData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/core/cConstData.h"
-#include "FramePump.h"
-#include "engine/json/Json.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -70,7 +70,8 @@ class ResourceLoadTest : public ::testing::Test {
       "Dep/A": {"dependencies": ["Dep/B"]},
       "Later/L": {"no_1st_dl": true}}})");
     const std::string command = std::string(PAV_MKBUNDLE) + " " + input.string() + " " + HostDir().string() +
-                                " --version 1 --settings " + kSettings + " > " + (Root() / "mkbundle.log").string() + " 2>&1";
+                                " --version 1 --settings " + kSettings + " > " + (Root() / "mkbundle.log").string() +
+                                " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(Root() / "mkbundle.log");
   }
   static void TearDownTestSuite() { fs::remove_all(Root()); }
@@ -93,7 +94,8 @@ class ResourceLoadTest : public ::testing::Test {
 
   // Steps frames of 10 ms, giving the loopback a moment between them.
   bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-    return frame_pump::PumpFrames(world, [] {}, done, maxFrames, 0.01f);
+    return frame_pump::PumpFrames(
+        world, [] {}, done, maxFrames, 0.01f);
   }
   std::size_t Requests(const std::string& path) { return server->Log().Count("GET", path); }
   std::size_t BundleRequests() {
@@ -174,7 +176,8 @@ TEST_F(ResourceLoadTest, TwoLoadsOfOneBundleSendOneRequestAndALoadedBundleAnswer
 
   const int frame = engine::Time::frameCount();
   bool again = false;
-  loader->LoadAssetAsync<engine::TextAsset>("Many/b1/x.txt", [&](std::shared_ptr<engine::TextAsset> a) { again = a != nullptr; });
+  loader->LoadAssetAsync<engine::TextAsset>("Many/b1/x.txt",
+                                            [&](std::shared_ptr<engine::TextAsset> a) { again = a != nullptr; });
   EXPECT_TRUE(again);
   EXPECT_EQ(engine::Time::frameCount(), frame);
   EXPECT_EQ(Requests(BundlePath("Many/b1")), 1u);
@@ -230,10 +233,11 @@ TEST_F(ResourceLoadTest, DownloadSizeAndTheBulkDownloadFillTheCache) {
 
   std::optional<bool> result;
   std::vector<std::int64_t> progress;
-  loader->DownloadUpdateAsset([&](bool ok) { result = ok; }, [&](std::int64_t done, std::int64_t total) {
-    progress.push_back(done);
-    EXPECT_EQ(total, 16);
-  });
+  loader->DownloadUpdateAsset([&](bool ok) { result = ok; },
+                              [&](std::int64_t done, std::int64_t total) {
+                                progress.push_back(done);
+                                EXPECT_EQ(total, 16);
+                              });
   ASSERT_TRUE(Pump([&] { return result.has_value(); }));
   EXPECT_TRUE(*result);
   EXPECT_EQ(progress.size(), 16u);

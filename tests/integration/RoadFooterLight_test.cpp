@@ -15,13 +15,12 @@ namespace {
 #ifdef PAV_GAME_CLIENT
 
 TEST(RoadFooterLight, AfterTheLastStepTheFooterLightsTheStateShown) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("road-footer-" + std::to_string(::getpid()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("road-footer-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::filesystem::path out = dir / "client.log";
-  const int code = program_support::RunIn(engine::testing::SourceRoot(),
-                                          std::string(PAV_GAME_CLIENT) + " --data-dir '" + (dir / "data").string() + "'", out);
+  const int code = program_support::RunIn(
+      engine::testing::SourceRoot(), std::string(PAV_GAME_CLIENT) + " --data-dir '" + (dir / "data").string() + "'", out);
   const std::string log = program_support::Read(out);
   ASSERT_EQ(code, 0) << log;
   // The summary's description of the home scene, after the road's last step (back to Home).

@@ -46,8 +46,8 @@ TEST(RoadReplay, TheRunnerReplaysTheRoadsBattleTickForTickAndRefusesADamagedReco
 
   const fs::path clientOut = dir / "client.out";
   ASSERT_EQ(RunIn(std::string("'") + PAV_GAME_CLIENT + "' --data-dir '" + (dir / "client").string() +
-                    "' --until battle --record '" + record.string() + "' --frames 30000",
-                clientOut),
+                      "' --until battle --record '" + record.string() + "' --frames 30000",
+                  clientOut),
             0)
       << Read(clientOut);
   ASSERT_TRUE(fs::exists(record)) << Read(clientOut);

@@ -16,15 +16,15 @@
 
 #include "RoadDriver.h"
 #include "RoadRun.h"
+#include "RoadRunFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/FaultInjector.h"
 #include "devserver/LocalServer.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
+#include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "RoadRunFixture.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -56,7 +56,9 @@ class RoadRetry : public RoadRunFixture {
     options.scriptText = script;
     options.echo = false;
     if (!faultPath.empty()) {
-      options.onServer = [faultPath, fault](devserver::LocalServer& local) { local.Server().Faults().Add(faultPath, fault); };
+      options.onServer = [faultPath, fault](devserver::LocalServer& local) {
+        local.Server().Faults().Add(faultPath, fault);
+      };
     }
     return RoadRun::Run(options);
   }
@@ -82,7 +84,6 @@ class RoadRetry : public RoadRunFixture {
     }
     EXPECT_EQ(shown, 1);
   }
-
 };
 
 // "press" waits until the button is there: the step after a dropped request only passes once the
@@ -210,7 +211,8 @@ TEST_F(RoadRetry, AQuestStartWithoutItsTransactionIsRefusedWithItsDialogAndNoBat
     EXPECT_FALSE(road.finished);
     EXPECT_FALSE(road.battleEnd.has_value());
     bool refused = false;
-    for (const std::string& dialog : road.dialogs) refused |= dialog.find("The server's answer could not be handled.") != std::string::npos;
+    for (const std::string& dialog : road.dialogs)
+      refused |= dialog.find("The server's answer could not be handled.") != std::string::npos;
     EXPECT_TRUE(refused) << road.failure;
     const nlohmann::ordered_json account = AccountIn(dir);
     EXPECT_TRUE(!account.contains("quests") || account["quests"].empty()) << account["quests"].dump();
@@ -226,8 +228,14 @@ TEST_F(RoadRetry, NumbersOutOfTheirRangeInTheLoginBonusQuestRecordsAndStoryListA
   const Case cases[] = {
       {"login-bonus day -1", [](Json& doc) { doc["login_bonus_sheets"][0]["progress"] = -1; }},
       {"login-bonus day 2^31", [](Json& doc) { doc["login_bonus_sheets"][0]["progress"] = 2147483648LL; }},
-      {"quest wins -1", [](Json& doc) { doc["quests"] = Json::array({{{"quest_id", 1}, {"wins", -1}, {"tries", 1}}}); }},
-      {"quest id 2^31", [](Json& doc) { doc["quests"] = Json::array({{{"quest_id", 2147483648LL}, {"wins", 1}, {"tries", 1}}}); }},
+      {"quest wins -1",
+       [](Json& doc) {
+         doc["quests"] = Json::array({{{"quest_id", 1}, {"wins", -1}, {"tries", 1}}});
+       }},
+      {"quest id 2^31",
+       [](Json& doc) {
+         doc["quests"] = Json::array({{{"quest_id", 2147483648LL}, {"wins", 1}, {"tries", 1}}});
+       }},
       {"story number -1", [](Json& doc) { doc["stories"][0]["id"] = "story.4.1001.-1"; }},
       {"story number 2^31", [](Json& doc) { doc["stories"][0]["id"] = "story.4.1001.2147483648"; }},
   };
@@ -246,7 +254,8 @@ TEST_F(RoadRetry, NumbersOutOfTheirRangeInTheLoginBonusQuestRecordsAndStoryListA
     const RoadResult road = WalkIn(dir, kToHome);
     EXPECT_FALSE(road.finished);
     bool refused = false;
-    for (const std::string& dialog : road.dialogs) refused |= dialog.find("The server's answer could not be handled.") != std::string::npos;
+    for (const std::string& dialog : road.dialogs)
+      refused |= dialog.find("The server's answer could not be handled.") != std::string::npos;
     EXPECT_TRUE(refused) << road.failure;
     EXPECT_EQ(road.loginBonus, "");
   }

@@ -122,7 +122,8 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   // Each deployed unit's skill is tapped as it comes ready, through the command layer.
   EXPECT_NE(log.find("battle: a unit's skill at tick"), std::string::npos);
   EXPECT_GE(RoadWorldNumber(log, "skills used "), 1);
-  EXPECT_EQ(RoadWorldNumber(log, "skills used "), static_cast<long long>(RoadWorldLines(log, "a unit's skill at tick").size()));
+  EXPECT_EQ(RoadWorldNumber(log, "skills used "),
+            static_cast<long long>(RoadWorldLines(log, "a unit's skill at tick").size()));
   // The quest took its cost (5) from a full gauge of the first rank (50).
   EXPECT_NE(log.find("account before: stamina 50/50, level 1"), std::string::npos);
   EXPECT_EQ(RoadWorldNumber(log, "takes the field; stamina "), 45);
@@ -176,7 +177,8 @@ TEST_F(RoadWorld, ManyRunsOnOneDataDirectoryEachContinueTheAccount) {
   long long lastExp = -1;
   for (int run = 1; run <= kRuns; ++run) {
     std::string log;
-    ASSERT_EQ(RunRoadWorldClient(dir_, &log), 0) << "run " << run << ": " << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    ASSERT_EQ(RunRoadWorldClient(dir_, &log), 0)
+        << "run " << run << ": " << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     ExpectACleanLog(log, run);
     // Only the first run downloads; later ones find every bundle kept.
     if (run > 1) {

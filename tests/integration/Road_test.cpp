@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "RoadRun.h"
+#include "RoadRunFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
+#include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "RoadRunFixture.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -73,7 +73,6 @@ class RoadIntegration : public RoadRunFixture {
         n += prize["prize"].value("rid", std::string()) == "wallet.unit_exp.r_all" ? 1 : 0;
     return n;
   }
-
 };
 
 TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {

@@ -7,28 +7,28 @@
 #include <filesystem>
 #include <thread>
 
-#include "foundation/core/ServiceLocator.h"
-#include "engine/testing/SourceRoot.h"
+#include "FramePump.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/PlatformStore.h"
 #include "engine/core/Application.h"
 #include "engine/net/HttpClient.h"
-#include "foundation/core/cConstData.h"
 #include "engine/settings/Settings.h"
-#include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "engine/testing/SourceRoot.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/core/cConstData.h"
 #include "server/access/QueuedRequest.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/records/ApiRecordFamily.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
-#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
-#include "FramePump.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ ENGINE_JSON_FIELDS(AesProbe, n)
 class ProbeService : public ServerRequestService<AesProbe, ServerData::ResponseDataBase> {};
 
 engine::Settings LocalSettings() {
-  return engine::Settings::LoadFile(
-      (engine::testing::SourceRoot() / "data/settings/local.json").string());
+  return engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
 }
 
 class ServerAccessIntegration : public ::testing::Test {
@@ -84,8 +83,8 @@ class ServerAccessIntegration : public ::testing::Test {
 
     auto transport = pav::api::TransportSettings::FromSettings(settings);
     auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
-    client_ = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
-                                                                  std::make_shared<engine::di::MessageBus>());
+    client_ =
+        std::make_shared<pav::api::PavServerRequestService>(sender, transport, std::make_shared<engine::di::MessageBus>());
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client_);
     manager_->SetURL(server_.BaseUrl());
@@ -97,7 +96,8 @@ class ServerAccessIntegration : public ::testing::Test {
 
   // Frames as the client runs them, polling the HTTP client, until pred holds (bounded).
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    return frame_pump::PumpFrames(world_.world, [this] { http_.Poll(); }, pred, maxFrames);
+    return frame_pump::PumpFrames(
+        world_.world, [this] { http_.Poll(); }, pred, maxFrames);
   }
 
   void InstallLoginDirectly() {
@@ -161,8 +161,8 @@ TEST_F(ServerAccessIntegration, ALoginWithABadSignatureIsRefusedAndNothingIsInst
   pav::api::Configuration::ApiKeyExtra().erase("x-sl-token");
   login_.SetSigningSecret("another-secret-1234");
   std::vector<std::string> log;
-  auto login = manager_->ZuvLogin([&](auto) { log.push_back("login"); },
-                                  [&](std::exception_ptr) { log.push_back("login error"); });
+  auto login =
+      manager_->ZuvLogin([&](auto) { log.push_back("login"); }, [&](std::exception_ptr) { log.push_back("login error"); });
   EXPECT_TRUE(DialogShown("112 (400)"));
   EXPECT_EQ(log, std::vector<std::string>{"login error"});
   EXPECT_EQ(pav::api::Configuration::ApiKeyExtra().count("x-sl-token"), 0u);
@@ -238,7 +238,8 @@ TEST_F(ServerAccessIntegration, AStallLongerThanTheTimeoutShows828) {
 TEST_F(ServerAccessIntegration, ThePlatformNicknameReachesTheMirror) {
   store_.SetNickname("Mio");
   std::vector<std::string> log;
-  auto task = manager_->GetZuvNickname([&](auto) { log.push_back("ok"); }, [&](std::exception_ptr) { log.push_back("error"); });
+  auto task =
+      manager_->GetZuvNickname([&](auto) { log.push_back("ok"); }, [&](std::exception_ptr) { log.push_back("error"); });
   ASSERT_TRUE(task.has_value());
   ASSERT_TRUE(Pump([&] { return task->IsCompleted(); }));
   EXPECT_EQ(log, std::vector<std::string>{"ok"});
@@ -282,8 +283,8 @@ TEST_F(ServerAccessIntegration, AProcedureTheServerRefusesEndsInTheErrorDialog) 
   InstallLoginDirectly();
   server_.Faults().Add("/gha/payment/procedure", devserver::Fault::Answer(500, "down").Once());
   std::vector<std::string> log;
-  manager_->StartPayment("sku.1", "n", "d", 5, 1, "", [&](auto) { log.push_back("ok"); },
-                         [&](std::exception_ptr) { log.push_back("error"); });
+  manager_->StartPayment(
+      "sku.1", "n", "d", 5, 1, "", [&](auto) { log.push_back("ok"); }, [&](std::exception_ptr) { log.push_back("error"); });
   EXPECT_TRUE(DialogShown("828 (0)"));
   EXPECT_EQ(log, std::vector<std::string>{"error"});
   EXPECT_FALSE(store_.Payments().at(0).procedure);

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "boot/BootScenes.h"
-#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
+#include "boot/ClientWiring.h"
 #include "boot/title/TitleAccountSummary.h"
-#include "home/HomeScene.h"
 #include "boot/title/TitleScene.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformStore.h"
@@ -24,12 +23,13 @@
 #include "devserver/TitleRoadHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "home/HomeScene.h"
 #include "masterdata/DataBaseManager.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ class TitleDownloadIntegration : public ::testing::Test {
 
   void SetUp() override {
     fs::remove_all(Root());
-    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets",
-                                                     Root() / "host", "1", SettingsFile());
+    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", Root() / "host",
+                                                     "1", SettingsFile());
     ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
     bundles_ = built.bundles;
   }
@@ -176,7 +176,8 @@ TEST_F(TitleDownloadIntegration, ABundleVersionChangeBeforeTheTitleFetchesTheBun
   // The boot's version fetched the first list; the title's new version drops it, so the size
   // check asks for the list of the new version.
   auto first = [&](const std::string& part) {
-    return std::find_if(run.lists.begin(), run.lists.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    return std::find_if(run.lists.begin(), run.lists.end(),
+                        [&](const std::string& p) { return p.find(part) != std::string::npos; });
   };
   ASSERT_NE(first("/ver_1/"), run.lists.end());
   ASSERT_NE(first("/ver_2/"), run.lists.end());

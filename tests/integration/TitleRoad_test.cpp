@@ -3,36 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <system_error>
 #include <chrono>
+#include <cstdio>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include "LocalClientFixture.h"
+#include "account/mirror/UserData.h"
 #include "boot/BootScenes.h"
-#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
+#include "boot/ClientWiring.h"
 #include "boot/title/TitleAccountSummary.h"
-#include "home/HomeScene.h"
 #include "boot/title/TitleScene.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformStore.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
-#include "account/mirror/UserData.h"
-#include "foundation/core/cConstData.h"
-#include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "foundation/core/cConstData.h"
+#include "home/HomeScene.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/ServerAccessManager.h"
-#include "LocalClientFixture.h"
-#include "engine/json/Json.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
     const char* path;
     long times;
   };
-  for (const Count& c : {Count{"/api/asset_bundle/version", 2}, Count{"/api/social/rental_units", 1},
-                         Count{"/api/limit/list/seq_start", 3}, Count{"/api/period/list/seq_start", 1},
-                         Count{"/api/skin/all", 1}}) {
+  for (const Count& c :
+       {Count{"/api/asset_bundle/version", 2}, Count{"/api/social/rental_units", 1}, Count{"/api/limit/list/seq_start", 3},
+        Count{"/api/period/list/seq_start", 1}, Count{"/api/skin/all", 1}}) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), c.path), c.times) << c.path;
   }
   EXPECT_LT(at("/api/asset_bundle/version"), at("/api/player/init"));
@@ -98,8 +98,8 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   // The premium benefits, the preferences, the lottery list and the followed players (30 in
   // pages of 25) come from the server; the home preferences are repaired once and the unnamed
   // player gets a name and a bio. No lottery has a stamp card, so no stamp records are asked for.
-  for (const Count& c : {Count{"/api/vip/zuv_premium/benefits", 1}, Count{"/api/prefs/list", 1},
-                         Count{"/api/prefs/set", 1}, Count{"/api/gacha/list", 1}, Count{"/api/social/follow/list", 1},
+  for (const Count& c : {Count{"/api/vip/zuv_premium/benefits", 1}, Count{"/api/prefs/list", 1}, Count{"/api/prefs/set", 1},
+                         Count{"/api/gacha/list", 1}, Count{"/api/social/follow/list", 1},
                          Count{"/api/social/follow/list/continue", 1}, Count{"/api/social/user_text/update", 2},
                          Count{"/api/gacha/stamp_record/list", 0}, Count{"/api/sales/sp_favor/list", 1}}) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), c.path), c.times) << c.path;
@@ -136,8 +136,7 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(account.Name, engine::Settings::Current().GetString("platform.zuvLibrary.standIn.nickname"));
   EXPECT_EQ(account.Bio, "よろしくお願いします");
   ASSERT_FALSE(account.Wallets.empty());
-  EXPECT_NE(std::find_if(account.Wallets.begin(), account.Wallets.end(),
-                         [](const auto& w) { return w.second == 1500; }),
+  EXPECT_NE(std::find_if(account.Wallets.begin(), account.Wallets.end(), [](const auto& w) { return w.second == 1500; }),
             account.Wallets.end());
 }
 

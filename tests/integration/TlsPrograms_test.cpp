@@ -67,7 +67,8 @@ class TlsProgramsTest : public ::testing::Test {
     const fs::path out = dir_ / "client.out";
     const std::string command = "cd '" + engine::testing::SourceRoot().string() + "' && '" + PAV_GAME_CLIENT +
                                 "' --server " + url + " --data-dir '" + (dir_ / "client").string() + "' --settings '" +
-                                settings + "' --until home --frames 30000" + (log ? " --log" : "") + " > '" + out.string() + "' 2>&1";
+                                settings + "' --until home --frames 30000" + (log ? " --log" : "") + " > '" + out.string() +
+                                "' 2>&1";
     *status = std::system(command.c_str());
     return Read(out);
   }

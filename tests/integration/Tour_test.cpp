@@ -12,14 +12,14 @@
 #include <unistd.h>
 
 #include "RoadRun.h"
+#include "RoadRunFixture.h"
 #include "RoadTour.h"
 #include "devserver/AccountStore.h"
 #include "devserver/TitleRoad.h"
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "RoadRunFixture.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ class TourIntegration : public RoadRunFixture {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-
 };
 
 TEST_F(TourIntegration, TheTourOpensEveryHomeHubScreenOnceAndEndsAtHomeWithoutAnErrorOnTheLog) {
@@ -52,9 +51,9 @@ TEST_F(TourIntegration, TheTourOpensEveryHomeHubScreenOnceAndEndsAtHomeWithoutAn
   ASSERT_EQ(result.exitCode, 0) << result.failure << "\n" << err;
   EXPECT_TRUE(result.finished);
 
-  const std::vector<std::string> screens = {"title",   "home",    "missions", "presents", "bingo", "bonuspass",
-                                            "story",   "friends", "profile",  "options",  "items", "gallery",
-                                            "movies",  "news",    "portal",   "boardgame"};
+  const std::vector<std::string> screens = {"title",  "home",    "missions", "presents", "bingo", "bonuspass",
+                                            "story",  "friends", "profile",  "options",  "items", "gallery",
+                                            "movies", "news",    "portal",   "boardgame"};
   EXPECT_EQ(result.stages, screens);
   // Each stage printed once, in order, as the user reads it.
   std::vector<std::string> printed;
@@ -81,7 +80,8 @@ TEST_F(TourIntegration, TheTourOpensEveryHomeHubScreenOnceAndEndsAtHomeWithoutAn
       boxes = wallet.value("val", std::int64_t{0});
   EXPECT_EQ(boxes, 2);
   // Back on the home scene's Home state at the end.
-  EXPECT_NE(out.find("client: home: state Home;"), std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+  EXPECT_NE(out.find("client: home: state Home;"), std::string::npos)
+      << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
 }
 
 }  // namespace

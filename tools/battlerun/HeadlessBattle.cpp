@@ -11,29 +11,30 @@
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/points/SummonPointManager.h"
+#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/random/GameRandom.h"
-#include "engine/core/Time.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/world/BattleWorld.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "home/tutorial/TutorialManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
+#include "engine/assets/ScriptableAsset.h"
+#include "engine/core/Time.h"
 #include "engine/json/Record.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/UiTemplateTypes.h"
@@ -44,12 +45,11 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/settings/ClientSettings.h"
+#include "home/tutorial/TutorialManager.h"
+#include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/cMasterDataSource.h"
-#include "masterdata/DataBaseManager.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "engine/assets/ScriptableAsset.h"
-#include "engine/runtime/EngineRuntime.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
 #include "story/battle/BattleEntryNeighbours.h"
 
@@ -73,15 +73,33 @@ class HeadlessParts : public BattleSceneParts {
   std::vector<eGamePhase> reports;
   HeadlessBattle::StepTimes* times = nullptr;
 
-  void UpdateAutoSkill() override { Timed("auto_skill", [] (Base& b) { b.Base::UpdateAutoSkill(); }); }
-  void BeforeAction(eBattleManager m) override { Timed("talent_offers", [m](Base& b) { b.Base::BeforeAction(m); }); }
-  void BuffAction() override { Timed("area_buffs", [](Base& b) { b.Base::BuffAction(); }); }
-  void CollisionAction() override { Timed("grid", [](Base& b) { b.Base::CollisionAction(); }); }
-  void Action(eBattleManager m) override { Timed("actions", [m](Base& b) { b.Base::Action(m); }); }
-  void MissileAction() override { Timed("missiles", [](Base& b) { b.Base::MissileAction(); }); }
-  void DamageCalcAction() override { Timed("damage_queue", [](Base& b) { b.Base::DamageCalcAction(); }); }
-  void DamageFieldAction() override { Timed("damage_fields", [](Base& b) { b.Base::DamageFieldAction(); }); }
-  void WeatherAction() override { Timed("weather", [](Base& b) { b.Base::WeatherAction(); }); }
+  void UpdateAutoSkill() override {
+    Timed("auto_skill", [](Base& b) { b.Base::UpdateAutoSkill(); });
+  }
+  void BeforeAction(eBattleManager m) override {
+    Timed("talent_offers", [m](Base& b) { b.Base::BeforeAction(m); });
+  }
+  void BuffAction() override {
+    Timed("area_buffs", [](Base& b) { b.Base::BuffAction(); });
+  }
+  void CollisionAction() override {
+    Timed("grid", [](Base& b) { b.Base::CollisionAction(); });
+  }
+  void Action(eBattleManager m) override {
+    Timed("actions", [m](Base& b) { b.Base::Action(m); });
+  }
+  void MissileAction() override {
+    Timed("missiles", [](Base& b) { b.Base::MissileAction(); });
+  }
+  void DamageCalcAction() override {
+    Timed("damage_queue", [](Base& b) { b.Base::DamageCalcAction(); });
+  }
+  void DamageFieldAction() override {
+    Timed("damage_fields", [](Base& b) { b.Base::DamageFieldAction(); });
+  }
+  void WeatherAction() override {
+    Timed("weather", [](Base& b) { b.Base::WeatherAction(); });
+  }
   // No one drags a unit icon or scrolls the camera here; each would search the whole scene per tick.
   bool IsCharacterGraspIconShowing() const override { return false; }
   void SetScrollActive(bool) override {}
@@ -176,9 +194,8 @@ bool HeadlessBattle::Load(std::string* error) {
   engine::RegisterUiTemplateTypes();
   engine::EngineRuntime::Install();
   const int64_t clock = m_setup.clockTicks;
-  engine::DateTime::SetClockSource([clock] {
-    return engine::DateTime::TryFromTicks(clock).value_or(engine::DateTime::UnixEpoch);
-  });
+  engine::DateTime::SetClockSource(
+      [clock] { return engine::DateTime::TryFromTicks(clock).value_or(engine::DateTime::UnixEpoch); });
 
   // Master data.
   pav::database::DataBaseManager::SetSource(w.source);
@@ -200,9 +217,12 @@ bool HeadlessBattle::Load(std::string* error) {
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("data")) return 0;
     return doc.at("data").value(key, 0);
   };
-  const std::string layout = std::to_string(field("MapStage/mapStage_" + stage + "/stage_" + stage + ".asset", "m_layoutId"));
-  const std::string ground = std::to_string(field("MapLayout/mapLayout_" + layout + "/layout_" + layout + ".asset", "m_groundId"));
-  for (const std::string& pack : {"MapStage/mapStage_" + stage, "MapLayout/mapLayout_" + layout, "MapGround/mapGround_" + ground}) {
+  const std::string layout =
+      std::to_string(field("MapStage/mapStage_" + stage + "/stage_" + stage + ".asset", "m_layoutId"));
+  const std::string ground =
+      std::to_string(field("MapLayout/mapLayout_" + layout + "/layout_" + layout + ".asset", "m_groundId"));
+  for (const std::string& pack :
+       {"MapStage/mapStage_" + stage, "MapLayout/mapLayout_" + layout, "MapGround/mapGround_" + ground}) {
     if (!LoadPack(pack, error)) return false;
   }
   // Floating texts, where the data has them: nothing is downloaded here, and a template that

@@ -86,7 +86,7 @@ class HeadlessBattle {
     int targetKillCount = 0;  // 0: the quest's own count of entries
     std::vector<Deploy> script;
     // Random legal commands (deploys, skills, evacuations, relocations, speed changes) drawn from
-  // this seed; none when empty.
+    // this seed; none when empty.
     std::optional<uint32_t> commandSeed;
     // The device clock the battle seed is drawn from, in 100-ns ticks.
     int64_t clockTicks = 638'000'000'000'000'000;
@@ -106,9 +106,9 @@ class HeadlessBattle {
   // One seed of a battle with random commands: played, then its record replayed in a fresh world.
   struct SeedCheck {
     uint32_t seed = 0;
-    std::string error;  // empty when both runs loaded
+    std::string error;                   // empty when both runs loaded
     std::optional<int> firstDifference;  // the first tick whose state differs; none when all agree
-    std::string outcome;  // the live run's
+    std::string outcome;                 // the live run's
     std::string replayOutcome;
     int commands = 0;
     double seconds = 0;  // both runs
@@ -123,9 +123,7 @@ class HeadlessBattle {
 
   // The scripted player's deploys (see BattleDeployScript).
   static constexpr const char* SampleScript = BattleDeployScript::SampleScript;
-  static std::optional<std::vector<Deploy>> ParseScript(const std::string& text) {
-    return BattleDeployScript::Parse(text);
-  }
+  static std::optional<std::vector<Deploy>> ParseScript(const std::string& text) { return BattleDeployScript::Parse(text); }
   static void IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick) {
     BattleDeployScript::Issue(script, next, tick);
   }

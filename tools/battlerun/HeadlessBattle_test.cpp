@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "HeadlessHost.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/weather/WeatherManager.h"
@@ -18,7 +19,6 @@
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/json/Json.h"
-#include "HeadlessHost.h"
 
 namespace {
 
@@ -88,14 +88,13 @@ TEST_P(SampleQuestByDeploys, EndsAsTheDeploysDecideAndReplaysTickForTick) {
   EXPECT_EQ(checked.outcomeDifference, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SampleQuestByDeploys,
-    ::testing::Values(
-        // The far card deployed early shoots all three down before the core falls.
-        QuestCase{"HeldByTwoDeploys", 2, {{30, 0, 1}, {120, 1, 2}}, eGamePhase::Victory},
-        // The same core with the far card deployed late falls.
-        QuestCase{"LostWithOneLateDeploy", 2, {{2500, 1, 2}}, eGamePhase::Defeat}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SampleQuestByDeploys,
+                         ::testing::Values(
+                             // The far card deployed early shoots all three down before the core falls.
+                             QuestCase{"HeldByTwoDeploys", 2, {{30, 0, 1}, {120, 1, 2}}, eGamePhase::Victory},
+                             // The same core with the far card deployed late falls.
+                             QuestCase{"LostWithOneLateDeploy", 2, {{2500, 1, 2}}, eGamePhase::Defeat}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeadlessBattleReplay, AMovedCommandIsFoundAtTheTickItChanges) {
   HeadlessBattle::Setup setup;
@@ -233,15 +232,15 @@ TEST(HeadlessBattleReplay, AHashesFileCutShortIsNamedAsSuchAndKeepsTheRunsOption
     const char* error;
   };
   const std::string lastLine = "2 99\n";
-  for (const Case& c : std::vector<Case>{
-           {written.substr(0, written.size() - lastLine.size()), "cut short: 2 of its 3 ticks are there"},
-           {written.substr(0, written.size() - 2), "cut short: its last line"},
-           {written.substr(0, written.size() - 1), "cut short: its last line"},
-           {written + "3 5\n", "damaged: 4 ticks, not the 3 it names"},
-           {"# hashes 1\n0 xyz\n", "damaged at line 2"},
-           {"# hashes 1\n0 5 6\n", "damaged at line 2"},
-           {"# hashes 1\n# option core-life 2\n0 5\n", "damaged at line 2"},
-           {"# hashes 1\n# option --core-life\n0 5\n", "damaged at line 2"}}) {
+  for (const Case& c :
+       std::vector<Case>{{written.substr(0, written.size() - lastLine.size()), "cut short: 2 of its 3 ticks are there"},
+                         {written.substr(0, written.size() - 2), "cut short: its last line"},
+                         {written.substr(0, written.size() - 1), "cut short: its last line"},
+                         {written + "3 5\n", "damaged: 4 ticks, not the 3 it names"},
+                         {"# hashes 1\n0 xyz\n", "damaged at line 2"},
+                         {"# hashes 1\n0 5 6\n", "damaged at line 2"},
+                         {"# hashes 1\n# option core-life 2\n0 5\n", "damaged at line 2"},
+                         {"# hashes 1\n# option --core-life\n0 5\n", "damaged at line 2"}}) {
     error.clear();
     EXPECT_FALSE(HeadlessBattle::ReadHashes(c.text, nullptr, nullptr, nullptr, &error)) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
@@ -297,7 +296,7 @@ TEST(HeadlessBattleReplay, AShortReferenceBattleReplaysTickForTick) {
   };
   const HeadlessBattle::Result live = PlayLive(setup);
   ASSERT_TRUE(live.loaded) << live.error;
-  EXPECT_EQ(CountActions(live.record, eUserRecordType::Summon), 12);  // all twelve cards deployed
+  EXPECT_EQ(CountActions(live.record, eUserRecordType::Summon), 12);     // all twelve cards deployed
   EXPECT_GT(CountActions(live.record, eUserRecordType::SkillStart), 0);  // the auto skill fired
   EXPECT_GE(areaBuffs, 4u);
   EXPECT_EQ(weather, 1);
@@ -376,15 +375,18 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
         if (object == nullptr) continue;
         const std::string name = list + " " + std::to_string(i);
         changes.push_back({name + " index", [object](bool on) { object->AppIndex += on ? 1 : -1; }});
-        changes.push_back({name + " life", [object](bool on) { object->LifePoint->SetPoint(object->Life() + (on ? -1 : 1), true); }});
+        changes.push_back(
+            {name + " life", [object](bool on) { object->LifePoint->SetPoint(object->Life() + (on ? -1 : 1), true); }});
         engine::Transform* transform = object->transform();
         const engine::Vector3 local = transform->localPosition();
         for (const int axis : {0, 1}) {
           changes.push_back({name + (axis == 0 ? " x" : " y"), [transform, local, axis](bool on) {
                                engine::Vector3 moved = transform->position();
                                (axis == 0 ? moved.x : moved.y) += 1.f;
-                               if (on) transform->SetPosition(moved);
-                               else transform->SetLocalPosition(local);
+                               if (on)
+                                 transform->SetPosition(moved);
+                               else
+                                 transform->SetLocalPosition(local);
                              }});
         }
       }

@@ -40,9 +40,7 @@ class HeadlessMenuState : public IMenuStateService {
 // A scene the battle may leave for (its title, home and story scenes): an empty one here.
 class HeadlessElsewhereScene : public BaseScene {
  public:
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::DontNeed;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::DontNeed; }
 };
 
 std::filesystem::path MakeHeadlessDataDir() {
@@ -65,9 +63,8 @@ HeadlessHost::HeadlessHost() {
   engine::Application::SetIsPlaying(true);
   m_services = std::make_shared<SceneServiceStandInSet>(std::make_shared<HeadlessMenuState>());
   for (const char* scene : {"title", "menu", "battle", "AdvScene", "GameAdvScene"}) {
-    engine::SceneManager::RegisterScene(scene, [scene](engine::Scene) {
-      engine::GameObject::Create(scene)->AddComponent<HeadlessElsewhereScene>();
-    });
+    engine::SceneManager::RegisterScene(
+        scene, [scene](engine::Scene) { engine::GameObject::Create(scene)->AddComponent<HeadlessElsewhereScene>(); });
   }
   m_boot = engine::GameObject::Create("Boot");
   m_changer = m_boot->AddComponent<SceneChanger>();

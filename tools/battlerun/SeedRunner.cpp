@@ -47,9 +47,8 @@ std::string SeedRunner::Line(const HeadlessBattle::SeedCheck& c) {
 std::string SeedRunner::SummaryLine(const Options& o, const Summary& s) {
   char line[kMaxLine];
   std::snprintf(line, sizeof line,
-                "seeds %d of %d run, replayed exactly %d, failed %d, %d enemies, up to %d ticks, %d jobs, %.1f s",
-                s.run, s.requested, s.Passed(), s.failed + s.lost, o.enemies, o.maxTicks, std::max(1, o.jobs),
-                s.seconds);
+                "seeds %d of %d run, replayed exactly %d, failed %d, %d enemies, up to %d ticks, %d jobs, %.1f s", s.run,
+                s.requested, s.Passed(), s.failed + s.lost, o.enemies, o.maxTicks, std::max(1, o.jobs), s.seconds);
   return line;
 }
 
@@ -59,9 +58,7 @@ SeedRunner::Summary SeedRunner::Run(const Options& o, const std::function<void(c
   if (summary.requested == 0) return summary;
   const int jobs = std::max(1, std::min(o.jobs, summary.requested));
   const auto begin = std::chrono::steady_clock::now();
-  const auto elapsed = [&begin] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  };
+  const auto elapsed = [&begin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); };
   // The seeds job j runs when none is skipped.
   const auto share = [&](int job) { return (summary.requested - job + jobs - 1) / jobs; };
   int fds[2];

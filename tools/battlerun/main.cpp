@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -148,12 +148,18 @@ int main(int argc, char** argv) {
         continue;
       }
       try {
-        if (name == "--core-life") coreLife = std::stoi(value);
-        else if (name == "--map") mapId = std::stoi(value);
-        else if (name == "--clock") clock = std::stoll(value);
-        else if (name == "--overlay") overlayDir = value;
-        else if (name == "--data-dir") dataDir = value;
-        else return "the hashes file names an option battlerun does not know: " + name;
+        if (name == "--core-life")
+          coreLife = std::stoi(value);
+        else if (name == "--map")
+          mapId = std::stoi(value);
+        else if (name == "--clock")
+          clock = std::stoll(value);
+        else if (name == "--overlay")
+          overlayDir = value;
+        else if (name == "--data-dir")
+          dataDir = value;
+        else
+          return "the hashes file names an option battlerun does not know: " + name;
       } catch (const std::exception&) {
         return "the hashes file gives " + name + " a value that is not a number: " + value;
       }
@@ -257,7 +263,8 @@ int main(int argc, char** argv) {
   Print(r);
   if (!recordPath.empty()) {
     const std::string logName = std::filesystem::path(recordPath).filename().string();
-    if (!WriteFile(recordPath, r.record) || !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r, givenOptions())) ||
+    if (!WriteFile(recordPath, r.record) ||
+        !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r, givenOptions())) ||
         !WriteFile(recordPath + ".log", HeadlessBattle::WriteLogEntry(r, logName))) {
       std::cerr << "battlerun: cannot write " << recordPath << "\n";
       return 2;

@@ -16,12 +16,12 @@ namespace mkbundle {
 // bundle that should have been scrambled. The bundle list describes the bundles before scrambling.
 struct ScrambledBundleFolderResult {
   bool ok = false;
-  engine::BundleFolderResult folder;       // the build: bundles, list file, warnings, errors
-  std::optional<std::string> keyError;     // the key was needed and could not be read; nothing was built
-  std::set<std::string> marked;            // bundle keys of marked assets: these are scrambled
-  std::set<std::string> mixed;             // marked bundle keys that also hold unmarked assets
-  std::optional<std::size_t> failedBundle; // index in folder.bundles of the bundle that could not be
-                                           // scrambled; the ones after it were left as built
+  engine::BundleFolderResult folder;        // the build: bundles, list file, warnings, errors
+  std::optional<std::string> keyError;      // the key was needed and could not be read; nothing was built
+  std::set<std::string> marked;             // bundle keys of marked assets: these are scrambled
+  std::set<std::string> mixed;              // marked bundle keys that also hold unmarked assets
+  std::optional<std::size_t> failedBundle;  // index in folder.bundles of the bundle that could not be
+                                            // scrambled; the ones after it were left as built
 
   bool Scrambled(const engine::BuiltBundle& bundle) const { return marked.contains(bundle.key); }
 };

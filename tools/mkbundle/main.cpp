@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   std::string config;
   std::string settings;
   app.add_option("input", options.input, "asset folder: <top>/<...>/<bundle folder>/<file>")->required();
-  app.add_option("output", options.output, "output folder (assetbundles/ver_<version>/<platform>/ is made in it)")->required();
+  app.add_option("output", options.output, "output folder (assetbundles/ver_<version>/<platform>/ is made in it)")
+      ->required();
   app.add_option("--version", options.version, "bundle version (the ver_ folder)")->required();
   app.add_option("--platform", options.platform, "platform folder name")->capture_default_str();
   app.add_option("--config", config, "bundle settings (default: <input>/bundles.json when present)");

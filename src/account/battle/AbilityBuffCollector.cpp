@@ -3,9 +3,8 @@
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/buffs/BuffParam.h"
 
-void AbilityBuffCollector::Add(const Ability& ability, TalentDefine::TriggerTiming timing,
-                               TalentDefine::RangeType rangeType, const CharacterDataBase* ownerData,
-                               const CharacterDataBase* guestData) {
+void AbilityBuffCollector::Add(const Ability& ability, TalentDefine::TriggerTiming timing, TalentDefine::RangeType rangeType,
+                               const CharacterDataBase* ownerData, const CharacterDataBase* guestData) {
   for (auto& buff : ability.CreateParamBuff(timing, rangeType, ownerData, guestData)) {
     if (buff == nullptr) continue;
     buff->Action(nullptr, m_buffs);

@@ -32,8 +32,7 @@ inline cAbilityTalent ParamTalent(eBuffType type, int value,
 // Gives the row abilityId of the loaded table asset these talents and loads the tables anew, so
 // that every ability made afterwards carries them.
 template <class Table>
-void SetAbilityTalents(UnitTablesWorld& tables, std::string_view asset, int abilityId,
-                       std::vector<cAbilityTalent> talents) {
+void SetAbilityTalents(UnitTablesWorld& tables, std::string_view asset, int abilityId, std::vector<cAbilityTalent> talents) {
   const auto cached = pav::database::DataBaseManager::Instance()->LoadFromCache<Table>(asset);
   ASSERT_NE(cached, nullptr) << asset;
   Table table = *cached;

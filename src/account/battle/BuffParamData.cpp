@@ -59,7 +59,8 @@ BuffParamData::BuffParamData() {
 void BuffParamData::ResetGrids() const {
   static constexpr TargetCells kEmpty = [] {
     TargetCells cells{};
-    for (int timing = 0; timing < kTimingCount; ++timing) cells.At(Layer::Fixed, static_cast<Timing>(timing)) = FixedDefaultValue;
+    for (int timing = 0; timing < kTimingCount; ++timing)
+      cells.At(Layer::Fixed, static_cast<Timing>(timing)) = FixedDefaultValue;
     return cells;
   }();
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
@@ -181,15 +182,16 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
   if (NowRecords().Contains(buff)) return;
   // The resistance is only read for a change it could hold off.
-  if (statusResistance != nullptr && IsResistible(buffData) && (FullyResistedTargets(statusResistance) >> I(target) & 1u) != 0) {
+  if (statusResistance != nullptr && IsResistible(buffData) &&
+      (FullyResistedTargets(statusResistance) >> I(target) & 1u) != 0) {
     return;
   }
   const Layer layer = LayerOf(buffData.BuffType, buffData.IsPlus);
   if (layer == Layer::Count) return;
 
-  const Combine how = IsMaxType(buffData.BuffType, target) ? Combine::Max
-                      : buffData.BuffType == BuffType::Fixed  ? Combine::Set
-                                                              : Combine::Add;
+  const Combine how = IsMaxType(buffData.BuffType, target)   ? Combine::Max
+                      : buffData.BuffType == BuffType::Fixed ? Combine::Set
+                                                             : Combine::Add;
   const std::size_t cell = static_cast<std::size_t>(layer) * kTimingCount + I(buffParams.Timing);
   // Only the value is kept: the buff's record is not read again. Most buffs refer to nothing and
   // give their parameter as it is.
@@ -202,13 +204,14 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   mUnsettled = true;
 
   if (!OldRecords().Contains(buff)) {
-    if (buffParams.EffectId > 0 && std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
+    if (buffParams.EffectId > 0 &&
+        std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
       mEffectIds.push_back(buffParams.EffectId);
     }
     if (buffParams.FlyText > 0) {
       const ChangeType change = buffData.BuffType == BuffType::Fixed ? ChangeType::Fixed
-                                : buffData.IsPlus                  ? ChangeType::Plus
-                                                                   : ChangeType::Minus;
+                                : buffData.IsPlus                    ? ChangeType::Plus
+                                                                     : ChangeType::Minus;
       const int key = CalcBuffTextIndex(target, change);
       if (std::find(mFlyTextIndices.begin(), mFlyTextIndices.end(), key) == mFlyTextIndices.end()) {
         // A buffed object names a few texts at once: room for them with the first.
@@ -307,14 +310,16 @@ std::span<BuffParamData::FlyTextRecord> BuffParamData::GetFlyTextDataList(int an
   for (int key : mFlyTextIndices) {
     const auto it = table.find(key);
     if (it == table.end()) continue;
-    mLentFlyTexts.push_back({it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
+    mLentFlyTexts.push_back(
+        {it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
   }
   mFlyTextIndices.clear();
   return mLentFlyTexts;
 }
 
 bool BuffParamData::IsMaxType(BuffType type, BuffTarget buffTarget) {
-  return (type == BuffType::Fixed && IsMaxFixedTarget(buffTarget)) || (type == BuffType::Rate && IsMaxRateTarget(buffTarget));
+  return (type == BuffType::Fixed && IsMaxFixedTarget(buffTarget)) ||
+         (type == BuffType::Rate && IsMaxRateTarget(buffTarget));
 }
 
 bool BuffParamData::IsMaxRateTarget(BuffTarget buffTarget) {
@@ -392,9 +397,9 @@ const std::unordered_map<int, BuffParamData::BuffTextData>& BuffParamData::BuffT
       (*t)[CalcBuffTextIndex(target, change)] = BuffTextData{static_cast<eMessage>(message), kind, FlyTextType::Default, {}};
     };
     // Eleven stats, each with plus, minus and fixed texts, on consecutive message keys from 537.
-    const Target stats[] = {Target::Life, Target::Power, Target::Defense, Target::MagicDefense, Target::MoveSpeed,
-                            Target::AttackSpeed, Target::AttackInterval, Target::AttackRange, Target::AttackCount,
-                            Target::BlockNum, Target::TargetNum};
+    const Target stats[] = {Target::Life,        Target::Power,       Target::Defense,        Target::MagicDefense,
+                            Target::MoveSpeed,   Target::AttackSpeed, Target::AttackInterval, Target::AttackRange,
+                            Target::AttackCount, Target::BlockNum,    Target::TargetNum};
     int message = 537;
     for (Target s : stats) {
       // A longer interval is worse, so its plus text is the debuff one.

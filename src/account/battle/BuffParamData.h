@@ -25,25 +25,79 @@
 class BuffParamData {
  public:
   enum class BuffTarget : int {
-    None = -1, Life = 0, Power = 1, Defense = 2, MagicDefense = 3, MoveSpeed = 4, AttackSpeed = 5,
-    AttackInterval = 6, AttackRange = 7, AttackCount = 8, BlockNum = 9, TargetNum = 10, HealingLimit = 11,
-    Hate = 12, FarHate = 13, SummonCost = 14, MoveCost = 15, RegenePoint = 16, Missile = 17, RangeShape = 18,
-    TargetType = 19, HitType = 20, SkillFirstWaitRate = 21, NeedBlockNum = 22, AdditionalSummonType = 23,
-    StunResistance = 24, PetrifactionResistance = 25, PoisonResistance = 26, BlowOffResistance = 27,
-    KnockBackResistance = 28, StunTerminalResistance = 29, PetrifactionTerminalResistance = 30,
-    PoisonDamageResistance = 31, BaseStatusResistance = 32, MoveSpeedResistance = 33, AttackSpeedResistance = 34,
-    AttackIntervalResistance = 35, PoisonDamage = 36, KnockBackSpeed = 37, SortConfig = 38,
-    AdditiveReflectRate = 39, Critical = 40, CriticalDamage = 41, CriticalMax = 42, CriticalDamageMax = 43,
-    BurnResistance = 44, BurnDamage = 45, ScratchResistance = 46, ScratchDamage = 47, FrozenResistance = 48,
-    ClassActionPointUpRate = 49, HitRate = 50, DarknessResistance = 51, Max = 52,
+    None = -1,
+    Life = 0,
+    Power = 1,
+    Defense = 2,
+    MagicDefense = 3,
+    MoveSpeed = 4,
+    AttackSpeed = 5,
+    AttackInterval = 6,
+    AttackRange = 7,
+    AttackCount = 8,
+    BlockNum = 9,
+    TargetNum = 10,
+    HealingLimit = 11,
+    Hate = 12,
+    FarHate = 13,
+    SummonCost = 14,
+    MoveCost = 15,
+    RegenePoint = 16,
+    Missile = 17,
+    RangeShape = 18,
+    TargetType = 19,
+    HitType = 20,
+    SkillFirstWaitRate = 21,
+    NeedBlockNum = 22,
+    AdditionalSummonType = 23,
+    StunResistance = 24,
+    PetrifactionResistance = 25,
+    PoisonResistance = 26,
+    BlowOffResistance = 27,
+    KnockBackResistance = 28,
+    StunTerminalResistance = 29,
+    PetrifactionTerminalResistance = 30,
+    PoisonDamageResistance = 31,
+    BaseStatusResistance = 32,
+    MoveSpeedResistance = 33,
+    AttackSpeedResistance = 34,
+    AttackIntervalResistance = 35,
+    PoisonDamage = 36,
+    KnockBackSpeed = 37,
+    SortConfig = 38,
+    AdditiveReflectRate = 39,
+    Critical = 40,
+    CriticalDamage = 41,
+    CriticalMax = 42,
+    CriticalDamageMax = 43,
+    BurnResistance = 44,
+    BurnDamage = 45,
+    ScratchResistance = 46,
+    ScratchDamage = 47,
+    FrozenResistance = 48,
+    ClassActionPointUpRate = 49,
+    HitRate = 50,
+    DarknessResistance = 51,
+    Max = 52,
   };
   enum class BuffTiming : int { None = -1, Normal = 0, Map = 1, Prayer = 2, Extra = 3, Status = 4, Max = 5 };
   enum class BuffType : int { None = -1, Rate = 0, Actual = 1, Fixed = 2, Max = 3 };
   enum class ChangeType : int { None = 0, Plus = 1, Minus = 2, Fixed = 3, Max = 4 };
   enum class ReferenceType : int {
-    None = 0, Life = 1, Power = 2, Defense = 3, CurrentLife = 11, CurrentPower = 12, CurrentDefense = 13,
-    ExistenceTime = 100, GivenDamage = 101, TakenDamage = 102, GivenHealing = 103, TakenHealing = 104,
-    SkillCount = 105, HPRate = 200,
+    None = 0,
+    Life = 1,
+    Power = 2,
+    Defense = 3,
+    CurrentLife = 11,
+    CurrentPower = 12,
+    CurrentDefense = 13,
+    ExistenceTime = 100,
+    GivenDamage = 101,
+    TakenDamage = 102,
+    GivenHealing = 103,
+    TakenHealing = 104,
+    SkillCount = 105,
+    HPRate = 200,
   };
   // Floating-text kinds.
   enum class FlyTextBuff : int { Normal = 0, Buff = 1, Debuff = 2 };
@@ -137,9 +191,8 @@ class BuffParamData {
   // Whether a resistance can hold such a buff off: SetParamBuff reads the resistance only then.
   static bool IsResistible(const BuffData& buffData) {
     const bool unfavourable = IsOppositeBuffTarget(buffData.BuffTarget) ? buffData.IsPlus : !buffData.IsPlus;
-    return unfavourable &&
-           CharacterStatusResistance::DebuffResistanceType(static_cast<int>(buffData.BuffTarget)) !=
-               CharacterStatusResistance::Type::None;
+    return unfavourable && CharacterStatusResistance::DebuffResistanceType(static_cast<int>(buffData.BuffTarget)) !=
+                               CharacterStatusResistance::Type::None;
   }
   int CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance = nullptr,
                    CharacterStatusResistance::Type resistanceType = CharacterStatusResistance::Type::None,

@@ -298,8 +298,8 @@ TEST_F(LedgerTest, EachBuffWritesItsOwnCellAndNoNeighbour) {
       for (T target : targets) {
         for (const Kind& read : kinds) {
           for (L layer : layers) {
-            const bool same = target == T::Power && read.kind == written.kind && read.plus == written.plus &&
-                              layer == writtenLayer;
+            const bool same =
+                target == T::Power && read.kind == written.kind && read.plus == written.plus && layer == writtenLayer;
             const int* cell = ledger.Cell(read.kind, read.plus, target, layer);
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(*cell, same ? 41 : empty(read.kind))
@@ -321,8 +321,8 @@ TEST_F(LedgerTest, EachBuffWritesItsOwnCellAndNoNeighbour) {
 }
 
 TEST_F(LedgerTest, KeptContentsOfManyWrittenTargetsMatchAsThoseOfFewDo) {
-  const T targets[] = {T::Life, T::Power, T::Defense, T::MagicDefense, T::AttackRange, T::Hate, T::Critical,
-                       T::HitRate, T::DarknessResistance};
+  const T targets[] = {T::Life, T::Power,    T::Defense, T::MagicDefense,      T::AttackRange,
+                       T::Hate, T::Critical, T::HitRate, T::DarknessResistance};
   // Writes the first n targets, the one at changed with another value.
   const auto fill = [&](std::size_t n, std::size_t changed) {
     ledger.Clear();
@@ -362,8 +362,10 @@ TEST_F(LedgerTest, ALedgerRefilledTickAfterTickReadsAsAFreshOneFilledOnce) {
     L layer;
   };
   using Fill = std::vector<Write>;
-  const Fill a = {{T::Power, K::Rate, true, 20, L::Normal}, {T::Power, K::Rate, true, 30, L::Map},
-                  {T::MoveSpeed, K::Rate, true, 40, L::Normal}, {T::MoveSpeed, K::Rate, true, 10, L::Normal}};
+  const Fill a = {{T::Power, K::Rate, true, 20, L::Normal},
+                  {T::Power, K::Rate, true, 30, L::Map},
+                  {T::MoveSpeed, K::Rate, true, 40, L::Normal},
+                  {T::MoveSpeed, K::Rate, true, 10, L::Normal}};
   const Fill b = {{T::Power, K::Rate, true, 20, L::Normal}, {T::Defense, K::Fixed, true, 9, L::Prayer}};
   // Ticks never read: the grids still hold the last fill read when the next one is.
   const Fill aHead(a.begin(), a.begin() + 2);
@@ -402,14 +404,26 @@ TEST_F(LedgerTest, ALedgerRefilledTickAfterTickReadsAsAFreshOneFilledOnce) {
   };
   constexpr std::size_t kUnread = ~std::size_t{0};
   B::Contents keptA;
-  for (const Step& step : {Step{&a, 0, "a"}, Step{&a, 4, "a again"}, Step{&b, 1, "b"}, Step{&a, 2, "back to a"},
-                           Step{&many, 8, "many"}, Step{&many, 12, "many again"}, Step{&a, 3, "a after many"},
-                           Step{nullptr, 0, "none"}, Step{&a, 4, "a after none"}, Step{&b, kUnread, "b unread"},
-                           Step{&a, 4, "a after b unread"}, Step{&aHead, kUnread, "part of a unread"},
-                           Step{&a, 4, "a after part of it unread"}, Step{&aAltered, kUnread, "altered a unread"},
-                           Step{&a, 4, "a after altered a unread"}, Step{&many, kUnread, "many unread"},
-                           Step{&aHead, kUnread, "part of a unread after many"}, Step{&a, 4, "a after both unread"},
-                           Step{&many, 12, "many after a"}, Step{&aAltered, kUnread, "altered a unread after many"},
+  for (const Step& step : {Step{&a, 0, "a"},
+                           Step{&a, 4, "a again"},
+                           Step{&b, 1, "b"},
+                           Step{&a, 2, "back to a"},
+                           Step{&many, 8, "many"},
+                           Step{&many, 12, "many again"},
+                           Step{&a, 3, "a after many"},
+                           Step{nullptr, 0, "none"},
+                           Step{&a, 4, "a after none"},
+                           Step{&b, kUnread, "b unread"},
+                           Step{&a, 4, "a after b unread"},
+                           Step{&aHead, kUnread, "part of a unread"},
+                           Step{&a, 4, "a after part of it unread"},
+                           Step{&aAltered, kUnread, "altered a unread"},
+                           Step{&a, 4, "a after altered a unread"},
+                           Step{&many, kUnread, "many unread"},
+                           Step{&aHead, kUnread, "part of a unread after many"},
+                           Step{&a, 4, "a after both unread"},
+                           Step{&many, 12, "many after a"},
+                           Step{&aAltered, kUnread, "altered a unread after many"},
                            Step{&many, 12, "many after altered a unread"}}) {
     ledger.Clear();
     const Fill& fill = step.fill != nullptr ? *step.fill : Fill{};
@@ -513,14 +527,14 @@ TEST_F(LedgerTest, ABuffIsNewAgainAfterATickWithout) {
     bool present;
     bool shows;
   };
-  const Tick ticks[] = {{true, true}, {true, false}, {false, false}, {true, true}, {true, false}, {false, false},
-                        {false, false}, {true, true}};
+  const Tick ticks[] = {{true, true},  {true, false},  {false, false}, {true, true},
+                        {true, false}, {false, false}, {false, false}, {true, true}};
   for (std::size_t i = 0; i < std::size(ticks); ++i) {
     ledger.Clear();
     Add(1, T::Defense, K::Rate, true, 5, L::Normal, 5);
     if (ticks[i].present) Add(0, T::Power, K::Rate, true, 10, L::Normal, 77);
     const auto effects = ledger.GetEffectList();
-    const std::vector<int> expected = i == 0 ? std::vector<int>{5, 77}
+    const std::vector<int> expected = i == 0           ? std::vector<int>{5, 77}
                                       : ticks[i].shows ? std::vector<int>{77}
                                                        : std::vector<int>{};
     EXPECT_EQ(std::vector<int>(effects.begin(), effects.end()), expected) << i;
@@ -606,8 +620,8 @@ TEST(LedgerReferences, ValuesReferringToTheGiversDataAndRecords) {
   // Param 50 and reference parameter 30: the stats give 30 + stat x 50 %, the records their share
   // of 50 below 30 and 50 from 30 on.
   const Case cases[] = {
-      {R::None, 50, 50},         {R::Life, 530, 30},          {R::Power, 130, 30},        {R::Defense, 60, 30},
-      {R::ExistenceTime, 33, 0}, {R::GivenDamage, 50, 0},     {R::TakenDamage, 5, 0},     {R::GivenHealing, 50, 0},
+      {R::None, 50, 50},         {R::Life, 530, 30},      {R::Power, 130, 30},    {R::Defense, 60, 30},
+      {R::ExistenceTime, 33, 0}, {R::GivenDamage, 50, 0}, {R::TakenDamage, 5, 0}, {R::GivenHealing, 50, 0},
       {R::TakenHealing, 0, 0},   {R::SkillCount, 10, 0},
   };
   DataOwner withData(&data);

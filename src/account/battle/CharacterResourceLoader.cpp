@@ -3,29 +3,24 @@
 #include <utility>
 
 #include "account/battle/cCharacterResourcePath.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 std::string CharacterResourceLoader::GetPath(Type type, int resourceId, CharacterType::DrawIllust drawIllust) {
   const int illust = static_cast<int>(drawIllust);
   switch (type) {
-    case Type::Icon:
-      return cCharacterResourcePath::GetIconPath(resourceId, illust, "");
-    case Type::Cutin:
-      return cCharacterResourcePath::GetCutinPath(resourceId, illust);
-    case Type::GraspIcon:
-      return cCharacterResourcePath::GetGraspPath(resourceId, illust);
-    case Type::DrawObject:
-      return cCharacterResourcePath::GetSDPrefabPath(resourceId, illust);
-    default:
-      return {};
+    case Type::Icon: return cCharacterResourcePath::GetIconPath(resourceId, illust, "");
+    case Type::Cutin: return cCharacterResourcePath::GetCutinPath(resourceId, illust);
+    case Type::GraspIcon: return cCharacterResourcePath::GetGraspPath(resourceId, illust);
+    case Type::DrawObject: return cCharacterResourcePath::GetSDPrefabPath(resourceId, illust);
+    default: return {};
   }
 }
 
@@ -96,8 +91,7 @@ engine::RoutineHandle CharacterResourceLoader::Load(int resourceId, Type type, C
                 }));
 }
 
-engine::RoutineHandle CharacterResourceLoader::LoadDataAsync(Type type, int resourceId,
-                                                             CharacterType::DrawIllust drawIllust,
+engine::RoutineHandle CharacterResourceLoader::LoadDataAsync(Type type, int resourceId, CharacterType::DrawIllust drawIllust,
                                                              DrawCallback callback) {
   if (const CacheEntry* entry = Find(type, resourceId, drawIllust)) {
     auto clone = ShownClone(*entry);
@@ -117,13 +111,14 @@ engine::RoutineHandle CharacterResourceLoader::LoadResourceAsync(int resourceId,
                                                                  CharacterType::DrawIllust drawIllust,
                                                                  DrawCallback callback) {
   auto self = Instance();
-  return Load(resourceId, type, drawIllust, [self, type, resourceId, drawIllust, callback](engine::Ref<GeneralDrawObject> cached) {
-    engine::Ref<GeneralDrawObject> clone;
-    if (cached != nullptr) {
-      if (const CacheEntry* entry = self->Find(type, resourceId, drawIllust)) clone = self->ShownClone(*entry);
-    }
-    if (callback) callback(clone);
-  });
+  return Load(resourceId, type, drawIllust,
+              [self, type, resourceId, drawIllust, callback](engine::Ref<GeneralDrawObject> cached) {
+                engine::Ref<GeneralDrawObject> clone;
+                if (cached != nullptr) {
+                  if (const CacheEntry* entry = self->Find(type, resourceId, drawIllust)) clone = self->ShownClone(*entry);
+                }
+                if (callback) callback(clone);
+              });
 }
 
 engine::RoutineHandle CharacterResourceLoader::PreLoadResourceAsync(int resourceId, Type type,
@@ -147,15 +142,13 @@ void CharacterResourceLoader::PlaySDAnimation(const engine::Ref<GeneralDrawObjec
 
 engine::RoutineHandle CharacterResourceLoader::LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust,
                                                            CharacterState::Type startAnim, DrawCallback callback) {
-  return LoadDataAsync(Type::DrawObject, resourceId, drawIllust,
-                       [startAnim, callback](engine::Ref<GeneralDrawObject> obj) {
-                         PlaySDAnimation(obj, startAnim);
-                         if (callback) callback(obj);
-                       });
+  return LoadDataAsync(Type::DrawObject, resourceId, drawIllust, [startAnim, callback](engine::Ref<GeneralDrawObject> obj) {
+    PlaySDAnimation(obj, startAnim);
+    if (callback) callback(obj);
+  });
 }
 
-engine::Ref<GeneralDrawObject> CharacterResourceLoader::LoadSDFromCache(int resourceId,
-                                                                        CharacterType::DrawIllust drawIllust,
+engine::Ref<GeneralDrawObject> CharacterResourceLoader::LoadSDFromCache(int resourceId, CharacterType::DrawIllust drawIllust,
                                                                         CharacterState::Type startAnim) {
   auto obj = LoadDataFromCache(Type::DrawObject, resourceId, drawIllust);
   PlaySDAnimation(obj, startAnim);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "account/units/eDrawIllust.h"
-#include "battle/units/characters/CharacterState.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/units/characters/CharacterState.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
@@ -56,8 +56,7 @@ class CharacterResourceLoader : public Singleton<CharacterResourceLoader> {
   engine::Ref<GeneralDrawObject> LoadCutinFromCache(int resourceId, CharacterType::DrawIllust drawIllust) {
     return LoadDataFromCache(Type::Cutin, resourceId, drawIllust);
   }
-  engine::RoutineHandle LoadGraspIconAsync(int resourceId, CharacterType::DrawIllust drawIllust,
-                                           DrawCallback callback) {
+  engine::RoutineHandle LoadGraspIconAsync(int resourceId, CharacterType::DrawIllust drawIllust, DrawCallback callback) {
     return LoadDataAsync(Type::GraspIcon, resourceId, drawIllust, std::move(callback));
   }
   engine::RoutineHandle PreLoadGraspIconAsync(int resourceId, CharacterType::DrawIllust drawIllust) {
@@ -73,8 +72,8 @@ class CharacterResourceLoader : public Singleton<CharacterResourceLoader> {
   static engine::Routine LoadEffectAsync(std::string effectName, int resourceId, CharacterType::DrawIllust drawIllust);
 
   // Battle figures starting in an action state's animation.
-  engine::RoutineHandle LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust,
-                                    CharacterState::Type startAnim, DrawCallback callback);
+  engine::RoutineHandle LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust, CharacterState::Type startAnim,
+                                    DrawCallback callback);
   engine::Ref<GeneralDrawObject> LoadSDFromCache(int resourceId, CharacterType::DrawIllust drawIllust,
                                                  CharacterState::Type startAnim);
   // States 1 to 15 loop their table animation at once; other values leave the figure alone.

@@ -61,14 +61,18 @@ eEngageType EnemyData::ReceiveType() const {
 void EnemyData::ModifyBaseParameter(eBuffType buffType, int param) {
   const int t = static_cast<int>(buffType);
   const auto apply = [&](int first, int& stat) {
-    if (t == first) stat = Rate(stat, param);
-    else if (t == first + 2) stat = Actual(stat, param);
-    else if (t == first + 4) stat = param;
-    else return false;
+    if (t == first)
+      stat = Rate(stat, param);
+    else if (t == first + 2)
+      stat = Actual(stat, param);
+    else if (t == first + 4)
+      stat = param;
+    else
+      return false;
     return true;
   };
-  if (apply(1, m_life) || apply(6, m_power) || apply(11, m_defense) || apply(16, m_magicDefense) ||
-      apply(21, m_moveSpeed) || apply(26, m_attackSpeed) || apply(36, m_attackRange)) {
+  if (apply(1, m_life) || apply(6, m_power) || apply(11, m_defense) || apply(16, m_magicDefense) || apply(21, m_moveSpeed) ||
+      apply(26, m_attackSpeed) || apply(36, m_attackRange)) {
     return;
   }
   switch (t) {

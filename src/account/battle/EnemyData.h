@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "account/units/talents/Ability.h"
 #include "account/units/CharacterData.h"
-#include "masterdata/talents/eBuffType.h"
+#include "account/units/talents/Ability.h"
 #include "masterdata/battle/cEnemyData.h"
+#include "masterdata/talents/eBuffType.h"
 
 // The battle data of one enemy: its row's stats scaled by the quest's status revision.
 class EnemyData : public CharacterData<cEnemyData> {

@@ -8,9 +8,9 @@
 
 namespace {
 
+using account_test::ParamTalent;
 using TalentDefine::RangeType;
 using TalentDefine::TriggerTiming;
-using account_test::ParamTalent;
 
 TEST(EnemyDataTest, TrainingStatusBuffsTakeTheEnemyAndAllRangesOfTheStatusTiming) {
   account_test::UnitTablesWorld tables;

@@ -1,8 +1,8 @@
 #include "account/battle/GameDataBuilders.h"
 
-#include "battle/talents/skills/SkillDataBase.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitCommonDataManager.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
@@ -226,8 +226,8 @@ std::shared_ptr<TokenData> GameDataBuilders::CreateTokenData(int id, const Chara
 }
 
 std::shared_ptr<TokenData> GameDataBuilders::CreateTokenData(const cTokenData& tokenBaseData,
-                                                             const CharacterDataBase* ownerData, int level,
-                                                             int skillLevel, bool isAddBattleMember, bool canAutoSkill) {
+                                                             const CharacterDataBase* ownerData, int level, int skillLevel,
+                                                             bool isAddBattleMember, bool canAutoSkill) {
   const auto& factory = *GameDataFactory::Instance();
   int key = tokenBaseData.summonIndex;
   int maxLevel = 0;

@@ -5,9 +5,9 @@
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
+#include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
 #include "account/units/decks/DeckSlotData.h"
-#include "account/units/UnitBasisData.h"
 #include "masterdata/battle/cBattleMemberDataTable.h"
 #include "masterdata/battle/cBattleNPCDataTable.h"
 

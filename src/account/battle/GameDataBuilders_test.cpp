@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "account/units/AccountTestSupport.h"
 #include "account/mirror/UserData.h"
+#include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 
 namespace {

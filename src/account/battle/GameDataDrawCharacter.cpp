@@ -49,8 +49,8 @@ engine::RoutineHandle GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(int playe
     engine::Debug::LogError("figure of unit card not built: " + std::to_string(playerIndex));
     return {};
   }
-  const float scale = drawSizeOption ? kUiFigureScale * drawSizeOption->GetScale(static_cast<float>(unit->DrawSize()))
-                                     : kUiFigureScale;
+  const float scale =
+      drawSizeOption ? kUiFigureScale * drawSizeOption->GetScale(static_cast<float>(unit->DrawSize())) : kUiFigureScale;
   return LoadUnitSDAsyncToUI(unit, objectParent, [orderInLayer, scale, callback](engine::Ref<engine::GameObject> figure) {
     AdjustOderInLayer(figure, orderInLayer, true);
     ScaleForUi(figure, scale);

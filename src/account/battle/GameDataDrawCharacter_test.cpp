@@ -78,8 +78,8 @@ TEST_F(DrawCharacterTest, APlayerUnitFigureArrivesScaledAndParented) {
   // Card 101 has draw size 0: an option with default 30 shrinks only when shrinking is on.
   for (const Case& c : {Case{std::nullopt, 20.f}, Case{UnitDrawSizeOption(45.f, false, true, 30.f), 20.f}}) {
     engine::Ref<engine::GameObject> got;
-    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(101, parent->transform(), 5,
-                                                     [&](engine::Ref<engine::GameObject> f) { got = f; }, c.option);
+    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
+        101, parent->transform(), 5, [&](engine::Ref<engine::GameObject> f) { got = f; }, c.option);
     ASSERT_TRUE(tables.w.world.StepUntil([&] { return got != nullptr; }, 30));
     EXPECT_EQ(got->transform()->parent(), parent->transform());
     EXPECT_EQ(got->transform()->localScale().x, -c.scale);
@@ -97,7 +97,8 @@ TEST_F(DrawCharacterTest, AMissingFigureIsLoggedAndNeverCallsBack) {
                                                    [&](engine::Ref<engine::GameObject>) { called = true; });
   tables.w.world.Step(20);
   EXPECT_FALSE(called);
-  EXPECT_TRUE(tables.w.world.HasLog(engine::LogType::Error, "figure not found: Character/ch_1040/ch_1040_0/ch_1040_0.prefab"));
+  EXPECT_TRUE(
+      tables.w.world.HasLog(engine::LogType::Error, "figure not found: Character/ch_1040/ch_1040_0/ch_1040_0.prefab"));
   GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(999, engine::Ref<engine::Transform>(), 0,
                                                    [&](engine::Ref<engine::GameObject>) { called = true; });
   EXPECT_FALSE(called);

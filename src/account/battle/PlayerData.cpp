@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "account/battle/AbilityBuffCollector.h"
+#include "account/possessions/EquipmentManager.h"
+#include "account/units/UnitCommonDataManager.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
-#include "account/possessions/EquipmentManager.h"
-#include "account/units/UnitCommonDataManager.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
 
@@ -28,7 +28,8 @@ int TruncToInt(float v) {
 }
 
 int AddSat(int a, int b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The family key of a sub-skill: its name up to the first white space.
@@ -43,11 +44,11 @@ std::string FamilyKey(const std::string& name) {
 
 PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optional<cJobData> jobData, int64_t levelExp,
                        int skillId, int skillLevel, int rank, int maxAwakingCost, int useAwakingCost,
-                       const std::vector<EquipmentBasisData>* equipmentBasisData,
-                       const std::vector<int>* attachAbilityIds, const std::vector<int>* awakeAbilityIds,
-                       DrawIllust pictureDrawIllust, DrawIllust sdCharaDrawIllust, DrawIllust iconDrawIllust,
-                       const std::vector<SkillBasisData>* skills, std::optional<UniqueWeaponBasisData> uniqueWeaponBasisData,
-                       bool isAddBattleMember, bool isGenerated, bool callSetup)
+                       const std::vector<EquipmentBasisData>* equipmentBasisData, const std::vector<int>* attachAbilityIds,
+                       const std::vector<int>* awakeAbilityIds, DrawIllust pictureDrawIllust, DrawIllust sdCharaDrawIllust,
+                       DrawIllust iconDrawIllust, const std::vector<SkillBasisData>* skills,
+                       std::optional<UniqueWeaponBasisData> uniqueWeaponBasisData, bool isAddBattleMember, bool isGenerated,
+                       bool callSetup)
     : CharacterData<cUnitCard>(std::move(playerData)) {
   const cUnitCard& card = *m_baseData;
   m_cost = 0;
@@ -78,7 +79,8 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
     m_nextLevelExp = factory.GetUnitExp(card.id, m_level + 1, eBattleObjectType::Player) - levelExp;
   }
   m_levelExp = levelExp;
-  m_needMaxLevelExp = Level() == MaxLevel() ? 0 : factory.GetUnitExp(card.id, MaxLevel(), eBattleObjectType::Player) - levelExp;
+  m_needMaxLevelExp =
+      Level() == MaxLevel() ? 0 : factory.GetUnitExp(card.id, MaxLevel(), eBattleObjectType::Player) - levelExp;
 
   m_maxAwakingCost = maxAwakingCost;
   m_useAwakingCost = useAwakingCost;
@@ -112,7 +114,9 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
   if (callSetup) Setup();
 }
 
-void PlayerData::SetSkill(int skillId) { CharacterData<cUnitCard>::SetSkill(SkillDataBase::Instance()->CreateSkill(skillId, this)); }
+void PlayerData::SetSkill(int skillId) {
+  CharacterData<cUnitCard>::SetSkill(SkillDataBase::Instance()->CreateSkill(skillId, this));
+}
 
 void PlayerData::SetSpecialSkill(int skillId) {
   CharacterData<cUnitCard>::SetSpecialSkill(SkillDataBase::Instance()->CreateSpecialSkill(skillId, this));
@@ -199,7 +203,8 @@ void PlayerData::ApplyBuffParam(const BuffParamData& c) {
   m_blockNum = c.CalcParamNum(m_blockNum, Target::BlockNum);
   m_moveSpeed = c.CalcParamNum(m_moveSpeed, Target::MoveSpeed);
   const int64_t wait = int64_t{m_skillFirstWaitRate} * c.CalcParamNum(100, Target::SkillFirstWaitRate) / 100;
-  m_skillFirstWaitRate = static_cast<int>(std::clamp<int64_t>(wait, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  m_skillFirstWaitRate =
+      static_cast<int>(std::clamp<int64_t>(wait, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   m_additionalSummonType =
       static_cast<eSummonPointType>(c.CalcParamNum(static_cast<int>(m_additionalSummonType), Target::AdditionalSummonType));
   m_criticalMax = c.CalcParamNum(m_criticalMax, Target::CriticalMax);
@@ -244,7 +249,8 @@ void PlayerData::ApplyEquipment() {
 
 void PlayerData::ApplyUniqueWeaponParams() {
   if (!m_uniqueWeaponData || !m_uniqueWeaponData->IsOwned) return;
-  m_uniqueWeaponData->ApplyParams(m_life, m_power, m_defense, m_magicDefense, m_attackRange, m_attackSpeed, m_attackInterval);
+  m_uniqueWeaponData->ApplyParams(m_life, m_power, m_defense, m_magicDefense, m_attackRange, m_attackSpeed,
+                                  m_attackInterval);
 }
 
 std::vector<AbilityDataEntry> PlayerData::GetAwakingAbilityDataList() const {
@@ -253,7 +259,8 @@ std::vector<AbilityDataEntry> PlayerData::GetAwakingAbilityDataList() const {
   int index = 0;
   for (int n : m_awakeAbilityIds) {
     if (n < 1 || n > static_cast<int>(awaking.size())) continue;
-    const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, awaking[static_cast<std::size_t>(n - 1)]);
+    const cAbilityData* row =
+        AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, awaking[static_cast<std::size_t>(n - 1)]);
     if (row != nullptr) out.push_back({*row, eAbilitySlotType::Awaking, index++});
   }
   return out;
@@ -273,8 +280,10 @@ std::vector<cAttachAbilityData> PlayerData::GetActivateSubSkillAbilityDataList()
   for (auto& row : GetSubSkillAbilityDataList()) {
     std::string key = FamilyKey(row.name);
     auto it = std::find_if(active.begin(), active.end(), [&](const auto& p) { return p.first == key; });
-    if (it == active.end()) active.emplace_back(std::move(key), std::move(row));
-    else if (row.rarity > it->second.rarity) it->second = std::move(row);
+    if (it == active.end())
+      active.emplace_back(std::move(key), std::move(row));
+    else if (row.rarity > it->second.rarity)
+      it->second = std::move(row);
   }
   std::vector<cAttachAbilityData> out;
   out.reserve(active.size());
@@ -345,7 +354,7 @@ int PlayerData::MissileIndex() const {
 CharacterType::Move PlayerData::MoveType() const {
   const auto a = m_baseData->moveAction;
   return a == ePlayerMoveActionType::Fly || a == ePlayerMoveActionType::FlyShoot ? CharacterType::Move::Fly
-                                                                                    : CharacterType::Move::Ground;
+                                                                                 : CharacterType::Move::Ground;
 }
 
 int PlayerData::Cost() const { return std::max(AddSat(m_cost, ChangeCost), 0); }
@@ -356,7 +365,8 @@ float PlayerData::GetNowExpRate() const {
   const int64_t start = f.GetUnitExp(Id(), Level(), eBattleObjectType::Player);
   const int64_t next = f.GetUnitExp(Id(), Level() + 1, eBattleObjectType::Player);
   if (next <= start) return 100.f;
-  return static_cast<float>(static_cast<int>(static_cast<float>(m_levelExp - start) / static_cast<float>(next - start) * 100.f));
+  return static_cast<float>(
+      static_cast<int>(static_cast<float>(m_levelExp - start) / static_cast<float>(next - start) * 100.f));
 }
 
 bool PlayerData::IsMaxClassChange() const { return !GameDataFactory::Instance()->AnyNextJob(ClassId(), 1); }

@@ -5,12 +5,12 @@
 #include "account/battle/AbilityBuffTestSupport.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "engine/core/Debug.h"
-#include "masterdata/unit/cUnitLvBuffTable.h"
-#include "masterdata/talents/cClassActionDataTable.h"
-#include "masterdata/talents/cSkillDataTable.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SpSkill.h"
+#include "engine/core/Debug.h"
+#include "masterdata/talents/cClassActionDataTable.h"
+#include "masterdata/talents/cSkillDataTable.h"
+#include "masterdata/unit/cUnitLvBuffTable.h"
 
 #include <functional>
 #include <string>
@@ -67,8 +67,8 @@ class PlayerDataTest : public ::testing::Test {
     lvBuffs.table[2] = LvBuff(3, 100, 3, 1, 900);
     tables.w.source->AddTable("unit_lv_buff.asset", lvBuffs);
     cAttachAbilityDataTable attach;
-    for (auto [id, name, rarity] : {std::tuple{10, "Might A", 1}, {11, "Might B", 2}, {12, "Swift", 1},
-                                    {13, "Might C", 2}}) {
+    for (auto [id, name, rarity] :
+         {std::tuple{10, "Might A", 1}, {11, "Might B", 2}, {12, "Swift", 1}, {13, "Might C", 2}}) {
       cAttachAbilityData a;
       a.id = id;
       a.name = name;
@@ -83,7 +83,8 @@ class PlayerDataTest : public ::testing::Test {
     EquipmentManager::Instance()->Init();
   }
 
-  std::shared_ptr<PlayerData> Make(int cardId, int rank = 0, bool setup = true, std::vector<EquipmentBasisData>* equip = nullptr,
+  std::shared_ptr<PlayerData> Make(int cardId, int rank = 0, bool setup = true,
+                                   std::vector<EquipmentBasisData>* equip = nullptr,
                                    const std::function<void(cUnitCard&)>& editCard = {}) {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(cardId);
     base.life = 110;
@@ -91,9 +92,9 @@ class PlayerDataTest : public ::testing::Test {
     if (editCard) editCard(base);
     auto card = std::make_shared<const cUnitCard>(base);
     const cJobData* job = GameDataFactory::Instance()->GetJobData(base.classId, rank);
-    return std::make_shared<PlayerData>(card, job ? std::optional<cJobData>(*job) : std::nullopt, 0, 0, 1, rank, 0, 0,
-                                        equip, nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt,
-                                        false, false, setup);
+    return std::make_shared<PlayerData>(card, job ? std::optional<cJobData>(*job) : std::nullopt, 0, 0, 1, rank, 0, 0, equip,
+                                        nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false,
+                                        false, setup);
   }
 
   static cUnitLvBuffData LvBuff(int id, int classId, int rarityId, int lv, int abilityId) {
@@ -122,9 +123,8 @@ class PlayerDataTest : public ::testing::Test {
     base.life = 100;
     base.specialSkill = specialSkill;
     const cJobData* job = GameDataFactory::Instance()->GetJobData(base.classId, 0);
-    return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 77, 1, 0, 0, 0, nullptr,
-                                        &attach, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, weapon, false,
-                                        generated);
+    return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 77, 1, 0, 0, 0, nullptr, &attach,
+                                        nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, weapon, false, generated);
   }
 
   account_test::UnitTablesWorld tables;
@@ -178,9 +178,9 @@ TEST_F(PlayerDataTest, NegativeAttackRangeDrawsTheBlockRangeOrReceiveRange) {
 
 TEST_F(PlayerDataTest, WithoutAClassRowEveryStatStaysZero) {
   auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
-  auto unit = std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), std::nullopt, 0, 0, 1, 0, 0, 0,
-                                           nullptr, nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr,
-                                           std::nullopt, false, false);
+  auto unit =
+      std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), std::nullopt, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
+                                   nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
   EXPECT_EQ(unit->Life(), 0);
   EXPECT_EQ(unit->Cost(), 0);
   EXPECT_EQ(unit->ClassId(), 0);
@@ -325,8 +325,8 @@ TEST_F(PlayerDataTest, AnOwnedUniqueWeaponAddsItsAbility) {
 }
 
 TEST_F(PlayerDataTest, JobTextIsTheClassAbilityText) {
-  EXPECT_EQ(Make(101)->JobText(), "Heal up");   // class row 100: ability 901
-  EXPECT_EQ(Make(101, 1)->JobText(), "");       // class row 101 names none
+  EXPECT_EQ(Make(101)->JobText(), "Heal up");  // class row 100: ability 901
+  EXPECT_EQ(Make(101, 1)->JobText(), "");      // class row 101 names none
 }
 
 }  // namespace

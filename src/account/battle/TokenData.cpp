@@ -52,8 +52,8 @@ int TokenData::IntervalTime() const {
 BomData::BomData(const cTokenData& tokenBaseData, const TokenBomData* bomRow, const CharacterDataBase* owner,
                  std::shared_ptr<const cUnitCard> card, std::optional<cJobData> jobData, int skillLevel, int rank,
                  int abilityLevel, bool supportsRecover)
-    : TokenData(tokenBaseData, owner, card, std::move(jobData), 0, 0, card != nullptr ? card->skillId1 : 0, skillLevel,
-                rank, false, false) {
+    : TokenData(tokenBaseData, owner, card, std::move(jobData), 0, 0, card != nullptr ? card->skillId1 : 0, skillLevel, rank,
+                false, false) {
   // The level cap of the bom's ability is its recipe's maximum level (1 without a recipe).
   const auto ability = GetFirstAbilityData();
   m_maxAbilityLevel = AbilityDataBase::Instance()->GetMaxLevel(ability ? ability->recipeId : 0);

@@ -79,8 +79,8 @@ class TokenData : public PlayerData {
 class BomData : public TokenData {
  public:
   BomData(const cTokenData& tokenBaseData, const TokenBomData* bomRow, const CharacterDataBase* owner,
-          std::shared_ptr<const cUnitCard> card, std::optional<cJobData> jobData, int skillLevel, int rank,
-          int abilityLevel, bool supportsRecover);
+          std::shared_ptr<const cUnitCard> card, std::optional<cJobData> jobData, int skillLevel, int rank, int abilityLevel,
+          bool supportsRecover);
 
   eBattleObjectType ObjectType() const override { return TokenData::ObjectType() | eBattleObjectType::Bom; }
   int Rarity() const override { return m_baseData->rarityId; }

@@ -14,8 +14,8 @@ std::string VoicePath(int id, const cSoundVoiceData& row) {
 }  // namespace
 
 std::string cCharacterResourcePath::GetIconPath(int id, int skinType, std::string_view suff) {
-  const std::string path = engine::text::Format("Character/ch_{0:D4}/icon_{0:D4}_{1}/icon_{0:D4}_{1}{2}.png", id,
-                                                skinType, std::string(suff));
+  const std::string path =
+      engine::text::Format("Character/ch_{0:D4}/icon_{0:D4}_{1}/icon_{0:D4}_{1}{2}.png", id, skinType, std::string(suff));
   return GeneralResourceLoader::GetResourceChangePath(path);
 }
 

@@ -11,40 +11,40 @@
 
 #include <tsl/ordered_map.h>
 
+#include "account/states/DropData.h"
+#include "account/states/Prefs.h"
+#include "account/states/QuestState.h"
+#include "account/states/TrainingMenuRecord.h"
+#include "account/states/UserMetaData.h"
+#include "account/states/UserStaminaAndLevel.h"
+#include "account/states/ZuvPremiumAccountState.h"
 #include "account/states/events/BonusPassState.h"
 #include "account/states/events/EveryonesKillSessionData.h"
-#include "foundation/transitions/BaseTransitionQuestData.h"
-#include "account/states/units/CharacterSkin.h"
-#include "account/states/DropData.h"
-#include "account/states/missions/FlaggedReminderState.h"
-#include "account/states/social/FriendState.h"
-#include "account/states/gacha/GachaState.h"
-#include "account/states/Prefs.h"
 #include "account/states/events/LoginBonusState.h"
-#include "account/states/missions/MissionState.h"
 #include "account/states/events/PopularVoteState.h"
-#include "account/states/QuestState.h"
-#include "account/states/missions/RevisionedReminderState.h"
-#include "account/states/shop/ShopState.h"
-#include "account/states/UserStaminaAndLevel.h"
-#include "account/states/missions/StoryState.h"
-#include "account/states/TrainingMenuRecord.h"
-#include "foundation/transitions/UnitEquipTransionQuestData.h"
-#include "account/states/units/UserExSkill.h"
-#include "account/states/UserMetaData.h"
-#include "account/states/ZuvPremiumAccountState.h"
 #include "account/states/events/SugorokuState.h"
-#include "account/units/decks/FormationData.h"
+#include "account/states/gacha/GachaState.h"
+#include "account/states/missions/FlaggedReminderState.h"
+#include "account/states/missions/MissionState.h"
+#include "account/states/missions/RevisionedReminderState.h"
+#include "account/states/missions/StoryState.h"
+#include "account/states/shop/ShopState.h"
+#include "account/states/social/FriendState.h"
+#include "account/states/units/CharacterSkin.h"
+#include "account/states/units/UserExSkill.h"
 #include "account/units/UnitBasisData.h"
+#include "account/units/decks/FormationData.h"
 #include "account/units/eBattleObjectType.h"
 #include "account/units/eDrawIllust.h"
 #include "engine/rx/Subject.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/transitions/BaseTransitionQuestData.h"
+#include "foundation/transitions/UnitEquipTransionQuestData.h"
+#include "server/api/records/client/ZuvPremiumState.h"
 #include "server/api/records/client/player/PlayerModules.h"
 #include "server/api/records/client/player/PlayerTeam.h"
 #include "server/api/records/client/player/PlayerUnit.h"
-#include "server/api/records/client/ZuvPremiumState.h"
 #include "server/api/records/events/SessionBingoState.h"
 
 namespace engine {
@@ -250,8 +250,7 @@ class UserData : public Singleton<UserData> {
   // On success the friend is no longer followed here either.
   void ServerAccessUnFollowFriend(const std::string& playerCode, std::function<void(bool)> complete);
   // A friend already known completes at once without a request.
-  engine::Routine ServerAccessSearchFriend(std::string playerCode,
-                                           std::function<void(std::shared_ptr<Friend>)> complete);
+  engine::Routine ServerAccessSearchFriend(std::string playerCode, std::function<void(std::shared_ptr<Friend>)> complete);
   // Asks at most once a minute unless requireSyncNow; a failure calls onError and leaves the
   // timestamp so the next call asks again.
   engine::Routine ServerAccessTryGetShopSpecialFavors(bool requireSyncNow, std::function<void()> onError);

@@ -25,8 +25,7 @@ class Once {
 
 engine::Ref<ServerAccessManager> Manager(const char* request) {
   auto manager = ServerAccessManager::Instance();
-  if (manager == nullptr)
-    engine::Debug::LogError(std::string("account: no server access for the ") + request + " request");
+  if (manager == nullptr) engine::Debug::LogError(std::string("account: no server access for the ") + request + " request");
   return manager;
 }
 
@@ -52,8 +51,7 @@ void UserDataAccessRequests::UnfollowFriend(const std::string& playerCode, Done 
   if (!queued) reply(false);
 }
 
-void UserDataAccessRequests::SearchFriend(const std::string& playerCode,
-                                          std::function<void(std::shared_ptr<Friend>)> done) {
+void UserDataAccessRequests::SearchFriend(const std::string& playerCode, std::function<void(std::shared_ptr<Friend>)> done) {
   const Once<std::shared_ptr<Friend>> reply(std::move(done));
   auto manager = Manager("player search");
   if (manager == nullptr) return reply(nullptr);

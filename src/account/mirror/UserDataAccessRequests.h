@@ -13,7 +13,6 @@ class UserDataAccessRequests : public UserDataServerRequests {
   void SearchFriend(const std::string& playerCode, std::function<void(std::shared_ptr<Friend>)> done) override;
   void GetSkinAll(std::function<void(std::optional<std::vector<SkinItem>>)> done) override;
   void EqipSkin(int cardId, int skinId, Done done) override;
-  void GetShopSpecialFavors(
-      std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) override;
+  void GetShopSpecialFavors(std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) override;
   void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) override;
 };

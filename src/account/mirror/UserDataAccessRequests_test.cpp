@@ -49,8 +49,8 @@ TEST_F(AccessRequestsTest, TheMirrorsSkinSyncGoesOverTheAccessManager) {
   w.pages.world.Step(1);
   ASSERT_EQ(w.sender->sent.size(), 1u);
   EXPECT_NE(w.sender->sent[0].url.find("/api/skin/all"), std::string::npos);
-  w.sender->Answer(FakeHttpSender::Reply(
-      200, R"({"status":{"code":0},"data":{"skins":[{"cid":101,"skins":[7,8]},{"cid":102}]}})"));
+  w.sender->Answer(
+      FakeHttpSender::Reply(200, R"({"status":{"code":0},"data":{"skins":[{"cid":101,"skins":[7,8]},{"cid":102}]}})"));
   StepUntilAnswered([&] { return !User().CharacterSkins().empty(); });
   ASSERT_EQ(User().CharacterSkins().size(), 2u);
   EXPECT_EQ(User().GetSkin(101)->CurrentSkinId, 7);
@@ -108,8 +108,9 @@ TEST_F(AccessRequestsTest, PremiumBenefitsAndSpecialFavoursComeBackFromTheAnswer
   w.pages.world.Step(1);
   ASSERT_EQ(w.sender->sent.size(), 1u);
   EXPECT_NE(w.sender->sent[0].url.find("vip/zuv_premium/benefits"), std::string::npos);
-  w.sender->Answer(FakeHttpSender::Reply(200, R"({"status":{"code":0},"data":{"is_obtained":true,)"
-                                              R"("benefits":{"year":2026,"month":4,"rewards":[{"rid":"item.a","val":3}]}}})"));
+  w.sender->Answer(FakeHttpSender::Reply(200,
+                                         R"({"status":{"code":0},"data":{"is_obtained":true,)"
+                                         R"("benefits":{"year":2026,"month":4,"rewards":[{"rid":"item.a","val":3}]}}})"));
   StepUntilAnswered([&] { return premium.has_value(); });
   ASSERT_TRUE(premium.has_value());
   EXPECT_TRUE(premium->IsObtained);
@@ -125,7 +126,8 @@ TEST_F(AccessRequestsTest, PremiumBenefitsAndSpecialFavoursComeBackFromTheAnswer
   w.pages.world.Step(1);
   ASSERT_EQ(w.sender->sent.size(), 2u);
   w.sender->Answer(FakeHttpSender::Reply(
-      200, R"({"status":{"code":0},"data":{"record_list":[{"no":2,"start_at":10,"end_at":20,"is_acceptable_of_card":true}]}})"));
+      200,
+      R"({"status":{"code":0},"data":{"record_list":[{"no":2,"start_at":10,"end_at":20,"is_acceptable_of_card":true}]}})"));
   StepUntilAnswered([&] { return calls > 0; });
   EXPECT_EQ(calls, 1);
   ASSERT_TRUE(favors.has_value());

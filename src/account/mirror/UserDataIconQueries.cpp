@@ -17,7 +17,8 @@ eBattleObjectType ObjectTypeOf(const cIconKeysDataUnit& keyData) {
 // held + add, saturating; a sum past the range never fits any cap.
 int64_t SaturatingAdd(int64_t held, int64_t add) {
   int64_t sum = 0;
-  if (__builtin_add_overflow(held, add, &sum)) return add > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  if (__builtin_add_overflow(held, add, &sum))
+    return add > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   return sum;
 }
 
@@ -36,7 +37,8 @@ bool UserData::CanReceivePresent(const ServerData::PresentItem* present) const {
   if (const cWalletDataPtr wallet = wallets->TryCreateWallet(rid, count)) {
     if (wallet->IsInstant()) {
       if (wallet->IsStamina()) {
-        const int64_t value = std::clamp<int64_t>(wallet->Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const int64_t value =
+            std::clamp<int64_t>(wallet->Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         return CanStaminaReceive(static_cast<int>(value));
       }
       if (wallet->IsPlayerExp()) {

@@ -30,8 +30,7 @@ class UserDataServerRequests {
   virtual void SearchFriend(const std::string& playerCode, std::function<void(std::shared_ptr<Friend>)> done) = 0;
   virtual void GetSkinAll(std::function<void(std::optional<std::vector<SkinItem>>)> done) = 0;
   virtual void EqipSkin(int cardId, int skinId, Done done) = 0;
-  virtual void GetShopSpecialFavors(
-      std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) = 0;
+  virtual void GetShopSpecialFavors(std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) = 0;
   virtual void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) = 0;
 
   static constexpr const char* kServiceName = "account mirror's server requests";

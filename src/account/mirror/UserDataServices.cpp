@@ -4,15 +4,15 @@
 #include <limits>
 #include <unordered_map>
 
-#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/cWalletManager.h"
-#include "foundation/transitions/ItemTransionQuestData.h"
-#include "foundation/transitions/UniqueWeaponTransionQuestData.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/transitions/ItemTransionQuestData.h"
+#include "foundation/transitions/UniqueWeaponTransionQuestData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
 
@@ -43,15 +43,21 @@ namespace {
 // Answers every call as failed: the failure value of the lookup when no requests are bound.
 class UnboundServerRequests : public UserDataServerRequests {
  public:
-  void FollowFriend(const std::string&, Done done) override { if (done) done(false); }
-  void UnfollowFriend(const std::string&, Done done) override { if (done) done(false); }
+  void FollowFriend(const std::string&, Done done) override {
+    if (done) done(false);
+  }
+  void UnfollowFriend(const std::string&, Done done) override {
+    if (done) done(false);
+  }
   void SearchFriend(const std::string&, std::function<void(std::shared_ptr<Friend>)> done) override {
     if (done) done(nullptr);
   }
   void GetSkinAll(std::function<void(std::optional<std::vector<SkinItem>>)> done) override {
     if (done) done(std::nullopt);
   }
-  void EqipSkin(int, int, Done done) override { if (done) done(false); }
+  void EqipSkin(int, int, Done done) override {
+    if (done) done(false);
+  }
   void GetShopSpecialFavors(std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) override {
     if (done) done(std::nullopt);
   }
@@ -146,8 +152,8 @@ void UserData::ResetUnitEquipTransQuest() {
 std::optional<UnitEquipTransionQuestData> UserData::LoadUnitEquipTransQuest() const {
   // A slot id no record holds marks "nothing stored" (missing or unreadable file).
   constexpr int kNothing = std::numeric_limits<int>::min();
-  const auto loaded = cSaveUtl::Load(cSaveUtl::SaveKind::UnitEquipTransQuestOption,
-                                     UnitEquipTransionQuestData(0, 0, kNothing));
+  const auto loaded =
+      cSaveUtl::Load(cSaveUtl::SaveKind::UnitEquipTransQuestOption, UnitEquipTransionQuestData(0, 0, kNothing));
   if (loaded.m_equipSlotId == kNothing) return std::nullopt;
   return loaded;
 }
@@ -168,14 +174,13 @@ void UserData::ResetItemTransQuest() {
   if (dynamic_cast<ItemTransionQuestData*>(m_transitionQuestData.get()) != nullptr) m_transitionQuestData = nullptr;
 }
 
-bool UserData::SaveUniqueWeaponTransQuestFromUnitState(int questId, int uniqueWeaponId,
-                                                       const std::string& materialItemId, int unitInvId) {
+bool UserData::SaveUniqueWeaponTransQuestFromUnitState(int questId, int uniqueWeaponId, const std::string& materialItemId,
+                                                       int unitInvId) {
   m_transitionQuestData =
-      unitInvId != 0
-          ? std::make_shared<UniqueWeaponTransionQuestData>(
-                UniqueWeaponTransionQuestData::CreateUnitDetail(questId, uniqueWeaponId, materialItemId, unitInvId))
-          : std::make_shared<UniqueWeaponTransionQuestData>(
-                UniqueWeaponTransionQuestData::CreateUnitList(questId, uniqueWeaponId, materialItemId));
+      unitInvId != 0 ? std::make_shared<UniqueWeaponTransionQuestData>(UniqueWeaponTransionQuestData::CreateUnitDetail(
+                           questId, uniqueWeaponId, materialItemId, unitInvId))
+                     : std::make_shared<UniqueWeaponTransionQuestData>(
+                           UniqueWeaponTransionQuestData::CreateUnitList(questId, uniqueWeaponId, materialItemId));
   return true;
 }
 
@@ -192,8 +197,7 @@ bool UserData::IsUnitEquipTransQuest(int questId) const {
 
 bool UserData::HasTransQuestData(int questId) const {
   if (IsUnitEquipTransQuest(questId)) return true;
-  return m_transitionQuestData != nullptr && m_transitionQuestData->IsValid() &&
-         m_transitionQuestData->QuestId == questId;
+  return m_transitionQuestData != nullptr && m_transitionQuestData->IsValid() && m_transitionQuestData->QuestId == questId;
 }
 
 bool UserData::HasTransQuestData() const {
@@ -227,8 +231,7 @@ void UserData::ResetTransQuestData() {
 void UserData::QuestStartTransitionUpdate(int questId) {
   UnitEquipTransionQuestData record;
   if (TryLoadUnitEquipTransQuest(record) && record.m_questId != questId) ResetUnitEquipTransQuest();
-  if (m_transitionQuestData != nullptr && m_transitionQuestData->IsValid() &&
-      m_transitionQuestData->QuestId != questId) {
+  if (m_transitionQuestData != nullptr && m_transitionQuestData->IsValid() && m_transitionQuestData->QuestId != questId) {
     m_transitionQuestData = nullptr;
   }
 }
@@ -305,8 +308,9 @@ engine::Routine UserData::ServerAccessGetZuvPremiumBenefits() {
 std::vector<std::shared_ptr<const cMissionData>> UserData::WhereReceiveMissions(const std::vector<int>& missionIds) const {
   std::vector<std::shared_ptr<const cMissionData>> rows;
   auto manager = pav::database::DataBaseManager::Instance();
-  auto table = manager != nullptr ? manager->LoadFromCache<cMissionDataTable>(pav::database::DataBaseManager::FILE_NAME_MISSION)
-                                  : nullptr;
+  auto table = manager != nullptr
+                   ? manager->LoadFromCache<cMissionDataTable>(pav::database::DataBaseManager::FILE_NAME_MISSION)
+                   : nullptr;
   if (table == nullptr) {
     engine::Debug::LogError("missions: the mission table is not loaded; no reward can be received");
     return rows;

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/PossessionsTestSupport.h"
@@ -14,6 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/missions/cMissionDataTable.h"
 
@@ -22,7 +22,9 @@ namespace {
 // Records each request and answers it when the test says so (at once when answerAtOnce).
 class FakeRequests : public UserDataServerRequests {
  public:
-  void FollowFriend(const std::string& code, Done done) override { Hold("follow " + code, [=, this] { done(succeed); }); }
+  void FollowFriend(const std::string& code, Done done) override {
+    Hold("follow " + code, [=, this] { done(succeed); });
+  }
   void UnfollowFriend(const std::string& code, Done done) override {
     Hold("unfollow " + code, [=, this] { done(succeed); });
   }

@@ -299,8 +299,8 @@ TEST_F(UserDataRecordsTest, MetaDataIsMadeFromTheFirstRecordAndRaisesNameChanges
 
 TEST_F(UserDataRecordsTest, PrefsMergePerCategoryAndCommit) {
   User().HomePrefs.Update("local_only", 1);
-  const auto home = Prefs::Create(std::string(Prefs::Category_HomeFavorite),
-                                  R"({"fav_unit_card":12,"my_page_unit_cards":[12,30]})");
+  const auto home =
+      Prefs::Create(std::string(Prefs::Category_HomeFavorite), R"({"fav_unit_card":12,"my_page_unit_cards":[12,30]})");
   const auto cutin = Prefs::Create(std::string(Prefs::Category_BomCutinOption), R"({"mode":1,"displayed_5":true})");
   const auto stranger = Prefs::Create(std::string("some_other_category"), R"({"mode":2})");
   ASSERT_TRUE(home && cutin && stranger);
@@ -416,7 +416,8 @@ TEST(UserDataBingo, UpdatesReachTheScreensCardAndAreDroppedWithoutOne) {
   EXPECT_EQ(user.BingoState, nullptr);
   ServerData::BingoData data;
   data.SheetNumbers.assign(36, 1);
-  user.SetSessionBingoState(std::make_shared<ServerData::SessionBingoState>(ServerData::SessionBingoState::CreateFromMaster(data)));
+  user.SetSessionBingoState(
+      std::make_shared<ServerData::SessionBingoState>(ServerData::SessionBingoState::CreateFromMaster(data)));
   user.UpdateBingoState(info);
   EXPECT_EQ(user.BingoState->complete, 2);
 }

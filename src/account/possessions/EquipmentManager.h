@@ -53,7 +53,10 @@ class EquipmentManager : public Singleton<EquipmentManager> {
   float GetNextExpRate(int rarity, int targetLevel, int64_t totalExp) const;
 
  protected:
-  void ActClear() override { m_possessEquipmentDictionary.clear(); m_possessOrder.clear(); }
+  void ActClear() override {
+    m_possessEquipmentDictionary.clear();
+    m_possessOrder.clear();
+  }
 
  private:
   std::unordered_map<std::string, int64_t> m_possessEquipmentDictionary;

@@ -8,10 +8,10 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/equipment/cEquipmentCostExpTable.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
 #include "masterdata/equipment/cEquipmentTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
 
 namespace possessions_test {
 
@@ -44,8 +44,8 @@ class PossessionsWorld {
   PossessionsWorld() {
     auto& src = *w.source;
     cWalletTemplateTable wallets;
-    wallets.table = {Wallet(1, "point", "gold", 999999), Wallet(2, "point", "free_coin", 100),
-                     Wallet(3, "point", "paid_coin", 200), Wallet(4, "point", "stone", 300),
+    wallets.table = {Wallet(1, "point", "gold", 999999),     Wallet(2, "point", "free_coin", 100),
+                     Wallet(3, "point", "paid_coin", 200),   Wallet(4, "point", "stone", 300),
                      Wallet(5, "ticket", "gacha_a", 50, ""), Wallet(6, "ticket", "old", 50, "2000/01/01 00:00:00")};
     src.AddTable("wallet_template.asset", wallets);
     cItemTemplateTable items;
@@ -81,8 +81,10 @@ class PossessionsWorld {
     patterns.table[0].id = 4;
     src.AddTable("equipment_pattern.asset", patterns);
     cMessageDataTable messages;
-    messages.table = {{eMessage::UNIT_HP_TITLE, "", "HP"}, {eMessage::UNIT_ATTACK_TITLE, "", "ATK"},
-                      {eMessage::UNIT_DEFENSE_TITLE, "", "DEF"}, {eMessage::UNIT_MAGICRESIST_TITLE, "", "MR"}};
+    messages.table = {{eMessage::UNIT_HP_TITLE, "", "HP"},
+                      {eMessage::UNIT_ATTACK_TITLE, "", "ATK"},
+                      {eMessage::UNIT_DEFENSE_TITLE, "", "DEF"},
+                      {eMessage::UNIT_MAGICRESIST_TITLE, "", "MR"}};
     src.AddTable("message_data.asset", messages);
   }
 

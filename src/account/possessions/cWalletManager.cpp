@@ -78,7 +78,9 @@ std::shared_ptr<const T> Cached(std::string_view name) {
 
 // ---- resource ids ----
 
-bool cWalletManager::IsWalletRid(std::string_view rid) { return StartsWith(rid, "wallet") && rid.size() > 6 && rid[6] == '.'; }
+bool cWalletManager::IsWalletRid(std::string_view rid) {
+  return StartsWith(rid, "wallet") && rid.size() > 6 && rid[6] == '.';
+}
 bool cWalletManager::IsUnitRid(std::string_view rid) { return StartsWith(rid, "unit") && rid.size() > 4 && rid[4] == '.'; }
 bool cWalletManager::IsBomRid(std::string_view rid) { return StartsWith(rid, "bom") && rid.size() > 3 && rid[3] == '.'; }
 
@@ -149,10 +151,14 @@ bool cWalletManager::IsPointCost(std::string_view costType, std::string_view cos
 
 std::vector<std::string> cWalletManager::GetWalletKeys(std::string_view category, std::string_view name) {
   std::vector<std::string_view> parts;
-  if (category == WalletCategory_Wallet) parts = {"wallet", category, name};
-  else if (category == WalletCategory_Item) parts = {name};
-  else if (category == WalletCategory_Equip) parts = {"item", category, name};
-  else parts = {category, name};
+  if (category == WalletCategory_Wallet)
+    parts = {"wallet", category, name};
+  else if (category == WalletCategory_Item)
+    parts = {name};
+  else if (category == WalletCategory_Equip)
+    parts = {"item", category, name};
+  else
+    parts = {category, name};
   std::vector<std::string> out;
   for (auto p : parts) {
     if (!p.empty()) out.emplace_back(p);
@@ -339,8 +345,8 @@ void cWalletManager::ExecSetWalletData(const std::vector<ServerData::PlayerWalle
       cWalletDataPtr proxy = CreateWallet(created->Category(), WalletName_Stone, 0);
       if (proxy == nullptr) continue;
       const std::string proxyRid = proxy->Rid();
-      const bool sent = std::any_of(wallets.begin(), wallets.end(),
-                                    [&](const ServerData::PlayerWallet& w) { return w.rid == proxyRid; });
+      const bool sent =
+          std::any_of(wallets.begin(), wallets.end(), [&](const ServerData::PlayerWallet& w) { return w.rid == proxyRid; });
       if (!sent) batch.push_back(proxy);
     }
   }
@@ -350,7 +356,8 @@ void cWalletManager::ExecSetWalletData(const std::vector<ServerData::PlayerWalle
 void cWalletManager::ExecSetItemData(const std::vector<ServerData::PlayerItem>& items) {
   if (m_ItemTemplateTable == nullptr) return;
   for (const auto& record : items) {
-    const auto held = std::find_if(m_items.begin(), m_items.end(), [&](const cItemDataPtr& i) { return i->Id() == record.rid; });
+    const auto held =
+        std::find_if(m_items.begin(), m_items.end(), [&](const cItemDataPtr& i) { return i->Id() == record.rid; });
     if (held != m_items.end()) {
       (*held)->Value = record.count;
       continue;
@@ -371,8 +378,10 @@ void cWalletManager::UpdateWallet(const Batch& records) {
     const auto held = std::find_if(m_wallets.begin(), m_wallets.end(), [&](const cWalletDataPtr& w) {
       return w->Category() == record->Category() && w->Name() == record->Name();
     });
-    if (held != m_wallets.end()) *held = record;
-    else m_wallets.push_back(record);
+    if (held != m_wallets.end())
+      *held = record;
+    else
+      m_wallets.push_back(record);
     batch.push_back(record);
   }
   Publish(batch);
@@ -394,7 +403,8 @@ int64_t cWalletManager::GetValue(std::string_view category, std::string_view nam
     if (held == nullptr) continue;
     // A wallet without an expiry date never expires.
     if (!ignoreExpireAt && held->IsExpired()) continue;
-    if (__builtin_add_overflow(sum, held->Value, &sum)) sum = held->Value > 0 ? kLongMax : std::numeric_limits<int64_t>::min();
+    if (__builtin_add_overflow(sum, held->Value, &sum))
+      sum = held->Value > 0 ? kLongMax : std::numeric_limits<int64_t>::min();
   }
   return sum;
 }
@@ -487,7 +497,8 @@ engine::TimeSpan cWalletManager::GetRemainTime(std::string_view category, std::s
   return *expire - ClientTime::Now();
 }
 
-bool cWalletManager::HaveWalletCategory(std::string_view category, int64_t value, const std::optional<Batch>& records) const {
+bool cWalletManager::HaveWalletCategory(std::string_view category, int64_t value,
+                                        const std::optional<Batch>& records) const {
   const Batch& list = records ? *records : m_wallets;
   return std::any_of(list.begin(), list.end(), [&](const cWalletDataPtr& w) {
     return w != nullptr && w->Category() == category && w->Value >= value;

@@ -9,11 +9,11 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/cSoundPlayerType.h"
 #include "masterdata/unit/RarityTable.h"
-#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 
@@ -55,11 +55,11 @@ TEST(WalletRidTest, BreakRidStaticByParts) {
     const char* rid;
     Parts parts;
   };
-  for (const Case& c : {Case{"wallet.point.gold", {"point", "gold"}}, Case{"wallet.point.gold.extra", {"point", "gold"}},
-                        Case{"item.equip.12", {"equip", "12"}}, Case{"item.a.b", {"item", "item.a.b"}},
-                        Case{"unit.card.123", {"unit", "123"}}, Case{"bom.card.7", {"bom", "7"}},
-                        Case{"loginbonus.unlock.5", {"loginbonus", "unlock.5"}},
-                        Case{"bonus_pass.x.y", {"bonus_pass", "x.y"}}}) {
+  for (const Case& c :
+       {Case{"wallet.point.gold", {"point", "gold"}}, Case{"wallet.point.gold.extra", {"point", "gold"}},
+        Case{"item.equip.12", {"equip", "12"}}, Case{"item.a.b", {"item", "item.a.b"}},
+        Case{"unit.card.123", {"unit", "123"}}, Case{"bom.card.7", {"bom", "7"}},
+        Case{"loginbonus.unlock.5", {"loginbonus", "unlock.5"}}, Case{"bonus_pass.x.y", {"bonus_pass", "x.y"}}}) {
     const auto got = cWalletManager::BreakRidStatic(c.rid);
     ASSERT_TRUE(got.has_value()) << c.rid;
     EXPECT_EQ(*got, c.parts) << c.rid;
@@ -139,8 +139,9 @@ TEST(WalletRidTest, AnEmptyIdGivesNoPathToAskFor) {
   Rarity nameless;
   Rarity rare;
   rare.idName = "SR";
-  for (const std::string& path : {nameless.GetItemRarityFramePath(), nameless.GetItemBackPath(), nameless.GetFramePath("_UnitList"),
-                                  nameless.GetLogoPath(), nameless.GetSubSkillRecipeIconPath()})
+  for (const std::string& path :
+       {nameless.GetItemRarityFramePath(), nameless.GetItemBackPath(), nameless.GetFramePath("_UnitList"),
+        nameless.GetLogoPath(), nameless.GetSubSkillRecipeIconPath()})
     EXPECT_EQ(path, "");
   EXPECT_EQ(rare.GetItemRarityFramePath(), "Icon/Icon_Item/Icon_Item_Frame_SR.png");
   EXPECT_EQ(rare.GetFramePath("_UnitList"), "Icon/Icon_Face/Icon_Face_Frame_SR_UnitList.png");
@@ -154,11 +155,11 @@ TEST_F(WalletTest, BreakRidUsesTemplatesThenForms) {
     const char* rid;
     Parts parts;
   };
-  for (const Case& c : {Case{"wallet.point.gold", {"point", "gold"}}, Case{"wallet.nope.x.y", {"nope", "x.y"}},
-                        Case{"item.equip.12", {"equip", "12"}}, Case{"skill.attachable.7", {"attachable", "7"}},
-                        Case{"item.a", {"item", "item.a"}}, Case{"unit.card.123", {"unit", "123"}},
-                        Case{"loginbonus.unlock.5", {"loginbonus", "unlock.5"}},
-                        Case{"bonus_pass.x.y", {"bonus_pass", "x.y"}}}) {
+  for (const Case& c :
+       {Case{"wallet.point.gold", {"point", "gold"}}, Case{"wallet.nope.x.y", {"nope", "x.y"}},
+        Case{"item.equip.12", {"equip", "12"}}, Case{"skill.attachable.7", {"attachable", "7"}},
+        Case{"item.a", {"item", "item.a"}}, Case{"unit.card.123", {"unit", "123"}},
+        Case{"loginbonus.unlock.5", {"loginbonus", "unlock.5"}}, Case{"bonus_pass.x.y", {"bonus_pass", "x.y"}}}) {
     const auto got = Wm().BreakRid(c.rid);
     ASSERT_TRUE(got.has_value()) << c.rid;
     EXPECT_EQ(*got, c.parts) << c.rid;
@@ -174,12 +175,12 @@ TEST_F(WalletTest, IsMatchRidUsesTheWholeId) {
     const char* name;
     bool match;
   };
-  for (const Case& c : {Case{"unit.card.5", "unit", "5", true}, Case{"unit.5", "unit", "5", true},
-                        Case{"unit.card.55", "unit", "5", false}, Case{"item.abc", "item", "item.abc", true},
-                        Case{"wallet.point.gold", "point", "gold", true}, Case{"wallet.point.gold", "point", "gol", false},
-                        Case{"item.equip.12", "equip", "12", true}, Case{"skill.attachable.7", "attachable", "7", true},
-                        Case{"attachable.7", "attachable", "7", true}, Case{"x", "", "x", true},
-                        Case{"loginbonus.unlock.5", "loginbonus", "unlock.5", true}}) {
+  for (const Case& c :
+       {Case{"unit.card.5", "unit", "5", true}, Case{"unit.5", "unit", "5", true}, Case{"unit.card.55", "unit", "5", false},
+        Case{"item.abc", "item", "item.abc", true}, Case{"wallet.point.gold", "point", "gold", true},
+        Case{"wallet.point.gold", "point", "gol", false}, Case{"item.equip.12", "equip", "12", true},
+        Case{"skill.attachable.7", "attachable", "7", true}, Case{"attachable.7", "attachable", "7", true},
+        Case{"x", "", "x", true}, Case{"loginbonus.unlock.5", "loginbonus", "unlock.5", true}}) {
     EXPECT_EQ(Wm().IsMatchRid(c.rid, c.category, c.name), c.match) << c.rid << " " << c.category << " " << c.name;
   }
 }

@@ -24,7 +24,7 @@ TEST(DropDataTest, PickedUpDropsOfTheQuestStartAreReportedInListOrder) {
   EXPECT_TRUE(drops.AddDropItem("item.a"));
   EXPECT_TRUE(drops.AddDropItem("item.b"));
   EXPECT_EQ(Slots(drops.GetDropItemArray()), (std::vector<int>{1, 2}));
-  EXPECT_TRUE(drops.AddDropItem("item.a"));  // the second entry of the same item
+  EXPECT_TRUE(drops.AddDropItem("item.a"));   // the second entry of the same item
   EXPECT_FALSE(drops.AddDropItem("item.a"));  // none left
   EXPECT_FALSE(drops.AddDropItem("item.c"));
   EXPECT_EQ(Slots(drops.GetDropItemArray()), (std::vector<int>{1, 2, 3}));

@@ -10,15 +10,24 @@ Prefs::Prefs() = default;
 std::shared_ptr<Prefs> Prefs::Create(std::optional<std::string_view> category, std::string_view json) {
   std::shared_ptr<Prefs> prefs;
   const std::string_view name = category.value_or("");
-  if (!category) prefs = std::make_shared<Prefs>();
-  else if (name == Category_HomeFavorite) prefs = std::make_shared<HomePrefs>();
-  else if (name == Category_GameOption) prefs = std::make_shared<GameOptionPrefs>();
-  else if (name == Category_Tutorial) prefs = std::make_shared<TutorialPrefs>();
-  else if (name == Category_BeginnerPanelMissionComplete) prefs = std::make_shared<BeginnerPanelMissionPrefs>();
-  else if (name == Category_BomCutinOption) prefs = std::make_shared<BomCutinPrefs>();
-  else if (name == Category_PanelMissionComplete) prefs = std::make_shared<PanelMissionPrefs>();
-  else if (name == Category_BattleLogMission) prefs = std::make_shared<BattleLogMissionPrefs>();
-  else prefs = std::make_shared<Prefs>();
+  if (!category)
+    prefs = std::make_shared<Prefs>();
+  else if (name == Category_HomeFavorite)
+    prefs = std::make_shared<HomePrefs>();
+  else if (name == Category_GameOption)
+    prefs = std::make_shared<GameOptionPrefs>();
+  else if (name == Category_Tutorial)
+    prefs = std::make_shared<TutorialPrefs>();
+  else if (name == Category_BeginnerPanelMissionComplete)
+    prefs = std::make_shared<BeginnerPanelMissionPrefs>();
+  else if (name == Category_BomCutinOption)
+    prefs = std::make_shared<BomCutinPrefs>();
+  else if (name == Category_PanelMissionComplete)
+    prefs = std::make_shared<PanelMissionPrefs>();
+  else if (name == Category_BattleLogMission)
+    prefs = std::make_shared<BattleLogMissionPrefs>();
+  else
+    prefs = std::make_shared<Prefs>();
   if (!json.empty()) {
     std::string error;
     if (!prefs->TryUpdate(json, &error)) {
@@ -97,9 +106,8 @@ std::optional<std::vector<int>> Prefs::GetAsIntArray(const std::string& key,
 
 const std::vector<std::string>& TutorialPrefs::AllBrowsingKeys() {
   static const std::vector<std::string> keys = {
-      "class_change_unlock",  "boss_challenge_unlock",     "sp_challenge_unlock",
-      "sub_story_unlock",     "rental_unlock",             "event_enter_everyoneskill",
-      "dungeon_attack_unlock", "sugoroku_unlock",          "unit_lv_buff_unlock"};
+      "class_change_unlock",       "boss_challenge_unlock", "sp_challenge_unlock", "sub_story_unlock",   "rental_unlock",
+      "event_enter_everyoneskill", "dungeon_attack_unlock", "sugoroku_unlock",     "unit_lv_buff_unlock"};
   return keys;
 }
 

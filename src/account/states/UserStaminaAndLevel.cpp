@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
+#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/cUserStatusTableData.h"
@@ -61,11 +61,11 @@ void UserStaminaAndLevel::SetStaminaData(const ServerData::StaminaModule& record
   m_staminaCounter->Init(cCountDownTimer::CountDownData(record.stamina, record.stamina, 1.0f, last, next,
                                                         [this](const std::string& text) { SetStaminaCount(text); }),
                          true);
-  m_staminaMaxCounter->Init(cCountDownTimer::CountDownData(
-                                record.stamina, record.capacity, 1.0f, last, next,
-                                [this](const std::string& text) { SetStaminaMaxCount(text); },
-                                [this](int count) { SetStaminaNum(count); }),
-                            false);
+  m_staminaMaxCounter->Init(
+      cCountDownTimer::CountDownData(
+          record.stamina, record.capacity, 1.0f, last, next, [this](const std::string& text) { SetStaminaMaxCount(text); },
+          [this](int count) { SetStaminaNum(count); }),
+      false);
   StaminaMaxCap = record.max_capacity;
   StaminaMax = record.capacity;
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/states/StatesTestSupport.h"
+#include "engine/testing/World.h"
 #include "foundation/analytics/TrackingTestSupport.h"
 #include "missions/missions/MissionNotificationManager.h"
-#include "engine/testing/World.h"
 
 namespace {
 

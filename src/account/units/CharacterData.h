@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/units/talents/AbilityDataBase.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "battle/talents/skills/Skill.h"
 #include "engine/core/Debug.h"
 #include "masterdata/unit/cCharacterBase.h"
@@ -75,9 +75,7 @@ class CharacterData : public CharacterDataBase {
   int AttackOverChargeMotion() const override { return m_baseData->attackOverChargeMotion; }
   int AttackOverChargeMotionBlock() const override { return m_baseData->attackOverChargeMotionBlock; }
   int AttackClassActionOverChargeMotion() const override { return m_baseData->attackClassActionOverChargeMotion; }
-  int AttackClassActionOverChargeMotionBlock() const override {
-    return m_baseData->attackClassActionOverChargeMotionBlock;
-  }
+  int AttackClassActionOverChargeMotionBlock() const override { return m_baseData->attackClassActionOverChargeMotionBlock; }
   int AttackSpeed() const override { return 100; }
   int ReceiveRange() const override { return m_baseData->receiveRange; }
   int DrawOrder() const override { return m_baseData->drawOrder; }

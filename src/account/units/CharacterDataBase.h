@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "account/units/talents/Ability.h"
 #include "account/units/CharacterStatistics.h"
 #include "account/units/CharacterStatusResistance.h"
-#include "account/units/talents/eAbilitySlotType.h"
 #include "account/units/eBattleObjectType.h"
 #include "account/units/eDrawIllust.h"
+#include "account/units/talents/Ability.h"
+#include "account/units/talents/eAbilitySlotType.h"
 #include "engine/core/Color.h"
-#include "masterdata/unit/RarityTable.h"
-#include "masterdata/unit/AttributeDataTable.h"
-#include "masterdata/unit/CharacterType.h"
-#include "masterdata/talents/cAbilityDataTable.h"
 #include "masterdata/battle/eDamageCalcType.h"
 #include "masterdata/battle/eEngageType.h"
 #include "masterdata/battle/eSummonPointType.h"
+#include "masterdata/talents/cAbilityDataTable.h"
+#include "masterdata/unit/AttributeDataTable.h"
+#include "masterdata/unit/CharacterType.h"
+#include "masterdata/unit/RarityTable.h"
 
 class Skill;
 class SpecialSkill;

@@ -98,9 +98,9 @@ TEST_F(CharacterDataTest, TintOfTheColourSetting) {
     int setting;
     engine::Color color;
   };
-  for (const Case& c : {Case{0, {1, 1, 1, 1}}, Case{1, {1, .5f, .5f, 1}}, Case{2, {.5f, 1, .5f, 1}},
-                        Case{3, {.5f, .5f, 1, 1}}, Case{4, {.5f, .5f, .5f, 1}}, Case{5, {1, 1, 1, 1}},
-                        Case{-1, {1, 1, 1, 1}}}) {
+  for (const Case& c :
+       {Case{0, {1, 1, 1, 1}}, Case{1, {1, .5f, .5f, 1}}, Case{2, {.5f, 1, .5f, 1}}, Case{3, {.5f, .5f, 1, 1}},
+        Case{4, {.5f, .5f, .5f, 1}}, Case{5, {1, 1, 1, 1}}, Case{-1, {1, 1, 1, 1}}}) {
     EXPECT_EQ(Unit(Row(0, 0, c.setting)).ColorSetting(), c.color) << c.setting;
   }
 }

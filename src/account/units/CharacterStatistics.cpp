@@ -65,8 +65,8 @@ void CharacterStatistics::CopyFrom(const CharacterStatistics& src) {
   TakenHealing = src.TakenHealing;
 }
 
-std::shared_ptr<AbilityStatistics> CharacterStatistics::GetOrCreateAbilityStatistics(eAbilitySlotType slotType,
-                                                                                     int slotId, int slotSubId) {
+std::shared_ptr<AbilityStatistics> CharacterStatistics::GetOrCreateAbilityStatistics(eAbilitySlotType slotType, int slotId,
+                                                                                     int slotSubId) {
   if (slotType == eAbilitySlotType::Undefined) return nullptr;
   for (const auto& a : m_abilityStatistics)
     if (a->Slot == slotType && a->SlotId == slotId && a->SlotSubId == slotSubId) return a;

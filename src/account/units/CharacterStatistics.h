@@ -80,8 +80,7 @@ class CharacterStatistics {
   void CopyFrom(const CharacterStatistics& src);
 
   // None for Undefined; else the record of that triple, appended on first request.
-  std::shared_ptr<AbilityStatistics> GetOrCreateAbilityStatistics(eAbilitySlotType slotType, int slotId,
-                                                                  int slotSubId);
+  std::shared_ptr<AbilityStatistics> GetOrCreateAbilityStatistics(eAbilitySlotType slotType, int slotId, int slotSubId);
   const std::vector<std::shared_ptr<AbilityStatistics>>& GetAbilityStatistics() const { return m_abilityStatistics; }
 
   int SortieCount = 0;
@@ -102,8 +101,7 @@ class CharacterStatistics {
   // Inline: every object counts its existence time on every tick.
   static int Sum(int a, int b) {
     const int64_t wide = static_cast<int64_t>(a) + b;
-    return static_cast<int>(
-        std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   static void Inc(int& counter) { counter = Sum(counter, 1); }
   static void Add(int& counter, int value) { counter = Sum(counter, value); }

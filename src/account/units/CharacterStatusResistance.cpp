@@ -4,9 +4,7 @@
 
 using Type = CharacterStatusResistance::Type;
 
-int CharacterStatusResistance::Get(Type type) const {
-  return Valid(type) ? mValues[static_cast<std::size_t>(type)] : 0;
-}
+int CharacterStatusResistance::Get(Type type) const { return Valid(type) ? mValues[static_cast<std::size_t>(type)] : 0; }
 
 void CharacterStatusResistance::Set(Type type, int value) {
   if (!Valid(type)) return;

@@ -109,13 +109,9 @@ std::vector<std::shared_ptr<const cUnitCard>> GameDataFactory::UnitCards() const
   return out;
 }
 
-std::shared_ptr<const cUnitCard> GameDataFactory::GetPlayerUnitCard(int unitId) const {
-  return Find(m_unitCards, unitId);
-}
+std::shared_ptr<const cUnitCard> GameDataFactory::GetPlayerUnitCard(int unitId) const { return Find(m_unitCards, unitId); }
 
-std::shared_ptr<const cUnitCard> GameDataFactory::GetBomUnitCard(int bomUnitId) const {
-  return Find(m_bomCards, bomUnitId);
-}
+std::shared_ptr<const cUnitCard> GameDataFactory::GetBomUnitCard(int bomUnitId) const { return Find(m_bomCards, bomUnitId); }
 
 std::shared_ptr<const cUnitCard> GameDataFactory::GetUnitCard(int unitId, eBattleObjectType type) const {
   if (type == eBattleObjectType::Bom) return GetBomUnitCard(unitId);
@@ -161,9 +157,7 @@ int GameDataFactory::GetRarityId(CharacterType::RarityType rarity) const {
     case CharacterType::RarityType::HR: name = "HR"; break;
     case CharacterType::RarityType::SR: name = "SR"; break;
     case CharacterType::RarityType::SSR: name = "SSR"; break;
-    default:
-      engine::Debug::LogError(engine::text::Format("存在しないレアリティ{0}", static_cast<int>(rarity)));
-      break;
+    default: engine::Debug::LogError(engine::text::Format("存在しないレアリティ{0}", static_cast<int>(rarity))); break;
   }
   if (RarityTable == nullptr) {
     engine::Debug::LogError("rarity asked before the rarity table was loaded");

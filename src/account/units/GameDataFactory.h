@@ -12,31 +12,31 @@
 #include "account/units/eBattleObjectType.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
-#include "masterdata/messages/MessageData.h"
-#include "masterdata/unit/RarityTable.h"
-#include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/sound/cSoundVoiceDataTable.h"
-#include "masterdata/messages/eMessage.h"
-#include "masterdata/battle/cBattleActionTables.h"
-#include "masterdata/tables/cTextTables.h"
-#include "masterdata/unit/AttributeDataTable.h"
 #include "masterdata/battle/BomDataTable.h"
 #include "masterdata/battle/GameDeckDataTable.h"
-#include "masterdata/talents/cAbilityDataTable.h"
+#include "masterdata/battle/cBattleActionTables.h"
 #include "masterdata/battle/cEnemyData.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
+#include "masterdata/battle/cTokenDataTable.h"
+#include "masterdata/battle/cWeatherDataTable.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
-#include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"
-#include "masterdata/unit/presentation/cUnitOffsetDataTable.h"
+#include "masterdata/messages/MessageData.h"
+#include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/messages/eMessage.h"
+#include "masterdata/sound/cSoundVoiceDataTable.h"
+#include "masterdata/tables/cTextTables.h"
+#include "masterdata/talents/cAbilityDataTable.h"
+#include "masterdata/unit/AttributeDataTable.h"
+#include "masterdata/unit/RarityTable.h"
 #include "masterdata/unit/cItemUnitAwakeTable.h"
 #include "masterdata/unit/cJobDataTable.h"
-#include "masterdata/unit/presentation/cPresentationTables.h"
-#include "masterdata/battle/cTokenDataTable.h"
 #include "masterdata/unit/cTribeDataTable.h"
 #include "masterdata/unit/cUnitCard.h"
 #include "masterdata/unit/cUnitRankInfoTable.h"
 #include "masterdata/unit/cUnitSkinTable.h"
-#include "masterdata/battle/cWeatherDataTable.h"
+#include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
+#include "masterdata/unit/presentation/cUnitOffsetDataTable.h"
 
 class PlayerData;
 
@@ -122,10 +122,12 @@ class GameDataFactory : public Singleton<GameDataFactory> {
   // table that is not loaded is logged and changes nothing.
   void SetCharacterOffset(int resourceId, int skinType, cUnitOffsetDataTable::Type type,
                           engine::Ref<engine::Transform> offsetTransform) const;
-  void SetUnitUIOffset(int unitId, cCharacterUIOffsetDataTable::Type type, engine::Ref<engine::Transform> offsetTransform) const;
+  void SetUnitUIOffset(int unitId, cCharacterUIOffsetDataTable::Type type,
+                       engine::Ref<engine::Transform> offsetTransform) const;
   // The zero vector without a table or row.
   engine::Vector3 GetUnitUIOffsetPosition(int unitId, cCharacterUIOffsetDataTable::Type type) const;
-  void SetEnemyUIOffset(int enemyId, cCharacterUIOffsetDataTable::Type type, engine::Ref<engine::Transform> offsetTransform) const;
+  void SetEnemyUIOffset(int enemyId, cCharacterUIOffsetDataTable::Type type,
+                        engine::Ref<engine::Transform> offsetTransform) const;
 
   // Tables; the names are those of the master data.
   std::shared_ptr<const ::cTokenDataTable> TokenDataTable;

@@ -26,7 +26,8 @@ class GameDataFactoryTest : public ::testing::Test {
 
 bool Logged(const std::string& text) {
   const auto& log = engine::Debug::Captured();
-  return std::any_of(log.begin(), log.end(), [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
+  return std::any_of(log.begin(), log.end(),
+                     [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 TEST_F(GameDataFactoryTest, InitFillsTheThreeCardDictionariesInOrder) {
@@ -243,7 +244,8 @@ TEST_F(FactoryLookupsTest, MessageAsyncWithoutATableGivesTheEmptyMessageLogged) 
   engine::Debug::SetCapture(true);
   engine::Debug::ClearCaptured();
   std::optional<bool> hasRow;
-  auto routine = F().GetMessageDataAsync(eMessage::COMMON_SECOND_J, [&](MessageData m) { hasRow = m.HasRow() && m.IsEnable(); });
+  auto routine =
+      F().GetMessageDataAsync(eMessage::COMMON_SECOND_J, [&](MessageData m) { hasRow = m.HasRow() && m.IsEnable(); });
   ASSERT_TRUE(tables.w.Run(std::move(routine)));
   ASSERT_TRUE(hasRow.has_value());
   EXPECT_FALSE(*hasRow);

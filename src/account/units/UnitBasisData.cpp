@@ -30,8 +30,7 @@ void UnitBasisData::Init(const ServerData::PlayerUnit& record, bool isFriendUnit
   IconDrawIllust = static_cast<CharacterType::DrawIllust>(record.iconDrawIllust);
   m_isFriendUnit = isFriendUnit;
   Equipments.clear();
-  for (const auto& e : record.equipment)
-    Equipments.emplace_back(e.get());
+  for (const auto& e : record.equipment) Equipments.emplace_back(e.get());
   AttachAbilityIds = record.attachAbilityIds;
   AwakeAbilityIds = std::make_shared<std::vector<int>>(record.enableAwakingAbilityIds);
   SkinId = record.skinId;

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "masterdata/equipment/EquipmentBasisData.h"
-#include "account/units/talents/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/eDrawIllust.h"
+#include "account/units/talents/SkillBasisData.h"
+#include "masterdata/equipment/EquipmentBasisData.h"
 #include "server/api/records/client/player/PlayerUnit.h"
 
 class DeckSlotData;
@@ -72,8 +72,7 @@ class UnitBasisData {
   std::vector<int> AttachAbilityIds;
   std::shared_ptr<std::vector<int>> AwakeAbilityIds = std::make_shared<std::vector<int>>();
   int SkinId = 0;
-  std::shared_ptr<std::vector<UniqueWeaponBasisData>> UniqueWeapons =
-      std::make_shared<std::vector<UniqueWeaponBasisData>>();
+  std::shared_ptr<std::vector<UniqueWeaponBasisData>> UniqueWeapons = std::make_shared<std::vector<UniqueWeaponBasisData>>();
   int UniqueWeaponIndex = -1;
 
  private:

@@ -34,7 +34,8 @@ int64_t UnitCommonDataManager::GetReinforceExp(const std::vector<MaterialData>& 
     if (const CharacterDataBase* unit = UnitOf(material)) {
       const Rarity rarity = GetCommonBaseData(unit->Rarity());
       int64_t exp = int64_t{rarity.exp} + int64_t{rarity.expBonus} * (int64_t{unit->Level()} - 1);
-      const bool matches = fedAttributeId.has_value() && unit->Attribute() != nullptr && unit->Attribute()->Id() == *fedAttributeId;
+      const bool matches =
+          fedAttributeId.has_value() && unit->Attribute() != nullptr && unit->Attribute()->Id() == *fedAttributeId;
       if (attributeBonus && matches) {
         exp = exp * ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_ReinforceAttributeBonus) / 100;
       }
@@ -42,7 +43,8 @@ int64_t UnitCommonDataManager::GetReinforceExp(const std::vector<MaterialData>& 
       continue;
     }
     const auto* wallet = dynamic_cast<const cIconKeysDataWallet*>(material.Item.get());
-    if (wallet != nullptr && wallet->WalletData != nullptr) total += int64_t{wallet->WalletData->Data.exp_point} * material.Num;
+    if (wallet != nullptr && wallet->WalletData != nullptr)
+      total += int64_t{wallet->WalletData->Data.exp_point} * material.Num;
   }
   return total;
 }
@@ -59,7 +61,8 @@ int64_t UnitCommonDataManager::GetReinforceCostExp(const std::vector<MaterialDat
   return SumOverUnits(*this, materials, [](const Rarity& r) { return int64_t{r.costDownExp}; });
 }
 
-std::shared_ptr<PlayerData> UnitCommonDataManager::CreatePredictUnitData(int invId, const std::vector<MaterialData>& materials) const {
+std::shared_ptr<PlayerData> UnitCommonDataManager::CreatePredictUnitData(int invId,
+                                                                         const std::vector<MaterialData>& materials) const {
   const auto& user = UserData::Instance();
   const auto unit = user != nullptr ? user->GetPossUnitFromInvId(invId) : nullptr;
   if (unit == nullptr) return nullptr;

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "account/mirror/UserData.h"
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/bar/PlayerIcon.h"
 #include "battle/hud/bar/PlayerIconScrollView.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/hud/grasp/CharacterGraspIcon.h"
 #include "battle/hud/info/PlayerInfoZone.h"
 #include "battle/hud/info/PlayerRangeView.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
@@ -23,9 +22,10 @@
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameKillCounter.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/draw/TimelineDrawObject.h"
-#include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/end/BattleEndReport.h"
+#include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/input/BattleInput.h"
@@ -33,6 +33,7 @@
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "battle/scene/presentation/TimelinePhaseMotion.h"
@@ -53,17 +54,16 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "account/mirror/UserData.h"
 #include "boot/CanvasManager.h"
-#include "engine/text/Format.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Button.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/UICanvasType.h"
 #include "foundation/sound/BgmExpand.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/buttons/cToggleButtonBase.h"
-#include "engine/ui/Button.h"
-#include "engine/timeline/PlayableDirector.h"
 #include "ui/pages/cPageTemplateLoader.h"
 
 namespace {
@@ -246,7 +246,8 @@ template <class T>
 engine::Routine BattleSceneParts::LoadView(std::string path, engine::Ref<T>& out, engine::Transform* parent) {
   auto loaded = std::make_shared<std::shared_ptr<const engine::Template>>();
   // Named, not a temporary of the yield: the compiler mishandles captured temporaries there.
-  engine::Routine load = cPageTemplateLoader::Load(path, [loaded](std::shared_ptr<const engine::Template> t) { *loaded = std::move(t); });
+  engine::Routine load =
+      cPageTemplateLoader::Load(path, [loaded](std::shared_ptr<const engine::Template> t) { *loaded = std::move(t); });
   co_yield std::move(load);
   engine::Ref<engine::GameObject> object = *loaded != nullptr ? (*loaded)->Instantiate() : nullptr;
   out = object != nullptr ? object->GetComponentInChildren<T>(true) : nullptr;
@@ -429,13 +430,12 @@ void BattleSceneParts::CloseBattleHud() {
   m_mapZoomButtonsView = nullptr;
   m_coreLifeRedZone = nullptr;
   m_entry = {};
-  for (engine::GameObject* object :
-       {m_playerInfoZone != nullptr ? m_playerInfoZone->gameObject() : nullptr,
-        m_targetInfoZone != nullptr ? m_targetInfoZone->gameObject() : nullptr,
-        m_sortieDataView != nullptr ? m_sortieDataView->gameObject() : nullptr,
-        m_playerActionView != nullptr ? m_playerActionView->gameObject() : nullptr,
-        m_moveRouteView != nullptr ? m_moveRouteView->gameObject() : nullptr,
-        m_mapZoomButtonsView != nullptr ? m_mapZoomButtonsView->gameObject() : nullptr}) {
+  for (engine::GameObject* object : {m_playerInfoZone != nullptr ? m_playerInfoZone->gameObject() : nullptr,
+                                     m_targetInfoZone != nullptr ? m_targetInfoZone->gameObject() : nullptr,
+                                     m_sortieDataView != nullptr ? m_sortieDataView->gameObject() : nullptr,
+                                     m_playerActionView != nullptr ? m_playerActionView->gameObject() : nullptr,
+                                     m_moveRouteView != nullptr ? m_moveRouteView->gameObject() : nullptr,
+                                     m_mapZoomButtonsView != nullptr ? m_mapZoomButtonsView->gameObject() : nullptr}) {
     if (object != nullptr) engine::Destroy(object);
   }
   m_playerInfoZone = nullptr;
@@ -529,7 +529,8 @@ void BattleSceneParts::ApplyScreen() {
   if (const auto input = std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()))
     input->AttachKillNumber(m_screen->m_KillNumber);
   if (m_screen->m_CoreLifeNumber != nullptr)
-    m_coreLifeRedZone = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_screen->m_CoreLifeNumber->gameObject()));
+    m_coreLifeRedZone =
+        TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_screen->m_CoreLifeNumber->gameObject()));
   ApplyEntryState();
 }
 
@@ -588,7 +589,9 @@ engine::Routine BattleSceneParts::PlayDefeatEffect() {
   if (effect != nullptr) engine::Destroy(effect.get());
 }
 
-bool BattleSceneParts::IsCoreLifeRedZonePlaying() const { return m_coreLifeRedZone != nullptr && m_coreLifeRedZone->IsPlaying(); }
+bool BattleSceneParts::IsCoreLifeRedZonePlaying() const {
+  return m_coreLifeRedZone != nullptr && m_coreLifeRedZone->IsPlaying();
+}
 
 void BattleSceneParts::PlayCoreLifeRedZone() {
   if (m_coreLifeRedZone != nullptr) m_coreLifeRedZone->Play();
@@ -642,7 +645,8 @@ void BattleSceneParts::ShowBuffLines(const std::vector<std::string>& lines) {
 }
 
 void BattleSceneParts::ShowCoreLife(int coreLife) {
-  if (m_screen != nullptr && m_screen->m_CoreLifeNumber != nullptr) m_screen->m_CoreLifeNumber->SetText(engine::text::Format("{0}", coreLife));
+  if (m_screen != nullptr && m_screen->m_CoreLifeNumber != nullptr)
+    m_screen->m_CoreLifeNumber->SetText(engine::text::Format("{0}", coreLife));
 }
 
 void BattleSceneParts::ShowTotalEnemyCount(int count) {
@@ -659,9 +663,8 @@ void BattleSceneParts::PlayCoreLifeDamage() {
   if (*m_coreLifeDamageMissing) return;
   CanvasManager::RunHosted([](std::shared_ptr<bool> missing) -> engine::Routine {
     auto loaded = std::make_shared<std::shared_ptr<const engine::Template>>();
-    engine::Routine load = cPageTemplateLoader::Load(CoreLifeSceneDamagePath, [loaded](std::shared_ptr<const engine::Template> t) {
-      *loaded = std::move(t);
-    });
+    engine::Routine load = cPageTemplateLoader::Load(
+        CoreLifeSceneDamagePath, [loaded](std::shared_ptr<const engine::Template> t) { *loaded = std::move(t); });
     co_yield std::move(load);
     if (*loaded == nullptr) {
       *missing = true;

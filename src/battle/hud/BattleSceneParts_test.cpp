@@ -13,7 +13,6 @@
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/info/PlayerInfoZone.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
@@ -25,19 +24,20 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GameStatusPanel.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuScene.h"
-#include "battle/scene/tutorial/GameTutorialManager.h"
-#include "foundation/core/ServiceLocator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "battle/scene/system/GameSystem.h"
-#include "engine/ui/Button.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/ui/Button.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/widgets/buttons/cToggleButtonBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -88,7 +88,8 @@ TEST_F(BattleScenePartsTest, TheUnitPanelAndTheRouteGuideBuildFromTheirTemplates
 TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOnce) {
   // The built-in templates but the unit panel's.
   const std::filesystem::path root = engine::Resources::Root();
-  const std::filesystem::path copy = std::filesystem::temp_directory_path() / ("hud-resources-" + std::to_string(::getpid()));
+  const std::filesystem::path copy =
+      std::filesystem::temp_directory_path() / ("hud-resources-" + std::to_string(::getpid()));
   std::filesystem::remove_all(copy);
   std::filesystem::copy(root, copy, std::filesystem::copy_options::recursive);
   ASSERT_TRUE(std::filesystem::remove(copy / "UI/Game/Game_PlayerInfoZone.prefab"));

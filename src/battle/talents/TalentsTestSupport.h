@@ -87,13 +87,12 @@ inline std::shared_ptr<InvokingCondition> Condition(std::vector<cAbilityTrigger>
 }
 
 // Talent data around a test action, set up with the given trigger and range type.
-inline std::shared_ptr<TalentData> RecordingData(
-    std::shared_ptr<TalentAction> action, TalentDefine::TriggerTiming trigger,
-    TalentDefine::RangeType range = TalentDefine::RangeType::Owner,
-    std::shared_ptr<InvokingCondition> condition = nullptr, cAbilityTalent::ParamSets params = Params({{1}})) {
+inline std::shared_ptr<TalentData> RecordingData(std::shared_ptr<TalentAction> action, TalentDefine::TriggerTiming trigger,
+                                                 TalentDefine::RangeType range = TalentDefine::RangeType::Owner,
+                                                 std::shared_ptr<InvokingCondition> condition = nullptr,
+                                                 cAbilityTalent::ParamSets params = Params({{1}})) {
   return std::make_shared<TalentData>(std::move(action), 9999, std::move(params), std::move(condition), trigger,
-                                      BuffParamData::BuffTiming::Normal, range, eSimultaneousPattern::Single, 0.f,
-                                      0);
+                                      BuffParamData::BuffTiming::Normal, range, eSimultaneousPattern::Single, 0.f, 0);
 }
 
 // A talent of the given trigger rows around that talent data.

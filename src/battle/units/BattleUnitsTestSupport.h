@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "boardgame/core/cSugorokuContext.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/testing/SourceRoot.h"
-#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 

@@ -7,10 +7,10 @@
 
 #include "boardgame/core/cSugorokuPathUtl.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
-#include "engine/json/Record.h"
 
 namespace {
 

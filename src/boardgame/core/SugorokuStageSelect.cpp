@@ -107,7 +107,9 @@ engine::Routine SugorokuStageSelect::coStageView(engine::Ref<SugorokuStageSelect
   if (stage == nullptr) co_return;
   const int generation = self->m_viewGeneration;
   // A later shift starts a newer view; this one stops at its next step.
-  auto current = [self, generation] { return self != nullptr && !self->IsClosing() && self->m_viewGeneration == generation; };
+  auto current = [self, generation] {
+    return self != nullptr && !self->IsClosing() && self->m_viewGeneration == generation;
+  };
   self->m_viewLoading = true;
   auto covers = CanvasCoverManager::Instance();
   std::shared_ptr<CanvasCoverManager::CoverScope> cover =
@@ -118,7 +120,8 @@ engine::Routine SugorokuStageSelect::coStageView(engine::Ref<SugorokuStageSelect
   if (self->m_lockImage != nullptr) self->m_lockImage->SetActive(locked);
   if (self->m_sortieButton != nullptr) self->m_sortieButton->SetGrayout(locked);
   self->m_consumptionItem = cSugorokuDataUtl::CreateConsumptionIconData(*stage);
-  if (self->m_sortieConsumption != nullptr) self->m_sortieConsumption->Setup(self->m_consumptionItem, stage->consumption_num);
+  if (self->m_sortieConsumption != nullptr)
+    self->m_sortieConsumption->Setup(self->m_consumptionItem, stage->consumption_num);
   if (self->m_mapPreview != nullptr) self->m_mapPreview->Hide();
   const int stageId = stage->stage_id;
   if (self->GetStageData(stageId) == nullptr) {
@@ -155,8 +158,8 @@ engine::Routine SugorokuStageSelect::coStageView(engine::Ref<SugorokuStageSelect
     }
     MapStageEntryController::DeployPredicate notBoss = [](const oMapDeployData1& d) { return !d.isBoss(); };
     MapStageEntryController::DeployPredicate boss = [](const oMapDeployData1& d) { return d.isBoss(); };
-    const std::pair<MapStageEntryController::DeployPredicate, eEnemyIconType> groups[] = {
-        {notBoss, eEnemyIconType::Default}, {boss, eEnemyIconType::Boss}};
+    const std::pair<MapStageEntryController::DeployPredicate, eEnemyIconType> groups[] = {{notBoss, eEnemyIconType::Default},
+                                                                                          {boss, eEnemyIconType::Boss}};
     for (const auto& [pick, iconType] : groups) {
       for (int enemyId : reader->GetAppEnemyIndexes(pick)) {
         std::shared_ptr<const cEnemyData> enemy = GameDataFactory::Instance()->GetEnemyData(enemyId);

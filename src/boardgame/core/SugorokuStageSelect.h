@@ -6,18 +6,17 @@
 
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/scene/SugorokuMapPreview.h"
-#include "foundation/widgets/toast/ToastObject.h"
-#include "ui/scroll/ExpandButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/boardgame/cSugorokuTables.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/pages/WindowCreatePage.h"
-
+#include "ui/scroll/ExpandButton.h"
 
 // The start cost of a stage: the item's icon, what is held and what a start takes.
 class cSugorokuSortieConsumption : public engine::Cloneable<cSugorokuSortieConsumption> {

@@ -33,7 +33,8 @@ void SugorokuUnitList::Setup(std::shared_ptr<cSugorokuContext> context) {
   m_addInfo = std::move(info);
   UpdateIconData();
   if (m_scrollView != nullptr) {
-    m_scrollView->Setup(m_iconData, eHomeScrollViewType::Normal, Filter::SearchContextFactory::CreateNotMainGameDeckUnitSearchContext());
+    m_scrollView->Setup(m_iconData, eHomeScrollViewType::Normal,
+                        Filter::SearchContextFactory::CreateNotMainGameDeckUnitSearchContext());
     m_scrollView->SetData(m_addInfo);
   }
   if (!m_enableHooked) {
@@ -112,8 +113,8 @@ void SugorokuUnitList::OnLongSelectIcon(const cIconKeysDataPtr& icon) {
 
 void SugorokuUnitList::ShowUnitDetail(int invId) {
   engine::Ref<HomeSummonIconController> grid = m_scrollView;
-  HomeWindowPageUnitDetailRework::ShiftFunction shift =
-      [grid](const std::shared_ptr<cIconKeysDataUnit>& base, int step) -> std::shared_ptr<cIconKeysDataUnit> {
+  HomeWindowPageUnitDetailRework::ShiftFunction shift = [grid](const std::shared_ptr<cIconKeysDataUnit>& base,
+                                                               int step) -> std::shared_ptr<cIconKeysDataUnit> {
     return grid != nullptr ? grid->GetShiftRightIconKeysData(base, step) : nullptr;
   };
   HomeWindowPageUnitDetailRework::Open(invId, shift, nullptr, false, false, false, false,

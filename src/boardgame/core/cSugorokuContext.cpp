@@ -53,7 +53,8 @@ cSugorokuContext::cSugorokuContext(int id, std::string txid, int charaId, const 
   if (turn.waypoints && !turn.waypoints->empty()) m_currentCellIndex = turn.waypoints->back().id - 1;
   m_inventory.SetDiceCount(context.num_of_dice);
   if (context.item_inventory) SetupPossItemDatas(*context.item_inventory);
-  if (context.used_units) AddAlreadySortieUnitInvIds(std::vector<int>(context.used_units->begin(), context.used_units->end()));
+  if (context.used_units)
+    AddAlreadySortieUnitInvIds(std::vector<int>(context.used_units->begin(), context.used_units->end()));
   if (turn.PhaseIs() == static_cast<int>(pav::api::SugorokuTurnContext::EnumPhase::READY) && turn.effect_items &&
       !turn.effect_items->empty())
     m_useItemType = cSugorokuItemTypeUtl::Parse(turn.effect_items->back());
@@ -73,8 +74,10 @@ cSugorokuContext::cSugorokuContext(int id, std::string txid, int charaId, const 
     }
     if (!deck->exdata.empty()) {
       const auto ex = engine::json::FromText<SugorokuDeckExData>(deck->exdata);
-      if (ex) m_deckData->SetEnableBomStaticBuff(ex->bom_buf);
-      else engine::Debug::LogError("board game: the saved deck's extra data could not be read");
+      if (ex)
+        m_deckData->SetEnableBomStaticBuff(ex->bom_buf);
+      else
+        engine::Debug::LogError("board game: the saved deck's extra data could not be read");
     } else {
       m_deckData->SetEnableBomStaticBuff(SugorokuDeckExData{}.bom_buf);
     }
@@ -137,8 +140,8 @@ void cSugorokuContext::ConsumeItem() {
 }
 
 void cSugorokuContext::CreateMoveRoute(std::optional<int> selectBranchIndex, bool isForward) {
-  cSugorokuPathUtl::CreateMoveRoute(m_moveRoute, m_cellDataList, m_currentCellIndex, m_remainMoveCount,
-                                    selectBranchIndex, isForward);
+  cSugorokuPathUtl::CreateMoveRoute(m_moveRoute, m_cellDataList, m_currentCellIndex, m_remainMoveCount, selectBranchIndex,
+                                    isForward);
 }
 
 void cSugorokuContext::CreateDestinationList(std::optional<int> selectBranchIndex, bool isForward) {

@@ -98,8 +98,8 @@ TEST(cSugorokuContext, TheServersGameGivesMapPositionLapsHoldingsAndDeck) {
   game.reserved_rewards =
       std::vector<pav::api::SugorokuCellReward>{{1, 2, 3, std::vector<pav::api::ResourceOrder>{{"item.coin", 8}}}};
   pav::api::SugorokuBattleDeck deck;
-  deck.slots = std::vector<std::string>{R"({"t":1,"sn":0,"iid":501})", R"({"t":1,"sn":1,"iid":502})",
-                                        R"({"t":2,"sn":0,"iid":900})"};
+  deck.slots =
+      std::vector<std::string>{R"({"t":1,"sn":0,"iid":501})", R"({"t":1,"sn":1,"iid":502})", R"({"t":2,"sn":0,"iid":900})"};
   deck.exdata = R"({"bom_buf":true})";
 
   const cSugorokuContext context(4, "tx-9", 77, game, &deck);

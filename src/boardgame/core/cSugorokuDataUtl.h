@@ -12,13 +12,28 @@ class cSugorokuContext;
 class cIconKeysData;
 
 enum class eSugorokuCellCategory : int {
-  None = 0, Start = 1, Goal = 2,
-  Battle1 = 10000, Battle2 = 10001, Battle3 = 10002, ForceBattle = 10100,
-  Direction = 20000, Forward = 20001, Back = 20002, Warp = 20003, Branch = 20004,
-  DicePlus = 30000, DiceMinus = 30001,
-  FixedReward1 = 30002, FixedReward2 = 30003, FixedReward3 = 30004,
-  LotteryReward1 = 30005, LotteryReward2 = 30006, LotteryReward3 = 30007,
-  StepReward = 30100, Random = 40000,
+  None = 0,
+  Start = 1,
+  Goal = 2,
+  Battle1 = 10000,
+  Battle2 = 10001,
+  Battle3 = 10002,
+  ForceBattle = 10100,
+  Direction = 20000,
+  Forward = 20001,
+  Back = 20002,
+  Warp = 20003,
+  Branch = 20004,
+  DicePlus = 30000,
+  DiceMinus = 30001,
+  FixedReward1 = 30002,
+  FixedReward2 = 30003,
+  FixedReward3 = 30004,
+  LotteryReward1 = 30005,
+  LotteryReward2 = 30006,
+  LotteryReward3 = 30007,
+  StepReward = 30100,
+  Random = 40000,
 };
 
 enum class eSugorokuCellFlags : int { None = 0, LoopPoint = 1, Everything = -1 };
@@ -63,9 +78,7 @@ class cSugorokuDataUtl {
   static int GetBattleQuestId(const cSugorokuCellData& cell, const cSugorokuContext& context);
   // The target cell number; 0 for no text or empty text.
   static int ParseRandomCellEx(std::optional<std::string_view> ex);
-  static int GetLoopCount(const pav::api::SugorokuMapContext& mapCtx) {
-    return (mapCtx.flags & 1) != 0 ? -1 : mapCtx.laps;
-  }
+  static int GetLoopCount(const pav::api::SugorokuMapContext& mapCtx) { return (mapCtx.flags & 1) != 0 ? -1 : mapCtx.laps; }
   // None when the stage costs nothing to start.
   static std::shared_ptr<cIconKeysData> CreateConsumptionIconData(const cSugorokuData& sugorokuData);
 

@@ -264,8 +264,8 @@ engine::Task<void> cSugorokuGame::BonusMapStartAsync() {
 
 engine::Task<void> cSugorokuGame::LotteryDiceAsync(bool andMove) {
   m_phase = eSugorokuPhase::LotteryDice;
-  const auto answer = co_await m_server->ExecTurn(m_context->Txid(),
-                                                  cSugorokuItemTypeUtl::GetItemName(m_context->UseItemType()));
+  const auto answer =
+      co_await m_server->ExecTurn(m_context->Txid(), cSugorokuItemTypeUtl::GetItemName(m_context->UseItemType()));
   if (answer == nullptr || !answer->context.has_value() || !answer->context->turn_ctx.has_value())
     throw std::runtime_error("the roll's answer carries no turn");
   TakeApiContext(answer->context);
@@ -297,7 +297,8 @@ engine::Task<void> cSugorokuGame::MoveAsync(std::optional<int> selectBranchIndex
     const int lastWay = std::min(m_apiWayIndex + moveCount, wayCount);
     const cSugorokuCellData* current = m_context->CurrentCellData();
     const bool hasStartWay = m_apiWayIndex >= 0 && m_apiWayIndex < wayCount;
-    if (!hasStartWay || current == nullptr || waypoints[static_cast<std::size_t>(m_apiWayIndex)].id != current->cell_number) {
+    if (!hasStartWay || current == nullptr ||
+        waypoints[static_cast<std::size_t>(m_apiWayIndex)].id != current->cell_number) {
       engine::Debug::Log(engine::text::Format(
           "移動開始地点エラー wayIndex:{0} startWay:{1} currentCell:{2}", m_apiWayIndex,
           hasStartWay ? std::to_string(waypoints[static_cast<std::size_t>(m_apiWayIndex)].id) : std::string(),
@@ -421,9 +422,7 @@ engine::Task<void> cSugorokuGame::ProcessAbilityAsync(int cellIndex) {
   const int value = cell->value();
   switch (cSugorokuDataUtl::GetAbility(cell)) {
     case eSugorokuAbilityType::None:
-    case eSugorokuAbilityType::Direction:
-      m_phase = eSugorokuPhase::WaitCommand;
-      co_return;
+    case eSugorokuAbilityType::Direction: m_phase = eSugorokuPhase::WaitCommand; co_return;
     case eSugorokuAbilityType::Goal:
       // A goal without a quest has no boss to fight: the turn's end reaches the goal.
       if (!cSugorokuDataUtl::IsBattle(*cell, false)) {
@@ -433,9 +432,7 @@ engine::Task<void> cSugorokuGame::ProcessAbilityAsync(int cellIndex) {
       co_await BattleAsync(cellIndex, std::nullopt, nullptr);
       co_return;
     case eSugorokuAbilityType::Battle:
-    case eSugorokuAbilityType::ForceBattle:
-      co_await BattleAsync(cellIndex, std::nullopt, nullptr);
-      co_return;
+    case eSugorokuAbilityType::ForceBattle: co_await BattleAsync(cellIndex, std::nullopt, nullptr); co_return;
     case eSugorokuAbilityType::MoveForward:
     case eSugorokuAbilityType::MoveBack: {
       const bool forward = cSugorokuDataUtl::GetAbility(cell) == eSugorokuAbilityType::MoveForward;
@@ -486,8 +483,9 @@ engine::Task<void> cSugorokuGame::ProcessAbilityAsync(int cellIndex) {
   }
 }
 
-engine::Task<void> cSugorokuGame::BattleAsync(int cellIndex, std::optional<int> evaluation,
-                                              std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> battleResponse) {
+engine::Task<void> cSugorokuGame::BattleAsync(
+    int cellIndex, std::optional<int> evaluation,
+    std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> battleResponse) {
   m_phase = eSugorokuPhase::Battle;
   const cSugorokuCellData cell = *m_context->CellAt(cellIndex);
   const int questId = cSugorokuDataUtl::GetBattleQuestId(cell, *m_context);
@@ -547,7 +545,8 @@ engine::Task<void> cSugorokuGame::ResumeFromBattleAsync(
 
 engine::Task<void> cSugorokuGame::TurnEndAsync() {
   if (m_phase == eSugorokuPhase::Result) co_return;
-  if (SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL) || SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL_OR_BATTLE))
+  if (SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL) ||
+      SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL_OR_BATTLE))
     m_server->EndTurn(m_context->Txid());
   if (m_context->Data() != nullptr && !SugorokuDataBase::IsSessionSugorokuData(*m_context->Data())) {
     co_await ResultAsync();

@@ -12,8 +12,17 @@
 #include "engine/tasks/Task.h"
 
 enum class eSugorokuPhase : int {
-  None = 0, Start = 1, WaitCommand = 2, LotteryDice = 3, Move = 4, SelectBranch = 5, ProcessCellEvents = 6,
-  Battle = 7, GameOver = 8, BonusMapStart = 9, Result = 10,
+  None = 0,
+  Start = 1,
+  WaitCommand = 2,
+  LotteryDice = 3,
+  Move = 4,
+  SelectBranch = 5,
+  ProcessCellEvents = 6,
+  Battle = 7,
+  GameOver = 8,
+  BonusMapStart = 9,
+  Result = 10,
 };
 
 // Plays one board game turn by turn: asks the server, replays its answer on the context with

@@ -14,9 +14,23 @@
 #include "server/api/records/events/SugorokuContext.h"
 
 enum class eSugorokuGameEvent : int {
-  None = 0, Start = 1, LotteryDice = 2, DecisionDice = 3, MoveRoute = 4, MoveEnd = 5, SelectBranch = 6,
-  ForceStop = 7, BonusMapStart = 8, CellEventStart = 9, Goal = 10, Battle = 11, BattleEnd = 12, PlusDice = 13,
-  GetReward = 14, Result = 15, TurnEnd = 16,
+  None = 0,
+  Start = 1,
+  LotteryDice = 2,
+  DecisionDice = 3,
+  MoveRoute = 4,
+  MoveEnd = 5,
+  SelectBranch = 6,
+  ForceStop = 7,
+  BonusMapStart = 8,
+  CellEventStart = 9,
+  Goal = 10,
+  Battle = 11,
+  BattleEnd = 12,
+  PlusDice = 13,
+  GetReward = 14,
+  Result = 15,
+  TurnEnd = 16,
 };
 
 // One visible step of a board game. The engine offers it to the scene's handler and waits until
@@ -50,7 +64,7 @@ class cSugorokuGameEvent {
 // True when the handler takes the event and will resolve it.
 using EventFunc = std::function<bool(const std::shared_ptr<cSugorokuGameEvent>&)>;
 
-#define SUGOROKU_EVENT_KIND(Cls, Kind)                                              \
+#define SUGOROKU_EVENT_KIND(Cls, Kind)                                               \
   eSugorokuGameEvent EventType() const override { return eSugorokuGameEvent::Kind; } \
   const char* Name() const override { return #Cls; }
 
@@ -178,7 +192,8 @@ class cSugorokuBattleEndEvent : public cSugorokuGameEvent {
 
 class cSugorokuPlusDiceEvent : public cSugorokuGameEvent {
  public:
-  cSugorokuPlusDiceEvent(int count, int cellIndex, int diceCount) : Count(count), CellIndex(cellIndex), DiceCount(diceCount) {}
+  cSugorokuPlusDiceEvent(int count, int cellIndex, int diceCount)
+      : Count(count), CellIndex(cellIndex), DiceCount(diceCount) {}
   SUGOROKU_EVENT_KIND(cSugorokuPlusDiceEvent, PlusDice)
   const int Count;
   const int CellIndex;

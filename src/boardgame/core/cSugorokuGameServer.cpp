@@ -26,21 +26,21 @@ engine::Task<std::shared_ptr<T>> SugorokuAnswerOf(Call&& call) {
 }  // namespace
 
 engine::Task<ISugorokuGameServer::TurnAnswer> cSugorokuGameServer::ExecTurn(const std::string& txid,
-                                                                          const std::optional<std::string>& itemName) {
+                                                                            const std::optional<std::string>& itemName) {
   return SugorokuAnswerOf<ServerData::ExecSugorokuIngameTurnResponseData>([&](auto onSuccess, auto onError) {
     return ServerAccessManager::Instance()->ExecSugorokuIngameTurn(txid, itemName, 0, onSuccess, onError);
   });
 }
 
 engine::Task<ISugorokuGameServer::TurnAnswer> cSugorokuGameServer::SelectBranch(const std::string& txid, int cellNumber,
-                                                                              bool displayConnecting) {
+                                                                                bool displayConnecting) {
   return SugorokuAnswerOf<ServerData::ExecSugorokuIngameTurnResponseData>([&](auto onSuccess, auto onError) {
     return ServerAccessManager::Instance()->SelectSugorokuBranch(txid, cellNumber, displayConnecting, onSuccess, onError);
   });
 }
 
 engine::Task<ISugorokuGameServer::BattleAnswer> cSugorokuGameServer::EndBattle(const std::string& txid, int evaluation,
-                                                                             const std::vector<int>& units) {
+                                                                               const std::vector<int>& units) {
   return SugorokuAnswerOf<ServerData::EndSugorokuIngameBattleResponseData>([&](auto onSuccess, auto onError) {
     return ServerAccessManager::Instance()->EndSugorokuIngameBattle(txid, evaluation, units, onSuccess, onError);
   });

@@ -7,8 +7,8 @@
 
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
-#include "engine/testing/World.h"
 #include "engine/json/Record.h"
+#include "engine/testing/World.h"
 
 namespace {
 
@@ -151,9 +151,9 @@ TEST_F(cSugorokuGameTest, ARollCutShortByAForcedBattleDropsTheRestAndFightsThere
   game->Start(std::nullopt);
   ASSERT_TRUE(game->IsWaitCommand());
   game->LotteryDice(true);
-  const std::vector<SgKind> expected = {SgKind::Start,    SgKind::LotteryDice,    SgKind::DecisionDice, SgKind::MoveRoute,
-                                      SgKind::ForceStop, SgKind::MoveEnd,       SgKind::CellEventStart, SgKind::Battle,
-                                      SgKind::BattleEnd, SgKind::TurnEnd};
+  const std::vector<SgKind> expected = {SgKind::Start,     SgKind::LotteryDice, SgKind::DecisionDice,   SgKind::MoveRoute,
+                                        SgKind::ForceStop, SgKind::MoveEnd,     SgKind::CellEventStart, SgKind::Battle,
+                                        SgKind::BattleEnd, SgKind::TurnEnd};
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(routes.front(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(remainAt[4], 3) << "three steps were left at the forced stop";
@@ -179,8 +179,8 @@ TEST_F(cSugorokuGameTest, ResumingBeforeABranchPutsThePieceThereAndAsksAtOnce) {
   specs[6].connections = {8};
   Play(specs, 0, 2);
   auto turn = GameTestTurn("WAIT_BRANCH", 5, {1, 2, 3}, 10);
-  turn.rewards_in_turn = std::vector<pav::api::SugorokuCellReward>{
-      {1, 3, 12, std::vector<pav::api::ResourceOrder>{{"item.coin", 5}}}};
+  turn.rewards_in_turn =
+      std::vector<pav::api::SugorokuCellReward>{{1, 3, 12, std::vector<pav::api::ResourceOrder>{{"item.coin", 5}}}};
   auto apiContext = GameTestContext(turn, 2);
   context->SetCurrentCellIndex(2);
   context->Inventory().AddReward(std::vector<pav::api::ResourceOrder>{{"item.coin", 5}});
@@ -279,8 +279,8 @@ TEST_F(cSugorokuGameTest, AResumedOrdinaryLossSendsNothingAndAWinBooksTheCellsRe
   Play(specs, 1, 3);
   context->DeckData()->SetSlot(0, 700);
   auto won = GameTestTurn("READY", 0, {2});
-  won.inv_items_in_turn = std::vector<pav::api::SugorokuCellInvItem>{
-      {1, 2, 1, std::vector<pav::api::SugorokuInvItem>{{"dice", 2}}}};
+  won.inv_items_in_turn =
+      std::vector<pav::api::SugorokuCellInvItem>{{1, 2, 1, std::vector<pav::api::SugorokuInvItem>{{"dice", 2}}}};
   auto answer = BattleAnswerOf(won, 5);
   game->ResumeFromBattleResult(3, false, answer, std::nullopt, std::nullopt);
   EXPECT_TRUE(server->evaluations.empty()) << "the battle scene already reported it";
@@ -404,8 +404,8 @@ TEST_F(cSugorokuGameTest, CellAbilitiesChangeDiceGiveRewardsAndWalk) {
   server = std::make_shared<ScriptedSugorokuServer>();
   Play(specs, 2, 5);
   auto lottery = GameTestTurn("WAIT_ARRIVAL", 1, {3, 4}, 6);
-  lottery.rewards_in_turn = std::vector<pav::api::SugorokuCellReward>{
-      {1, 4, 7, std::vector<pav::api::ResourceOrder>{{"item.gem", 3}}}};
+  lottery.rewards_in_turn =
+      std::vector<pav::api::SugorokuCellReward>{{1, 4, 7, std::vector<pav::api::ResourceOrder>{{"item.gem", 3}}}};
   server->turns.push_back(TurnAnswerOf(lottery, 4));
   std::shared_ptr<cSugorokuInventory> shown;
   game->SetEventFunc([&](const std::shared_ptr<cSugorokuGameEvent>& event) {

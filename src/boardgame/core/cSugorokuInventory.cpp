@@ -94,7 +94,6 @@ bool cSugorokuInventory::AddRewardByCellNumber(const pav::api::SugorokuTurnConte
   return AddTurnEntries(turnContext, [number](int, int cid) { return cid == number; });
 }
 
-bool cSugorokuInventory::AddInTurnReward(const pav::api::SugorokuTurnContext& turnContext,
-                                         std::optional<int> startStep) {
+bool cSugorokuInventory::AddInTurnReward(const pav::api::SugorokuTurnContext& turnContext, std::optional<int> startStep) {
   return AddTurnEntries(turnContext, [startStep](int s, int) { return !startStep || s >= *startStep; });
 }

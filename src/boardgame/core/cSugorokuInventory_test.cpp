@@ -62,9 +62,12 @@ TEST(cRewardInventory, ARecordAddedWholeIsSharedAndNegateFlipsEveryCount) {
 
 TEST(cSugorokuItemTypeUtl, ServerNamesMapExactly) {
   const std::pair<const char*, eSugorokuItemType> names[] = {
-      {"dice", eSugorokuItemType::Dice},          {"fix_dice_1", eSugorokuItemType::FixDice_1},
-      {"fix_dice_6", eSugorokuItemType::FixDice_6}, {"fix_dice_7", eSugorokuItemType::None},
-      {"fix_dice_", eSugorokuItemType::None},     {"Dice", eSugorokuItemType::None},
+      {"dice", eSugorokuItemType::Dice},
+      {"fix_dice_1", eSugorokuItemType::FixDice_1},
+      {"fix_dice_6", eSugorokuItemType::FixDice_6},
+      {"fix_dice_7", eSugorokuItemType::None},
+      {"fix_dice_", eSugorokuItemType::None},
+      {"Dice", eSugorokuItemType::None},
       {"", eSugorokuItemType::None},
   };
   for (const auto& [name, type] : names) EXPECT_EQ(cSugorokuItemTypeUtl::Parse(name), type) << name;

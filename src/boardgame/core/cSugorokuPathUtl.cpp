@@ -19,13 +19,13 @@ int cSugorokuPathUtl::StepIndex(const std::vector<cSugorokuCellData>& cellList, 
     return -1;
   }
   const int index = cSugorokuDataUtl::IndexOfNumber(cellList, connections[position]);
-  if (index < 0) engine::Debug::LogError("board game: connection to cell " + std::to_string(connections[position]) + " not on the map");
+  if (index < 0)
+    engine::Debug::LogError("board game: connection to cell " + std::to_string(connections[position]) + " not on the map");
   return index;
 }
 
 void cSugorokuPathUtl::CreateMoveRoute(std::vector<int>& result, const std::vector<cSugorokuCellData>& cellList,
-                                       int cellIndex, int remain, std::optional<int> selectBranchIndex,
-                                       bool isForward) {
+                                       int cellIndex, int remain, std::optional<int> selectBranchIndex, bool isForward) {
   result.clear();
   if (remain < 1) return;
   int index = cellIndex;
@@ -59,8 +59,8 @@ void cSugorokuPathUtl::CreateDestinationList(std::vector<int>& result, const std
 }
 
 void cSugorokuPathUtl::CollectDestinations(std::vector<int>& result, const std::vector<cSugorokuCellData>& cellList,
-                                           int cellIndex, int remain, std::optional<int> selectBranchIndex,
-                                           bool isForward, bool isFirstStep) {
+                                           int cellIndex, int remain, std::optional<int> selectBranchIndex, bool isForward,
+                                           bool isFirstStep) {
   int index = cellIndex;
   while (remain > 0 && index >= 0 && index < static_cast<int>(cellList.size())) {
     const cSugorokuCellData& cell = cellList[static_cast<std::size_t>(index)];

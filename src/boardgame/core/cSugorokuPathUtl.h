@@ -16,16 +16,14 @@ class cSugorokuPathUtl {
                               int remain, std::optional<int> selectBranchIndex = std::nullopt, bool isForward = true);
   // Every cell index where the walk can end, each way of an open forward branch followed; a cell
   // may come more than once where ways meet.
-  static void CreateDestinationList(std::vector<int>& result, const std::vector<cSugorokuCellData>& cellList,
-                                    int cellIndex, int remain, std::optional<int> selectBranchIndex = std::nullopt,
-                                    bool isForward = true);
+  static void CreateDestinationList(std::vector<int>& result, const std::vector<cSugorokuCellData>& cellList, int cellIndex,
+                                    int remain, std::optional<int> selectBranchIndex = std::nullopt, bool isForward = true);
   // The position of the smallest cell number.
   static int ResolveBackBranch(const std::vector<int>& connections);
 
  private:
-  static void CollectDestinations(std::vector<int>& result, const std::vector<cSugorokuCellData>& cellList,
-                                  int cellIndex, int remain, std::optional<int> selectBranchIndex, bool isForward,
-                                  bool isFirstStep);
+  static void CollectDestinations(std::vector<int>& result, const std::vector<cSugorokuCellData>& cellList, int cellIndex,
+                                  int remain, std::optional<int> selectBranchIndex, bool isForward, bool isFirstStep);
   // The index the connection at position leads to; -1 (logged) when the map does not hold it.
   static int StepIndex(const std::vector<cSugorokuCellData>& cellList, const std::vector<int>& connections,
                        std::size_t position);

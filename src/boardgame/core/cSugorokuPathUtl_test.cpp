@@ -112,12 +112,9 @@ TEST_F(cSugorokuPathUtlTest, BattleQuestsFollowTheDifficultyDownToTheFirstSetEnt
     int quest;
   };
   const Case cases[] = {
-      {eSugorokuAbilityType::Battle, {0, 512, 0}, 2, 512},
-      {eSugorokuAbilityType::Battle, {0, 512, 0}, 0, 0},
-      {eSugorokuAbilityType::Battle, {0, 512, 0}, 5, 512},
-      {eSugorokuAbilityType::ForceBattle, {7, 8, 9}, -3, 7},
-      {eSugorokuAbilityType::Goal, {300}, 1, 300},
-      {eSugorokuAbilityType::Battle, {}, 1, 0},
+      {eSugorokuAbilityType::Battle, {0, 512, 0}, 2, 512}, {eSugorokuAbilityType::Battle, {0, 512, 0}, 0, 0},
+      {eSugorokuAbilityType::Battle, {0, 512, 0}, 5, 512}, {eSugorokuAbilityType::ForceBattle, {7, 8, 9}, -3, 7},
+      {eSugorokuAbilityType::Goal, {300}, 1, 300},         {eSugorokuAbilityType::Battle, {}, 1, 0},
       {eSugorokuAbilityType::DicePlus, {512}, 0, 0},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "foundation/core/SceneType.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
@@ -23,7 +24,6 @@
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ engine::Routine cSugorokuUtl::coLoadMapTemplate(int mapId, std::shared_ptr<std::
         *done = true;
       }));
   while (!*done && load.IsRunning()) co_yield nullptr;
-  if (*out == nullptr) engine::Debug::LogError("board game: the map " + SugorokuStageData::MapAssetPath(mapId) + " did not load");
+  if (*out == nullptr)
+    engine::Debug::LogError("board game: the map " + SugorokuStageData::MapAssetPath(mapId) + " did not load");
 }
 
 engine::Routine cSugorokuUtl::coResumeSugorokuGame(int playId, int eventId, bool forceEnd) {
@@ -137,17 +138,17 @@ engine::Routine cSugorokuUtl::coResumeWithStageData(int playId, int eventId, boo
     }
     co_return;
   }
-  WindowMessagePopup::Open(
-      ResultOrder, cMessageExpand::GetMessage(eMessage::SUGOROKU_VERSION_CHANGE_END),
-      [playId, res](engine::Ref<WindowMessagePopup> popup) {
-        if (popup == nullptr) return;
-        popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
-                             [playId, res](WindowMessagePopup::Continuation close) {
-                               if (close) close();
-                               EndAndOpenResult(playId, res);
-                             });
-        popup->OpenPage(WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main, false);
-      });
+  WindowMessagePopup::Open(ResultOrder, cMessageExpand::GetMessage(eMessage::SUGOROKU_VERSION_CHANGE_END),
+                           [playId, res](engine::Ref<WindowMessagePopup> popup) {
+                             if (popup == nullptr) return;
+                             popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+                                                  [playId, res](WindowMessagePopup::Continuation close) {
+                                                    if (close) close();
+                                                    EndAndOpenResult(playId, res);
+                                                  });
+                             popup->OpenPage(WindowPageManager::Adjunct::PanelBackNoTouch,
+                                             WindowPageManager::ParentType::Main, false);
+                           });
 }
 
 void cSugorokuUtl::EndAndOpenResult(int playId, std::shared_ptr<ServerData::StartSugorokuGameResponseData> startGameRes) {

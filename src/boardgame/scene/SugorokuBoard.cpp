@@ -10,12 +10,12 @@
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGameEvent.h"
 #include "boardgame/core/cSugorokuInventory.h"
-#include "masterdata/messages/cMessageExpand.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cTransformUtl.h"
+#include "masterdata/messages/cMessageExpand.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ std::string SugorokuBoardLapToast(int lap) {
 
 }  // namespace
 
-std::string SugorokuBoard::MapPath(int mapId) {
-  return SugorokuStageData::MapAssetPath(mapId) + ".prefab";
-}
+std::string SugorokuBoard::MapPath(int mapId) { return SugorokuStageData::MapAssetPath(mapId) + ".prefab"; }
 
 engine::Ref<SugorokuBoard> SugorokuBoard::Create(engine::Transform* parent) {
   auto object = engine::GameObject::Create("SugorokuBoard", parent);
@@ -54,8 +52,7 @@ engine::Ref<SugorokuBoard> SugorokuBoard::Create(engine::Transform* parent) {
 }
 
 engine::Routine SugorokuBoard::Setup(std::shared_ptr<cSugorokuContext> context, engine::Ref<engine::Camera> mainCamera,
-                                     engine::Ref<ToastFastObject> fastToast,
-                                     std::function<void(int)> onPlayerStepAction,
+                                     engine::Ref<ToastFastObject> fastToast, std::function<void(int)> onPlayerStepAction,
                                      SugorokuCell::ClickAction onCellClickAction) {
   m_context = std::move(context);
   m_mainCamera = std::move(mainCamera);

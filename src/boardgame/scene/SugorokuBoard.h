@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/camera/cScalableComponent.h"
 #include "boardgame/scene/SugorokuBranchSelector.h"
 #include "boardgame/scene/SugorokuMap.h"
 #include "boardgame/scene/SugorokuPlayer.h"
-#include "battle/scene/camera/ScrollCamera.h"
-#include "battle/scene/camera/cScalableComponent.h"
+#include "engine/assets/Template.h"
+#include "engine/tasks/Routine.h"
 #include "engine/ui/Camera.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "foundation/widgets/toast/cToastUtl.h"
-#include "engine/assets/Template.h"
-#include "engine/tasks/Routine.h"
 
 class cSugorokuContext;
 class cSugorokuInventory;

@@ -9,18 +9,18 @@
 
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "boardgame/core/SugorokuStageData.h"
+#include "boardgame/core/cRewardInventory.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGameEvent.h"
 #include "boardgame/core/cSugorokuInventory.h"
-#include "boardgame/core/cRewardInventory.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
-#include "foundation/screen/CanvasCoverManager.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/UiTemplateTypes.h"
-#include "engine/json/Record.h"
+#include "foundation/screen/CanvasCoverManager.h"
 
 namespace {
 
@@ -118,11 +118,10 @@ TEST(SugorokuBranchSelectorAngle, ArrowsPointAlongTheSignedDirection) {
     engine::Vector2 direction;
     float degrees;
   };
-  const Case cases[] = {{{1.f, 0.f}, 0.f},   {{0.f, 1.f}, 90.f},  {{0.f, -1.f}, -90.f},
-                        {{-1.f, 0.f}, 180.f}, {{0.f, 0.f}, 0.f},   {{0.70710678f, -0.70710678f}, -45.f}};
+  const Case cases[] = {{{1.f, 0.f}, 0.f},    {{0.f, 1.f}, 90.f}, {{0.f, -1.f}, -90.f},
+                        {{-1.f, 0.f}, 180.f}, {{0.f, 0.f}, 0.f},  {{0.70710678f, -0.70710678f}, -45.f}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(SugorokuBranchSelector::ArrowAngle(c.direction), c.degrees, 1e-4f)
-        << c.direction.x << "," << c.direction.y;
+    EXPECT_NEAR(SugorokuBranchSelector::ArrowAngle(c.direction), c.degrees, 1e-4f) << c.direction.x << "," << c.direction.y;
   }
 }
 
@@ -290,7 +289,6 @@ TEST_F(SugorokuBoardTest, ARichToastWhoseTemplateNeverComesEndsAndLowersTheCover
   world_.Step(3);
   EXPECT_TRUE(done);
   EXPECT_EQ(count(), 0);
-
 }
 
 }  // namespace
@@ -302,7 +300,8 @@ class SugorokuBoardWalkTest : public SugorokuBoardTest {
  protected:
   void SetUp() override {
     SugorokuBoardTest::SetUp();
-    auto setup = board_->Setup(context_, nullptr, nullptr, [this](int step) { steps_.push_back(step); }, nullptr);
+    auto setup = board_->Setup(
+        context_, nullptr, nullptr, [this](int step) { steps_.push_back(step); }, nullptr);
     (void)setup;
     SetupWith(SugorokuBoardSampleTemplate(SugorokuBoard::MapPath(1)));
     board_->StartRoutine(board_->SetupPlayer(SugorokuBoardSampleTemplate(SugorokuPlayer::TemplatePath)));
@@ -380,8 +379,8 @@ TEST_F(SugorokuBoardWalkTest, ANewMoveStopsTheRunningWalk) {
   board_->Move(first, nullptr);
   board_->Action();
   world_.Step(1, 0.05f);
-  auto second = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1}, std::vector<int>{1}, std::nullopt,
-                                                          std::nullopt);
+  auto second =
+      std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1}, std::vector<int>{1}, std::nullopt, std::nullopt);
   board_->Move(second, nullptr);
   ASSERT_TRUE(WalkUntilResolved(*second));
   EXPECT_FALSE(first->IsResolved());

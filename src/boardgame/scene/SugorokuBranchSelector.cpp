@@ -25,8 +25,8 @@ void SugorokuBranchSelector::Setup(const std::vector<engine::Vector2>& direction
   for (size_t i = 0; i < directions.size(); ++i) {
     if (i >= m_arrows.size()) {
       if (m_arrowTemplate == nullptr) break;
-      auto copy = engine::Instantiate(engine::Ref<engine::GameObject>(m_arrowTemplate->gameObject()),
-                                      m_arrowTemplate->parent());
+      auto copy =
+          engine::Instantiate(engine::Ref<engine::GameObject>(m_arrowTemplate->gameObject()), m_arrowTemplate->parent());
       if (copy == nullptr) break;
       m_arrows.emplace_back(copy->transform());
     }

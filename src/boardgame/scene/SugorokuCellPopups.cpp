@@ -110,7 +110,8 @@ std::vector<const cSugorokuCellInfoData*> SugorokuCellDesc::ListedRows(const std
   std::set<int> groups;
   for (const cSugorokuCellInfoData* row : SugorokuDataBase::Instance()->GetAllCellInfoData()) {
     if (row == nullptr) continue;
-    const bool onMap = std::ranges::any_of(cells, [row](const cSugorokuCellData& c) { return c.cell_category == row->cell_category; });
+    const bool onMap =
+        std::ranges::any_of(cells, [row](const cSugorokuCellData& c) { return c.cell_category == row->cell_category; });
     if (!onMap) continue;
     // Only the first kept kind of a group speaks for it, even when its text is empty.
     if (row->desc_group_id != 0 && !groups.insert(row->desc_group_id).second) continue;

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/screen/SortingOrderController.h"
-#include "ui/lists/cPoolingScroll.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/IRecycleScrollNode.h"
 #include "ui/lists/ScrollContentBase.h"
+#include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class cSugorokuInventory;

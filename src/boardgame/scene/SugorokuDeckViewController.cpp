@@ -108,10 +108,9 @@ void SugorokuDeckViewController::OnInfrontPage() { CoNoticeSanitize(nullptr); }
 
 void SugorokuDeckViewController::CoNoticeSanitize(std::function<void()> callback) {
   if (m_stateData == nullptr) return;
-  cDeckStateUtl::CoNoticeSanitize(*m_stateData, m_stateData->canvasOrderInLayer + PageOrderOffset, std::move(callback),
-                                  [](int order, std::function<void()> closed) {
-                                    cDeckStateUtl::OpenSubSkillNotice(order, std::move(closed));
-                                  });
+  cDeckStateUtl::CoNoticeSanitize(
+      *m_stateData, m_stateData->canvasOrderInLayer + PageOrderOffset, std::move(callback),
+      [](int order, std::function<void()> closed) { cDeckStateUtl::OpenSubSkillNotice(order, std::move(closed)); });
 }
 
 void SugorokuDeckViewController::OnResetButton() {

@@ -9,7 +9,8 @@ std::string SugorokuImageLoader::IconPath(int category) {
 engine::Routine SugorokuImageLoader::PreloadIconSprite(int category) {
   auto done = std::make_shared<bool>(false);
   engine::RoutineHandle load = m_resourceLoader.LoadAssetAsync<engine::Sprite>(
-      IconPath(category), GeneralResourceLoader::Callback<engine::Sprite>([done](ResourcePtr<engine::Sprite>) { *done = true; }));
+      IconPath(category),
+      GeneralResourceLoader::Callback<engine::Sprite>([done](ResourcePtr<engine::Sprite>) { *done = true; }));
   while (!*done && load.IsRunning()) co_yield nullptr;
 }
 

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "boardgame/core/cSugorokuContext.h"
-#include "engine/assets/TemplateEvent.h"
 #include "boardgame/scene/SugorokuDiceRoll.h"
+#include "engine/assets/TemplateEvent.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "ui/lists/cPoolingScroll.h"
-#include "ui/scroll/ExpandButton.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"
-
+#include "ui/scroll/ExpandButton.h"
 
 // The view over the board: dice count, the dice, the roll, item, cell description, menu, whole-map
 // and speed buttons, and the quick toast.

@@ -35,7 +35,8 @@ void SugorokuMapPreview::Setup(const cSugorokuData& data, const std::shared_ptr<
     m_createdMaps[key] = map;
     AddSpriteRenderer(map->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false));
     if (map->BackgroundRoot() != nullptr) {
-      for (const auto& renderer : map->BackgroundRoot()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+      for (const auto& renderer :
+           map->BackgroundRoot()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
         renderer->SetSortingOrder(renderer->sortingOrder() + BackgroundOrderOffset);
       }
     }

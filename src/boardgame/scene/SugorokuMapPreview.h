@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/widgets/timeline/cTimelineGeneralMarker.h"
 #include "masterdata/boardgame/cSugorokuTables.h"

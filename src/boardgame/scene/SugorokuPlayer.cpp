@@ -182,8 +182,7 @@ void SugorokuPlayer::LookAtForward() {
   const cSugorokuCellData& cell = cells[static_cast<size_t>(current)];
   const std::optional<float> x = boardX(current + 1);
   if (!x.has_value()) return;
-  const std::optional<float> back =
-      cell.back_connections.empty() ? std::nullopt : boardX(cell.back_connections.front());
+  const std::optional<float> back = cell.back_connections.empty() ? std::nullopt : boardX(cell.back_connections.front());
   std::vector<float> forward;
   for (int number : cell.connections) {
     if (auto fx = boardX(number)) forward.push_back(*fx);

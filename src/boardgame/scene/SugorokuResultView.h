@@ -9,12 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/screen/SortingOrderController.h"
-#include "ui/lists/cPoolingScroll.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"
-
 
 // The end of a game: dice thrown, laps, battles won, the piece's unit cheering and the rewards.
 class SugorokuResultView : public engine::Cloneable<SugorokuResultView, WindowCreatePage> {

@@ -6,43 +6,43 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/decks/DeckData.h"
+#include "battle/scene/game/GameScene.h"
 #include "battle/scene/random/GameRandom.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/core/cSugorokuGameEvent.h"
-#include "foundation/resources/GeneralResourceLoader.h"
-#include "boardgame/scene/SugorokuBoard.h"
 #include "boardgame/core/cSugorokuUtl.h"
+#include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boardgame/scene/SugorokuCell.h"
 #include "boardgame/scene/SugorokuCellPopups.h"
 #include "boardgame/scene/SugorokuImageLoader.h"
 #include "boardgame/scene/SugorokuMainView.h"
 #include "boardgame/scene/SugorokuPageOpener.h"
 #include "boardgame/scene/SugorokuResultView.h"
-#include "engine/text/Format.h"
-#include "engine/core/Time.h"
-#include "foundation/widgets/toast/cToastUtl.h"
-#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
-#include "battle/scene/game/GameScene.h"
 #include "boot/SceneChanger.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/Task.h"
+#include "engine/text/Format.h"
+#include "foundation/core/Global.h"
+#include "foundation/core/SceneType.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/widgets/toast/cToastUtl.h"
+#include "masterdata/ExtraDefine.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/detail/cQuestDetailSugoroku.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortieSugoroku.h"
+#include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/WindowPageManager.h"
-#include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/StaticReset.h"
-#include "foundation/core/Global.h"
-#include "foundation/core/SceneType.h"
-#include "foundation/sound/SoundManager.h"
-#include "masterdata/ExtraDefine.h"
-#include "masterdata/boardgame/SugorokuDataBase.h"
-#include "server/access/ServerAccessManager.h"
 
 namespace {
 
@@ -66,8 +66,7 @@ void EnterSugorokuScene() {
 
 }  // namespace
 
-SugorokuScene::ResumeData::ResumeData(const cSugorokuContext& context,
-                                      std::optional<pav::api::SugorokuContext> apiContext,
+SugorokuScene::ResumeData::ResumeData(const cSugorokuContext& context, std::optional<pav::api::SugorokuContext> apiContext,
                                       std::optional<pav::api::SugorokuTurnContext> apiTurnContext)
     : cellIndex(context.CurrentCellIndex()),
       inventory(context.Inventory()),
@@ -279,8 +278,8 @@ bool SugorokuScene::IsWorldActionEnabled() const {
 }
 
 float SugorokuScene::WantedTimeScale() const {
-  const bool fast = IsWorldActionEnabled() && m_context->IsFastMode() && !m_timeScaleDisposed &&
-                    m_disableTimeScaleCount == 0;
+  const bool fast =
+      IsWorldActionEnabled() && m_context->IsFastMode() && !m_timeScaleDisposed && m_disableTimeScaleCount == 0;
   return fast ? kSugorokuFastTimeScale : 1.f;
 }
 
@@ -308,24 +307,12 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       // The dice keeps the server's number.
       SetDiceCount(m_context->DiceCount());
       return gameEvent->Resolve();
-    case eSugorokuGameEvent::TurnEnd:
-      SetAfterLotteryDice(false);
-      return gameEvent->Resolve();
-    case eSugorokuGameEvent::BonusMapStart:
-      StartRoutine(coBonusMapStart(gameEvent));
-      return true;
-    case eSugorokuGameEvent::CellEventStart:
-      StartRoutine(coCellEventStart(gameEvent));
-      return true;
-    case eSugorokuGameEvent::BattleEnd:
-      StartRoutine(coBattleEnd(gameEvent));
-      return true;
-    case eSugorokuGameEvent::PlusDice:
-      StartRoutine(coPlusDice(gameEvent));
-      return true;
-    case eSugorokuGameEvent::ForceStop:
-      engine::Debug::Log("強制停止");
-      return gameEvent->Resolve();
+    case eSugorokuGameEvent::TurnEnd: SetAfterLotteryDice(false); return gameEvent->Resolve();
+    case eSugorokuGameEvent::BonusMapStart: StartRoutine(coBonusMapStart(gameEvent)); return true;
+    case eSugorokuGameEvent::CellEventStart: StartRoutine(coCellEventStart(gameEvent)); return true;
+    case eSugorokuGameEvent::BattleEnd: StartRoutine(coBattleEnd(gameEvent)); return true;
+    case eSugorokuGameEvent::PlusDice: StartRoutine(coPlusDice(gameEvent)); return true;
+    case eSugorokuGameEvent::ForceStop: engine::Debug::Log("強制停止"); return gameEvent->Resolve();
     case eSugorokuGameEvent::MoveRoute: {
       const auto& route = static_cast<const cSugorokuMoveRouteEvent&>(*gameEvent);
       if (m_board != nullptr && m_board->Player() != nullptr) {
@@ -346,12 +333,8 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       }
       return gameEvent->Resolve();
     }
-    case eSugorokuGameEvent::GetReward:
-      StartRoutine(coGetReward(gameEvent));
-      return true;
-    case eSugorokuGameEvent::Result:
-      StartRoutine(coResult(gameEvent));
-      return true;
+    case eSugorokuGameEvent::GetReward: StartRoutine(coGetReward(gameEvent)); return true;
+    case eSugorokuGameEvent::Result: StartRoutine(coResult(gameEvent)); return true;
     case eSugorokuGameEvent::Goal: {
       const auto& goal = static_cast<const cSugorokuGoalEvent&>(*gameEvent);
       if (goal.ApiNextStageContext.has_value()) {
@@ -368,16 +351,13 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       }).Forget();
       return true;
     }
-    case eSugorokuGameEvent::Battle:
-      coBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent));
-      return true;
+    case eSugorokuGameEvent::Battle: coBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent)); return true;
     case eSugorokuGameEvent::SelectBranch:
       // Without the board's arrows the engine's own resolver decides.
       if (m_board == nullptr || m_board->BranchSelector() == nullptr) return false;
       coResolveBranch(std::static_pointer_cast<cSugorokuSelectBranchEvent>(gameEvent));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -443,17 +423,17 @@ void SugorokuScene::OnBattleSortie(engine::Ref<cQuestMapDetail> window, const st
   }
   if (battle->IsBoss() || battle->IsForceBattle()) {
     const int order = (window != nullptr ? window->GetSortingOrderOpt().value_or(QuestDetailOrder) : QuestDetailOrder) + 50;
-    WindowMessagePopup::Open(
-        order, cMessageExpand::GetMessage(eMessage::SUGOROKU_NOT_EXIST_SORTIE_UNIT_END),
-        [window](engine::Ref<WindowMessagePopup> popup) {
-          if (popup == nullptr) return;
-          popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
-                               [window](WindowMessagePopup::Continuation close) {
-                                 if (close) close();
-                                 if (window != nullptr) window->Close();
-                               });
-          popup->OpenPage(WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main, false);
-        });
+    WindowMessagePopup::Open(order, cMessageExpand::GetMessage(eMessage::SUGOROKU_NOT_EXIST_SORTIE_UNIT_END),
+                             [window](engine::Ref<WindowMessagePopup> popup) {
+                               if (popup == nullptr) return;
+                               popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+                                                    [window](WindowMessagePopup::Continuation close) {
+                                                      if (close) close();
+                                                      if (window != nullptr) window->Close();
+                                                    });
+                               popup->OpenPage(WindowPageManager::Adjunct::PanelBackNoTouch,
+                                               WindowPageManager::ParentType::Main, false);
+                             });
     return;
   }
   if (window != nullptr) window->PlayToast(cMessageExpand::GetMessage(eMessage::SUGOROKU_NOT_EXIST_SORTIE_UNIT).message());
@@ -664,7 +644,8 @@ engine::Routine SugorokuScene::coPlayRichToastEvent(int toastType) {
 engine::Routine SugorokuScene::coCellSummaryPopup(int cellIndex, std::shared_ptr<cSugorokuInventory> rewardInventory) {
   DisableTimeScaleScope scope(engine::Ref<SugorokuScene>(this));
   const cSugorokuCellData* cell = m_context != nullptr ? m_context->CellAt(cellIndex) : nullptr;
-  const cSugorokuCellInfoData* row = cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
+  const cSugorokuCellInfoData* row =
+      cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
   if (cell == nullptr || row == nullptr || row->stop_cell_text.empty()) co_return;
   const cSugorokuCellData shown = *cell;
   if (rewardInventory != nullptr) {
@@ -675,7 +656,8 @@ engine::Routine SugorokuScene::coCellSummaryPopup(int cellIndex, std::shared_ptr
                                                                     WindowPageManager::Adjunct::PanelBack);
   } else {
     std::function<void(SugorokuCellSummary&)> setup = [shown](SugorokuCellSummary& page) { page.Setup(shown); };
-    co_yield sugoroku_pages::coOpenAndWait<SugorokuCellSummary>(CellSummaryPath, setup, WindowPageManager::Adjunct::PanelBack);
+    co_yield sugoroku_pages::coOpenAndWait<SugorokuCellSummary>(CellSummaryPath, setup,
+                                                                WindowPageManager::Adjunct::PanelBack);
   }
 }
 
@@ -705,7 +687,8 @@ engine::Routine SugorokuScene::coBonusMapStart(std::shared_ptr<cSugorokuGameEven
 engine::Routine SugorokuScene::coCellEventStart(std::shared_ptr<cSugorokuGameEvent> event) {
   const auto& start = static_cast<const cSugorokuCellEventStartEvent&>(*event);
   const cSugorokuCellData* cell = m_context != nullptr ? m_context->CellAt(start.CellIndex) : nullptr;
-  const cSugorokuCellInfoData* row = cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
+  const cSugorokuCellInfoData* row =
+      cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
   if (row != nullptr && !row->cell_toast_text.empty()) {
     // A text the value cannot be put into is shown as it stands.
     std::string text = engine::text::TryFormat(row->cell_toast_text, cell->value()).value_or(row->cell_toast_text);
@@ -720,7 +703,8 @@ engine::Routine SugorokuScene::coGoal(std::shared_ptr<cSugorokuGameEvent> event)
   std::function<void(SugorokuMapClearView&)> setup = [context](SugorokuMapClearView& page) {
     if (context != nullptr) page.Setup(*context);
   };
-  co_yield sugoroku_pages::coOpenAndWait<SugorokuMapClearView>(MapClearViewPath, setup, WindowPageManager::Adjunct::PanelBack);
+  co_yield sugoroku_pages::coOpenAndWait<SugorokuMapClearView>(MapClearViewPath, setup,
+                                                               WindowPageManager::Adjunct::PanelBack);
   const auto& goal = static_cast<const cSugorokuGoalEvent&>(*event);
   std::optional<pav::api::SugorokuContext> next = goal.ApiNextStageContext;
   event->Resolve();
@@ -768,13 +752,14 @@ engine::Routine SugorokuScene::coResult(std::shared_ptr<cSugorokuGameEvent> even
   DisableTimeScaleScope scope(engine::Ref<SugorokuScene>(this));
   co_yield coPlayRichToastEvent(static_cast<int>(eToastType::Sugoroku_EventEnd));
   std::shared_ptr<cSugorokuContext> context = m_context;
-  std::shared_ptr<ServerData::EndSugorokuGameResponseData> end = static_cast<const cSugorokuResultEvent&>(*event).EndResponseData;
+  std::shared_ptr<ServerData::EndSugorokuGameResponseData> end =
+      static_cast<const cSugorokuResultEvent&>(*event).EndResponseData;
   const int eventId = GetPlayData().eventId;
   std::function<void(SugorokuResultView&)> setup = [context, end, eventId](SugorokuResultView& page) {
     if (context != nullptr) page.Setup(*context, end.get(), std::nullopt, eventId);
   };
   co_yield sugoroku_pages::coOpenAndWait<SugorokuResultView>(ResultViewPath, setup,
-                                                            WindowPageManager::Adjunct::PanelBackNoTouch);
+                                                             WindowPageManager::Adjunct::PanelBackNoTouch);
   event->Resolve();
 }
 
@@ -801,15 +786,17 @@ void SugorokuScene::OnPlayerStep(int stepCount) {
 engine::Routine SugorokuScene::SetupBoard(engine::Ref<SugorokuBoard> board) {
   m_board = board;
   engine::Ref<SugorokuScene> self(this);
-  engine::Ref<engine::Camera> camera = m_mainCamera != nullptr ? m_mainCamera : engine::Ref<engine::Camera>(engine::Camera::main());
+  engine::Ref<engine::Camera> camera =
+      m_mainCamera != nullptr ? m_mainCamera : engine::Ref<engine::Camera>(engine::Camera::main());
   engine::Ref<ToastFastObject> fastToast = m_sugorokuMainView != nullptr ? m_sugorokuMainView->FastToast() : nullptr;
-  return m_board->Setup(m_context, camera, fastToast,
-                        [self](int stepCount) {
-                          if (self != nullptr) self->OnPlayerStep(stepCount);
-                        },
-                        [self](engine::Ref<SugorokuCell> cell) {
-                          if (self != nullptr) self->OnCellClick(cell);
-                        });
+  return m_board->Setup(
+      m_context, camera, fastToast,
+      [self](int stepCount) {
+        if (self != nullptr) self->OnPlayerStep(stepCount);
+      },
+      [self](engine::Ref<SugorokuCell> cell) {
+        if (self != nullptr) self->OnCellClick(cell);
+      });
 }
 
 void SugorokuScene::coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch) {

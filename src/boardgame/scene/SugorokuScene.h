@@ -3,19 +3,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/scene/entry/ISugorokuScene.h"
-#include "boardgame/core/cSugorokuInventory.h"
-#include "boot/BaseScene.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/events/SugorokuContext.h"
 #include "boardgame/core/ISugorokuGameServer.h"
+#include "boardgame/core/cSugorokuInventory.h"
 #include "boardgame/scene/SugorokuDiceRoll.h"
+#include "boot/BaseScene.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Camera.h"
+#include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/events/SugorokuContext.h"
 
 class DeckData;
 class cSugorokuContext;
@@ -117,9 +117,7 @@ class SugorokuScene : public BaseScene {
   // fresh game of the stage.
   static std::shared_ptr<cSugorokuContext> CreateContext();
 
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::DontNeed;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::DontNeed; }
 
   const std::shared_ptr<cSugorokuContext>& Context() const { return m_context; }
   const std::shared_ptr<cSugorokuGame>& Game() const { return m_game; }

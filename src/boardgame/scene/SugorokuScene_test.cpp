@@ -5,21 +5,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "account/states/events/SugorokuState.h"
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "boardgame/core/cSugorokuContext.h"
-#include "account/states/events/SugorokuState.h"
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/core/cSugorokuGameEvent.h"
 #include "boardgame/scene/SugorokuBoard.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boardgame/scene/SugorokuPlayer.h"
-#include "engine/anim/AnimTemplateTypes.h"
-#include "engine/ui/UiTemplateTypes.h"
 #include "boot/BootTestSupport.h"
+#include "engine/anim/AnimTemplateTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "foundation/core/Global.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 #include "ui/pages/WindowPage.h"
@@ -388,8 +388,8 @@ TEST_F(SugorokuScenePlayTest, TheDiceShowsTheServersNumberAndThePieceWalksTheRou
   EXPECT_EQ(*lottery->ResultNumber, 5) << "the server's number is kept";
 
   scene->Context()->SetRemainMoveCount(2);
-  auto move = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1, 2}, std::vector<int>{2}, std::nullopt,
-                                                        std::nullopt);
+  auto move =
+      std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1, 2}, std::vector<int>{2}, std::nullopt, std::nullopt);
   ASSERT_TRUE(scene->OnGameEvent(move));
   EXPECT_TRUE(board->CellList()[2]->m_destinationMark->activeSelf());
   EXPECT_FALSE(move->IsResolved());

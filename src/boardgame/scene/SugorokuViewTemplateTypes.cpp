@@ -6,17 +6,17 @@
 #include "boardgame/core/SugorokuStageSelect.h"
 #include "boardgame/core/SugorokuUnitList.h"
 #include "boardgame/scene/SugorokuCellPopups.h"
+#include "boardgame/scene/SugorokuDeckViewController.h"
+#include "boardgame/scene/SugorokuDiceRoll.h"
 #include "boardgame/scene/SugorokuMainView.h"
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
-#include "boardgame/scene/SugorokuDiceRoll.h"
-#include "boardgame/scene/SugorokuDeckViewController.h"
 #include "deck/organise/AutoSkillToggleButton.h"
 #include "deck/organise/ExSkillChangeButton.h"
-#include "ui/icons/cells/cIconBase.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/widgets/timeline/cTimelineGeneralMarker.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "ui/icons/cells/cIconBase.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/scroll/ExpandButton.h"
@@ -56,7 +56,8 @@ void RegisterSugorokuViewTemplateTypes() {
     using T = SortingOrderController;
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
-        "SortingOrderController", {F::Value<engine::Ref<engine::Canvas>>("canvas", [](T& c, engine::Ref<engine::Canvas> canvas) {
+        "SortingOrderController",
+        {F::Value<engine::Ref<engine::Canvas>>("canvas", [](T& c, engine::Ref<engine::Canvas> canvas) {
           c.SetCanvasSettings({SortingOrderController::CanvasSetting{canvas, 0}});
         })});
   }
@@ -108,11 +109,13 @@ void RegisterSugorokuViewTemplateTypes() {
   }
   {
     using T = SugorokuResultView;
-    std::vector<engine::FieldSpec> fields{
-        Member<T>("orderController", &T::m_orderController), Member<T>("sdRoot", &T::m_sdRoot),
-        Member<T>("dicePlayCount", &T::m_dicePlayCount),     Member<T>("loopCount", &T::m_loopCount),
-        Member<T>("battleWinCount", &T::m_battleWinCount),   Member<T>("scroll", &T::m_scroll),
-        Member<T>("iconSize", &T::m_iconSize)};
+    std::vector<engine::FieldSpec> fields{Member<T>("orderController", &T::m_orderController),
+                                          Member<T>("sdRoot", &T::m_sdRoot),
+                                          Member<T>("dicePlayCount", &T::m_dicePlayCount),
+                                          Member<T>("loopCount", &T::m_loopCount),
+                                          Member<T>("battleWinCount", &T::m_battleWinCount),
+                                          Member<T>("scroll", &T::m_scroll),
+                                          Member<T>("iconSize", &T::m_iconSize)};
     SugorokuPageFields<T>(fields);
     engine::ComponentRegistry::Register<T>("SugorokuResultView", std::move(fields));
     Allow<T>("Sugoroku.ResultView.OnNextButton", [](T& c) { c.OnNextButton(); });
@@ -127,29 +130,27 @@ void RegisterSugorokuViewTemplateTypes() {
   {
     using T = SugorokuMapPreview;
     engine::ComponentRegistry::Register<T>(
-        "SugorokuMapPreview",
-        {Member<T>("orderController", &T::m_orderController), Member<T>("mapParent", &T::m_mapParent),
-         Member<T>("fadeAnimation", &T::m_fadeAnimation), Member<T>("fadeColorSetter", &T::m_fadeColorSetter),
-         Member<T>("fadeBase", &T::m_fadeBase)});
+        "SugorokuMapPreview", {Member<T>("orderController", &T::m_orderController), Member<T>("mapParent", &T::m_mapParent),
+                               Member<T>("fadeAnimation", &T::m_fadeAnimation),
+                               Member<T>("fadeColorSetter", &T::m_fadeColorSetter), Member<T>("fadeBase", &T::m_fadeBase)});
   }
   {
     using T = cSugorokuSortieConsumption;
-    engine::ComponentRegistry::Register<T>(
-        "cSugorokuSortieConsumption", {Member<T>("itemImage", &T::m_itemImage), Member<T>("itemCostText", &T::m_itemCostText),
-                                       Member<T>("itemPossText", &T::m_itemPossText)});
+    engine::ComponentRegistry::Register<T>("cSugorokuSortieConsumption", {Member<T>("itemImage", &T::m_itemImage),
+                                                                          Member<T>("itemCostText", &T::m_itemCostText),
+                                                                          Member<T>("itemPossText", &T::m_itemPossText)});
   }
   {
     using T = SugorokuStageSelect;
-    std::vector<engine::FieldSpec> fields{
-        Member<T>("name", &T::m_name),
-        Member<T>("desc", &T::m_desc),
-        Member<T>("shiftButton", &T::m_shiftButton),
-        Member<T>("sortieButton", &T::m_sortieButton),
-        Member<T>("lockImage", &T::m_lockImage),
-        Member<T>("mapPreview", &T::m_mapPreview),
-        Member<T>("mapPreviewOrderOffset", &T::m_mapPreviewOrderOffset),
-        Member<T>("sortieConsumption", &T::m_sortieConsumption),
-        Member<T>("fastToast", &T::m_fastToast)};
+    std::vector<engine::FieldSpec> fields{Member<T>("name", &T::m_name),
+                                          Member<T>("desc", &T::m_desc),
+                                          Member<T>("shiftButton", &T::m_shiftButton),
+                                          Member<T>("sortieButton", &T::m_sortieButton),
+                                          Member<T>("lockImage", &T::m_lockImage),
+                                          Member<T>("mapPreview", &T::m_mapPreview),
+                                          Member<T>("mapPreviewOrderOffset", &T::m_mapPreviewOrderOffset),
+                                          Member<T>("sortieConsumption", &T::m_sortieConsumption),
+                                          Member<T>("fastToast", &T::m_fastToast)};
     SugorokuPageFields<T>(fields);
     engine::ComponentRegistry::Register<T>("SugorokuStageSelect", std::move(fields));
     AllowWithNumber<T>("Sugoroku.StageSelect.OnShiftButton", [](T& c, int shift) { c.OnShiftButton(shift); });
@@ -171,8 +172,10 @@ void RegisterSugorokuViewTemplateTypes() {
     std::vector<engine::FieldSpec> fields{
         F::List<engine::Ref<engine::GameObject>>("focusImages",
                                                  [](T& c, std::vector<engine::Ref<engine::GameObject>> v) {
-                                                   if (c.m_itemButtonList.size() < v.size()) c.m_itemButtonList.resize(v.size());
-                                                   for (std::size_t i = 0; i < v.size(); ++i) c.m_itemButtonList[i].focusImage = v[i];
+                                                   if (c.m_itemButtonList.size() < v.size())
+                                                     c.m_itemButtonList.resize(v.size());
+                                                   for (std::size_t i = 0; i < v.size(); ++i)
+                                                     c.m_itemButtonList[i].focusImage = v[i];
                                                  }),
         F::List<engine::Ref<engine::Text>>("possTexts", [](T& c, std::vector<engine::Ref<engine::Text>> v) {
           if (c.m_itemButtonList.size() < v.size()) c.m_itemButtonList.resize(v.size());
@@ -190,7 +193,8 @@ void RegisterSugorokuViewTemplateTypes() {
   }
   {
     using T = SugorokuCellDesc;
-    std::vector<engine::FieldSpec> fields{Member<T>("scroll", &T::m_scroll), Member<T>("contentOrigin", &T::m_contentOrigin)};
+    std::vector<engine::FieldSpec> fields{Member<T>("scroll", &T::m_scroll),
+                                          Member<T>("contentOrigin", &T::m_contentOrigin)};
     SugorokuPageFields<T>(fields);
     engine::ComponentRegistry::Register<T>("SugorokuCellDesc", std::move(fields));
     Allow<T>("Sugoroku.CellDesc.Close", [](T& c) { c.Close(); });
@@ -223,13 +227,16 @@ void RegisterSugorokuViewTemplateTypes() {
     using T = SugorokuDeckViewController;
     using F = engine::FieldsOf<T>;
     std::vector<engine::FieldSpec> fields{
-        F::List<engine::Ref<DeckUnitSlot>>("slots", [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) { c.m_slots = std::move(v); }),
+        F::List<engine::Ref<DeckUnitSlot>>("slots",
+                                           [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) { c.m_slots = std::move(v); }),
         F::Value<engine::Ref<cIconBase>>("bomIcon", [](T& c, engine::Ref<cIconBase> v) { c.m_bom.Icon = v; }),
-        F::Value<engine::Ref<engine::GameObject>>("bomEmpty", [](T& c, engine::Ref<engine::GameObject> v) { c.m_bom.Empty = v; }),
-        F::Value<engine::Ref<ExSkillChangeButton>>("bomSkillChangeButton",
-                                                    [](T& c, engine::Ref<ExSkillChangeButton> v) { c.m_bom.SkillChangeButton = v; }),
+        F::Value<engine::Ref<engine::GameObject>>("bomEmpty",
+                                                  [](T& c, engine::Ref<engine::GameObject> v) { c.m_bom.Empty = v; }),
+        F::Value<engine::Ref<ExSkillChangeButton>>(
+            "bomSkillChangeButton", [](T& c, engine::Ref<ExSkillChangeButton> v) { c.m_bom.SkillChangeButton = v; }),
         F::Value<engine::Ref<AutoSkillToggleButton>>(
-            "bomAutoSkillToggleButton", [](T& c, engine::Ref<AutoSkillToggleButton> v) { c.m_bom.AutoSkillToggleButton = v; }),
+            "bomAutoSkillToggleButton",
+            [](T& c, engine::Ref<AutoSkillToggleButton> v) { c.m_bom.AutoSkillToggleButton = v; }),
         Member<T>("lockedSlot", &T::m_lockedSlot),
         Member<T>("toast", &T::m_toast),
         Member<T>("characterLayerOffset", &T::m_characterLayerOffset),

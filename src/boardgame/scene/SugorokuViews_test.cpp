@@ -9,9 +9,6 @@
 #include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "boardgame/core/SugorokuStageSelect.h"
-#include "home/HomeStateController.h"
-#include "home/HomeTestSupport.h"
-#include "ui/dialogs/WindowMessagePopup.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuCellPopups.h"
 #include "boardgame/scene/SugorokuDeckViewController.h"
@@ -19,12 +16,15 @@
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuScene.h"
+#include "boardgame/scene/cCameraUtl.h"
 #include "deck/DeckTemplateTypes.h"
+#include "engine/core/GameObject.h"
+#include "home/HomeStateController.h"
+#include "home/HomeTestSupport.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "quest/detail/QuestDetailTemplateTypes.h"
 #include "quest/detail/cQuestSortieSugoroku.h"
-#include "boardgame/scene/cCameraUtl.h"
-#include "engine/core/GameObject.h"
-#include "masterdata/boardgame/SugorokuDataBase.h"
+#include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
@@ -131,13 +131,13 @@ TEST_F(SugorokuViewsTest, TheCellDescriptionListsTheKindsOnTheMapOncePerGroup) {
     row.ability_cell_text = std::move(text);
     infos->table.push_back(row);
   };
-  add(10, 5, "battle");        // first of group 5
+  add(10, 5, "battle");         // first of group 5
   add(11, 5, "strong battle");  // same group: left out
   add(12, 0, "dice");
   add(13, 0, "not on the map");
-  add(14, 6, "");               // first of group 6, empty: the group shows nothing
+  add(14, 6, "");  // first of group 6, empty: the group shows nothing
   add(15, 6, "hidden by 14");
-  add(16, 0, "");               // no text
+  add(16, 0, "");  // no text
   SugorokuDataBase::Instance()->SetTables(nullptr, nullptr, infos, nullptr);
   std::vector<cSugorokuCellData> cells;
   for (int category : {10, 11, 12, 14, 15, 16, 12}) {
@@ -196,7 +196,8 @@ TEST_F(SugorokuViewsTest, TheEndAnswerSumsTheMapsAndListsEachRewardBeforeItsDeri
     names.push_back(reward->Name);
     counts.push_back(reward->Count);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"item.a", "item.d", "item.b"})) << "the earlier records are gone; one record per resource";
+  EXPECT_EQ(names, (std::vector<std::string>{"item.a", "item.d", "item.b"}))
+      << "the earlier records are gone; one record per resource";
   EXPECT_EQ(counts, (std::vector<std::int64_t>{5, 5, 1}));
 
   auto page = MakeScreen<SugorokuResultView>(SugorokuResultView::PrefabPath);
@@ -227,7 +228,8 @@ struct DeckRig {
     locked->transform()->SetParent(row->transform(), false);
     view = root->AddComponent<SugorokuDeckViewController>();
     for (int i = 0; i < widgets; ++i) {
-      view->m_slots.push_back(row->transform()->Find("Slot" + std::to_string(i))->gameObject()->GetComponent<DeckUnitSlot>());
+      view->m_slots.push_back(
+          row->transform()->Find("Slot" + std::to_string(i))->gameObject()->GetComponent<DeckUnitSlot>());
     }
     view->m_lockedSlot = locked;
     auto deck = std::make_shared<DeckData>(-1, slots);
@@ -284,8 +286,9 @@ TEST_F(SugorokuViewsTest, AfterARollOnlyTheSpeedButtonsReact) {
   std::vector<std::string> calls;
   view->Setup(
       context, [&] { calls.push_back("dice"); }, [&](bool fast) { calls.push_back(fast ? "fast" : "usual"); },
-      [&](bool on) { calls.push_back(on ? "whole" : "back"); }, [&](bool open) { calls.push_back(open ? "menu" : "menu closed"); },
-      nullptr, nullptr, [&] { calls.push_back("cells"); }, [&] { calls.push_back("items"); }, nullptr);
+      [&](bool on) { calls.push_back(on ? "whole" : "back"); },
+      [&](bool open) { calls.push_back(open ? "menu" : "menu closed"); }, nullptr, nullptr,
+      [&] { calls.push_back("cells"); }, [&] { calls.push_back("items"); }, nullptr);
   EXPECT_EQ(view->m_diceCount->text(), "4");
   ASSERT_NE(view->DiceRoll(), nullptr);
   EXPECT_TRUE(view->DiceRoll()->IsHide());
@@ -395,7 +398,8 @@ TEST_F(SugorokuViewsTest, ALockedStageNamesTheStageToClearAndStartsNothing) {
   SugorokuScene::GetPlayData() = SugorokuScene::PlayData{};
   page->OnSorieButton();
   ASSERT_NE(page->m_fastToast, nullptr);
-  engine::Ref<engine::Text> toastText = page->m_fastToast->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  engine::Ref<engine::Text> toastText =
+      page->m_fastToast->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
   EXPECT_EQ(toastText->text(), "clear one first");
   EXPECT_EQ(SugorokuScene::GetPlayData().stageId, 0) << "no start was asked for";
 

@@ -2,12 +2,12 @@
 #include <utility>
 
 #include "boot/ServerRequestWait.h"
+#include "boot/ServiceLookup.h"
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/cWindowTitle.h"
 #include "engine/core/Debug.h"
 #include "server/api/records/client/GachaResponseData.h"
-#include "boot/ServiceLookup.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -61,7 +61,8 @@ class UnboundServer : public IMenuChoreServer {
   engine::Routine GetPlayer() override { co_return; }
   engine::Routine UpdateLoginBonus(std::function<void(std::vector<ServerData::LoginBonusStatus>)>) override { co_return; }
   engine::Routine GetFlagList() override { co_return; }
-  void ReceiveEveryoneKillEventData(std::string, int, std::function<void(std::shared_ptr<ServerData::SubdueRaidResponseData>)>,
+  void ReceiveEveryoneKillEventData(std::string, int,
+                                    std::function<void(std::shared_ptr<ServerData::SubdueRaidResponseData>)>,
                                     std::function<void()> onFailure) override {
     if (onFailure) onFailure();
   }
@@ -69,7 +70,8 @@ class UnboundServer : public IMenuChoreServer {
 
 class UnboundDialogs : public IMenuChoreDialogs {
  public:
-  void OpenOkPopup(int, eMessage, cMessageExpand::Args, std::function<void()> onOk, std::function<void()> onOpened) override {
+  void OpenOkPopup(int, eMessage, cMessageExpand::Args, std::function<void()> onOk,
+                   std::function<void()> onOpened) override {
     if (onOpened) onOpened();
     if (onOk) onOk();
   }
@@ -92,7 +94,8 @@ class UnboundNeighbours : public IMenuChoreNeighbours {
   }
   void OpenPresentPage(std::function<void(int)>) override {}
   void LoadBattleLogInfos(std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)>) override {}
-  void OpenBattleLogPage(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>, std::optional<std::string>) override {}
+  void OpenBattleLogPage(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>,
+                         std::optional<std::string>) override {}
   bool ShouldLoginBonusApi() override { return false; }
   void ClearTodayAcceptedLoginBonusSheetIds() override {}
   void ClearLoginBonusCache() override {}
@@ -125,7 +128,9 @@ IMenuChoreKillEvent& MenuChoreServices::KillEvent() { return LookupOrUnbound<IMe
 engine::Routine ClientMenuChoreServer::GetIncompletePayments(
     std::function<void(std::vector<ServerData::PaymentData>)> onAnswer) {
   return Request<ServerData::GetIncompletePaymentResponse>(
-      [](M& m, OnBase ok, OnError err) { return m.GetIncompletePayments(Typed<ServerData::GetIncompletePaymentResponse>(ok), err); },
+      [](M& m, OnBase ok, OnError err) {
+        return m.GetIncompletePayments(Typed<ServerData::GetIncompletePaymentResponse>(ok), err);
+      },
       [onAnswer](bool, std::shared_ptr<ServerData::GetIncompletePaymentResponse> answer) {
         if (!onAnswer) return;
         // No answer, or one without a list, counts as nothing to finish.
@@ -168,7 +173,9 @@ engine::Routine ClientMenuChoreServer::GetPlayer() {
 engine::Routine ClientMenuChoreServer::UpdateLoginBonus(
     std::function<void(std::vector<ServerData::LoginBonusStatus>)> onSuccess) {
   return Request<ServerData::UpdateLoginBonusResponseData>(
-      [](M& m, OnBase ok, OnError err) { return m.UpdateLoginBonus(Typed<ServerData::UpdateLoginBonusResponseData>(ok), err); },
+      [](M& m, OnBase ok, OnError err) {
+        return m.UpdateLoginBonus(Typed<ServerData::UpdateLoginBonusResponseData>(ok), err);
+      },
       [onSuccess](bool ok, std::shared_ptr<ServerData::UpdateLoginBonusResponseData> answer) {
         if (!ok || !onSuccess) return;
         onSuccess(answer != nullptr && answer->sheets ? *answer->sheets : std::vector<ServerData::LoginBonusStatus>{});

@@ -40,9 +40,9 @@ class IMenuChoreServer {
   virtual engine::Routine UpdateLoginBonus(std::function<void(std::vector<ServerData::LoginBonusStatus>)> onSuccess) = 0;
   virtual engine::Routine GetFlagList() = 0;
   // Queues the event-progress confirmation; exactly one of the two is called once it has ended.
-  virtual void ReceiveEveryoneKillEventData(std::string scene, int eventId,
-                                            std::function<void(std::shared_ptr<ServerData::SubdueRaidResponseData>)> onSuccess,
-                                            std::function<void()> onFailure) = 0;
+  virtual void ReceiveEveryoneKillEventData(
+      std::string scene, int eventId, std::function<void(std::shared_ptr<ServerData::SubdueRaidResponseData>)> onSuccess,
+      std::function<void()> onFailure) = 0;
 };
 
 // Canned dialogs and pages the client has.

@@ -40,11 +40,10 @@ void RegisterFaqTemplateTypes() {
     using T = WindowFAQPage;
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
-        "WindowFAQPage",
-        {F::Value<engine::Ref<engine::GameObject>>("m_bannerSource",
-                                                   [](T& p, engine::Ref<engine::GameObject> v) { p.m_bannerSource = v; }),
-         F::Value<engine::Ref<engine::Transform>>("m_bannerBase",
-                                                  [](T& p, engine::Ref<engine::Transform> v) { p.m_bannerBase = v; })});
+        "WindowFAQPage", {F::Value<engine::Ref<engine::GameObject>>(
+                              "m_bannerSource", [](T& p, engine::Ref<engine::GameObject> v) { p.m_bannerSource = v; }),
+                          F::Value<engine::Ref<engine::Transform>>(
+                              "m_bannerBase", [](T& p, engine::Ref<engine::Transform> v) { p.m_bannerBase = v; })});
     AllowFaqHandler<T>("OnClose", &T::OnClose);
   }
   {
@@ -59,9 +58,9 @@ void RegisterFaqTemplateTypes() {
   {
     using T = WindowFAQDetailPage;
     using F = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "WindowFAQDetailPage", {F::Value<TextRef>("m_AskText", [](T& p, TextRef v) { p.m_AskText = v; }),
-                                F::Value<TextRef>("m_AnserText", [](T& p, TextRef v) { p.m_AnserText = v; })});
+    engine::ComponentRegistry::Register<T>("WindowFAQDetailPage",
+                                           {F::Value<TextRef>("m_AskText", [](T& p, TextRef v) { p.m_AskText = v; }),
+                                            F::Value<TextRef>("m_AnserText", [](T& p, TextRef v) { p.m_AnserText = v; })});
     AllowFaqHandler<T>("Detail.OnClose", &T::OnClose);
   }
 }

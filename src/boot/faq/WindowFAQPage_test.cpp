@@ -95,8 +95,7 @@ TEST(WindowFAQPageTest, EachEntryGetsAButtonInTableOrderAndAMailEntryShowsTheInq
 TEST(WindowFAQPageTest, AnEmptyOrMissingTableShowsAnEmptyList) {
   for (const bool withTable : {true, false}) {
     SCOPED_TRACE(withTable);
-    FaqWorld w(withTable ? std::optional<std::vector<cDescriptionData>>(std::vector<cDescriptionData>{})
-                         : std::nullopt);
+    FaqWorld w(withTable ? std::optional<std::vector<cDescriptionData>>(std::vector<cDescriptionData>{}) : std::nullopt);
     engine::Ref<WindowFAQPage> page = w.OpenFaq();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(FaqWorld::Entries(page).empty());

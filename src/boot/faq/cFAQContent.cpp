@@ -1,8 +1,8 @@
 #include "boot/faq/cFAQContent.h"
 
-#include "boot/PanelPopup.h"
 #include "account/mirror/UserData.h"
 #include "account/states/UserMetaData.h"
+#include "boot/PanelPopup.h"
 #include "boot/faq/WindowFAQDetailPage.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

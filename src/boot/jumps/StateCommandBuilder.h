@@ -15,8 +15,8 @@ class StateCommandBuilder {
 
   static Cmd BuildStateCommand(TransitionCategory transitionCategory, IStateCommandFactory& factory,
                                const std::optional<std::string>& option);
-  static Cmd TargetBuildStateCommand(const std::string& target, TransitionCategory transitionCategory,
-                                     int transitionValue, IStateCommandFactory& factory);
+  static Cmd TargetBuildStateCommand(const std::string& target, TransitionCategory transitionCategory, int transitionValue,
+                                     IStateCommandFactory& factory);
   static eQuestCategory ParseQuestCategory(TransitionCategory transitionCategory);
   static Cmd BuildQuestSceneStateCmd(TransitionCategory transitionCategory, IStateCommandFactory& factory);
 

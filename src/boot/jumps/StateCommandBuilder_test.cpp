@@ -63,9 +63,10 @@ TEST_F(StateCommandBuilderTest, EventTagOpensTheEventOnlyWhileItRuns) {
 
 TEST_F(StateCommandBuilderTest, CategoriesWithoutACommand) {
   Load();
-  for (TransitionCategory c : {TransitionCategory::None, TransitionCategory::UnitOrganization, TransitionCategory::MissionNormal,
-                               TransitionCategory::MissionDaily, TransitionCategory::MissionWeekly,
-                               TransitionCategory::MissionEvent, static_cast<TransitionCategory>(99)}) {
+  for (TransitionCategory c :
+       {TransitionCategory::None, TransitionCategory::UnitOrganization, TransitionCategory::MissionNormal,
+        TransitionCategory::MissionDaily, TransitionCategory::MissionWeekly, TransitionCategory::MissionEvent,
+        static_cast<TransitionCategory>(99)}) {
     EXPECT_EQ(StateCommandBuilder::BuildStateCommand(c, factory, "x"), nullptr) << static_cast<int>(c);
   }
 }
@@ -96,9 +97,9 @@ TEST_F(StateCommandBuilderTest, OpenUrlGoesThroughTheOpenerAndMakesNoCommand) {
   EXPECT_EQ(StateCommandBuilder::BuildStateCommand(TransitionCategory::OpenUrl, factory, ""), nullptr);
   EXPECT_EQ(engine::platform::Browser::Opened().size(), openedBefore) << "an empty option opens nothing";
   const auto refusedBefore = engine::platform::Browser::Refused().size();
-  EXPECT_EQ(StateCommandBuilder::TargetBuildStateCommand("http://elsewhere.example/x", TransitionCategory::OpenUrl, 0,
-                                                         factory),
-            nullptr);
+  EXPECT_EQ(
+      StateCommandBuilder::TargetBuildStateCommand("http://elsewhere.example/x", TransitionCategory::OpenUrl, 0, factory),
+      nullptr);
   EXPECT_EQ(engine::platform::Browser::Refused().size(), refusedBefore + 1) << "plain http is refused";
 }
 

@@ -18,7 +18,14 @@ class PlayerData;
 // Home, with an optional extra step once home is shown.
 class HomeStateCmd : public WindowStateManager::SceneStateCmd {
  public:
-  enum class AddState : int { None = 0, OpenProfile = 1, OpenBattleLog = 2, OpenSugoroku = 3, OpenFriend = 4, OpenFriendSearch = 5 };
+  enum class AddState : int {
+    None = 0,
+    OpenProfile = 1,
+    OpenBattleLog = 2,
+    OpenSugoroku = 3,
+    OpenFriend = 4,
+    OpenFriendSearch = 5
+  };
   explicit HomeStateCmd(AddState addState) : SceneStateCmd(eHomeStateData::Home), m_addState(addState) {}
   AddState m_addState;
 };
@@ -73,7 +80,10 @@ class OtherStateCmd : public WindowStateManager::SceneStateCmd {
  public:
   enum class MainState : int { None = -1, Friend = 0, Picture = 1, Item = 2, Profile = 3, SubMenu = 4, Max = 5 };
   OtherStateCmd(MainState key, bool isBackToPrevious, std::shared_ptr<OtherItemPageCmd> pageCmd)
-      : SceneStateCmd(eHomeStateData::Menu), m_key(key), m_isBackToPrevious(isBackToPrevious), m_pageCmd(std::move(pageCmd)) {}
+      : SceneStateCmd(eHomeStateData::Menu),
+        m_key(key),
+        m_isBackToPrevious(isBackToPrevious),
+        m_pageCmd(std::move(pageCmd)) {}
   MainState Key() const { return m_key; }
   bool BackToPrevState() const { return m_isBackToPrevious; }
   const std::shared_ptr<OtherItemPageCmd>& PageCmd() const { return m_pageCmd; }

@@ -3,10 +3,10 @@
 
 #include "account/mirror/UserData.h"
 #include "boot/SceneServices.h"
-#include "boot/menustate/WindowStateController.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "boot/jumps/StateCommandKinds.h"
+#include "boot/menustate/WindowStateController.h"
 #include "engine/core/Debug.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
@@ -214,8 +214,7 @@ engine::Routine WindowStateController::ShowEveryonesKillEventReward(EveryonesKil
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
   MenuChoreServices::KillEvent().OpenRewardPopup(
       rewards, eMessage::QUEST_KILL_EVENT_GET_REWARD, RewardPopupSortingOrder,
-      [] { SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false); },
-      [closed] { closed->set = true; });
+      [] { SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false); }, [closed] { closed->set = true; });
   while (!closed->set) co_yield nullptr;
   if (callback) callback();
 }
@@ -233,9 +232,9 @@ engine::Routine WindowStateController::ResumeIncompletePayments() {
   if (payments.empty()) co_return;
 
   auto pressed = std::make_shared<Mark>();
-  MenuChoreServices::Dialogs().OpenOkPopup(PaymentDialogSortingOrder, eMessage::INCOMPLETE_PAYMENT_COUNT,
-                                           {static_cast<int>(payments.size())}, [pressed] { pressed->set = true; },
-                                           nullptr);
+  MenuChoreServices::Dialogs().OpenOkPopup(
+      PaymentDialogSortingOrder, eMessage::INCOMPLETE_PAYMENT_COUNT, {static_cast<int>(payments.size())},
+      [pressed] { pressed->set = true; }, nullptr);
   while (!pressed->set) co_yield nullptr;
 
   auto finished = std::make_shared<int>(0);
@@ -253,7 +252,7 @@ engine::Routine WindowStateController::ResumeIncompletePayments() {
   }
 
   auto opened = std::make_shared<Mark>();
-  MenuChoreServices::Dialogs().OpenOkPopup(PaymentDialogSortingOrder, eMessage::COMPLETE_PAYMENT_COUNT, {*finished},
-                                           nullptr, [opened] { opened->set = true; });
+  MenuChoreServices::Dialogs().OpenOkPopup(PaymentDialogSortingOrder, eMessage::COMPLETE_PAYMENT_COUNT, {*finished}, nullptr,
+                                           [opened] { opened->set = true; });
   while (!opened->set) co_yield nullptr;
 }

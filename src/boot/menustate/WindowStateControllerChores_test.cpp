@@ -148,7 +148,8 @@ class FakeNeighbours : public IMenuChoreNeighbours, public IMenuChoreKillEvent {
     }
   }
   void OpenPresentPage(std::function<void(int)> onOpenEnd) override { onOpenEnd(presentsLeft); }
-  void LoadBattleLogInfos(std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)> done) override {
+  void LoadBattleLogInfos(
+      std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)> done) override {
     done({{"own.log", nullptr}}, {{"shared.log", nullptr}, {"other.log", nullptr}});
   }
   void OpenBattleLogPage(std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shareInfos,
@@ -171,8 +172,8 @@ class FakeNeighbours : public IMenuChoreNeighbours, public IMenuChoreKillEvent {
   std::vector<EveryonesKillReceiveReward> GetNewReward() override { return rewards; }
   void OpenRewardPopup(const std::vector<EveryonesKillReceiveReward>& r, eMessage message, int sortingOrder,
                        std::function<void()> onCreated, std::function<void()> onClosed) override {
-    rewardPopup = std::to_string(r.size()) + " " + std::to_string(static_cast<int>(message)) + " " +
-                  std::to_string(sortingOrder);
+    rewardPopup =
+        std::to_string(r.size()) + " " + std::to_string(static_cast<int>(message)) + " " + std::to_string(sortingOrder);
     onCreated();
     closePopup = std::move(onClosed);
   }
@@ -277,10 +278,17 @@ TEST_F(ChoresTest, ANewGameDayRunsEveryStepInOrderAndCompletesThroughTheLoginBon
   server->sheets[1].sheet_id = 2;
   int completes = 0;
   ASSERT_TRUE(Run(WindowStateController::DateChangeProcess([&] { ++completes; })));
-  const std::vector<std::string> expected = {
-      "payments",           "missions 1 excluded", "missions 2 excluded", "missions 3 excluded",
-      "missions 4 excluded", "missions 5 excluded", "missions 6 excluded", "missions 7 excluded",
-      "player",             "login bonus",         "flags"};
+  const std::vector<std::string> expected = {"payments",
+                                             "missions 1 excluded",
+                                             "missions 2 excluded",
+                                             "missions 3 excluded",
+                                             "missions 4 excluded",
+                                             "missions 5 excluded",
+                                             "missions 6 excluded",
+                                             "missions 7 excluded",
+                                             "player",
+                                             "login bonus",
+                                             "flags"};
   EXPECT_EQ(server->calls, expected);
   EXPECT_EQ(neighbours->cacheClears, 1);
   EXPECT_EQ(neighbours->stamps, (std::vector<int>{1, 2}));
@@ -398,9 +406,8 @@ TEST_F(ChoresTest, TheNewsPageShowsTheNewsBannersAndABannerClickChangesTheState)
   auto manager = std::make_shared<WindowStateManager>();
   controller->SetStateManager(manager);
   int starts = 0;
-  engine::rx::Disposable subscription = manager->Subject().Subscribe([&starts](const WindowStateManager::Event& e) {
-    starts += e == WindowStateManager::Event::StartChangeState;
-  });
+  engine::rx::Disposable subscription = manager->Subject().Subscribe(
+      [&starts](const WindowStateManager::Event& e) { starts += e == WindowStateManager::Event::StartChangeState; });
   neighbours->news = {{1, "a", nullptr}, {2, "b", nullptr}};
   MenuBanner home;
   home.location = BannerLocation::News;
@@ -443,9 +450,8 @@ TEST_F(ChoresTest, ButtonsReachTheirPages) {
   auto manager = std::make_shared<WindowStateManager>();
   controller->SetStateManager(manager);
   int starts = 0;
-  engine::rx::Disposable subscription = manager->Subject().Subscribe([&starts](const WindowStateManager::Event& e) {
-    starts += e == WindowStateManager::Event::StartChangeState;
-  });
+  engine::rx::Disposable subscription = manager->Subject().Subscribe(
+      [&starts](const WindowStateManager::Event& e) { starts += e == WindowStateManager::Event::StartChangeState; });
   controller->OnItemListButton();
   manager->ActFixedUpdate();
   world.Step(2);

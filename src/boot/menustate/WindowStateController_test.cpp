@@ -65,7 +65,7 @@ TEST_F(MainPages, TheMainPageOpensQueuedAtItsHierarchyInsideTheStateParent) {
 TEST_F(MainPages, TheBackKeyFollowsTheBackCommandOrThePagesOwnAction) {
   struct Case {
     const char* name;
-    std::optional<bool> isBackToHome;   // the bool form; none: the command form with a Quest command
+    std::optional<bool> isBackToHome;  // the bool form; none: the command form with a Quest command
     bool ownBackAction;
     eHomeStateData stateAfter;
     bool pageClosed;

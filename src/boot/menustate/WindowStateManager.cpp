@@ -137,10 +137,11 @@ engine::Routine WindowStateManager::ActChangeState(std::shared_ptr<WindowStateMa
   }
   if (self->m_bgParent != nullptr && !sameBackground) {
     std::weak_ptr<WindowStateManager> weak = self;
-    CanvasManager::RunHosted(SceneServices::Resources().LoadTemplateAsync(
-        BackgroundPath(cmd->State), [weak](std::shared_ptr<engine::Template> t) {
-          if (auto manager = weak.lock()) manager->SetBgObj(t);
-        }));
+    CanvasManager::RunHosted(SceneServices::Resources().LoadTemplateAsync(BackgroundPath(cmd->State),
+                                                                          [weak](std::shared_ptr<engine::Template> t) {
+                                                                            if (auto manager = weak.lock())
+                                                                              manager->SetBgObj(t);
+                                                                          }));
   }
   if (next != nullptr) {
     if (auto entry = next->LoadingStart()) co_yield entry->WaitForComplete();

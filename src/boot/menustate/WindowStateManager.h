@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "ui/pages/eHomeStateData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/Subject.h"
 #include "engine/tasks/Routine.h"
+#include "ui/pages/eHomeStateData.h"
 
 class WindowStateController;
 

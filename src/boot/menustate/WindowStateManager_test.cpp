@@ -89,9 +89,9 @@ TEST_F(MenuStates, AChangeRunsThePipelineInItsOrder) {
   Journal().clear();
   manager->SetBgParent(engine::Ref<engine::Transform>(engine::GameObject::Create("Bg")->transform()));
   ASSERT_TRUE(ChangeAndSettle(Command(eHomeStateData::Quest, "tag")));
-  const std::vector<std::string> expected{"event start",      "Quest init",  "Home end",     "Home lateend",
-                                          "Quest resources",  "Quest onstart", "Quest start", "Quest latestart",
-                                          "Quest sub tag",    "event end"};
+  const std::vector<std::string> expected{"event start",     "Quest init",    "Home end",    "Home lateend",
+                                          "Quest resources", "Quest onstart", "Quest start", "Quest latestart",
+                                          "Quest sub tag",   "event end"};
   EXPECT_EQ(Journal(), expected);
   EXPECT_EQ(manager->GetNowState(), eHomeStateData::Quest);
   EXPECT_EQ(manager->NowStateController(), quest);
@@ -172,8 +172,10 @@ TEST_F(MenuStates, AGuardedLoadDropsAResultThatArrivesAfterAStateChangeBegan) {
   services.resources->Add("UI/Page", R"({"name": "Page"})");
   int guarded = 0;
   int unguarded = 0;
-  home->LoadAssetAsync("UI/Page", [&](std::shared_ptr<engine::Template> t) { guarded += t != nullptr; }, true);
-  home->LoadAssetAsync("UI/Page", [&](std::shared_ptr<engine::Template> t) { unguarded += t != nullptr; }, false);
+  home->LoadAssetAsync(
+      "UI/Page", [&](std::shared_ptr<engine::Template> t) { guarded += t != nullptr; }, true);
+  home->LoadAssetAsync(
+      "UI/Page", [&](std::shared_ptr<engine::Template> t) { unguarded += t != nullptr; }, false);
   manager->ChangeState(Command(eHomeStateData::Home));
   manager->ActFixedUpdate();  // the change starts before the loads arrive
   ASSERT_TRUE(world.StepUntil([this] { return !manager->IsChanging(); }));

@@ -6,10 +6,10 @@
 
 #include "boot/sdk/PushNotificationBehaviour.h"
 #include "boot/sdk/PushNotificationConfiguratorNone.h"
-#include "foundation/analytics/TrackingService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/World.h"
+#include "foundation/analytics/TrackingService.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_F(InstallAttributionReceiverTest, EachCallbackLogsItsEventNameAndNeverTheRe
 }
 
 TEST_F(InstallAttributionReceiverTest, AReportThatIsNoMapIsLoggedByNameAndKeptEmpty) {
-  for (const char* text : {"", "not json", "[1,2]", "{\"a\":", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"}) {
+  for (const char* text :
+       {"", "not json", "[1,2]", "{\"a\":", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"}) {
     SCOPED_TRACE(text);
     world.ClearLogs();
     receiver->onConversionDataSuccess(kReport);

@@ -40,22 +40,22 @@ void NavigationDrawer::RegisterTemplateType() {
   using F = engine::FieldsOf<T>;
   using ButtonField = engine::Ref<engine::Button> T::*;
   std::vector<engine::FieldSpec> fields;
-  const std::vector<std::pair<const char*, ButtonField>> buttons{
-      {"hideButton", &T::hideButton},
-      {"menuButton", &T::menuButton},
-      {"zuvGameStoreButton", &T::zuvGameStoreButton},
-      {"chargePointsButton", &T::chargePointsButton},
-      {"myGamesButton", &T::myGamesButton},
-      {"communityButton", &T::communityButton},
-      {"settingsButton", &T::settingsButton},
-      {"termsOfServiceButton", &T::termsOfServiceButton},
-      {"inquiryButton", &T::inquiryButton},
-      {"informationButton", &T::informationButton},
-      {"accountButton", &T::accountButton},
-      {"updateButton", &T::updateButton}};
+  const std::vector<std::pair<const char*, ButtonField>> buttons{{"hideButton", &T::hideButton},
+                                                                 {"menuButton", &T::menuButton},
+                                                                 {"zuvGameStoreButton", &T::zuvGameStoreButton},
+                                                                 {"chargePointsButton", &T::chargePointsButton},
+                                                                 {"myGamesButton", &T::myGamesButton},
+                                                                 {"communityButton", &T::communityButton},
+                                                                 {"settingsButton", &T::settingsButton},
+                                                                 {"termsOfServiceButton", &T::termsOfServiceButton},
+                                                                 {"inquiryButton", &T::inquiryButton},
+                                                                 {"informationButton", &T::informationButton},
+                                                                 {"accountButton", &T::accountButton},
+                                                                 {"updateButton", &T::updateButton}};
   for (const auto& [name, member] : buttons) {
     ButtonField field = member;
-    fields.push_back(F::Value<engine::Ref<engine::Button>>(name, [field](T& d, engine::Ref<engine::Button> v) { d.*field = v; }));
+    fields.push_back(
+        F::Value<engine::Ref<engine::Button>>(name, [field](T& d, engine::Ref<engine::Button> v) { d.*field = v; }));
   }
   fields.push_back(F::Value<engine::Ref<engine::RectTransform>>(
       "menuList", [](T& d, engine::Ref<engine::RectTransform> v) { d.menuList = v; }));
@@ -77,11 +77,11 @@ void NavigationDrawer::InitSideMenu(ZuvGamesStoreSdk& sdk, std::function<void(bo
 }
 
 std::vector<NavigationDrawer::DestinationButton> NavigationDrawer::Destinations() const {
-  return {{chargePointsButton, Menu::PointCharge},   {myGamesButton, Menu::MyGame},
-          {communityButton, Menu::Community},        {settingsButton, Menu::Settings},
-          {termsOfServiceButton, Menu::Terms},       {inquiryButton, Menu::Inquiry},
-          {informationButton, Menu::Annonucement},   {zuvGameStoreButton, Menu::ZuvGamesStore},
-          {accountButton, Menu::ZuvAccountPage},     {updateButton, Menu::ApplicationUpdate}};
+  return {{chargePointsButton, Menu::PointCharge}, {myGamesButton, Menu::MyGame},
+          {communityButton, Menu::Community},      {settingsButton, Menu::Settings},
+          {termsOfServiceButton, Menu::Terms},     {inquiryButton, Menu::Inquiry},
+          {informationButton, Menu::Annonucement}, {zuvGameStoreButton, Menu::ZuvGamesStore},
+          {accountButton, Menu::ZuvAccountPage},   {updateButton, Menu::ApplicationUpdate}};
 }
 
 void NavigationDrawer::Init(ZuvGamesStoreSdk& sdk, std::function<void(bool)> action) {

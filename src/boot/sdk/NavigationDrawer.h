@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "server/access/sdk/OsapiResult.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "server/access/sdk/OsapiResult.h"
 
 class PointerDragHandler;
 

@@ -13,16 +13,16 @@
 #include "engine/assets/Caching.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "ui/input/PointerDragHandler.h"
-#include "engine/json/Json.h"
 
+using nlohmann::json;
 using Zuv::Games::Store::NavigationDrawer;
 using Zuv::Games::Store::ZuvGamesStoreSdk;
-using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,8 +35,7 @@ class NavigationDrawerTest : public ::testing::Test {
     boot_test::UseRepoResources();
     engine::RegisterUiTemplateTypes();
     NavigationDrawer::RegisterTemplateType();
-    engine::Settings settings =
-        engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string());
+    engine::Settings settings = engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string());
     settings.Overlay(json{{"platform", {{"zuvLibrary", {{"bridgeClass", kDrawerBridge}}}}}});
     engine::Settings::SetCurrent(settings);
     engine::platform::AndroidBridge::SetHandler(kDrawerBridge, "execute", [this](const json& args) -> json {
@@ -66,7 +65,9 @@ class NavigationDrawerTest : public ::testing::Test {
     }
     drag->OnEndDrag(*data);
   }
-  void Settle() { world_.StepUntil([&] { return drawer_->Status() == NavigationDrawer::SlideStatus::Ready; }, 100); }
+  void Settle() {
+    world_.StepUntil([&] { return drawer_->Status() == NavigationDrawer::SlideStatus::Ready; }, 100);
+  }
   void PlaceAt(float fractionOpen) {
     drawer_->UpdateMenuList(-drawer_->Width());
     drawer_->UpdateMenuList(drawer_->Width() * fractionOpen);
@@ -90,12 +91,12 @@ TEST_F(NavigationDrawerTest, AFlingDecidesByItsSpeedAndASlowReleaseByPosition) {
     bool open;
   };
   // At 30 frames a second a move of 17 is 510 units a second, one of 15 is 450.
-  for (const Case& c : {Case{"fast to the right from shut", 0.f, {17.f}, true},
-                        Case{"fast to the left from open", 1.f, {-17.f}, false},
-                        Case{"fast to the left while mostly open", 0.9f, {-17.f}, false},
-                        Case{"slow, released 60 % open", 0.6f - 15.f / w, {15.f}, true},
-                        Case{"slow, released 40 % open", 0.4f + 15.f / w, {-15.f}, false},
-                        Case{"no move, exactly half open", 0.5f, {}, true}}) {
+  for (const Case& c :
+       {Case{"fast to the right from shut", 0.f, {17.f}, true}, Case{"fast to the left from open", 1.f, {-17.f}, false},
+        Case{"fast to the left while mostly open", 0.9f, {-17.f}, false},
+        Case{"slow, released 60 % open", 0.6f - 15.f / w, {15.f}, true},
+        Case{"slow, released 40 % open", 0.4f + 15.f / w, {-15.f}, false},
+        Case{"no move, exactly half open", 0.5f, {}, true}}) {
     SCOPED_TRACE(c.what);
     PlaceAt(c.startOpen);
     Drag(c.moves);
@@ -139,8 +140,10 @@ TEST_F(NavigationDrawerTest, ADragDuringASlideDoesNotMoveThePanel) {
 
 TEST_F(NavigationDrawerTest, EachDestinationAsksTheSdkForItsPageAndLogsTheResult) {
   const std::vector<std::pair<engine::Ref<engine::Button>, std::string>> cases{
-      {drawer_->chargePointsButton, "POINT_CHARGE"}, {drawer_->termsOfServiceButton, "TERM"},
-      {drawer_->informationButton, "ANNOUNCEMENT"}, {drawer_->updateButton, "APPLICATION_UPDATE"}};
+      {drawer_->chargePointsButton, "POINT_CHARGE"},
+      {drawer_->termsOfServiceButton, "TERM"},
+      {drawer_->informationButton, "ANNOUNCEMENT"},
+      {drawer_->updateButton, "APPLICATION_UPDATE"}};
   for (const auto& [button, text] : cases) {
     button->onClick().Invoke();
     ASSERT_FALSE(menus_.empty());
@@ -167,8 +170,7 @@ class NativeApiTest : public ::testing::Test {
  protected:
   class CacheHost : public engine::Behaviour {};
   void SetUp() override {
-    engine::Settings::SetCurrent(
-        engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string()));
+    engine::Settings::SetCurrent(engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string()));
     data_ = world_.dataDir() / "app";
     fs::create_directories(data_ / "Cache");
     engine::Application::SetPersistentDataPath(data_.string());
@@ -215,8 +217,7 @@ TEST_F(NativeApiTest, AnUnsetOrOutsideCacheFolderIsRefusedUntouched) {
 
 TEST(NativeApi, OpensOnlyHttpsOnKnownHostsMailAndTheAppSchemes) {
   engine::testing::World world;
-  engine::Settings::SetCurrent(
-      engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string()));
+  engine::Settings::SetCurrent(engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string()));
   EXPECT_TRUE(NativeApi::OpenUrl("https://www.example.com/page"));
   EXPECT_TRUE(NativeApi::OpenUrl("mailto:support@example.com?subject=a"));
   EXPECT_TRUE(NativeApi::OpenUrl("zuvsdk-velcoraqz://open"));

@@ -7,12 +7,12 @@
 #include "boot/sdk/ZuvSdkReceiveObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/json/Json.h"
 #include "engine/loop/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
 #include "foundation/settings/ClientSettings.h"
-#include "engine/json/Json.h"
 
 using nlohmann::json;
 
@@ -51,9 +51,8 @@ void AnswerLater(const json& command, std::string text) {
   const json& callback = At(At(At(command, "gameEngine"), "gameEngineParameter"), "callback");
   std::string object = Text(callback, "gameObject");
   std::string method = Text(callback, "methodName");
-  engine::MainThread::Post([object, method, text] {
-    Zuv::Games::Store::ZuvSdkReceiveObject::SendMessage(object, method, text);
-  });
+  engine::MainThread::Post(
+      [object, method, text] { Zuv::Games::Store::ZuvSdkReceiveObject::SendMessage(object, method, text); });
 }
 
 json Post(const json& params) {
@@ -80,7 +79,8 @@ json Post(const json& params) {
   json headers = json::object();
   for (const auto& h : result->headers) headers[h.name] = h.value;
   const std::string body = result->BodyText();
-  return {{"HttpStatus", 200}, {"RawBody", body}, {"Response", {{"Rc", result->status}, {"Body", body}, {"Headers", headers}}}};
+  return {
+      {"HttpStatus", 200}, {"RawBody", body}, {"Response", {{"Rc", result->status}, {"Body", body}, {"Headers", headers}}}};
 }
 
 json Answer(const json& command) {
@@ -114,7 +114,8 @@ json Answer(const json& command) {
     if (api == "makeRequest") return Post(At(params, "params"));
     if (api == "payment") {
       const std::string id = "local-payment-" + std::to_string(++S().payments);
-      return {{"HttpStatus", 200}, {"Response", {{"PaymentId", id}, {"Status", 1}, {"TransactionUrl", ""}, {"OrderedTime", ""}}}};
+      return {{"HttpStatus", 200},
+              {"Response", {{"PaymentId", id}, {"Status", 1}, {"TransactionUrl", ""}, {"OrderedTime", ""}}}};
     }
   }
   return {{"Error", {{"Message", "unknown command"}, {"Class", "UnsupportedOperationException"}}}};
@@ -130,8 +131,10 @@ json ZuvAndroidLibraryStandIn::ParseCommand(const std::string& text) {
     const char c = text[i];
     if (inString) {
       fixed += c;
-      if (c == '\\' && i + 1 < text.size()) fixed += text[++i];
-      else if (c == '"') inString = false;
+      if (c == '\\' && i + 1 < text.size())
+        fixed += text[++i];
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') inString = true;
@@ -154,14 +157,14 @@ bool ZuvAndroidLibraryStandIn::Install() {
     engine::Debug::LogError("platform library stand-in: no bridge class configured");
     return false;
   }
-  engine::platform::AndroidBridge::SetHandler(bridge, Zuv::Games::Store::ZuvGamesStoreSdk::ExecuteMethod,
-                                              [](const json& args) -> json {
-    const json command = args.is_array() && !args.empty() && args[0].is_string() ? ParseCommand(args[0].get<std::string>())
-                                                                                 : json();
-    if (!command.is_object()) throw engine::platform::AndroidJavaException("org.json.JSONException: malformed command");
-    S().commands.push_back(command);
-    return Answer(command).dump();
-  });
+  engine::platform::AndroidBridge::SetHandler(
+      bridge, Zuv::Games::Store::ZuvGamesStoreSdk::ExecuteMethod, [](const json& args) -> json {
+        const json command =
+            args.is_array() && !args.empty() && args[0].is_string() ? ParseCommand(args[0].get<std::string>()) : json();
+        if (!command.is_object()) throw engine::platform::AndroidJavaException("org.json.JSONException: malformed command");
+        S().commands.push_back(command);
+        return Answer(command).dump();
+      });
   return true;
 }
 

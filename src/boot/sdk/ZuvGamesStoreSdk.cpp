@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "boot/sdk/ZuvSdkReceiveObject.h"
-#include "engine/json/Json.h"
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
 #include "foundation/settings/ClientSettings.h"
@@ -39,15 +39,15 @@ std::string StrList(const std::vector<std::string>& list) {
 std::string GameEngine(const Callback* callback) {
   std::string out = "{" + Key("gameEngineName") + Str(ZuvGamesStoreSdk::GameEngineName);
   if (callback != nullptr) {
-    out += "," + Key("gameEngineParameter") + "{" + Key("callback") + "{" + Key("gameObject") +
-           Str(callback->GameObject) + "," + Key("methodName") + Str(callback->MethodName) + "}}";
+    out += "," + Key("gameEngineParameter") + "{" + Key("callback") + "{" + Key("gameObject") + Str(callback->GameObject) +
+           "," + Key("methodName") + Str(callback->MethodName) + "}}";
   }
   return out + "}";
 }
 
 std::string Command(const std::string& kind, const std::string& params, const Callback* callback) {
-  return "{" + Key("function") + "{" + Key("kind") + Str(kind) + "," + Key("params") + params + "}," +
-         Key("gameEngine") + GameEngine(callback) + "," + Key("sdkType") + Str(ZuvGamesStoreSdk::SdkType) + "}";
+  return "{" + Key("function") + "{" + Key("kind") + Str(kind) + "," + Key("params") + params + "}," + Key("gameEngine") +
+         GameEngine(callback) + "," + Key("sdkType") + Str(ZuvGamesStoreSdk::SdkType) + "}";
 }
 
 std::string OsapiParams(const std::string& apiName, const OsapiParameter& request, const std::string& inner) {
@@ -90,7 +90,8 @@ Store::Error ReadError(const json& j, int depth = 0) {
     e.StackTraces.push_back({ReadStr(s, "Class"), ReadStr(s, "File"), ReadStr(s, "Method"), ReadInt(s, "Line")});
   }
   const auto cause = j.find("Cause");
-  if (cause != j.end() && cause->is_object() && depth < 16) e.Cause = std::make_shared<Store::Error>(ReadError(*cause, depth + 1));
+  if (cause != j.end() && cause->is_object() && depth < 16)
+    e.Cause = std::make_shared<Store::Error>(ReadError(*cause, depth + 1));
   return e;
 }
 
@@ -113,7 +114,9 @@ void ReadOsapi(const json& j, OsapiResult& r) {
   r.Error = ReadOptError(j);
 }
 
-Store::Error MakeError(std::string message, std::string cls) { return Store::Error{std::move(message), std::move(cls), {}, nullptr}; }
+Store::Error MakeError(std::string message, std::string cls) {
+  return Store::Error{std::move(message), std::move(cls), {}, nullptr};
+}
 
 // The answer as JSON, or none with *error set (and logged) when it does not read.
 std::optional<json> Parse(const std::string& answer, Store::Error* error) {
@@ -174,8 +177,7 @@ std::optional<std::string> ZuvGamesStoreSdk::Execute(const std::string& command,
   try {
     const std::optional<std::string> bridge = engine::Settings::Current().Find<std::string>(BridgeClassSetting);
     if (!bridge || bridge->empty()) {
-      *error = MakeError(std::string("the platform library's bridge class (setting ") + BridgeClassSetting +
-                             ") is not set",
+      *error = MakeError(std::string("the platform library's bridge class (setting ") + BridgeClassSetting + ") is not set",
                          "ConfigurationError");
       engine::Debug::LogError("ZuvSdk: " + error->Message);
       return std::nullopt;
@@ -198,7 +200,8 @@ std::optional<std::string> ZuvGamesStoreSdk::Execute(const std::string& command,
 
 std::string ZuvGamesStoreSdk::CloudLoginToken() {
   try {
-    const std::optional<std::string> playerClass = engine::Settings::Current().Find<std::string>(ClientSettings::AndroidPlayerClass);
+    const std::optional<std::string> playerClass =
+        engine::Settings::Current().Find<std::string>(ClientSettings::AndroidPlayerClass);
     if (!playerClass) return "null";
     engine::platform::AndroidJavaClass player(*playerClass);
     engine::platform::AndroidJavaObject activity = player.GetStatic<engine::platform::AndroidJavaObject>("currentActivity");
@@ -221,24 +224,23 @@ std::string ZuvGamesStoreSdk::InitializeCommand(const ZuvGamesStoreSdkSettings& 
   const std::string setting =
       "{" + Key("appId") + Str(s.AppId) + "," + Key("consumerKey") + Str(s.ConsumerKey) + "," + Key("consumerSecret") +
       Str(s.ConsumerSecret) + "," + Key("developmentMode") + Str(s.DevelopmentMode) + "," + Key("environment") +
-      Str(s.Environment) + "," + Key("gameName") + Str(s.GameName) + "," + Key("marketingEventIds") + "{" +
-      Key("boot") + IntList(ids.Boot) + "," + Key("firstBoot") + IntList(ids.FirstBoot) + "," + Key("signup") +
-      IntList(ids.Signup) + "," + Key("spend") + IntList(ids.Spend) + "}," + Key("sdkVersion") + Str(SdkVersion) + "," +
-      Key("isStandaloneAuthEnable") + Bool(s.IsStandaloneAuthEnable) + "," + Key("authParams") + "{" +
-      Key("clientId") + Str(a.ClientId) + "," + Key("clientSecret") + Str(a.ClientSecret) + "," + Key("secretKey") +
-      Str(a.SecretKey) + "," + Key("redirectUri") + Str(a.RedirectUri) + "," + Key("readTimeoutMillis") +
-      Int(a.ReadTimeoutMillis) + "," + Key("connectionTimeoutMillis") + Int(a.ConnectionTimeoutMillis) + "}," +
-      Key("oauthSignaturePublicKey") + Str(s.OauthSignaturePublicKey) + "," + Key("webViewTimeoutMillis") +
-      Int(s.WebViewTimeoutMillis) + "}";
-  const std::string params = "{" + Key("sdkCommand") + Str("init") + "," + Key("setting") + setting + "," +
-                             Key("params") + "{" + Key("cloudLoginToken") + cloudLoginToken + "}}";
+      Str(s.Environment) + "," + Key("gameName") + Str(s.GameName) + "," + Key("marketingEventIds") + "{" + Key("boot") +
+      IntList(ids.Boot) + "," + Key("firstBoot") + IntList(ids.FirstBoot) + "," + Key("signup") + IntList(ids.Signup) + "," +
+      Key("spend") + IntList(ids.Spend) + "}," + Key("sdkVersion") + Str(SdkVersion) + "," + Key("isStandaloneAuthEnable") +
+      Bool(s.IsStandaloneAuthEnable) + "," + Key("authParams") + "{" + Key("clientId") + Str(a.ClientId) + "," +
+      Key("clientSecret") + Str(a.ClientSecret) + "," + Key("secretKey") + Str(a.SecretKey) + "," + Key("redirectUri") +
+      Str(a.RedirectUri) + "," + Key("readTimeoutMillis") + Int(a.ReadTimeoutMillis) + "," + Key("connectionTimeoutMillis") +
+      Int(a.ConnectionTimeoutMillis) + "}," + Key("oauthSignaturePublicKey") + Str(s.OauthSignaturePublicKey) + "," +
+      Key("webViewTimeoutMillis") + Int(s.WebViewTimeoutMillis) + "}";
+  const std::string params = "{" + Key("sdkCommand") + Str("init") + "," + Key("setting") + setting + "," + Key("params") +
+                             "{" + Key("cloudLoginToken") + cloudLoginToken + "}}";
   return Command("sdk", params, &s.Callback);
 }
 
 std::string ZuvGamesStoreSdk::PeopleCommand(const PeopleParameter& r) {
-  const std::string inner = "{" + Key("count") + Int(r.Count) + "," + Key("fields") + StrList(r.Fields) + "," +
-                            Key("guid") + Str(r.Guid) + "," + Key("selector") + Str(r.Selector) + "," +
-                            Key("startIndex") + Int(r.StartIndex) + "}";
+  const std::string inner = "{" + Key("count") + Int(r.Count) + "," + Key("fields") + StrList(r.Fields) + "," + Key("guid") +
+                            Str(r.Guid) + "," + Key("selector") + Str(r.Selector) + "," + Key("startIndex") +
+                            Int(r.StartIndex) + "}";
   return Command("Osapi", OsapiParams("people", r, inner), nullptr);
 }
 
@@ -250,8 +252,8 @@ std::string ZuvGamesStoreSdk::MakeRequestCommand(const MakeRequestParameter& r, 
   }
   list += "]";
   const std::string key = r.SignaturePublicKey.empty() ? defaultKey : r.SignaturePublicKey;
-  const std::string inner = "{" + Key("params") + list + "," + Key("signaturePublicKey") + Str(key) + "," +
-                            Key("url") + Str(r.Url) + "}";
+  const std::string inner =
+      "{" + Key("params") + list + "," + Key("signaturePublicKey") + Str(key) + "," + Key("url") + Str(r.Url) + "}";
   return Command("Osapi", OsapiParams("makeRequest", r, inner), nullptr);
 }
 
@@ -260,30 +262,30 @@ std::string ZuvGamesStoreSdk::PaymentCommand(const PaymentParameter& r) {
   for (std::size_t i = 0; i < r.Items.size(); ++i) {
     const PaymentItem& it = r.Items[i];
     items += (i ? "," : "") + std::string("{") + Key("description") + Str(it.Description) + "," + Key("imageUrl") +
-             Str(it.ImageUrl) + "," + Key("itemId") + Str(it.ItemId) + "," + Key("itemName") + Str(it.ItemName) +
-             "," + Key("quantity") + Int(it.Quantity) + "," + Key("unitPrice") + Int(it.UnitPrice) + "}";
+             Str(it.ImageUrl) + "," + Key("itemId") + Str(it.ItemId) + "," + Key("itemName") + Str(it.ItemName) + "," +
+             Key("quantity") + Int(it.Quantity) + "," + Key("unitPrice") + Int(it.UnitPrice) + "}";
   }
   items += "]";
   const std::string inner = "{" + Key("appId") + Str(r.AppId) + "," + Key("callbackUrl") + Str(r.CallbackUrl) + "," +
-                            Key("guid") + Str(r.Guid) + "," + Key("items") + items + "," + Key("message") +
-                            Str(r.Message) + "," + Key("method") + Str(r.Method) + "," + Key("paymentId") +
-                            Str(r.PaymentId) + "," + Key("selector") + Str(r.Selector) + "}";
+                            Key("guid") + Str(r.Guid) + "," + Key("items") + items + "," + Key("message") + Str(r.Message) +
+                            "," + Key("method") + Str(r.Method) + "," + Key("paymentId") + Str(r.PaymentId) + "," +
+                            Key("selector") + Str(r.Selector) + "}";
   return Command("Osapi", OsapiParams("payment", r, inner), nullptr);
 }
 
 std::string ZuvGamesStoreSdk::OpenTransactionDialogCommand(const OsapiPaymentResult& item) {
   const PaymentResult& p = item.Response;
   const std::string payment = "{" + Key("appId") + "null," + Key("orderedTime") + Str(p.OrderedTime) + "," +
-                              Key("paymentId") + Str(p.PaymentId) + "," + Key("paymentItems") + "[]," +
-                              Key("status") + Int(p.Status) + "," + Key("transactionUrl") + Str(p.TransactionUrl) + "}";
+                              Key("paymentId") + Str(p.PaymentId) + "," + Key("paymentItems") + "[]," + Key("status") +
+                              Int(p.Status) + "," + Key("transactionUrl") + Str(p.TransactionUrl) + "}";
   const std::string params = "{" + Key("params") + "{" + Key("payment") + payment + "," + Key("requestCode") +
                              Int(item.RequestCode) + "}," + Key("sdkCommand") + Str("openPayment") + "}";
   return Command("sdk", params, &item.callback);
 }
 
 std::string ZuvGamesStoreSdk::MenuCommand(Menu kind) {
-  const std::string params = "{" + Key("params") + "{" + Key("menuKind") + Str(MenuExpand::ToCommandText(kind)) +
-                             "}," + Key("sdkCommand") + Str("menu") + "}";
+  const std::string params = "{" + Key("params") + "{" + Key("menuKind") + Str(MenuExpand::ToCommandText(kind)) + "}," +
+                             Key("sdkCommand") + Str("menu") + "}";
   return Command("sdk", params, nullptr);
 }
 
@@ -307,34 +309,39 @@ void ZuvGamesStoreSdk::Initialize(ZuvGamesStoreSdkSettings settings, std::functi
   // Otherwise the Android side answers later through the receiver.
 }
 
-void ZuvGamesStoreSdk::People(const PeopleParameter& request, const std::function<void(const OsapiPeopleResult&)>& callback) {
-  OsapiPeopleResult result = RunOsapi<OsapiPeopleResult>(PeopleCommand(request), [](const json& r, OsapiPeopleResult& out, const json&) {
-    for (const json& item : ReadArr(r, "Items"))
-      if (item.is_object()) out.Response.Items.push_back({ReadStr(item, "NickName")});
-  });
+void ZuvGamesStoreSdk::People(const PeopleParameter& request,
+                              const std::function<void(const OsapiPeopleResult&)>& callback) {
+  OsapiPeopleResult result =
+      RunOsapi<OsapiPeopleResult>(PeopleCommand(request), [](const json& r, OsapiPeopleResult& out, const json&) {
+        for (const json& item : ReadArr(r, "Items"))
+          if (item.is_object()) out.Response.Items.push_back({ReadStr(item, "NickName")});
+      });
   if (callback) callback(result);
 }
 
 void ZuvGamesStoreSdk::MakeRequest(const MakeRequestParameter& request,
                                    const std::function<void(const OsapiMakeRequestResult&)>& callback) {
   const std::string command = MakeRequestCommand(request, m_settings.OauthSignaturePublicKey);
-  OsapiMakeRequestResult result = RunOsapi<OsapiMakeRequestResult>(command, [](const json& r, OsapiMakeRequestResult& out, const json&) {
-    out.Response.Rc = ReadInt(r, "Rc");
-    out.Response.Body = ReadStr(r, "Body");
-    for (const auto& [name, value] : ReadObj(r, "Headers").items())
-      if (value.is_string()) out.Response.Headers[name] = value.get<std::string>();
-  });
+  OsapiMakeRequestResult result =
+      RunOsapi<OsapiMakeRequestResult>(command, [](const json& r, OsapiMakeRequestResult& out, const json&) {
+        out.Response.Rc = ReadInt(r, "Rc");
+        out.Response.Body = ReadStr(r, "Body");
+        for (const auto& [name, value] : ReadObj(r, "Headers").items())
+          if (value.is_string()) out.Response.Headers[name] = value.get<std::string>();
+      });
   if (callback) callback(result);
 }
 
-void ZuvGamesStoreSdk::Payment(const PaymentParameter& request, const std::function<void(const OsapiPaymentResult&)>& callback) {
-  OsapiPaymentResult result = RunOsapi<OsapiPaymentResult>(PaymentCommand(request), [](const json& r, OsapiPaymentResult& out, const json& whole) {
-    out.Response.PaymentId = ReadStr(r, "PaymentId");
-    out.Response.Status = ReadInt(r, "Status");
-    out.Response.TransactionUrl = ReadStr(r, "TransactionUrl");
-    out.Response.OrderedTime = ReadStr(r, "OrderedTime");
-    out.RequestCode = ReadInt(whole, "RequestCode");
-  });
+void ZuvGamesStoreSdk::Payment(const PaymentParameter& request,
+                               const std::function<void(const OsapiPaymentResult&)>& callback) {
+  OsapiPaymentResult result =
+      RunOsapi<OsapiPaymentResult>(PaymentCommand(request), [](const json& r, OsapiPaymentResult& out, const json& whole) {
+        out.Response.PaymentId = ReadStr(r, "PaymentId");
+        out.Response.Status = ReadInt(r, "Status");
+        out.Response.TransactionUrl = ReadStr(r, "TransactionUrl");
+        out.Response.OrderedTime = ReadStr(r, "OrderedTime");
+        out.RequestCode = ReadInt(whole, "RequestCode");
+      });
   if (callback) callback(result);
 }
 

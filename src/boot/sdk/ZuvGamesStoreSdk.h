@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "foundation/settings/ClientSettings.h"
 #include "server/access/sdk/OsapiParameter.h"
 #include "server/access/sdk/OsapiResult.h"
 #include "server/access/sdk/ZuvGamesStoreSdkSettings.h"
-#include "foundation/settings/ClientSettings.h"
 
 namespace Zuv::Games::Store {
 
@@ -26,8 +26,7 @@ class ZuvGamesStoreSdk {
 
   void Initialize(ZuvGamesStoreSdkSettings settings, std::function<void(const InitializeData&)> callback);
   void People(const PeopleParameter& request, const std::function<void(const OsapiPeopleResult&)>& callback);
-  void MakeRequest(const MakeRequestParameter& request,
-                   const std::function<void(const OsapiMakeRequestResult&)>& callback);
+  void MakeRequest(const MakeRequestParameter& request, const std::function<void(const OsapiMakeRequestResult&)>& callback);
   void Payment(const PaymentParameter& request, const std::function<void(const OsapiPaymentResult&)>& callback);
   void OpenTransactionDialog(OsapiPaymentResult item, std::function<void(const OpenTransactionDialogData&)> callback);
   void OpenMenu(Menu kind, const std::function<void(const SdkResult&)>& callback);

@@ -44,9 +44,7 @@ void ZuvSdk::Initialize() {
     }
     ZuvGamesStoreSdk* sdk = GetSdk();
     if (sdk == nullptr) return;
-    auto done = [](bool success) {
-      engine::Debug::Log(engine::text::Format("InitNavigationDrawer : {0}", success));
-    };
+    auto done = [](bool success) { engine::Debug::Log(engine::text::Format("InitNavigationDrawer : {0}", success)); };
     if (S().sideMenuInit) {
       S().sideMenuInit(*sdk, done);
     } else {
@@ -133,15 +131,14 @@ engine::Task<OsapiPaymentResult> ZuvSdk::PublishPayment(std::string callbackUrl,
 }
 
 engine::Task<OpenTransactionDialogData> ZuvSdk::OpenTransactionDialog(OsapiPaymentResult paymentResult) {
-  return Await<OpenTransactionDialogData>(
-      [paymentResult](std::function<void(const OpenTransactionDialogData&)> done) {
-        ZuvGamesStoreSdk* sdk = GetSdk();
-        if (sdk == nullptr) {
-          return done(OpenTransactionDialogData{OpenTransactionDialogResult::Error, paymentResult.Response.PaymentId,
-                                                NotInitialized()});
-        }
-        sdk->OpenTransactionDialog(paymentResult, done);
-      });
+  return Await<OpenTransactionDialogData>([paymentResult](std::function<void(const OpenTransactionDialogData&)> done) {
+    ZuvGamesStoreSdk* sdk = GetSdk();
+    if (sdk == nullptr) {
+      return done(
+          OpenTransactionDialogData{OpenTransactionDialogResult::Error, paymentResult.Response.PaymentId, NotInitialized()});
+    }
+    sdk->OpenTransactionDialog(paymentResult, done);
+  });
 }
 
 ZuvSdk::Sdk* ZuvSdk::GetSdk() { return S().sdk.get(); }

@@ -29,7 +29,7 @@ class ZuvSdk {
       std::string url, tsl::ordered_map<std::string, std::string> postData);
   // A new platform payment of one item.
   static engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(std::string callbackUrl,
-                                                                           Zuv::Games::Store::PaymentItem item);
+                                                                            Zuv::Games::Store::PaymentItem item);
   // The player's answer in the platform's payment dialog.
   static engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
       Zuv::Games::Store::OsapiPaymentResult paymentResult);

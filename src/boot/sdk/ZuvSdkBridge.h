@@ -10,7 +10,7 @@ class ZuvSdkBridge : public IZuvSdk {
   engine::Task<ZuvSdkMakeRequestResult> MakeRequest(const std::string& url, const ZuvPostData& postData) override;
   engine::Task<Zuv::Games::Store::OsapiPeopleResult> GetPeople() override;
   engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(const std::string& callbackUrl,
-                                                                    const Zuv::Games::Store::PaymentItem& item) override;
+                                                                     const Zuv::Games::Store::PaymentItem& item) override;
   engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
       const Zuv::Games::Store::OsapiPaymentResult& payment) override;
 };

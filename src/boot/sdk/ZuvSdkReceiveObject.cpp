@@ -1,9 +1,8 @@
 #include "boot/sdk/ZuvSdkReceiveObject.h"
 
-
-#include "engine/json/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 
 namespace Zuv::Games::Store {
 

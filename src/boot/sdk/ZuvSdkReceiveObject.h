@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "server/access/sdk/OsapiResult.h"
 #include "engine/core/Component.h"
+#include "server/access/sdk/OsapiResult.h"
 
 namespace Zuv::Games::Store {
 

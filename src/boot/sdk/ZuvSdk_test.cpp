@@ -11,10 +11,10 @@
 #include "boot/sdk/ZuvSdkReceiveObject.h"
 #include "boot/sdk/oZuvConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
-#include "engine/json/Json.h"
 
 using namespace Zuv::Games::Store;
 using nlohmann::json;
@@ -103,7 +103,8 @@ TEST(ZuvSdk, InitializeTwiceSendsOnceAndALaterTrueAnswerInitialisesTheSideMenu) 
 }
 
 // Nested past the engine reader's depth limit, so it is refused before any tree is built.
-const std::string kDeepAnswerText = R"({"IsAlreadyInitialized":true,"x":)" + std::string(300, '[') + std::string(300, ']') + "}";
+const std::string kDeepAnswerText =
+    R"({"IsAlreadyInitialized":true,"x":)" + std::string(300, '[') + std::string(300, ']') + "}";
 const char* const kDeepAnswer = kDeepAnswerText.c_str();
 
 struct InitCase {
@@ -198,16 +199,18 @@ TEST(ZuvSdk, PeopleAndPaymentSendTheirFixedFieldsAndReadTheAnswers) {
             std::string::npos);
 
   w.answer = [](const json&) {
-    return json(R"({"HttpStatus":200,"RequestCode":7,"Response":{"PaymentId":"p-1","Status":1,"TransactionUrl":"t","OrderedTime":"o"}})");
+    return json(
+        R"({"HttpStatus":200,"RequestCode":7,"Response":{"PaymentId":"p-1","Status":1,"TransactionUrl":"t","OrderedTime":"o"}})");
   };
   PaymentItem item{"gem-1", "Gems", 120, 2, "img", "desc"};
   OsapiPaymentResult payment = Finish(w, ZuvSdk::PublishPayment("https://localhost/cb", item));
   EXPECT_EQ(payment.Response.PaymentId, "p-1");
   EXPECT_EQ(payment.RequestCode, 7);
-  EXPECT_NE(w.Last().find(R"("params":{"appId":"@app","callbackUrl":"https://localhost/cb","guid":"@me",)"
-                          R"("items":[{"description":"desc","imageUrl":"img","itemId":"gem-1","itemName":"Gems",)"
-                          R"("quantity":2,"unitPrice":120}],"message":"","method":"POST","paymentId":"","selector":"@self"})"),
-            std::string::npos);
+  EXPECT_NE(
+      w.Last().find(R"("params":{"appId":"@app","callbackUrl":"https://localhost/cb","guid":"@me",)"
+                    R"("items":[{"description":"desc","imageUrl":"img","itemId":"gem-1","itemName":"Gems",)"
+                    R"("quantity":2,"unitPrice":120}],"message":"","method":"POST","paymentId":"","selector":"@self"})"),
+      std::string::npos);
 }
 
 struct DialogCase {
@@ -242,15 +245,14 @@ TEST_P(Dialogs, TheDialogAnswerIsReadAsThePlatformGivesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Dialogs,
-    ::testing::Values(
-        DialogCase{R"({"IsStartedPaymentView":true})", R"({"ResponseCode":"ok","Cancel":false})",
-                   OpenTransactionDialogResult::Success},
-        DialogCase{R"({"IsStartedPaymentView":true})", R"({"ResponseCode":"ok","Cancel":true})",
-                   OpenTransactionDialogResult::Cancel},
-        DialogCase{R"({"IsStartedPaymentView":true})", R"({"ResponseCode":"OK","Cancel":false})",
-                   OpenTransactionDialogResult::Error},
-        DialogCase{R"({"IsStartedPaymentView":true})", "broken", OpenTransactionDialogResult::Error},
-        DialogCase{R"({"IsStartedPaymentView":false})", nullptr, OpenTransactionDialogResult::Error}));
+    ::testing::Values(DialogCase{R"({"IsStartedPaymentView":true})", R"({"ResponseCode":"ok","Cancel":false})",
+                                 OpenTransactionDialogResult::Success},
+                      DialogCase{R"({"IsStartedPaymentView":true})", R"({"ResponseCode":"ok","Cancel":true})",
+                                 OpenTransactionDialogResult::Cancel},
+                      DialogCase{R"({"IsStartedPaymentView":true})", R"({"ResponseCode":"OK","Cancel":false})",
+                                 OpenTransactionDialogResult::Error},
+                      DialogCase{R"({"IsStartedPaymentView":true})", "broken", OpenTransactionDialogResult::Error},
+                      DialogCase{R"({"IsStartedPaymentView":false})", nullptr, OpenTransactionDialogResult::Error}));
 
 TEST(ZuvSdk, ABridgeFailureOrACallBeforeInitialiseIsAnErrorResultNotACrash) {
   SdkWorld w;
@@ -270,15 +272,15 @@ TEST(ZuvSdk, TheSideMenuCommandNamesItsDestination) {
   SdkWorld w;
   ZuvSdk::Initialize();
   w.answer = [](const json&) { return json(R"({"IsSuccess":true})"); };
-  const std::vector<std::pair<Menu, std::string>> cases{
-      {Menu::ZuvGamesStore, "ZUV_GAMES_STORE"}, {Menu::Terms, "TERM"}, {Menu::Annonucement, "ANNOUNCEMENT"},
-      {Menu::ApplicationUpdate, "APPLICATION_UPDATE"}};
+  const std::vector<std::pair<Menu, std::string>> cases{{Menu::ZuvGamesStore, "ZUV_GAMES_STORE"},
+                                                        {Menu::Terms, "TERM"},
+                                                        {Menu::Annonucement, "ANNOUNCEMENT"},
+                                                        {Menu::ApplicationUpdate, "APPLICATION_UPDATE"}};
   for (const auto& [menu, text] : cases) {
     bool success = false;
     ZuvSdk::GetSdk()->OpenMenu(menu, [&](const SdkResult& r) { success = r.IsSuccess; });
     EXPECT_TRUE(success);
-    EXPECT_NE(w.Last().find(R"("params":{"params":{"menuKind":")" + text + R"("},"sdkCommand":"menu"})"),
-              std::string::npos)
+    EXPECT_NE(w.Last().find(R"("params":{"params":{"menuKind":")" + text + R"("},"sdkCommand":"menu"})"), std::string::npos)
         << text;
   }
 }

@@ -74,13 +74,13 @@ engine::Routine AccountDeleter::LoadAccountData() {
     engine::Routine request = QueueServerRequest(
         [](ServerAccessManager& access, ServerAccessManager::OnBase ok, ServerAccessManager::ErrorCallback error) {
           return access.GetWalletsForAccountDeletion(
-              [ok](std::shared_ptr<ServerData::GetWalletsResponseData> answer) { ok(std::move(answer)); },
-              std::move(error));
+              [ok](std::shared_ptr<ServerData::GetWalletsResponseData> answer) { ok(std::move(answer)); }, std::move(error));
         },
         outcome, "account deletion");
     co_yield std::move(request);
     if (!outcome->ok || outcome->holder == nullptr) co_return;
-    for (const ServerData::PlayerWallet& wallet : outcome->holder->wallet.value_or(std::vector<ServerData::PlayerWallet>{})) {
+    for (const ServerData::PlayerWallet& wallet :
+         outcome->holder->wallet.value_or(std::vector<ServerData::PlayerWallet>{})) {
       if (wallet.rid == PaidCoinRid) paid = wallet.count;
     }
   }

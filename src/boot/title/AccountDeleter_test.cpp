@@ -23,8 +23,7 @@ using Kind = cSaveUtl::SaveKind;
 class AccountDeleterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Settings::SetCurrent(
-        engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string()));
+    engine::Settings::SetCurrent(engine::Settings::LoadFile((boot_test::RepoRoot() / "data/settings/local.json").string()));
     boot_test::UseRepoResources();
   }
   engine::testing::World world_;
@@ -32,8 +31,8 @@ class AccountDeleterTest : public ::testing::Test {
 
 TEST_F(AccountDeleterTest, TheWipeKeepsTheTutorialFlagAndResetsTheVolumes) {
   engine::Ref<SoundManager> sound = engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
-  for (eSoundPlayerType type : {eSoundPlayerType::Se, eSoundPlayerType::Bgm, eSoundPlayerType::Environment,
-                                eSoundPlayerType::Voice}) {
+  for (eSoundPlayerType type :
+       {eSoundPlayerType::Se, eSoundPlayerType::Bgm, eSoundPlayerType::Environment, eSoundPlayerType::Voice}) {
     sound->SetVolumeRate(type, true, 0.2f);
   }
   ASSERT_TRUE(cSaveUtl::Save(true, Kind::OnceTutorialClear));
@@ -46,8 +45,8 @@ TEST_F(AccountDeleterTest, TheWipeKeepsTheTutorialFlagAndResetsTheVolumes) {
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectQuest, 0), 0);
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
   EXPECT_EQ(cSaveUtl::Load<std::string>(Kind::UserId, "none"), "none");
-  for (eSoundPlayerType type : {eSoundPlayerType::Se, eSoundPlayerType::Bgm, eSoundPlayerType::Environment,
-                                eSoundPlayerType::Voice}) {
+  for (eSoundPlayerType type :
+       {eSoundPlayerType::Se, eSoundPlayerType::Bgm, eSoundPlayerType::Environment, eSoundPlayerType::Voice}) {
     EXPECT_FLOAT_EQ(sound->GetVolumeRate(type), 0.5f) << static_cast<int>(type);
   }
 }

@@ -5,14 +5,14 @@
 
 std::string TitleAccountSummary::Text() {
   const TitleAccount& account = TitleServices::Get().Account();
-  std::string summary = "player \"" + account.Name + "\" (" + account.Bio + "), units " +
-                        std::to_string(account.UnitCount) + ", decks " + std::to_string(account.DeckCount) +
-                        ", wallets";
+  std::string summary = "player \"" + account.Name + "\" (" + account.Bio + "), units " + std::to_string(account.UnitCount) +
+                        ", decks " + std::to_string(account.DeckCount) + ", wallets";
   // The wallet manager holds what the sync applied; the title's own record stands in without it.
   engine::Ref<cWalletManager> manager = cWalletManager::Instance();
   if (manager != nullptr && !manager->Wallets().empty()) {
     for (const auto& wallet : manager->Wallets()) {
-      if (wallet != nullptr) summary += " " + wallet->Category() + "." + wallet->Name() + "=" + std::to_string(wallet->Value);
+      if (wallet != nullptr)
+        summary += " " + wallet->Category() + "." + wallet->Name() + "=" + std::to_string(wallet->Value);
     }
     return summary;
   }

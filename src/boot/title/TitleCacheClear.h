@@ -14,8 +14,7 @@
 class TitleCacheClear {
  public:
   // Why the folder must not be emptied, or none when it may.
-  static std::optional<std::string> CheckCacheRoot(const std::filesystem::path& root,
-                                                   const std::filesystem::path& dataDir);
+  static std::optional<std::string> CheckCacheRoot(const std::filesystem::path& root, const std::filesystem::path& dataDir);
 
   // One clear at a time; a second call while one runs reports false at once.
   // onCleared runs once the caches are empty, before the title's data is loaded again.

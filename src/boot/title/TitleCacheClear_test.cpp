@@ -55,15 +55,13 @@ TEST_F(TitleCacheClearTest, OnlyAFolderStrictlyInsideTheDataDirectoryAndNotThrou
     fs::path root;
     bool accepted;
   };
-  for (const Case& c : {Case{"the cache folder", data_ / "BundleCache", true},
-                        Case{"a folder not made yet", data_ / "BundleCache" / "later", true},
-                        Case{"the data directory itself", data_, false},
-                        Case{"outside", outside_, false},
-                        Case{"escaping with ..", data_ / ".." / "elsewhere", false},
-                        Case{"a link to outside", data_ / "linked", false},
-                        Case{"below a link", data_ / "linked" / "keep", false},
-                        Case{"a link deeper down", data_ / "real" / "inner", false},
-                        Case{"empty", fs::path(), false}}) {
+  for (const Case& c :
+       {Case{"the cache folder", data_ / "BundleCache", true},
+        Case{"a folder not made yet", data_ / "BundleCache" / "later", true},
+        Case{"the data directory itself", data_, false}, Case{"outside", outside_, false},
+        Case{"escaping with ..", data_ / ".." / "elsewhere", false}, Case{"a link to outside", data_ / "linked", false},
+        Case{"below a link", data_ / "linked" / "keep", false}, Case{"a link deeper down", data_ / "real" / "inner", false},
+        Case{"empty", fs::path(), false}}) {
     SCOPED_TRACE(c.what);
     const auto refused = TitleCacheClear::CheckCacheRoot(c.root, data_);
     EXPECT_EQ(!refused.has_value(), c.accepted) << refused.value_or("");

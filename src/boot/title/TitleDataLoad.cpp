@@ -5,9 +5,9 @@
 
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServices.h"
+#include "engine/core/Debug.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
-#include "engine/core/Debug.h"
 
 namespace {
 
@@ -61,9 +61,10 @@ engine::Routine Send(std::shared_ptr<LoadState> state, UserDataRequest request) 
   for (int attempt = 1; attempt <= TitleDataLoad::MaxUserDataTries; ++attempt) {
     auto answer = std::make_shared<UserDataAnswer>();
     {
-    engine::Routine pending = TitleServices::Get().SendUserDataRequest(request, [answer](const UserDataAnswer& a) { *answer = a; });
-    co_yield std::move(pending);
-  }
+      engine::Routine pending =
+          TitleServices::Get().SendUserDataRequest(request, [answer](const UserDataAnswer& a) { *answer = a; });
+      co_yield std::move(pending);
+    }
     if (answer->Arrived) {
       // Only paged requests move the token; a plain fetch leaves it alone.
       if (request.PageSize > 0 || !request.Token.empty()) state->token = answer->SequenceToken;
@@ -112,8 +113,8 @@ engine::Routine TitleDataLoad::Login(std::function<void(bool success)> callback)
   // Sent whether or not the platform login succeeded.
   {
     engine::Routine pending = services.InitializePlayer([success](bool ok) {
-    if (!ok) *success = false;
-  });
+      if (!ok) *success = false;
+    });
     co_yield std::move(pending);
   }
   if (callback) callback(*success);
@@ -122,8 +123,8 @@ engine::Routine TitleDataLoad::Login(std::function<void(bool success)> callback)
 engine::Routine TitleDataLoad::LoginProcess(std::function<void(bool success)> callback) {
   {
     engine::Routine pending = Login([callback](bool success) {
-    if (callback) callback(success);
-  });
+      if (callback) callback(success);
+    });
     co_yield std::move(pending);
   }
 }

@@ -7,12 +7,12 @@
 
 #include "boot/title/ClientCredential.h"
 #include "boot/title/LoginCreator.h"
-#include "foundation/save/cSaveUtl.h"
 #include "boot/title/TitleServicesStandIn.h"
-#include "foundation/core/ServiceLocator.h"
-#include "missions/missions/MissionNotificationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/save/cSaveUtl.h"
+#include "missions/missions/MissionNotificationManager.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(TitleDataLoadTest, LoginSendsThePlayerInitialisationWhateverThePlatformLo
   struct Case {
     bool platform, initialise, expected;
   };
-  for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false},
-                        Case{false, false, false}}) {
+  for (const Case& c :
+       {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}, Case{false, false, false}}) {
     services_->Calls.clear();
     services_->PlatformLoginSucceeds = c.platform;
     services_->InitializeSucceeds = c.initialise;
@@ -96,17 +96,42 @@ TEST_F(TitleDataLoadTest, ALoginKeepsNoCredentialAndWritesNoneToTheSaveFiles) {
 }
 
 TEST_F(TitleDataLoadTest, MasterDataLoadRunsItsStepsInTheRecordedOrderAndCallsBackOnce) {
-  const std::vector<std::string> recorded = {
-      "DataBaseManager.Preload", "GameDataFactory.Init", "GeneralResourceLoader.Init", "HelpWindowDataBase.Init",
-      "cWalletManager.Init", "AbilityDataBase.Init", "SkillDataBase.Init", "SpecialActionDatabase.Init",
-      "TermDataBase.Init", "QuestDataBase.Init", "EndlessChallengeBuffDataBase.Init", "EventDataBase.Init",
-      "SubSkillPrizeTableDataBase.Init", "SortConfigManager.Init", "ShopDataBase.Init", "PaymentDataRepository.Init",
-      "StoryDataBase.Init", "GalleryDataBase.Init", "MovieLinkDataBase.Init", "AnnounceImageDataBase.Init",
-      "TutorialDataBase.Init", "UserData.Init", "ExtraDefineManager.Init", "SoundManager.SetupBase",
-      "cUserStatusTableData.LoadUserStatusJsonData", "EquipmentManager.Init", "ClassChangeCostDataBase.Init",
-      "GachaDataBase.LoadGachaData", "WindowPlayerRankupPage.UpdateRank", "BingoDataBase.Init",
-      "EveryonesKillEventDataBase.Init", "UniqueWeaponDataBase.Init", "SubSkillRecipeDataBase.Init",
-      "TipsLoadingImageDataBase.Init", "SugorokuDataBase.Init", "BonusPassDataBase.Init"};
+  const std::vector<std::string> recorded = {"DataBaseManager.Preload",
+                                             "GameDataFactory.Init",
+                                             "GeneralResourceLoader.Init",
+                                             "HelpWindowDataBase.Init",
+                                             "cWalletManager.Init",
+                                             "AbilityDataBase.Init",
+                                             "SkillDataBase.Init",
+                                             "SpecialActionDatabase.Init",
+                                             "TermDataBase.Init",
+                                             "QuestDataBase.Init",
+                                             "EndlessChallengeBuffDataBase.Init",
+                                             "EventDataBase.Init",
+                                             "SubSkillPrizeTableDataBase.Init",
+                                             "SortConfigManager.Init",
+                                             "ShopDataBase.Init",
+                                             "PaymentDataRepository.Init",
+                                             "StoryDataBase.Init",
+                                             "GalleryDataBase.Init",
+                                             "MovieLinkDataBase.Init",
+                                             "AnnounceImageDataBase.Init",
+                                             "TutorialDataBase.Init",
+                                             "UserData.Init",
+                                             "ExtraDefineManager.Init",
+                                             "SoundManager.SetupBase",
+                                             "cUserStatusTableData.LoadUserStatusJsonData",
+                                             "EquipmentManager.Init",
+                                             "ClassChangeCostDataBase.Init",
+                                             "GachaDataBase.LoadGachaData",
+                                             "WindowPlayerRankupPage.UpdateRank",
+                                             "BingoDataBase.Init",
+                                             "EveryonesKillEventDataBase.Init",
+                                             "UniqueWeaponDataBase.Init",
+                                             "SubSkillRecipeDataBase.Init",
+                                             "TipsLoadingImageDataBase.Init",
+                                             "SugorokuDataBase.Init",
+                                             "BonusPassDataBase.Init"};
   int callbacks = 0;
   std::size_t stepsAtCallback = 0;
   Run(TitleDataLoad::LoadInitData([&] {
@@ -132,14 +157,35 @@ TEST_F(TitleDataLoadTest, UserDataLoadIsSequentialPagedAndFollowsTokens) {
   bool complete = false;
   Run(TitleDataLoad::LoadUserData([&](bool c) { complete = c; }));
   EXPECT_TRUE(complete);
-  const std::vector<std::string> expected = {
-      "GetPlayer", "GetZuvNickname", "ServerAccessGetZuvPremiumBenefits", "GetPrefs", "GetUnits", "GetBoms",
-      "GetDeck", "GetLendUnits", "GetStories category 3 100", "GetStories category 4 100",
-      "GetStoriesByToken category 4 s4", "GetStories category 5 100", "GetStories category 6 100",
-      "GetStories category 11 100", "GetWallets", "GetItems 100", "GetItemsByToken t", "GetItemsByToken u",
-      "GetShopPurchasedCount 100", "GetShopPeriod 100", "GetShopSpecialFavorState 100",
-      "ServerAccessTryGetShopSpecialFavors", "GachaDataBase.ServerGetGachaData", "GetGachaStampRecordList 4 9",
-      "GetGachaState 100", "GetQuests 100", "GetFollowFriends 25", "GetFollowFriendsByToken f2", "SyncSkinAll"};
+  const std::vector<std::string> expected = {"GetPlayer",
+                                             "GetZuvNickname",
+                                             "ServerAccessGetZuvPremiumBenefits",
+                                             "GetPrefs",
+                                             "GetUnits",
+                                             "GetBoms",
+                                             "GetDeck",
+                                             "GetLendUnits",
+                                             "GetStories category 3 100",
+                                             "GetStories category 4 100",
+                                             "GetStoriesByToken category 4 s4",
+                                             "GetStories category 5 100",
+                                             "GetStories category 6 100",
+                                             "GetStories category 11 100",
+                                             "GetWallets",
+                                             "GetItems 100",
+                                             "GetItemsByToken t",
+                                             "GetItemsByToken u",
+                                             "GetShopPurchasedCount 100",
+                                             "GetShopPeriod 100",
+                                             "GetShopSpecialFavorState 100",
+                                             "ServerAccessTryGetShopSpecialFavors",
+                                             "GachaDataBase.ServerGetGachaData",
+                                             "GetGachaStampRecordList 4 9",
+                                             "GetGachaState 100",
+                                             "GetQuests 100",
+                                             "GetFollowFriends 25",
+                                             "GetFollowFriendsByToken f2",
+                                             "SyncSkinAll"};
   EXPECT_EQ(services_->Calls, expected);
 }
 
@@ -147,7 +193,8 @@ TEST_F(TitleDataLoadTest, MissionNoticesAreHeldUntilThePlayerRecordIsIn) {
   services_->Account().MyPageUnitCardIds = {7};
   std::vector<std::string> held;
   services_->OnCall = [&held](const std::string& call) {
-    if (call == "GetPlayer" || call == "GetZuvNickname") held.push_back(call + (MissionNotificationManager::IsStop() ? " held" : " free"));
+    if (call == "GetPlayer" || call == "GetZuvNickname")
+      held.push_back(call + (MissionNotificationManager::IsStop() ? " held" : " free"));
   };
   Run(TitleDataLoad::LoadUserData(nullptr));
   EXPECT_EQ(held, (std::vector<std::string>{"GetPlayer held", "GetZuvNickname free"}));

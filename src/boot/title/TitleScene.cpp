@@ -2,18 +2,15 @@
 
 #include "account/mirror/UserData.h"
 #include "boot/CanvasManager.h"
-#include "boot/SceneChanger.h"
-#include "boot/title/pages/OtherOptionPage.h"
 #include "boot/PanelPopup.h"
-#include "boot/title/cooperation/DataCooperationRequestPopup.h"
+#include "boot/SceneChanger.h"
 #include "boot/SceneServices.h"
-#include "home/HomeScene.h"
 #include "boot/title/TitleCacheClear.h"
 #include "boot/title/TitleDataLoad.h"
 #include "boot/title/TitleServices.h"
-#include "foundation/analytics/TrackingService.h"
-#include "foundation/loading/cTipsBackgroundLoader.h"
 #include "boot/title/TutorialSkipper.h"
+#include "boot/title/cooperation/DataCooperationRequestPopup.h"
+#include "boot/title/pages/OtherOptionPage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -23,20 +20,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "foundation/routines/CoroutineRunner.h"
-#include "foundation/screen/CanvasOrderController.h"
+#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
-#include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/core/Global.h"
-#include "foundation/sound/SoundManager.h"
 #include "foundation/core/cConstData.h"
+#include "foundation/loading/cTipsBackgroundLoader.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/CanvasOrderController.h"
+#include "foundation/sound/SoundManager.h"
+#include "home/HomeScene.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
-#include "ui/pages/DrawMovie.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/pages/DrawMovie.h"
 #include "ui/pages/WindowPageManager.h"
 
 using pav::ui::title::cWindowFirstDownload;
@@ -54,8 +54,7 @@ TitleStatics& Statics() { return engine::ResettableStatic<TitleStatics>(); }
 
 }  // namespace
 
-const char* const TitleScene::SoundWarningOptionLabel =
-    "<indent=-6%><cspace=-3>オ<cspace=-1>プ<cspace=-5>シ<cspace=-6>ョン";
+const char* const TitleScene::SoundWarningOptionLabel = "<indent=-6%><cspace=-3>オ<cspace=-1>プ<cspace=-5>シ<cspace=-6>ョン";
 const char* const TitleScene::DownloadWaitingText = "ダウンロード待機中";
 const char* const TitleScene::DownloadingText = "ダウンロード中({0}/{1})";
 const char* const TitleScene::DefaultBio = "よろしくお願いします";
@@ -373,16 +372,16 @@ engine::Routine TitleScene::OpenTitleBase() {
       }
       if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->UpdateBgm(eBgm::Title, 0, nullptr, true);
       page->SetTaskOwner(engine::Ref<engine::Behaviour>(self.get()));
-      page->Setup([self] {
-                    if (self != nullptr) self->StartLogin();
-                  },
-                  [] { OpenInfoPage(); },
-                  [self] { return self != nullptr ? self->OpenCashClearPage() : engine::Routine(); },
-                  [self] { return self != nullptr ? self->OpenCooperation() : engine::Routine(); },
-                  [self] {
-                    if (self != nullptr) self->OpenAccountDeletionPopup();
-                  },
-                  !self->preReleaseAnnouncer.IsPreRelease(), engine::Application::version(), self->m_abVer);
+      page->Setup(
+          [self] {
+            if (self != nullptr) self->StartLogin();
+          },
+          [] { OpenInfoPage(); }, [self] { return self != nullptr ? self->OpenCashClearPage() : engine::Routine(); },
+          [self] { return self != nullptr ? self->OpenCooperation() : engine::Routine(); },
+          [self] {
+            if (self != nullptr) self->OpenAccountDeletionPopup();
+          },
+          !self->preReleaseAnnouncer.IsPreRelease(), engine::Application::version(), self->m_abVer);
       // The back key reaches the scene, which asks whether to quit.
       page->SetBackAction([] { return false; });
     });
@@ -454,23 +453,24 @@ engine::Routine TitleScene::OpenFirstDownload(std::string size) {
   m_downloadSize = size;
   engine::Ref<TitleScene> self(this);
   auto made = std::make_shared<bool>(false);
-  engine::Routine create = CreatePage<cWindowFirstDownload>(FirstDownloadPath, [self, size, made](engine::Ref<cWindowFirstDownload> page) {
-    if (self == nullptr) return;
-    // The dialog is left only through its button.
-    page->SetBackAction([] { return true; });
-    page->Setup(size, [self] {
-      if (self != nullptr) self->StartDownload();
-    });
-    engine::Ref<cWindowFirstDownload> weak = page;
-    page->AddFinishOpenFunction([self, weak] {
-      if (self != nullptr) self->m_firstDownload = weak;
-    });
-    if (engine::Ref<WindowPageManager> pages = Pages()) {
-      pages->OpenPage(page, WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main);
-    }
-    *made = true;
-    Stage("first-download dialog: " + page->MainText());
-  });
+  engine::Routine create =
+      CreatePage<cWindowFirstDownload>(FirstDownloadPath, [self, size, made](engine::Ref<cWindowFirstDownload> page) {
+        if (self == nullptr) return;
+        // The dialog is left only through its button.
+        page->SetBackAction([] { return true; });
+        page->Setup(size, [self] {
+          if (self != nullptr) self->StartDownload();
+        });
+        engine::Ref<cWindowFirstDownload> weak = page;
+        page->AddFinishOpenFunction([self, weak] {
+          if (self != nullptr) self->m_firstDownload = weak;
+        });
+        if (engine::Ref<WindowPageManager> pages = Pages()) {
+          pages->OpenPage(page, WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main);
+        }
+        *made = true;
+        Stage("first-download dialog: " + page->MainText());
+      });
   co_yield std::move(create);
   if (!*made) BackToTitlePage("the download cannot be offered; touch the title to try again");
 }
@@ -607,23 +607,23 @@ void TitleScene::OpenQuitPopup() {
   if (m_quitOpening || m_quitPopup != nullptr) return;
   m_quitOpening = true;
   engine::Ref<TitleScene> self(this);
-  std::shared_ptr<CoroutineRunner> load = WindowPopupPage::OpenIfNoExists(
-      cMessageExpand::GetMessage(eMessage::COMMON_HOME_APP_CLOSE), WindowPopupPage::Yes | WindowPopupPage::No,
-      [self](engine::Ref<WindowPopupPage> page) {
-        page->OnDecideAction = [] { Global::ApplicationQuit(); };
-        page->AddFinishCloseFunction([self] {
-          if (self != nullptr) self->m_quitPopup = {};
-        });
-        engine::Ref<WindowPopupPage> weak = page;
-        page->AddFinishOpenFunction([self, weak] {
-          if (self != nullptr) self->m_quitPopup = weak;
-        });
-        if (!OpenOnMain(page)) {
-          if (self != nullptr) self->m_quitOpening = false;
-          return;
-        }
-        Stage("popup: quit the application (yes/no)");
-      });
+  std::shared_ptr<CoroutineRunner> load =
+      WindowPopupPage::OpenIfNoExists(cMessageExpand::GetMessage(eMessage::COMMON_HOME_APP_CLOSE),
+                                      WindowPopupPage::Yes | WindowPopupPage::No, [self](engine::Ref<WindowPopupPage> page) {
+                                        page->OnDecideAction = [] { Global::ApplicationQuit(); };
+                                        page->AddFinishCloseFunction([self] {
+                                          if (self != nullptr) self->m_quitPopup = {};
+                                        });
+                                        engine::Ref<WindowPopupPage> weak = page;
+                                        page->AddFinishOpenFunction([self, weak] {
+                                          if (self != nullptr) self->m_quitPopup = weak;
+                                        });
+                                        if (!OpenOnMain(page)) {
+                                          if (self != nullptr) self->m_quitOpening = false;
+                                          return;
+                                        }
+                                        Stage("popup: quit the application (yes/no)");
+                                      });
   if (load == nullptr) {
     m_quitOpening = false;
     return;
@@ -805,7 +805,8 @@ void TitleScene::OpenInfoPage() { engine::Debug::Log("未実装"); }
 void TitleScene::OpenAccountDeletionPopup() {
   engine::Ref<TitleScene> self(this);
   StartRoutine(accountDeleter.OpenAccountDeletionPopup([self] {
-    if (self != nullptr && self->m_titlePageObject != nullptr) self->m_titlePageObject->UpdateAccountDeleteButtonInteractable();
+    if (self != nullptr && self->m_titlePageObject != nullptr)
+      self->m_titlePageObject->UpdateAccountDeleteButtonInteractable();
   }));
 }
 
@@ -819,26 +820,27 @@ engine::Routine TitleScene::OpenCashClearPage() {
   m_cacheClearOpening = true;
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
   engine::Ref<TitleScene> self(this);
-  std::shared_ptr<CoroutineRunner> creating = WindowPopupPage::OpenIfNoExists(
-      CacheClearTitle, CacheClearConfirmText, WindowPopupPage::Yes | WindowPopupPage::No,
-      [self](engine::Ref<WindowPopupPage> page) {
-        if (engine::Transform* filter = page->transform()->Find("BGFilter")) filter->gameObject()->SetActive(false);
-        page->OnCancelAction = [self] {
-          if (self != nullptr) self->m_cacheClearConfirm = {};
-        };
-        page->OnDecideAction = [self] {
-          if (self != nullptr) self->m_cacheClearConfirm = {};
-          engine::Ref<CanvasManager> host = CanvasManager::Instance();
-          if (host != nullptr) {
-            CoroutineRunner::Run(ClearCache(), host);
-          } else {
-            CoroutineRunner::Run(ClearCache());
-          }
-        };
-        if (!OpenOnMain(page)) return;
-        if (self != nullptr) self->m_cacheClearConfirm = page;
-        Stage(std::string("popup: ") + CacheClearTitle + " (yes/no)");
-      });
+  std::shared_ptr<CoroutineRunner> creating =
+      WindowPopupPage::OpenIfNoExists(CacheClearTitle, CacheClearConfirmText, WindowPopupPage::Yes | WindowPopupPage::No,
+                                      [self](engine::Ref<WindowPopupPage> page) {
+                                        if (engine::Transform* filter = page->transform()->Find("BGFilter"))
+                                          filter->gameObject()->SetActive(false);
+                                        page->OnCancelAction = [self] {
+                                          if (self != nullptr) self->m_cacheClearConfirm = {};
+                                        };
+                                        page->OnDecideAction = [self] {
+                                          if (self != nullptr) self->m_cacheClearConfirm = {};
+                                          engine::Ref<CanvasManager> host = CanvasManager::Instance();
+                                          if (host != nullptr) {
+                                            CoroutineRunner::Run(ClearCache(), host);
+                                          } else {
+                                            CoroutineRunner::Run(ClearCache());
+                                          }
+                                        };
+                                        if (!OpenOnMain(page)) return;
+                                        if (self != nullptr) self->m_cacheClearConfirm = page;
+                                        Stage(std::string("popup: ") + CacheClearTitle + " (yes/no)");
+                                      });
   while (creating != nullptr && creating->IsRunning()) co_yield nullptr;
   m_cacheClearOpening = false;
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
@@ -846,11 +848,10 @@ engine::Routine TitleScene::OpenCashClearPage() {
 
 engine::Routine TitleScene::ClearCache() {
   auto popup = std::make_shared<engine::Ref<WindowPopupPage>>();
-  std::shared_ptr<CoroutineRunner> creating =
-      WindowPopupPage::Open(CacheClearTitle, CacheClearingText, WindowPopupPage::None,
-                            [popup](engine::Ref<WindowPopupPage> page) {
-                              if (OpenOnMain(page)) *popup = page;
-                            });
+  std::shared_ptr<CoroutineRunner> creating = WindowPopupPage::Open(
+      CacheClearTitle, CacheClearingText, WindowPopupPage::None, [popup](engine::Ref<WindowPopupPage> page) {
+        if (OpenOnMain(page)) *popup = page;
+      });
   while (*popup == nullptr && creating != nullptr && creating->IsRunning()) co_yield nullptr;
   // A popup that could not be made does not stop the clear.
   if (*popup == nullptr) engine::Debug::LogError("title: the cache-clear popup did not open");
@@ -884,4 +885,3 @@ engine::Routine TitleScene::OpenCooperation() {
   while (!*delivered && creating != nullptr && creating->IsRunning()) co_yield nullptr;
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
 }
-

@@ -38,9 +38,7 @@ class TitleScene : public BaseScene {
   static const char* const DownloadingText;
   static const char* const DefaultBio;
 
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::Title;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::Title; }
   void CompleteSceneChange() override;
 
   // What the scene waits for a touch on: "logo" (skip), "sound" (OK), "movie", "title",

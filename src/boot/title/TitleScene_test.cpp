@@ -8,35 +8,35 @@
 #include <utility>
 #include <vector>
 
+#include "account/mirror/UserData.h"
 #include "boot/BootScenes.h"
-#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
-#include "boot/title/TitleAccountSummary.h"
-#include "home/HomeScene.h"
+#include "boot/ClientWiring.h"
 #include "boot/title/ImageDrawObject.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "boot/title/TitleServicesStandIn.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/PreReleasePopup.h"
-#include "foundation/analytics/TrackingService.h"
 #include "boot/title/pages/cPopupTutorialSkip.h"
-#include "boot/title/TitleServicesStandIn.h"
-#include "account/mirror/UserData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
-#include "engine/video/VideoPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/core/cConstData.h"
+#include "home/HomeScene.h"
 #include "server/access/AccessTestSupport.h"
 #include "ui/pages/DrawMovie.h"
 #include "ui/pages/WindowPageManager.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ class TitleSceneTest : public ::testing::Test {
     ASSERT_TRUE(world_.StepUntil([] { return TitleScene::Current() != nullptr; }, 900));
   }
   bool WaitFor(const std::string& target) {
-    return world_.StepUntil([&] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == target; },
-                            900);
+    return world_.StepUntil(
+        [&] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == target; }, 900);
   }
   bool Tap(const std::string& target) { return WaitFor(target) && TitleScene::Current()->Touch(target); }
   bool HasStage(const std::string& s) const { return std::find(stages_.begin(), stages_.end(), s) != stages_.end(); }
@@ -121,8 +121,9 @@ TEST_F(TitleSceneTest, TheWholeRoadWithADownloadReachesHomeAndFillsNameAndBio) {
   EXPECT_EQ(meta->PlayerText->Name, "Sample Player");
   EXPECT_EQ(meta->PlayerText->Bio, "よろしくお願いします");
   EXPECT_TRUE(loadingShownWhileDownloading_);
-  EXPECT_EQ(TitleAccountSummary::Text(),
-            "player \"Sample Player\" (よろしくお願いします), units 3, decks 2, wallets free_coin=1500 paid_coin=0 stamina=60");
+  EXPECT_EQ(
+      TitleAccountSummary::Text(),
+      "player \"Sample Player\" (よろしくお願いします), units 3, decks 2, wallets free_coin=1500 paid_coin=0 stamina=60");
 }
 
 TEST_F(TitleSceneTest, NothingToDownloadShowsNoDialogAndASetNameSendsNoUpdate) {
@@ -347,7 +348,8 @@ TEST_F(TitleSceneTest, TheSoundNoticeOpensTheOptionPageAboveItAndItsOkGoesOnToTh
   ASSERT_TRUE(world_.StepUntil([&] { return pages->IsOpened<OtherOptionPage>(); }, 100));
   engine::Ref<OtherOptionPage> option = pages->FindPageType<OtherOptionPage>();
   EXPECT_TRUE(option->IsTitleVoice());
-  EXPECT_EQ(option->GetComponent<engine::Canvas>()->sortingOrder(), notice->GetComponent<engine::Canvas>()->sortingOrder() + 10);
+  EXPECT_EQ(option->GetComponent<engine::Canvas>()->sortingOrder(),
+            notice->GetComponent<engine::Canvas>()->sortingOrder() + 10);
   EXPECT_EQ(TitleScene::Current()->WaitingFor(), "sound") << "the notice stays until its OK";
   ASSERT_TRUE(TitleScene::Current()->Press("option.close"));
   ASSERT_TRUE(Tap("sound"));
@@ -373,8 +375,8 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
   auto sender = std::make_shared<access_test::FakeHttpSender>();
   pav::api::TransportSettings transport;
   transport.apiBaseUrl = "https://game.example.com";
-  auto client = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
-                                                                    std::make_shared<engine::di::MessageBus>());
+  auto client =
+      std::make_shared<pav::api::PavServerRequestService>(sender, transport, std::make_shared<engine::di::MessageBus>());
   engine::Ref<engine::GameObject> accessObject = engine::GameObject::Create("ServerAccessManager");
   engine::DontDestroyOnLoad(accessObject);
   engine::Ref<ServerAccessManager> access = accessObject->AddComponent<ServerAccessManager>();
@@ -411,9 +413,8 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
   const auto logins = std::count(services_->Calls.begin(), services_->Calls.end(), "PlatformLogin");
   ToTitlePage();
   ASSERT_TRUE(Tap("title"));
-  ASSERT_TRUE(world_.StepUntil([&] {
-    return std::count(services_->Calls.begin(), services_->Calls.end(), "PlatformLogin") == logins + 1;
-  }, 300));
+  ASSERT_TRUE(world_.StepUntil(
+      [&] { return std::count(services_->Calls.begin(), services_->Calls.end(), "PlatformLogin") == logins + 1; }, 300));
 }
 
 TEST_F(TitleSceneTest, AFailedBundleVersionRequestKeepsTheStoredVersion) {

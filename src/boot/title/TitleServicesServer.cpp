@@ -7,24 +7,26 @@
 #include <memory>
 #include <utility>
 
+#include "account/mirror/UserData.h"
+#include "account/possessions/EquipmentManager.h"
 #include "account/possessions/cWalletManager.h"
-#include "account/units/talents/AbilityDataBase.h"
 #include "account/units/GameDataFactory.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
+#include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/talents/skills/SkillDataBase.h"
+#include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/loading/TipsLoadingImageDataBase.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
 #include "home/tutorial/TutorialManager.h"
-#include "ui/dialogs/WindowPlayerRankupPage.h"
-#include "masterdata/cUserStatusTableData.h"
-#include "foundation/save/cSaveUtl.h"
 #include "masterdata/DataBaseManager.h"
-#include "story/data/StoryDataBaseTables.h"
-#include "account/possessions/EquipmentManager.h"
 #include "masterdata/ExtraDefineManager.h"
+#include "masterdata/cUserStatusTableData.h"
 #include "masterdata/event/EndlessChallengeBuffDataBase.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
@@ -32,15 +34,13 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
-#include "account/mirror/UserData.h"
-#include "battle/talents/ordering/SortConfigManager.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "masterdata/tables/TermDataBase.h"
-#include "boot/title/TitleAccountSyncTarget.h"
-#include "server/access/sync/UserDataSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/services/StartupRequestServices.h"
+#include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/records/client/GachaResponseData.h"
+#include "story/data/StoryDataBaseTables.h"
+#include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "unit/equip/ClassChangeCostDataBase.h"
 #include "unit/subskill/SubSkillRecipeDataBase.h"
 
@@ -76,19 +76,19 @@ Sender SenderFor(const UserDataRequest& request) {
       return m.GetWallets([ok](std::shared_ptr<ServerData::GetWalletsResponseData> r) { ok(r); }, err);
     };
   if (name == "GetItems") return [](M& m, OnBase ok, OnError err) { return m.GetItems(ok, err); };
-  if (name == "GetItemsByToken")
-    return [token](M& m, OnBase ok, OnError err) { return m.GetItemsByToken(token, ok, err); };
-  if (name == "GetStories")
-    return [category](M& m, OnBase ok, OnError err) { return m.GetStories(category, ok, err); };
+  if (name == "GetItemsByToken") return [token](M& m, OnBase ok, OnError err) { return m.GetItemsByToken(token, ok, err); };
+  if (name == "GetStories") return [category](M& m, OnBase ok, OnError err) { return m.GetStories(category, ok, err); };
   if (name == "GetStoriesByToken")
     return [token](M& m, OnBase ok, OnError err) { return m.GetStoriesByToken(token, ok, err); };
   if (name == "GetQuests")
     return [perView](M& m, OnBase ok, OnError err) {
-      return m.GetQuests(0, 0, perView, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+      return m.GetQuests(
+          0, 0, perView, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
     };
   if (name == "GetQuestsByToken")
     return [token](M& m, OnBase ok, OnError err) {
-      return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+      return m.GetQuestsByToken(
+          token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
     };
   if (name == "GetZuvNickname") return [](M& m, OnBase ok, OnError err) { return m.GetZuvNickname(ok, err); };
   if (name == "GetLendUnits") return [](M& m, OnBase ok, OnError err) { return m.GetLendUnits(ok, err); };
@@ -152,9 +152,15 @@ std::string NextPageToken(const ServerData::ResponseDataBase& holder) {
 // The master-data steps whose lookups run inside a group call at the group's first step.
 bool CoveredByGroup(const std::string& step) {
   static const std::vector<std::string> covered = {
-      "ShopDataBase.Init",          "PaymentDataRepository.Init", "GalleryDataBase.Init",
-      "MovieLinkDataBase.Init",     "AnnounceImageDataBase.Init", "TutorialDataBase.Init",
-      "EveryonesKillEventDataBase.Init", "SugorokuDataBase.Init", "BonusPassDataBase.Init",
+      "ShopDataBase.Init",
+      "PaymentDataRepository.Init",
+      "GalleryDataBase.Init",
+      "MovieLinkDataBase.Init",
+      "AnnounceImageDataBase.Init",
+      "TutorialDataBase.Init",
+      "EveryonesKillEventDataBase.Init",
+      "SugorokuDataBase.Init",
+      "BonusPassDataBase.Init",
   };
   return std::find(covered.begin(), covered.end(), step) != covered.end();
 }
@@ -167,7 +173,6 @@ void TitleServicesServer::Record(const std::string& call) {
   if (OnCall) OnCall(call);
   Calls.push_back(call);
 }
-
 
 engine::Routine TitleServicesServer::PlatformLogin(std::function<void(bool success)> done) {
   Record("PlatformLogin");
@@ -410,11 +415,11 @@ engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int 
     co_return;
   }
   auto succeeded = std::make_shared<std::optional<bool>>();
-  std::shared_ptr<CoroutineRunner> runner = loader->DownloadUpdateAsset(
-      [succeeded](bool ok) { *succeeded = ok; },
-      [progress](std::int64_t done, std::int64_t total) {
-        if (progress) progress(static_cast<int>(done), static_cast<int>(total));
-      });
+  std::shared_ptr<CoroutineRunner> runner =
+      loader->DownloadUpdateAsset([succeeded](bool ok) { *succeeded = ok; },
+                                  [progress](std::int64_t done, std::int64_t total) {
+                                    if (progress) progress(static_cast<int>(done), static_cast<int>(total));
+                                  });
   while (!succeeded->has_value() && runner != nullptr && runner->IsRunning()) co_yield nullptr;
   if (!succeeded->value_or(false)) engine::Debug::LogError("title: the bulk download did not complete");
   m_downloadSucceeded = succeeded->value_or(false);
@@ -451,8 +456,8 @@ engine::Routine TitleServicesServer::RequestAssetBundleVersion(bool ignoreError,
   {
     engine::Routine pending = Queue(
         [ignoreError](ServerAccessManager& m, OnBase ok, OnError err) {
-          return m.GetAssetBundleVersion([ok](std::shared_ptr<ServerData::GetAssetBundleVersionResponse> r) { ok(r); },
-                                         err, ignoreError);
+          return m.GetAssetBundleVersion([ok](std::shared_ptr<ServerData::GetAssetBundleVersionResponse> r) { ok(r); }, err,
+                                         ignoreError);
         },
         outcome);
     co_yield std::move(pending);

@@ -4,14 +4,14 @@
 
 #include <memory>
 
+#include "account/mirror/UserData.h"
 #include "account/possessions/PossessionsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/cUserStatusTableData.h"
-#include "account/mirror/UserData.h"
 #include "foundation/sound/SoundManager.h"
 #include "home/tutorial/TutorialManager.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/cUserStatusTableData.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
     const char* name;
     bool arrives;
   };
-  for (const Case& c : {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", false},
-                        Case{"GetPrefs", false}, Case{"ServerAccessGetZuvPremiumBenefits", false},
-                        Case{"GachaDataBase.ServerGetGachaData", false},
-                        Case{"ServerAccessTryGetShopSpecialFavors", false}, Case{"GetZuvNickname", false}}) {
+  for (const Case& c :
+       {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", false}, Case{"GetPrefs", false},
+        Case{"ServerAccessGetZuvPremiumBenefits", false}, Case{"GachaDataBase.ServerGetGachaData", false},
+        Case{"ServerAccessTryGetShopSpecialFavors", false}, Case{"GetZuvNickname", false}}) {
     SCOPED_TRACE(c.name);
     UserDataRequest request;
     request.Name = c.name;
@@ -128,7 +128,8 @@ TEST_F(TitleServicesServerTest, AStepOrRequestTheLoadDoesNotKnowIsAnErrorAndGets
 }
 
 TEST_F(TitleServicesServerTest, TheLoaderAndRankUpStepsAreKnownAndNeedNoManager) {
-  for (const std::string& step : {std::string("GeneralResourceLoader.Init"), std::string("WindowPlayerRankupPage.UpdateRank")}) {
+  for (const std::string& step :
+       {std::string("GeneralResourceLoader.Init"), std::string("WindowPlayerRankupPage.UpdateRank")}) {
     Run(services_.RunInitStep(step));
   }
   EXPECT_FALSE(world_.HasLog("unknown load step"));

@@ -122,7 +122,8 @@ engine::Routine TitleServicesStandIn::DownloadUpdateAsset(std::function<void(int
     if (progress) progress(i, total);
   }
   const std::string root = engine::Application::persistentDataPath();
-  if (DownloadSucceeds && !root.empty()) (void)engine::WriteFileAtomically(std::filesystem::path(root) / kMarker, "bundles\n");
+  if (DownloadSucceeds && !root.empty())
+    (void)engine::WriteFileAtomically(std::filesystem::path(root) / kMarker, "bundles\n");
   if (done) done(DownloadSucceeds);
 }
 

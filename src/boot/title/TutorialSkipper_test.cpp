@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/analytics/TrackingTestSupport.h"
 #include "engine/crypto/Bytes.h"
+#include "foundation/analytics/TrackingTestSupport.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/SecretString.h"
@@ -26,7 +26,8 @@ class TutorialSkipperTest : public ::testing::Test {
   }
   void ReplySealed(const std::string& json) {
     pav::api::AesCrypt aes(std::make_shared<pav::api::SecretString>(kPassword), 256, 32, 10000);
-    w.sender->Answer(FakeHttpSender::Reply(200, engine::crypto::ToString(aes.Encrypt(json).Value()), {{"x-sl-protocol", "2"}}));
+    w.sender->Answer(
+        FakeHttpSender::Reply(200, engine::crypto::ToString(aes.Encrypt(json).Value()), {{"x-sl-protocol", "2"}}));
     w.pages.world.Step(1);
   }
 
@@ -46,7 +47,8 @@ TEST_F(TutorialSkipperTest, ASuccessfulSkipSendsTheSkipEventThenTheCompletionAtT
   ReplySealed(R"({"status":{"code":0,"message":""},"timesync":0,"data":{}})");
   w.pages.Settle();
   EXPECT_TRUE(task->IsCompleted());
-  EXPECT_EQ(tracking->events, (std::vector<std::string>{"af_tutorial_skip", "af_tutorial_completion af_tutorial_progress=9999"}));
+  EXPECT_EQ(tracking->events,
+            (std::vector<std::string>{"af_tutorial_skip", "af_tutorial_completion af_tutorial_progress=9999"}));
 }
 
 TEST_F(TutorialSkipperTest, ARefusedSkipSendsNoEvent) {

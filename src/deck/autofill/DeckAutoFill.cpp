@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
-#include "account/battle/GameDataBuilders.h"
 #include "account/units/decks/DeckData.h"
 #include "deck/autofill/cUnitAutoSelector.h"
 

@@ -8,13 +8,13 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "deck/autofill/cUnitAutoSelector.h"
 #include "deck/organise/HomeDeckViewController.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "engine/core/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/Property.h"
 #include "masterdata/battle/BomDataTable.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
 
 namespace {
 

@@ -38,8 +38,7 @@ void cPopupAutoSelectDeck::Setup(DecideAction onDecideAction) {
   if (context->FilterOption() == nullptr) return;
   for (const auto& item : context->FilterOption()->Items()) {
     if (item == nullptr || item->Category() != eFilterCategory::Attribute) continue;
-    engine::Ref<cToggleButton> button =
-        engine::Instantiate(m_filterButtonBase, m_filterButtonBase->transform()->parent());
+    engine::Ref<cToggleButton> button = engine::Instantiate(m_filterButtonBase, m_filterButtonBase->transform()->parent());
     if (button == nullptr) continue;
     button->Setup(item->Enabled(), static_cast<int>(m_filterStateList.size()));
     if (!item->IconPath().empty()) button->SetImage(item->IconPath());
@@ -81,8 +80,8 @@ void AutoSelectDeckPopup::Open(Decide onDecide) {
   cPopupAutoSelectDeck::Open([onDecide = std::move(onDecide)](engine::Ref<cPopupAutoSelectDeck> popup) {
     if (popup == nullptr || !onDecide) return;
     engine::Ref<cPopupAutoSelectDeck> held = popup;
-    onDecide([held](const PlayerData& unit) { return held == nullptr || held->IsTargetData(unit); },
-             popup->SortingOrder(), [held] {
+    onDecide([held](const PlayerData& unit) { return held == nullptr || held->IsTargetData(unit); }, popup->SortingOrder(),
+             [held] {
                if (held != nullptr) held->Close();
              });
   });

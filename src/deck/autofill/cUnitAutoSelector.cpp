@@ -12,8 +12,7 @@ namespace {
 int RarityRank(const PlayerData& unit) { return static_cast<int>(unit.RarityData().ToRarity()); }
 
 // The first candidate not taken yet, replaced only by a later one that ranks above it.
-std::optional<std::size_t> Best(const std::vector<cUnitAutoSelector::UnitScoreData>& pool,
-                                const std::vector<bool>& taken) {
+std::optional<std::size_t> Best(const std::vector<cUnitAutoSelector::UnitScoreData>& pool, const std::vector<bool>& taken) {
   std::optional<std::size_t> best;
   for (std::size_t i = 0; i < pool.size(); ++i) {
     if (taken[i]) continue;
@@ -34,8 +33,8 @@ int cUnitAutoSelector::UnitScoreData::Compare(const UnitScoreData& targetData) c
   return InvId < target.InvId ? 1 : 0;
 }
 
-std::vector<std::shared_ptr<PlayerData>> cUnitAutoSelector::Calculate(const std::vector<std::shared_ptr<::PlayerData>>& unitList,
-                                                                      int slotNum) {
+std::vector<std::shared_ptr<PlayerData>> cUnitAutoSelector::Calculate(
+    const std::vector<std::shared_ptr<::PlayerData>>& unitList, int slotNum) {
   std::vector<UnitScoreData> pool;
   const UserData& user = *UserData::Instance();
   for (const auto& unit : unitList) {

@@ -1,13 +1,13 @@
 #include "deck/organise/DeckDetailWindows.h"
 
+#include "account/units/decks/DeckSlotData.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "deck/organise/HomeDeckViewController.h"
+#include "deck/organise/cDeckStateUtl.h"
 #include "deck/organise/cPopupInputDeckName.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "ui/pages/WindowPageManager.h"
-#include "account/units/decks/DeckSlotData.h"
-#include "account/units/talents/AbilityDataBase.h"
-#include "deck/organise/cDeckStateUtl.h"
 #include "unit/box/IUnitDetailOpener.h"
 #include "unit/growth/UnitGrowthScreens.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
@@ -11,7 +12,6 @@
 #include "deck/organise/cDeckViewPageMulti.h"
 #include "deck/organise/cDeckViewPageSelectBom.h"
 #include "deck/organise/cDeckViewPageSelectRentalUnit.h"
-#include "account/battle/PlayerData.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/text/Markup.h"
@@ -71,9 +71,8 @@ class PickPagesTest : public ::testing::Test {
     meta.TutorialProgress = TutorialManager::EndProgress;
     UserData::Instance()->SetMetaData(meta);
     // Units 11..14 of cards 101..104, unit 15 of card 104 again.
-    UserData::Instance()->SetUnitData({account_test::Unit(11, 101), account_test::Unit(12, 102),
-                                       account_test::Unit(13, 103), account_test::Unit(14, 104),
-                                       account_test::Unit(15, 104)});
+    UserData::Instance()->SetUnitData({account_test::Unit(11, 101), account_test::Unit(12, 102), account_test::Unit(13, 103),
+                                       account_test::Unit(14, 104), account_test::Unit(15, 104)});
     cSaveUtl::Save<int32_t>(1, cSaveUtl::SaveKind::SelectDeck);
   }
 
@@ -384,7 +383,9 @@ struct RentalDetails : IDeckPickPages {
     opened.push_back(path);
   }
   void OpenDeckNameInput(const std::string&, const std::string&, int, std::function<void(const std::string&)>) override {}
-  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override { rentalCards.push_back(unit != nullptr ? unit->Id() : 0); }
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override {
+    rentalCards.push_back(unit != nullptr ? unit->Id() : 0);
+  }
 };
 
 TEST_F(RentalPageTest, TheDetailOfALentUnitShowsThatUnitNotThePlayersUnitOfItsNumberAndItsOwnerIsEscaped) {

@@ -176,7 +176,8 @@ TEST_F(DeckScreenTemplatesTest, TheNamePopupTakesTheNameAndRefusesForbiddenWords
 TEST_F(DeckScreenTemplatesTest, WithoutAForbiddenWordCheckACheckedNameIsRefused) {
   auto popup = engine::GameObject::Create("Popup")->AddComponent<cPopupInputDeckName>();
   int decided = 0;
-  popup->Setup(eMessage::INPUT_TEAM_NAME, "Main", [&decided](const std::string&) { ++decided; }, 7);
+  popup->Setup(
+      eMessage::INPUT_TEAM_NAME, "Main", [&decided](const std::string&) { ++decided; }, 7);
   popup->SetNgWord(true);
   popup->OnDecide("Blue");
   EXPECT_EQ(decided, 0);

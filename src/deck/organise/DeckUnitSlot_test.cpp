@@ -33,14 +33,18 @@ class DeckUnitSlotTest : public ::testing::Test {
     slot->SkillChangeButton->changeButton =
         engine::GameObject::Create("Change", skillObj->transform())->AddComponent<engine::Button>();
     auto plain = engine::GameObject::Create("Plain", skillObj->transform());
-    slot->SkillChangeButton->skillNameText = engine::GameObject::Create("Name", plain->transform())->AddComponent<engine::Text>();
+    slot->SkillChangeButton->skillNameText =
+        engine::GameObject::Create("Name", plain->transform())->AddComponent<engine::Text>();
     auto toggleObj = engine::GameObject::Create("Auto", slot->transform());
     slot->AutoSkillToggleButton = toggleObj->AddComponent<AutoSkillToggleButton>();
-    slot->AutoSkillToggleButton->onImage = engine::GameObject::Create("On", toggleObj->transform())->AddComponent<engine::Image>();
-    slot->AutoSkillToggleButton->offImage = engine::GameObject::Create("Off", toggleObj->transform())->AddComponent<engine::Image>();
+    slot->AutoSkillToggleButton->onImage =
+        engine::GameObject::Create("On", toggleObj->transform())->AddComponent<engine::Image>();
+    slot->AutoSkillToggleButton->offImage =
+        engine::GameObject::Create("Off", toggleObj->transform())->AddComponent<engine::Image>();
     slot->AutoSkillToggleButton->canvasGroup = toggleObj->AddComponent<engine::CanvasGroup>();
     for (int i = 0; i < 4; ++i) {
-      auto b = engine::GameObject::Create("Sub" + std::to_string(i), slot->transform())->AddComponent<DeckAttachAbilityButton>();
+      auto b =
+          engine::GameObject::Create("Sub" + std::to_string(i), slot->transform())->AddComponent<DeckAttachAbilityButton>();
       b->m_index = i;
       b->m_abilityRoot = engine::GameObject::Create("Ability", b->transform());
       b->m_emptyRoot = engine::GameObject::Create("Vacant", b->transform());
@@ -51,9 +55,11 @@ class DeckUnitSlotTest : public ::testing::Test {
 
   void SetupSlot(std::shared_ptr<DeckSlotData> data) {
     auto unit = data->IsEmpty() ? nullptr : GameDataBuilders::CreatePossUnitFromInvId(data->Id, data.get());
-    slot->Setup(3, unit, data, [this](int i) { emptyClicks.push_back(i); }, nullptr,
-                [this](int i) { toggles.push_back(i); },
-                [this](int s, int a) { abilityClicks.push_back({s, a}); });
+    slot->Setup(
+        3, unit, data, [this](int i) { emptyClicks.push_back(i); }, nullptr, [this](int i) { toggles.push_back(i); },
+        [this](int s, int a) {
+          abilityClicks.push_back({s, a});
+        });
   }
 
   engine::testing::World world;

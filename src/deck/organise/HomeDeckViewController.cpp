@@ -1,39 +1,39 @@
 #include "deck/organise/HomeDeckViewController.h"
 
-#include "account/mirror/UserData.h"
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
+#include "account/mirror/UserData.h"
 #include "account/states/units/UserExSkill.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "account/battle/PlayerData.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "deck/autofill/DeckAutoFill.h"
 #include "deck/autofill/IAutoSelectDeckPopup.h"
 #include "deck/copy/cDeckViewNotPossUnitPopup.h"
 #include "deck/organise/IDeckPickPages.h"
-#include "deck/support/BomStaticBuffView.h"
-#include "home/HomeScene.h"
-#include "home/HomeStateController.h"
-#include "quest/state/QuestStateController.h"
-#include "ui/icons/cells/cIconBase.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
-#include "ui/icons/views/UnitIcon.h"
-#include "account/battle/TokenData.h"
-#include "masterdata/battle/GameDeckDataTable.h"
 #include "deck/organise/cDeckStateUtl.h"
+#include "deck/organise/cPopupInputDeckName.h"
+#include "deck/support/BomStaticBuffView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "home/HomeScene.h"
+#include "home/HomeStateController.h"
+#include "masterdata/battle/GameDeckDataTable.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "masterdata/talents/cSkillDataTable.h"
+#include "quest/state/QuestStateController.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/views/UnitIcon.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ void HomeDeckViewController::CreateTabs() {
         tab.widget->gameObject()->SetActive(true);
         if (tab.widget->Toggle != nullptr) {
           tab.widget->Toggle->SetText(tab.text);
-          if (m_toggleGroup != nullptr) m_toggleGroup->Add(engine::Ref<cToggleButtonBase>(tab.widget->Toggle.get()), n, false);
+          if (m_toggleGroup != nullptr)
+            m_toggleGroup->Add(engine::Ref<cToggleButtonBase>(tab.widget->Toggle.get()), n, false);
         }
         if (tab.widget->InputName != nullptr) {
           engine::Ref<HomeDeckViewController> self(this);
@@ -159,7 +160,8 @@ void HomeDeckViewController::SetTabText(int deckId, const std::string& deckName)
   auto it = m_category.find(deckId);
   if (it == m_category.end()) return;
   it->second.text = TabText(deckName);
-  if (it->second.widget != nullptr && it->second.widget->Toggle != nullptr) it->second.widget->Toggle->SetText(it->second.text);
+  if (it->second.widget != nullptr && it->second.widget->Toggle != nullptr)
+    it->second.widget->Toggle->SetText(it->second.text);
 }
 
 void HomeDeckViewController::OnStartOpenPage() { CoNoticeSanitize(nullptr); }
@@ -238,7 +240,8 @@ void HomeDeckViewController::ShowRentalSlot() {
     if (auto view = engine::RefCast<UnitIcon>(m_friend.Icon->GetIcon())) view->ShowFooterStatus(eUnitIconFaceType::Level);
   }
   if (m_friend.SkillChangeButton != nullptr) {
-    const auto skill = UserData::Instance()->ExSkill().GetUserExSkillData(friends.SelectedRentalUnit->ActiveRentalUnitSkillIndex, *unit);
+    const auto skill =
+        UserData::Instance()->ExSkill().GetUserExSkillData(friends.SelectedRentalUnit->ActiveRentalUnitSkillIndex, *unit);
     m_friend.SkillChangeButton->Setup(skill ? skill->Name : std::string(), false);
   }
   if (m_friend.AutoSkillToggleButton != nullptr) {
@@ -318,10 +321,12 @@ void HomeDeckViewController::ShowBomLabels(int bomInvId) {
   const auto abilities = bom->GetAbilityList();
   const auto ability = !abilities.empty() ? abilities.front() : nullptr;
   SetText(m_bomAbilityDesc, ability != nullptr ? ability->GetText(bom.get()) : std::string());
-  SetText(m_bomAbilityName,
-          ability != nullptr ? cMessageExpand::GetMessage(eMessage::COMMON_BRACKETS, {ability->m_name}).message() : std::string());
-  SetText(m_bomAbilityLevel,
-          cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()}).message());
+  SetText(m_bomAbilityName, ability != nullptr
+                                ? cMessageExpand::GetMessage(eMessage::COMMON_BRACKETS, {ability->m_name}).message()
+                                : std::string());
+  SetText(
+      m_bomAbilityLevel,
+      cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()}).message());
   if (m_bom.Icon != nullptr) {
     m_bom.Icon->Setup(std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, bom, bomInvId));
     if (auto view = engine::RefCast<UnitIcon>(m_bom.Icon->GetIcon())) view->ShowFooterStatus(eUnitIconFaceType::Level);
@@ -373,8 +378,7 @@ void HomeDeckViewController::UnitSelect(int iconInvId) {
   if (!CheckPermitInteraction(InteractionType::UnitSelect)) return;
   const int index = Formation().GetDeckData(m_selectDeckId)->IndexOfUnitInvId(iconInvId);
   if (index < 0) {
-    engine::Debug::LogError("deck: unit " + std::to_string(iconInvId) + " is not in deck " +
-                            std::to_string(m_selectDeckId));
+    engine::Debug::LogError("deck: unit " + std::to_string(iconInvId) + " is not in deck " + std::to_string(m_selectDeckId));
     return;
   }
   ShowUnitSelect(index);
@@ -456,8 +460,7 @@ void HomeDeckViewController::RequestRentalUnits(std::function<void()> done) {
   access->GetRentalUnits([done = std::move(done)](const auto&) { done(); }, nullptr);
 }
 
-void HomeDeckViewController::RequestFollowFriends(const std::string& token,
-                                                  std::function<void(const std::string&)> done) {
+void HomeDeckViewController::RequestFollowFriends(const std::string& token, std::function<void(const std::string&)> done) {
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
   if (access == nullptr) {
     engine::Debug::LogError("deck: no server access; the follow list is not fetched");
@@ -768,15 +771,16 @@ void HomeDeckViewController::CancelCopy() {
 void HomeDeckViewController::OnAutoSelectButton() {
   if (!CheckPermitInteraction(InteractionType::AutoSelect)) return;
   engine::Ref<HomeDeckViewController> self(this);
-  OpenAutoSelectPopup([self](std::function<bool(const PlayerData&)> isTarget, int orderInLayer, std::function<void()> close) {
-    if (self == nullptr) return;
-    if (!self->AutoSelectDeck(isTarget)) {
-      // The popup stays open for another choice.
-      self->OpenAutoSelectNotPossess(orderInLayer + 50);
-      return;
-    }
-    if (close) close();
-  });
+  OpenAutoSelectPopup(
+      [self](std::function<bool(const PlayerData&)> isTarget, int orderInLayer, std::function<void()> close) {
+        if (self == nullptr) return;
+        if (!self->AutoSelectDeck(isTarget)) {
+          // The popup stays open for another choice.
+          self->OpenAutoSelectNotPossess(orderInLayer + 50);
+          return;
+        }
+        if (close) close();
+      });
 }
 
 bool HomeDeckViewController::AutoSelectDeck(const std::function<bool(const PlayerData&)>& predicate) {
@@ -800,7 +804,8 @@ void HomeDeckViewController::AutoSelectDeck(const std::vector<std::shared_ptr<Pl
   });
 }
 
-std::vector<int> HomeDeckViewController::GetAutoSelectInvIds(const std::vector<std::shared_ptr<PlayerData>>& candidates) const {
+std::vector<int> HomeDeckViewController::GetAutoSelectInvIds(
+    const std::vector<std::shared_ptr<PlayerData>>& candidates) const {
   return DeckAutoFill::GetAutoSelectInvIds(candidates, static_cast<int>(m_slots.size()));
 }
 
@@ -822,8 +827,8 @@ void HomeDeckViewController::OpenAutoSelectPopup(
 }
 
 void HomeDeckViewController::OpenAutoSelectNotPossess(int orderInLayer) {
-  WindowMessagePopupManager::OpenSimpleOK(orderInLayer, cMessageExpand::GetMessage(eMessage::UNIT_AUTO_SELECT_DECK_NOT_POSSESS),
-                                          nullptr, nullptr);
+  WindowMessagePopupManager::OpenSimpleOK(
+      orderInLayer, cMessageExpand::GetMessage(eMessage::UNIT_AUTO_SELECT_DECK_NOT_POSSESS), nullptr, nullptr);
 }
 
 void HomeDeckViewController::OpenStaticBuffView(std::shared_ptr<DeckData> deck, std::function<void()> changed) {

@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "ui/scroll/ExpandButton.h"
 #include "masterdata/quest/QuestData.h"
+#include "ui/scroll/ExpandButton.h"
 
 // The deck organisation screen: one numbered deck as unit slots, a support-unit slot and a
 // rental slot, with deck tabs, rename, reset, EX-skill and auto-skill changes and the pick
@@ -200,7 +200,8 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   virtual void OpenNotPossUnitPopup(std::vector<std::shared_ptr<cIconKeysDataUnit>> icons);
   // The auto-fill popup; decide gets its target test, its sorting order and its close.
   virtual void OpenAutoSelectPopup(
-      std::function<void(std::function<bool(const PlayerData&)> isTarget, int orderInLayer, std::function<void()> close)> decide);
+      std::function<void(std::function<bool(const PlayerData&)> isTarget, int orderInLayer, std::function<void()> close)>
+          decide);
   // The message that no owned unit passes the auto-fill popup's choice.
   virtual void OpenAutoSelectNotPossess(int orderInLayer);
   virtual void OpenStaticBuffView(std::shared_ptr<DeckData> deck, std::function<void()> changed);

@@ -65,7 +65,8 @@ class DeckScreenUnderTest : public engine::Cloneable<DeckScreenUnderTest, HomeDe
 struct RecordingPickPages : IDeckPickPages {
   std::vector<std::string> opened;
   std::function<void()> close;
-  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData>, std::function<void()> startClose) override {
+  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData>,
+                    std::function<void()> startClose) override {
     opened.push_back(path);
     close = std::move(startClose);
   }
@@ -267,8 +268,8 @@ TEST_F(DeckScreenTest, CopyModeRefusesWhatItMustAndPickPagesRedrawOnClose) {
     bool allowed;
   };
   const Case cases[] = {
-      {false, T::UnitSelect, true}, {false, T::EmptySelect, true}, {false, T::Bundle, false},
-      {false, T::AutoSelect, false}, {false, T::Paste, true},      {true, T::UnitSelect, false},
+      {false, T::UnitSelect, true},  {false, T::EmptySelect, true}, {false, T::Bundle, false},
+      {false, T::AutoSelect, false}, {false, T::Paste, true},       {true, T::UnitSelect, false},
       {true, T::ChangeSkill, false},
   };
   for (const Case& c : cases) {
@@ -282,8 +283,8 @@ TEST_F(DeckScreenTest, CopyModeRefusesWhatItMustAndPickPagesRedrawOnClose) {
   pages->opened.clear();
   screen->UnitSelect(11);
   screen->OnBundleButton();
-  EXPECT_EQ(pages->opened, (std::vector<std::string>{HomeDeckViewController::UnitSelectPath,
-                                                      HomeDeckViewController::UnitSelectMultPath}));
+  EXPECT_EQ(pages->opened,
+            (std::vector<std::string>{HomeDeckViewController::UnitSelectPath, HomeDeckViewController::UnitSelectMultPath}));
   ASSERT_NE(screen->StateData()->formationDeckStock, nullptr);
   EXPECT_NE(screen->StateData()->formationDeckStock, Formation().GetDeckData(1));
   // A pick page that put a unit in redraws the screen when it starts closing.

@@ -29,17 +29,16 @@ void cDeckStateUtl::CoNoticeSanitize(cDeckViewStateData& stateData, int orderInL
 
 void cDeckStateUtl::OpenSubSkillNotice(int orderInLayer, std::function<void()> closed) {
   auto done = std::make_shared<std::function<void()>>(std::move(closed));
-  WindowMessagePopupManager::OpenSimpleOK(
-      orderInLayer, cMessageExpand::GetMessage(eMessage::UNIT_TEAM_SUBSKILL_OVER_POPUP), nullptr,
-      [done](engine::Ref<WindowMessagePopup> popup) {
-        if (popup == nullptr) {
-          if (*done) (*done)();
-          return;
-        }
-        popup->AddStartCloseFunction([done] {
-          if (*done) (*done)();
-        });
-      });
+  WindowMessagePopupManager::OpenSimpleOK(orderInLayer, cMessageExpand::GetMessage(eMessage::UNIT_TEAM_SUBSKILL_OVER_POPUP),
+                                          nullptr, [done](engine::Ref<WindowMessagePopup> popup) {
+                                            if (popup == nullptr) {
+                                              if (*done) (*done)();
+                                              return;
+                                            }
+                                            popup->AddStartCloseFunction([done] {
+                                              if (*done) (*done)();
+                                            });
+                                          });
 }
 
 void cDeckStateUtl::SanitizeInto(DeckData& deck, cDeckViewStateData& stateData) {
@@ -58,7 +57,8 @@ void cDeckStateUtl::SendTeam(const std::shared_ptr<DeckData>& deck, std::functio
     return;
   }
   access->UpdateTeam(
-      *deck, [deck, onSuccess = std::move(onSuccess)](const auto&) {
+      *deck,
+      [deck, onSuccess = std::move(onSuccess)](const auto&) {
         if (onSuccess) onSuccess();
       },
       [onError = std::move(onError)](std::exception_ptr) {
@@ -79,8 +79,8 @@ bool cDeckStateUtl::CheckOtherPlayerUnit(UnitBasisData& unit) {
     engine::Debug::LogWarning("deck: a rental unit of the unknown card " + std::to_string(unit.CharaId) + " is skipped");
     return false;
   }
-  if (unit.SkinId != 0 && (factory->UnitSkinTable == nullptr ||
-                           factory->UnitSkinTable->GetData(unit.CharaId, unit.SkinId) == nullptr)) {
+  if (unit.SkinId != 0 &&
+      (factory->UnitSkinTable == nullptr || factory->UnitSkinTable->GetData(unit.CharaId, unit.SkinId) == nullptr)) {
     engine::Debug::LogWarning("deck: a rental unit with the unknown skin " + std::to_string(unit.SkinId) + " is skipped");
     return false;
   }

@@ -84,7 +84,7 @@ class cDeckViewPageBase : public WindowCreatePage {
     if constexpr (requires(const P& p, const cIconKeysDataPtr& i) { p.IsDropUnit(i); }) {
       info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropUnit(icon); };
     }
-    if constexpr (requires(P& p) { p.UnitRemoveAction(); }) {
+    if constexpr (requires(P & p) { p.UnitRemoveAction(); }) {
       info.RemoveAction = [self] {
         if (self != nullptr) self->UnitRemoveAction();
       };

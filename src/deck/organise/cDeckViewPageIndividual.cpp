@@ -191,7 +191,8 @@ void cDeckViewPageIndividual::OnDetailButton() {
 
 void cDeckViewPageIndividual::TutorialStepAction() {
   const auto& tutorial = TutorialManager::Instance();
-  if (!IsTutorialRunning() || tutorial->CurrentTutorialStep() != eTutorialStep::Trans_Deck || m_scrollView == nullptr) return;
+  if (!IsTutorialRunning() || tutorial->CurrentTutorialStep() != eTutorialStep::Trans_Deck || m_scrollView == nullptr)
+    return;
   const int card = tutorial->TUTORIAL_DECK_TARGET_UNIT_ID();
   for (const auto& icon : m_scrollView->GetSelectableIcons<cIconKeysDataUnit>()) {
     if (icon->GetUnitId() != card) continue;

@@ -15,8 +15,7 @@ namespace {
 struct RecordingDeckList : IDeckListPage {
   std::vector<std::shared_ptr<IBattleTeamInfo>> teams;
   engine::Ref<WindowCreatePage> page;
-  void Create(std::shared_ptr<cUnitStateData> unitStateData,
-              std::function<void(engine::Ref<WindowPage>)> created) override {
+  void Create(std::shared_ptr<cUnitStateData> unitStateData, std::function<void(engine::Ref<WindowPage>)> created) override {
     teams.push_back(unitStateData != nullptr ? unitStateData->copyDeckTeamInfo : nullptr);
     page = engine::GameObject::Create("DeckList")->AddComponent<WindowCreatePage>();
     created(page);

@@ -19,7 +19,9 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (obj != nullptr) obj->SetActive(shown);
 }
 
-std::string NameOf(const std::shared_ptr<Ability>& ability) { return ability != nullptr ? ability->GetName() : std::string(); }
+std::string NameOf(const std::shared_ptr<Ability>& ability) {
+  return ability != nullptr ? ability->GetName() : std::string();
+}
 
 void OpenOnMain(engine::Ref<WindowPage> page) {
   if (auto manager = WindowPageManager::Instance()) {
@@ -114,8 +116,13 @@ void BomStaticBuffView::SendTeam(std::shared_ptr<DeckData> deck, std::function<v
   // A refused update leaves the window open, the switch as the account still has it, so that
   // pressing it again sends again.
   access->UpdateTeam(
-      *deck, [onSuccess = std::move(onSuccess)](const auto&) { if (onSuccess) onSuccess(); },
-      [self, deck](std::exception_ptr) { if (self != nullptr) self->OnSendFailed(deck); });
+      *deck,
+      [onSuccess = std::move(onSuccess)](const auto&) {
+        if (onSuccess) onSuccess();
+      },
+      [self, deck](std::exception_ptr) {
+        if (self != nullptr) self->OnSendFailed(deck);
+      });
 }
 
 void BomStaticBuffView::OnSendFailed(const std::shared_ptr<DeckData>& deck) {

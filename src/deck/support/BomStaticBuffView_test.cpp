@@ -59,9 +59,13 @@ TEST_F(StaticBuffTest, RowsAreActiveFromTheirMinimumAndNeverWithoutAnAbility) {
     int step;
   };
   const Case cases[] = {
-      {0, "", "", 0}, {1, "Valor", "Guard", 1}, {2, "Valor", "Guard", 1}, {3, "Grace", "Guard", 1},
+      {0, "", "", 0},
+      {1, "Valor", "Guard", 1},
+      {2, "Valor", "Guard", 1},
+      {3, "Grace", "Guard", 1},
       {15, "Grace", "Guard", 1},  // the level row from 10 has no ability
-      {25, "Grace", "Grace", 3}, {1000, "Grace", "Grace", 3},
+      {25, "Grace", "Grace", 3},
+      {1000, "Grace", "Grace", 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BomStaticBuffView::NumBuffName(c.value), c.numBuff) << c.value;
@@ -90,7 +94,8 @@ TEST_F(StaticBuffTest, WithoutSupportUnitsNothingIsActiveAndTheNextStepsAreShown
   for (const Case c : {Case{0, 0, false, false}, Case{5, 25, true, true}}) {
     auto next = engine::GameObject::Create("Next")->AddComponent<BomStaticBuffLevelView>();
     next->m_possNumText = next->gameObject()->AddComponent<engine::Text>();
-    for (auto* obj : {&next->m_possNumTextObj, &next->m_possMaxLevelTextObj, &next->m_levelTextObj, &next->m_levelMaxLevelTextObj}) {
+    for (auto* obj :
+         {&next->m_possNumTextObj, &next->m_possMaxLevelTextObj, &next->m_levelTextObj, &next->m_levelMaxLevelTextObj}) {
       *obj = engine::GameObject::Create("Obj", next->transform());
     }
     next->Setup(c.count, c.sum, BomStaticBuffView::LevelBuffStep(c.sum));

@@ -23,7 +23,7 @@ void EventBackCharacterGrowth::StartLoadTableData(std::function<void()> onComple
 }
 
 engine::Routine EventBackCharacterGrowth::LoadTableData(engine::Ref<EventBackCharacterGrowth> self,
-                                                         std::function<void()> onComplete) {
+                                                        std::function<void()> onComplete) {
   if (self == nullptr || self->m_isTableLoad) co_return;
   self->m_isTableLoad = true;
   if (!self->m_characterGrowthDataList) {

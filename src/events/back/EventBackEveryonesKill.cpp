@@ -54,7 +54,8 @@ void EventBackEveryonesKill::SetupScreen() {
     }
     std::vector<std::string> scenarios = stories.GetNextListInMainAndEvent(story->scenario_name, story->chapter_name);
     scenarios.insert(scenarios.begin(), story->scenario_name);
-    engine::Ref<engine::GameObject> copy = engine::Instantiate(m_episodeOrigin->gameObject(), m_episodeOrigin->transform()->parent());
+    engine::Ref<engine::GameObject> copy =
+        engine::Instantiate(m_episodeOrigin->gameObject(), m_episodeOrigin->transform()->parent());
     engine::Ref<cQuestEveryonesKillEventEpisode> button = copy->GetComponent<cQuestEveryonesKillEventEpisode>();
     if (button == nullptr) continue;
     button->Setup(
@@ -103,7 +104,8 @@ void EventBackEveryonesKill::PlayToast(const std::string& message) {
 void EventBackEveryonesKill::OnEpisodePlayed() {
   for (const cEveryonesKillEventEpisode& episode : Episodes()) {
     for (engine::Ref<cQuestEveryonesKillEventEpisode>& button : m_episodeButtons) {
-      if (button != nullptr && button->StoryDataId() == episode.story_id) button->UpdateLockState(GetLockEpisodeReason(episode));
+      if (button != nullptr && button->StoryDataId() == episode.story_id)
+        button->UpdateLockState(GetLockEpisodeReason(episode));
     }
   }
   if (m_ownerPage != nullptr) m_ownerPage->RefreshQuestList();

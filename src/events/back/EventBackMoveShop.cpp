@@ -35,7 +35,8 @@ void EventBackMoveShop::Setup(int eventId, int chapterId, engine::Ref<cQuestStat
   EventBackBase::Setup(eventId, chapterId, std::move(ownerPage));
   const EventDataBase& events = *EventDataBase::Instance();
   if (m_buttonText != nullptr) {
-    const eMessage key = events.IsSubStoryEvent(eventId) ? eMessage::EVENT_EXCHANGE_BUTTON_TEXT : eMessage::EVENT_SHOP_BUTTON_TEXT;
+    const eMessage key =
+        events.IsSubStoryEvent(eventId) ? eMessage::EVENT_EXCHANGE_BUTTON_TEXT : eMessage::EVENT_SHOP_BUTTON_TEXT;
     m_buttonText->SetText(cMessageExpand::GetMessage(key).message());
   }
   shopId = events.GetEventShopId(eventId).value_or(0);

@@ -1,28 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/SourceRoot.h"
 #include "events/back/EventBackCharacterEnhance.h"
 #include "events/back/EventBackCharacterGrowth.h"
 #include "events/back/EventBackEveryonesKill.h"
 #include "events/back/EventBackMoveShop.h"
 #include "events/back/EventBackTemplateTypes.h"
-#include "engine/assets/Resources.h"
-#include "engine/testing/SourceRoot.h"
-#include "foundation/widgets/WidgetTemplateTypes.h"
-#include "foundation/widgets/toast/ToastObject.h"
-#include "quest/events/EveryonesKillTemplateTypes.h"
-#include "quest/events/cQuestEveryonesKillEventScore.h"
-#include "ui/pages/UiPageTemplateTypes.h"
-#include "ui/pages/cPageTemplateLoader.h"
 #include "events/back/IEventCharacterGrowthListPopup.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/widgets/WidgetTemplateTypes.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "quest/events/EveryonesKillTemplateTypes.h"
+#include "quest/events/cQuestEveryonesKillEventScore.h"
 #include "story/data/StoryDataBaseTables.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/cPageTemplateLoader.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ class EventBackScreensTest : public quest_test::QuestWorld {
     auto root = engine::GameObject::Create("event_back");
     auto screen = engine::GameObject::Create("Screen", root->transform())->AddComponent<EventBackEveryonesKill>();
     auto list = engine::GameObject::Create("Episodes", root->transform());
-    screen->m_episodeOrigin = engine::GameObject::Create("Episode", list->transform())->AddComponent<cQuestEveryonesKillEventEpisode>();
+    screen->m_episodeOrigin =
+        engine::GameObject::Create("Episode", list->transform())->AddComponent<cQuestEveryonesKillEventEpisode>();
     return screen;
   }
   static std::map<int, eKillEventEpisodeLockReason> Reasons(const EventBackEveryonesKill& screen) {
@@ -125,7 +126,7 @@ class EventBackScreensTest : public quest_test::QuestWorld {
 TEST_F(EventBackScreensTest, EpisodeLockReasonsGoInOrderAndTheReleaseTimeIsOnTheGameClock) {
   using R = eKillEventEpisodeLockReason;
   InstallKillEvent({
-      Episode(1, 7101, -1, "", 0),                      // playable: -1 names no preceding story
+      Episode(1, 7101, -1, "", 0),                       // playable: -1 names no preceding story
       Episode(2, 7102, 7101, "2025/01/01 05:00:00", 0),  // released by the device clock, not by the game's
       Episode(3, 7103, 7105, "2024/05/01 05:00:00", 0),  // preceding story unread
       Episode(4, 7104, 0, "", 1000),                     // 500 kills of 1000
@@ -245,8 +246,9 @@ class EnhancePopupRecorder : public IEventCharacterEnhanceInjectionPopup {
     points->possess = points->total = record.acquired_pt;
     return points;
   }
-  void Open(const std::string& prefabPath, const EventEnhanceCharaPropsData*, const std::vector<const EventEnhanceCharaModsData*>&,
-            std::shared_ptr<EnhanceData> data, std::function<void()> onStartClose) override {
+  void Open(const std::string& prefabPath, const EventEnhanceCharaPropsData*,
+            const std::vector<const EventEnhanceCharaModsData*>&, std::shared_ptr<EnhanceData> data,
+            std::function<void()> onStartClose) override {
     opened.push_back(prefabPath);
     lastData = std::move(data);
     onClose = std::move(onStartClose);
@@ -307,7 +309,8 @@ TEST_F(EventBackScreensTest, NoAcquiredPointsShowZeroAndDisableTheEnhanceButtonW
 // Records what the growth list was asked to show.
 class GrowthListRecorder : public IEventCharacterGrowthListPopup {
  public:
-  void Open(const std::vector<QuestData>& quests, const std::vector<const EventCharacterGrowthData*>& rows, bool sort) override {
+  void Open(const std::vector<QuestData>& quests, const std::vector<const EventCharacterGrowthData*>& rows,
+            bool sort) override {
     std::vector<int> ids;
     for (const auto* row : rows) ids.push_back(row->id);
     std::vector<int> questIds;

@@ -40,14 +40,10 @@ void BingoCover(bool set) {
 
 const char* BingoLineTypeName(eBingoLineType type) {
   switch (type) {
-    case eBingoLineType::Row:
-      return "Row";
-    case eBingoLineType::Col:
-      return "Col";
-    case eBingoLineType::Slash:
-      return "Slash";
-    case eBingoLineType::BackSlash:
-      return "BackSlash";
+    case eBingoLineType::Row: return "Row";
+    case eBingoLineType::Col: return "Col";
+    case eBingoLineType::Slash: return "Slash";
+    case eBingoLineType::BackSlash: return "BackSlash";
   }
   return "Row";
 }
@@ -69,7 +65,8 @@ ServerData::BingoData BingoCardMaster(const BingoData& bingo) {
 
 // ---- BingoUtil: opening and shared popups ----
 
-void BingoUtil::OpenPage(std::shared_ptr<const BingoData> bingo, int orderInLayer, std::function<void(engine::Ref<BingoPage>)> callback) {
+void BingoUtil::OpenPage(std::shared_ptr<const BingoData> bingo, int orderInLayer,
+                         std::function<void(engine::Ref<BingoPage>)> callback) {
   if (bingo == nullptr) return;
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
   if (access == nullptr) {
@@ -120,10 +117,10 @@ void BingoUtil::OpenEndPeriodPopup(std::function<void(engine::Ref<WindowMessageP
 }
 
 std::shared_ptr<CoroutineRunner> BingoUtil::OpenMultiRewardsItemViewPopup(
-    const IconCounts& icons, const MessageData& message, std::function<void(engine::Ref<WindowPageRewardItemViewBase>)> onCreated,
-    eRewardItemViewPopupWindowType windowType) {
-  return WindowPageRewardItemViewBase::Open(icons, message, WindowPageRewardItemViewBase::ParentType::Main, RewardPopupSortingOrder,
-                                            std::move(onCreated), windowType);
+    const IconCounts& icons, const MessageData& message,
+    std::function<void(engine::Ref<WindowPageRewardItemViewBase>)> onCreated, eRewardItemViewPopupWindowType windowType) {
+  return WindowPageRewardItemViewBase::Open(icons, message, WindowPageRewardItemViewBase::ParentType::Main,
+                                            RewardPopupSortingOrder, std::move(onCreated), windowType);
 }
 
 void BingoUtil::OpenIconDialog(const std::shared_ptr<cIconKeysData>& icon) { IconDetailDialog::Open(icon); }
@@ -138,7 +135,8 @@ std::shared_ptr<CoroutineRunner> BingoPage::Open(int orderInLayer, std::function
         page->SetupCanvas(orderInLayer);
         page->Setup();
         if (auto pages = WindowPageManager::Instance())
-          pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::Adjunct::BackAndHeaderTitle, WindowPageManager::ParentType::Main);
+          pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::Adjunct::BackAndHeaderTitle,
+                          WindowPageManager::ParentType::Main);
         if (callback) callback(page);
         page->SetBackAction([self = page]() {
           if (auto user = UserData::Instance()) user->UpdateHomeUnit();
@@ -393,8 +391,9 @@ engine::Routine BingoPage::PlayOpenFlow(engine::Ref<BingoPage> self, BingoCellDa
     }
   }
   if (self == nullptr) co_return;
-  std::stable_sort(newLines.begin(), newLines.end(),
-                   [](const BingoLineData* a, const BingoLineData* b) { return a->GetLineRewardPriority() < b->GetLineRewardPriority(); });
+  std::stable_sort(newLines.begin(), newLines.end(), [](const BingoLineData* a, const BingoLineData* b) {
+    return a->GetLineRewardPriority() < b->GetLineRewardPriority();
+  });
   for (BingoLineData* line : newLines) {
     co_yield CoReceiveLineReward(self, line);
     if (self == nullptr) co_return;
@@ -461,13 +460,15 @@ void BingoPage::OnSelectCell(BingoCellData* cell) {
                 BingoCellData* target = &sheet.GetCell(opened);
                 self->StartFlow([self, target] { return PlayOpenFlow(self, target, false); });
               } else {
-                engine::Debug::LogError(engine::text::Format("bingo: the server opened cell {0}, which the sheet does not have", opened));
+                engine::Debug::LogError(
+                    engine::text::Format("bingo: the server opened cell {0}, which the sheet does not have", opened));
               }
               if (response->update_record) {
                 if (auto user = UserData::Instance()) user->UpdateBingoState(*response->update_record);
               }
               self->RefreshDuplicationButtons();
-              const bool stay = self->m_numSelectButton != nullptr && self->m_numSelectButton->IsEnableButton() && !sheet.IsCompleted;
+              const bool stay =
+                  self->m_numSelectButton != nullptr && self->m_numSelectButton->IsEnableButton() && !sheet.IsCompleted;
               if (!stay) self->LeaveSelectMode();
             },
             nullptr);
@@ -544,14 +545,16 @@ engine::Routine BingoPage::SetReceivedData(engine::Ref<BingoPage> self, std::vec
   for (const BingoWalletData& reward : rewards) {
     auto icon = wallets != nullptr ? wallets->CreateIconData(reward.WalletCategory, reward.WalletName) : nullptr;
     if (icon == nullptr) {
-      engine::Debug::LogError(engine::text::Format("アイコンデータが生成できませんでした[{0}.{1}]", reward.WalletCategory, reward.WalletName));
+      engine::Debug::LogError(
+          engine::text::Format("アイコンデータが生成できませんでした[{0}.{1}]", reward.WalletCategory, reward.WalletName));
       co_return;
     }
     if (auto skin = std::dynamic_pointer_cast<cIconKeysDataUnitSkin>(icon)) {
       if (user != nullptr && skin->UnitData != nullptr) user->AddSkin(skin->UnitData->Id(), skin->SkinId);
     } else if (auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon); unit != nullptr && !unit->IsBomUnitIcon()) {
       const int id = unit->GetUnitId();
-      const bool owned = std::any_of(held.begin(), held.end(), [id](const auto& h) { return h != nullptr && h->CharaId == id; });
+      const bool owned =
+          std::any_of(held.begin(), held.end(), [id](const auto& h) { return h != nullptr && h->CharaId == id; });
       units.emplace_back(icon, owned);
     }
     if (!overflow) overflow = reward.IsOverflowReceive();
@@ -564,7 +567,8 @@ engine::Routine BingoPage::SetReceivedData(engine::Ref<BingoPage> self, std::vec
       *shown = false;
       if (self != nullptr) self->CoverForPopup(false);
     });
-    while (*shown && ((opening != nullptr && opening->IsRunning()) || !engine::FindObjectsOfType<WindowPageUnitAcquisition>(false).empty()))
+    while (*shown && ((opening != nullptr && opening->IsRunning()) ||
+                      !engine::FindObjectsOfType<WindowPageUnitAcquisition>(false).empty()))
       co_yield nullptr;
     if (*shown && self != nullptr) {
       // The acquisition never came up: its cover goes back as it would have on closing.
@@ -629,8 +633,9 @@ void BingoPage::OnCloned(const engine::CloneMap& map) {
 
 // ---- the two confirmation windows ----
 
-std::shared_ptr<CoroutineRunner> BingoLotteryConfirmWindow::Open(const BingoData::WalletData& ticket, FinishCallback onFinish, int order,
-                                                                 std::function<void(engine::Ref<BingoLotteryConfirmWindow>)> onCreated) {
+std::shared_ptr<CoroutineRunner> BingoLotteryConfirmWindow::Open(
+    const BingoData::WalletData& ticket, FinishCallback onFinish, int order,
+    std::function<void(engine::Ref<BingoLotteryConfirmWindow>)> onCreated) {
   return WindowPageManager::CreateWindowAsync<BingoLotteryConfirmWindow>(
       PrefabPath,
       [ticket, onFinish, order, onCreated](engine::Ref<BingoLotteryConfirmWindow> window) {
@@ -638,7 +643,8 @@ std::shared_ptr<CoroutineRunner> BingoLotteryConfirmWindow::Open(const BingoData
         if (onCreated) onCreated(window);
         window->Setup(ticket, onFinish, order);
         if (auto pages = WindowPageManager::Instance())
-          pages->OpenPage(engine::Ref<WindowPage>(window), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+          pages->OpenPage(engine::Ref<WindowPage>(window), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
       },
       CanvasCoverManager::Type::LoadingText, true);
 }
@@ -686,8 +692,8 @@ void BingoLotteryConfirmWindow::OnCloned(const engine::CloneMap& map) {
   m_afterText = map(m_afterText);
 }
 
-std::shared_ptr<CoroutineRunner> BingoNumSelectWindow::Open(int64_t possessed, int cost, int cellNumber, std::function<void()> onAccept,
-                                                            int order) {
+std::shared_ptr<CoroutineRunner> BingoNumSelectWindow::Open(int64_t possessed, int cost, int cellNumber,
+                                                            std::function<void()> onAccept, int order) {
   return WindowPageManager::CreateWindowAsync<BingoNumSelectWindow>(
       PrefabPath,
       [possessed, cost, cellNumber, onAccept, order](engine::Ref<BingoNumSelectWindow> window) {
@@ -708,9 +714,11 @@ void BingoNumSelectWindow::Setup(int64_t possessed, int cost, int cellNumber, st
   m_onAccept = std::move(onAccept);
   SetupCanvasOrder(order);
   if (m_numOpenMessage != nullptr)
-    m_numOpenMessage->SetText(cMessageExpand::GetMessage(eMessage::BINGO_NUM_SELECT_CONFIRM_WINDOW, {cost, cellNumber}).message());
+    m_numOpenMessage->SetText(
+        cMessageExpand::GetMessage(eMessage::BINGO_NUM_SELECT_CONFIRM_WINDOW, {cost, cellNumber}).message());
   if (m_beforeDuplicationPointText != nullptr) m_beforeDuplicationPointText->SetText(engine::text::Format("{0}", possessed));
-  if (m_afterDuplicationPointText != nullptr) m_afterDuplicationPointText->SetText(engine::text::Format("{0}", possessed - cost));
+  if (m_afterDuplicationPointText != nullptr)
+    m_afterDuplicationPointText->SetText(engine::text::Format("{0}", possessed - cost));
 }
 
 void BingoNumSelectWindow::OnDecisionButton() {

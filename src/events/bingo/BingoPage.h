@@ -123,8 +123,9 @@ class BingoLotteryConfirmWindow : public engine::Cloneable<BingoLotteryConfirmWi
   engine::Ref<engine::Text> m_afterText;
   int m_maxUseCount = 10;
 
-  static std::shared_ptr<CoroutineRunner> Open(const BingoData::WalletData& ticket, FinishCallback onFinish, int order,
-                                               std::function<void(engine::Ref<BingoLotteryConfirmWindow>)> onCreated = nullptr);
+  static std::shared_ptr<CoroutineRunner> Open(
+      const BingoData::WalletData& ticket, FinishCallback onFinish, int order,
+      std::function<void(engine::Ref<BingoLotteryConfirmWindow>)> onCreated = nullptr);
   void Setup(const BingoData::WalletData& ticket, FinishCallback onFinish, int order);
   void OnDecisionButton();
   std::optional<int> SelectedCount() const { return m_selectedCount; }

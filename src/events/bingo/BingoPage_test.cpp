@@ -49,10 +49,12 @@ std::shared_ptr<T> BingoSampleTable(const std::string& name) {
 }
 
 // A card record: the open cells, the lines already complete ("complete") or received.
-std::string BingoRecordJson(const std::vector<int>& open, const std::string& lines = "[]", const std::string& status = "in_progress") {
+std::string BingoRecordJson(const std::vector<int>& open, const std::string& lines = "[]",
+                            const std::string& status = "in_progress") {
   std::string joined;
   for (int i : open) joined += (joined.empty() ? "" : ",") + std::to_string(i);
-  return R"({"bingo_id":9801,"open_indexes":[)" + joined + R"(],"line_statuses":)" + lines + R"(,"bingo_status":")" + status + R"("})";
+  return R"({"bingo_id":9801,"open_indexes":[)" + joined + R"(],"line_statuses":)" + lines + R"(,"bingo_status":")" +
+         status + R"("})";
 }
 
 std::string BingoOk(const std::string& data) { return R"({"status":{"code":0},"data":)" + data + "}"; }
@@ -68,7 +70,8 @@ std::vector<int> AllCellsBut(std::initializer_list<int> closed) {
 class BingoPageTest : public access_test::EndpointFixture {
  protected:
   BingoPageTest() {
-    engine::Settings::SetCurrent(engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     masterdata_test::SetGameNow(kBingoNow);
     RegisterUiPageTemplateTypes();
     RegisterWidgetTemplateTypes();
@@ -79,7 +82,8 @@ class BingoPageTest : public access_test::EndpointFixture {
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
     auto source = std::make_shared<masterdata_test::MemorySource>();
-    if (auto wallets = BingoSampleTable<cWalletTemplateTable>("wallet_template.asset")) source->AddTable("wallet_template.asset", *wallets);
+    if (auto wallets = BingoSampleTable<cWalletTemplateTable>("wallet_template.asset"))
+      source->AddTable("wallet_template.asset", *wallets);
     cMessageDataTable messages;
     messages.table = {{eMessage::GET_REWARD_ITEM_TEXT, "", "all received"},
                       {eMessage::GET_REWARD_ITEM_PARTIAL_TEXT, "", "some left"},
@@ -112,7 +116,8 @@ class BingoPageTest : public access_test::EndpointFixture {
 
   engine::Ref<BingoPage> Open(const std::string& records) {
     engine::Ref<BingoPage> page;
-    BingoUtil::OpenPage(BingoDataBase::Instance()->GetBingoData(kCampaign), 500, [&page](engine::Ref<BingoPage> p) { page = p; });
+    BingoUtil::OpenPage(BingoDataBase::Instance()->GetBingoData(kCampaign), 500,
+                        [&page](engine::Ref<BingoPage> p) { page = p; });
     EXPECT_EQ(Next().first, "bingo/record/all");
     Reply(BingoOk(R"({"bingo_records":[)" + records + "]}"));
     w.pages.Settle();
@@ -138,7 +143,8 @@ class BingoPageTest : public access_test::EndpointFixture {
     w.pages.Settle();
     auto view = Shown<WindowPageRewardItemViewBase>();
     if (view == nullptr) return "";
-    const std::string shown = view->m_textBox != nullptr && view->m_textBox->m_text != nullptr ? view->m_textBox->m_text->text() : "?";
+    const std::string shown =
+        view->m_textBox != nullptr && view->m_textBox->m_text != nullptr ? view->m_textBox->m_text->text() : "?";
     view->Close();
     w.pages.Settle();
     return shown;
@@ -196,7 +202,9 @@ TEST_F(BingoPageTest, AThreeTicketLotteryCutShortByTheCompletedSheetReceivesEver
   EXPECT_EQ(path, "bingo/lottery");
   EXPECT_EQ(body, R"({"bingo_id":9801,"exec_num":3})");
   // Two draws come back for three tickets: the second completes the sheet.
-  Reply(BingoOk(R"({"open_index":0,"is_new_index":true,"complete_lines":[],"is_complete_bingo":true,"open_indexes":[0,35],"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "complete") + "}"));
+  Reply(BingoOk(
+      R"({"open_index":0,"is_new_index":true,"complete_lines":[],"is_complete_bingo":true,"open_indexes":[0,35],"updated_record":)" +
+      BingoRecordJson(AllCellsBut({}), "[]", "complete") + "}"));
   w.pages.Settle();
   EXPECT_TRUE(page->IsPlayingFlow());
   EXPECT_TRUE(FlowCoverUp());
@@ -213,11 +221,11 @@ TEST_F(BingoPageTest, AThreeTicketLotteryCutShortByTheCompletedSheetReceivesEver
     dialogs.push_back(CloseRewardDialog());
   }
   // Cell 0 completes row 0 and column 0; cell 35 row 5, column 5, then the BackSlash diagonal.
-  EXPECT_EQ(lines, (std::vector<std::string>{R"({"bingo_id":9801,"line_type":"Row","index":0})",
-                                             R"({"bingo_id":9801,"line_type":"Col","index":0})",
-                                             R"({"bingo_id":9801,"line_type":"Row","index":5})",
-                                             R"({"bingo_id":9801,"line_type":"Col","index":5})",
-                                             R"({"bingo_id":9801,"line_type":"BackSlash","index":0})"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                R"({"bingo_id":9801,"line_type":"Row","index":0})", R"({"bingo_id":9801,"line_type":"Col","index":0})",
+                R"({"bingo_id":9801,"line_type":"Row","index":5})", R"({"bingo_id":9801,"line_type":"Col","index":5})",
+                R"({"bingo_id":9801,"line_type":"BackSlash","index":0})"}));
   EXPECT_EQ(dialogs.front(), "all received");
   w.pages.Settle();
   auto [completePath, completeBody] = Next();
@@ -234,8 +242,9 @@ TEST_F(BingoPageTest, AThreeTicketLotteryCutShortByTheCompletedSheetReceivesEver
   EXPECT_FALSE(page->m_lotteryButton->m_button->interactable()) << "a received sheet can be drawn no more";
   EXPECT_FALSE(page->m_numSelectButton->m_button->interactable());
   for (const BingoLineData& line : page->SheetData()->LineList) {
-    const bool paid = (line.LineType == eBingoLineType::Row || line.LineType == eBingoLineType::Col) ? (line.LineIndex == 0 || line.LineIndex == 5)
-                                                                                                       : line.LineType == eBingoLineType::BackSlash;
+    const bool paid = (line.LineType == eBingoLineType::Row || line.LineType == eBingoLineType::Col)
+                          ? (line.LineIndex == 0 || line.LineIndex == 5)
+                          : line.LineType == eBingoLineType::BackSlash;
     EXPECT_EQ(line.IsRewardReceived, paid) << static_cast<int>(line.LineType) << "/" << line.LineIndex;
   }
 }
@@ -261,7 +270,9 @@ TEST_F(BingoPageTest, ADuplicateDrawOpensNothingAndEarnsAPointAndAnUndecidedWind
   confirm->OnDecisionButton();
   w.pages.Settle();
   EXPECT_EQ(Next().second, R"({"bingo_id":9801,"exec_num":2})");
-  Reply(BingoOk(R"({"open_index":7,"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_indexes":[7,7],"updated_record":)" + BingoRecordJson({7}) + "}"));
+  Reply(BingoOk(
+      R"({"open_index":7,"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_indexes":[7,7],"updated_record":)" +
+      BingoRecordJson({7}) + "}"));
   w.pages.Settle();
   EXPECT_TRUE(page->SheetData()->GetCell(7).IsOpen);
   EXPECT_EQ(page->m_sheetView->GetCellView(1, 1)->CurrentAppearance(), BingoCellView::AppearanceType::Opened);
@@ -304,7 +315,8 @@ TEST_F(BingoPageTest, TooFewTicketsOrPointsOnlyToastAndAChosenCellKeepsSelectMod
     EXPECT_EQ(path, "bingo/open");
     EXPECT_EQ(body, R"({"bingo_id":9801,"target_index":)" + std::to_string(row * 6 + col) + "}");
     Hold("dupli_9801", heldAfter);
-    Reply(BingoOk(R"({"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_index":)" + std::to_string(row * 6 + col) + R"(,"updated_record":)" + BingoRecordJson({row * 6 + col}) + "}"));
+    Reply(BingoOk(R"({"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_index":)" +
+                  std::to_string(row * 6 + col) + R"(,"updated_record":)" + BingoRecordJson({row * 6 + col}) + "}"));
     w.pages.Settle();
   };
   chooseAndOpen(5, 0, 4);

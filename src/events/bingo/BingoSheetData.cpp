@@ -6,11 +6,16 @@
 #include "account/possessions/cWalletManager.h"
 
 BingoWalletData::BingoWalletData(std::string category, std::string name, int count)
-    : WalletCategory(std::move(category)), WalletName(std::move(name)), Count(count),
+    : WalletCategory(std::move(category)),
+      WalletName(std::move(name)),
+      Count(count),
       Rid(cWalletManager::GetWalletRid(WalletCategory, WalletName)) {}
 
 BingoWalletData::BingoWalletData(const cReward& reward)
-    : WalletCategory(reward.Category()), WalletName(reward.Name()), Count(static_cast<int>(reward.Count())), Rid(reward.GetRid()) {}
+    : WalletCategory(reward.Category()),
+      WalletName(reward.Name()),
+      Count(static_cast<int>(reward.Count())),
+      Rid(reward.GetRid()) {}
 
 bool BingoWalletData::IsOverflowReceive() const {
   auto wallets = cWalletManager::Instance();
@@ -21,8 +26,10 @@ bool BingoWalletData::IsOverflowReceive() const {
 }
 
 const std::map<eBingoLineType, int>& BingoLineData::LineTypePrio() {
-  static const std::map<eBingoLineType, int> prio{
-      {eBingoLineType::Slash, 1000}, {eBingoLineType::Row, 2000}, {eBingoLineType::Col, 3000}, {eBingoLineType::BackSlash, 4000}};
+  static const std::map<eBingoLineType, int> prio{{eBingoLineType::Slash, 1000},
+                                                  {eBingoLineType::Row, 2000},
+                                                  {eBingoLineType::Col, 3000},
+                                                  {eBingoLineType::BackSlash, 4000}};
   return prio;
 }
 
@@ -69,7 +76,8 @@ std::unique_ptr<BingoSheetData> BingoSheetData::Create(int length, const BingoDa
   }
   auto line = [&](eBingoLineType type, int index, std::vector<BingoCellData*> cells) {
     sheet->LineList.emplace_back(type, index, std::move(cells),
-                                 BingoRewardsOf(data.GetLineReward(static_cast<int>(type), index)), BingoLineReceived(type, index));
+                                 BingoRewardsOf(data.GetLineReward(static_cast<int>(type), index)),
+                                 BingoLineReceived(type, index));
   };
   for (int r = 0; r < length; ++r) line(eBingoLineType::Row, r, BingoUtil::EnumerateRowCells(sheet->CellDatas, r));
   for (int c = 0; c < length; ++c) line(eBingoLineType::Col, c, BingoUtil::EnumerateColCells(sheet->CellDatas, c));
@@ -77,9 +85,10 @@ std::unique_ptr<BingoSheetData> BingoSheetData::Create(int length, const BingoDa
   line(eBingoLineType::BackSlash, 0, BingoUtil::EnumerateBackSlashCells(sheet->CellDatas));
   sheet->Length = static_cast<int>(sheet->CellDatas.size());
   for (const cReward& reward : data.CompleteReward()) sheet->CompleteReward.emplace_back(reward);
-  sheet->Ticket = std::make_unique<BingoWalletData>(data.Ticket().category, data.Ticket().name, static_cast<int>(data.Ticket().num));
-  sheet->Duplication =
-      std::make_unique<BingoWalletData>(data.Duplicate().category, data.Duplicate().name, static_cast<int>(data.Duplicate().num));
+  sheet->Ticket =
+      std::make_unique<BingoWalletData>(data.Ticket().category, data.Ticket().name, static_cast<int>(data.Ticket().num));
+  sheet->Duplication = std::make_unique<BingoWalletData>(data.Duplicate().category, data.Duplicate().name,
+                                                         static_cast<int>(data.Duplicate().num));
   sheet->UpdateSheet(false);
   return sheet;
 }
@@ -126,5 +135,6 @@ int64_t BingoSheetData::MaxTicketCount() const {
 
 int64_t BingoSheetData::MaxDuplicationPoint() const {
   auto wallets = cWalletManager::Instance();
-  return wallets != nullptr ? wallets->GetMaxValueByTemplate(Duplication->WalletCategory, Duplication->WalletName) : INT64_MAX;
+  return wallets != nullptr ? wallets->GetMaxValueByTemplate(Duplication->WalletCategory, Duplication->WalletName)
+                            : INT64_MAX;
 }

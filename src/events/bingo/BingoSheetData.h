@@ -57,9 +57,12 @@ class BingoLineData {
  public:
   static const std::map<eBingoLineType, int>& LineTypePrio();
 
-  BingoLineData(eBingoLineType lineType, int lineIndex, std::vector<BingoCellData*> cellList, std::vector<BingoWalletData> reward,
-                bool isRewardReceived)
-      : LineType(lineType), LineIndex(lineIndex), CellList(std::move(cellList)), Reward(std::move(reward)),
+  BingoLineData(eBingoLineType lineType, int lineIndex, std::vector<BingoCellData*> cellList,
+                std::vector<BingoWalletData> reward, bool isRewardReceived)
+      : LineType(lineType),
+        LineIndex(lineIndex),
+        CellList(std::move(cellList)),
+        Reward(std::move(reward)),
         IsRewardReceived(isRewardReceived) {}
 
   eBingoLineType LineType = eBingoLineType::Row;

@@ -57,7 +57,8 @@ TEST(BingoSheet, OpeningTheBottomLeftCellCompletesThreeLinesReceivedSlashFirst) 
   std::vector<BingoLineData*> lines = sheet->NewSuccessLines;
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0]->LineType, eBingoLineType::Row) << "recorded in line-list order";
-  std::sort(lines.begin(), lines.end(), [](auto* a, auto* b) { return a->GetLineRewardPriority() < b->GetLineRewardPriority(); });
+  std::sort(lines.begin(), lines.end(),
+            [](auto* a, auto* b) { return a->GetLineRewardPriority() < b->GetLineRewardPriority(); });
   EXPECT_EQ(lines[0]->LineType, eBingoLineType::Slash);
   EXPECT_EQ(lines[1]->LineType, eBingoLineType::Row);
   EXPECT_EQ(lines[1]->LineIndex, 5);
@@ -70,8 +71,8 @@ TEST(BingoSheet, OpeningTheBottomLeftCellCompletesThreeLinesReceivedSlashFirst) 
 TEST(BingoSheet, TheServersStatusDecidesCompletionAndReceivedLines) {
   engine::testing::World world;
   auto state = std::make_shared<ServerData::SessionBingoState>();
-  state->lines = std::vector<ServerData::LineStatus>{{eBingoLineType::Row, 2, 2}, {eBingoLineType::Col, 1, 1},
-                                                     {eBingoLineType::BackSlash, 9, 2}};
+  state->lines = std::vector<ServerData::LineStatus>{
+      {eBingoLineType::Row, 2, 2}, {eBingoLineType::Col, 1, 1}, {eBingoLineType::BackSlash, 9, 2}};
   UserData::Instance()->SetSessionBingoState(state);
   auto sheet = BingoSheetData::Create(6, Campaign());
   EXPECT_TRUE(sheet->LineList[2].IsRewardReceived) << "received though not yet successful";

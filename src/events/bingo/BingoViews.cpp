@@ -70,7 +70,8 @@ void BingoCellView::Setup(BingoCellData* cell, std::function<void(BingoCellData*
   m_isSelectMode = false;
   m_isOpened = cell != nullptr && cell->IsOpen;
   for (auto& appearance : m_appearances) {
-    if (appearance.NumberText != nullptr && cell != nullptr) appearance.NumberText->SetText(engine::text::Format("{0}", cell->Number));
+    if (appearance.NumberText != nullptr && cell != nullptr)
+      appearance.NumberText->SetText(engine::text::Format("{0}", cell->Number));
   }
   UpdateAppearance();
 }
@@ -133,7 +134,8 @@ void BingoRewardIcon::Setup(const std::vector<BingoWalletData>& rewards, bool re
   const BingoWalletData& first = rewards.front();
   m_iconData = wallets != nullptr ? wallets->CreateIconData(first.WalletCategory, first.WalletName) : nullptr;
   if (m_iconData == nullptr) {
-    engine::Debug::LogError(engine::text::Format("アイコンデータが生成できませんでした[{0}.{1}]", first.WalletCategory, first.WalletName));
+    engine::Debug::LogError(
+        engine::text::Format("アイコンデータが生成できませんでした[{0}.{1}]", first.WalletCategory, first.WalletName));
     return;
   }
   if (m_icon != nullptr) {
@@ -190,7 +192,8 @@ void BingoRewardIcon::OnCloned(const engine::CloneMap& map) {
   m_rewardReceiveEffect = map(m_rewardReceiveEffect);
 }
 
-void BingoLineView::Setup(BingoLineData* line, std::function<void(BingoLineData*)> onReceive, BingoRewardIcon::ReceiveCallback onLongPress) {
+void BingoLineView::Setup(BingoLineData* line, std::function<void(BingoLineData*)> onReceive,
+                          BingoRewardIcon::ReceiveCallback onLongPress) {
   m_data = line;
   m_onReceiveCallback = std::move(onReceive);
   if (line == nullptr) return;
@@ -219,7 +222,8 @@ void BingoLineView::OnCloned(const engine::CloneMap& map) {
   m_lineSuccessEffectAnimator = map(m_lineSuccessEffectAnimator);
 }
 
-void BingoCompleteReward::Setup(BingoSheetData* sheet, std::function<void()> onReceive, BingoRewardIcon::ReceiveCallback onLongPress) {
+void BingoCompleteReward::Setup(BingoSheetData* sheet, std::function<void()> onReceive,
+                                BingoRewardIcon::ReceiveCallback onLongPress) {
   m_sheetData = sheet;
   m_onReceiveCallback = std::move(onReceive);
   if (sheet == nullptr || m_completeRewardIcon == nullptr || sheet->CompleteReward.empty()) return;
@@ -242,7 +246,8 @@ void BingoCompleteReward::SetRewardReceived(bool received) {
 void BingoSheetView::Setup(BingoSheetData* sheet, std::function<void(BingoCellData*)> onSelectCell,
                            std::function<void(BingoLineData*)> onReceiveLine, BingoRewardIcon::ReceiveCallback onLongPress) {
   m_sheetData = sheet;
-  m_cellViews = m_cellRoot != nullptr ? m_cellRoot->GetComponentsInChildren<BingoCellView>(true) : std::vector<engine::Ref<BingoCellView>>{};
+  m_cellViews = m_cellRoot != nullptr ? m_cellRoot->GetComponentsInChildren<BingoCellView>(true)
+                                      : std::vector<engine::Ref<BingoCellView>>{};
   if (sheet == nullptr) return;
   if (m_bingoCompleteEndEffectObject != nullptr) m_bingoCompleteEndEffectObject->SetActive(sheet->IsCompleted);
   for (int col = 0; col < sheet->Length; ++col) {
@@ -258,7 +263,8 @@ void BingoSheetView::Setup(BingoSheetData* sheet, std::function<void(BingoCellDa
   for (BingoLineData& line : sheet->LineList) {
     const auto view = GetLineView(line);
     if (view == nullptr) {
-      engine::Debug::LogError(engine::text::Format("ラインViewが存在しません (種別:{0} Index:{1})", static_cast<int>(line.LineType), line.LineIndex));
+      engine::Debug::LogError(engine::text::Format("ラインViewが存在しません (種別:{0} Index:{1})",
+                                                   static_cast<int>(line.LineType), line.LineIndex));
       continue;
     }
     view->Setup(&line, onReceiveLine, onLongPress);
@@ -303,7 +309,8 @@ namespace {
 engine::Routine BingoPlayEffectOnce(engine::Ref<engine::Animator> animator) {
   if (animator == nullptr) co_return;
   animator->gameObject()->SetActive(true);
-  if (animator->layerCount() > 0) co_yield std::make_shared<WaitForAnimation>(std::make_shared<AnimatorStateOf>(animator), 0);
+  if (animator->layerCount() > 0)
+    co_yield std::make_shared<WaitForAnimation>(std::make_shared<AnimatorStateOf>(animator), 0);
   if (animator != nullptr) animator->gameObject()->SetActive(false);
 }
 
@@ -346,22 +353,26 @@ engine::Routine BingoSheetView::PlayLineSuccessAsync(engine::Ref<BingoSheetView>
   }
 }
 
-engine::Routine BingoSheetView::PlayCompleteAsync(engine::Ref<BingoSheetView> self, engine::Ref<BingoCompleteReward> completeReward) {
+engine::Routine BingoSheetView::PlayCompleteAsync(engine::Ref<BingoSheetView> self,
+                                                  engine::Ref<BingoCompleteReward> completeReward) {
   if (self == nullptr) co_return;
   self->m_completeReward = completeReward;
   co_yield BingoPlayEffectOnce(self->m_bingoCompleteEffectAnimator);
-  if (self != nullptr && self->m_bingoCompleteEndEffectObject != nullptr) self->m_bingoCompleteEndEffectObject->SetActive(true);
+  if (self != nullptr && self->m_bingoCompleteEndEffectObject != nullptr)
+    self->m_bingoCompleteEndEffectObject->SetActive(true);
 }
 
 void BingoSheetView::OnSetReceivePossible() {
-  if (m_completeReward != nullptr && m_sheetData != nullptr) m_completeReward->SetRewardReceivePossible(m_sheetData->IsCompleted);
+  if (m_completeReward != nullptr && m_sheetData != nullptr)
+    m_completeReward->SetRewardReceivePossible(m_sheetData->IsCompleted);
 }
 
 engine::rx::Disposable BingoUtil::RegisterFastShiftAnimation(engine::Ref<engine::Animator> animator) {
   const float fast = ExtraDefine::GetDefineDataOpt(ExtraDefine::Float::Game_Bingo_LotteryFastSpeed).value_or(3.f);
   const float normal = ExtraDefine::GetDefineDataOpt(ExtraDefine::Float::Game_Bingo_LotteryDefaultSpeed).value_or(1.f);
   auto stopped = std::make_shared<bool>(false);
-  auto watch = [](engine::Ref<engine::Animator> target, std::shared_ptr<bool> stop, float fastSpeed, float normalSpeed) -> engine::Routine {
+  auto watch = [](engine::Ref<engine::Animator> target, std::shared_ptr<bool> stop, float fastSpeed,
+                  float normalSpeed) -> engine::Routine {
     std::optional<bool> held;
     while (!*stop && target != nullptr) {
       const bool now = engine::Input::GetMouseButton(0);

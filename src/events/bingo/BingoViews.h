@@ -90,7 +90,6 @@ class BingoCellView : public engine::Cloneable<BingoCellView, engine::Behaviour>
   AppearanceType m_current = AppearanceType::Closed;
 };
 
-
 class cIconBase;
 class cIconKeysData;
 
@@ -147,7 +146,8 @@ class BingoLineView : public engine::Cloneable<BingoLineView, engine::Behaviour>
   int LineIndex() const { return m_lineIndex; }
 
   // onLongPress opens the detail of a long-pressed reward.
-  void Setup(BingoLineData* line, std::function<void(BingoLineData*)> onReceive, BingoRewardIcon::ReceiveCallback onLongPress);
+  void Setup(BingoLineData* line, std::function<void(BingoLineData*)> onReceive,
+             BingoRewardIcon::ReceiveCallback onLongPress);
   // Called by the success effect's animation: an earned line's reward can be received from here on.
   void OnSetReceivePossible();
   void SetRewardReceived(bool received);
@@ -175,7 +175,6 @@ class BingoCompleteReward : public engine::Cloneable<BingoCompleteReward, engine
   std::function<void()> m_onReceiveCallback;
 };
 
-
 // The sheet: 36 cell views below the cell root, row by row, and the 14 line views named in the
 // template. It shows the model and reports taps to the page; it never talks to the server.
 class BingoSheetView : public engine::Cloneable<BingoSheetView, engine::Behaviour> {
@@ -193,16 +192,21 @@ class BingoSheetView : public engine::Cloneable<BingoSheetView, engine::Behaviou
   static engine::Routine PlayOpenAsync(engine::Ref<BingoSheetView> self, BingoCellData cell);
   // All lines' success effects at once; ends when the last has ended.
   static engine::Routine PlayLineSuccessAsync(engine::Ref<BingoSheetView> self, std::vector<BingoLineData*> lines);
-  static engine::Routine PlayCompleteAsync(engine::Ref<BingoSheetView> self, engine::Ref<BingoCompleteReward> completeReward);
+  static engine::Routine PlayCompleteAsync(engine::Ref<BingoSheetView> self,
+                                           engine::Ref<BingoCompleteReward> completeReward);
   // Called by the complete effect's animation: a completed sheet's reward can be received from here on.
   void OnSetReceivePossible();
-  void Setup(BingoSheetData* sheet, std::function<void(BingoCellData*)> onSelectCell, std::function<void(BingoLineData*)> onReceiveLine,
-             BingoRewardIcon::ReceiveCallback onLongPress);
+  void Setup(BingoSheetData* sheet, std::function<void(BingoCellData*)> onSelectCell,
+             std::function<void(BingoLineData*)> onReceiveLine, BingoRewardIcon::ReceiveCallback onLongPress);
   void SetSelectMode(bool isSelectMode);
   bool IsSelectMode() const { return m_isSelectMode; }
-  engine::Ref<BingoCellView> GetCellView(const BingoCellData& cell) const { return GetCellView(cell.RowIndex, cell.ColIndex); }
+  engine::Ref<BingoCellView> GetCellView(const BingoCellData& cell) const {
+    return GetCellView(cell.RowIndex, cell.ColIndex);
+  }
   engine::Ref<BingoCellView> GetCellView(int row, int col) const;
-  engine::Ref<BingoLineView> GetLineView(const BingoLineData& line) const { return GetLineView(line.LineType, line.LineIndex); }
+  engine::Ref<BingoLineView> GetLineView(const BingoLineData& line) const {
+    return GetLineView(line.LineType, line.LineIndex);
+  }
   engine::Ref<BingoLineView> GetLineView(eBingoLineType type, int index) const;
 
   void OnCloned(const engine::CloneMap& map) override;

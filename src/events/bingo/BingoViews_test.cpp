@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/World.h"
 #include "engine/input/Input.h"
+#include "engine/testing/World.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 namespace {
@@ -23,7 +23,8 @@ TEST(BingoCostButton, ShowsTheHeldCountUpToTheCapAndGreysOutWhenShort) {
   button->m_button = obj->AddComponent<ExpandComponent::ExpandButton>();
   button->m_possessionCostText = engine::GameObject::Create("Held", obj->transform())->AddComponent<engine::Text>();
   button->m_costText = engine::GameObject::Create("Cost", obj->transform())->AddComponent<engine::Text>();
-  const CostCase cases[] = {{5, 10, 3, "3", false}, {12, 10, 99, "12", true}, {10, 10, 10, "10", true}, {0, 1, 5, "0", false}};
+  const CostCase cases[] = {
+      {5, 10, 3, "3", false}, {12, 10, 99, "12", true}, {10, 10, 10, "10", true}, {0, 1, 5, "0", false}};
   for (const CostCase& c : cases) {
     SCOPED_TRACE(c.possessed);
     button->Setup(c.possessed, c.cost, c.cap);
@@ -117,7 +118,8 @@ TEST(BingoRewardIcon, AnEarnedLineIsReceivedByOneTapAndThenTapsDoNothing) {
   BingoLineData data(eBingoLineType::Row, 5, {}, {BingoWalletData("point", "gold", 1000)}, false);
   std::vector<BingoLineData*> received;
   // No wallet to make icon data: logged, the icon stays blank, its states still follow the line.
-  line->Setup(&data, [&](BingoLineData* l) { received.push_back(l); }, nullptr);
+  line->Setup(
+      &data, [&](BingoLineData* l) { received.push_back(l); }, nullptr);
   EXPECT_FALSE(line->m_lineSuccessImage->activeSelf());
   EXPECT_FALSE(parts.icon->IsRewardReceivePossible());
   EXPECT_FALSE(parts.effect->activeSelf());
@@ -142,7 +144,8 @@ TEST(BingoRewardIcon, AnEarnedLineIsReceivedByOneTapAndThenTapsDoNothing) {
   // A line the server reports as received opens received, never receivable.
   BingoLineData done(eBingoLineType::Slash, 0, {}, {BingoWalletData("point", "gold", 1)}, true);
   done.SetIsSuccess(true);
-  line->Setup(&done, [&](BingoLineData* l) { received.push_back(l); }, nullptr);
+  line->Setup(
+      &done, [&](BingoLineData* l) { received.push_back(l); }, nullptr);
   EXPECT_TRUE(line->m_lineSuccessImage->activeSelf());
   EXPECT_TRUE(parts.icon->IsRewardReceived());
   EXPECT_FALSE(parts.icon->IsRewardReceivePossible());
@@ -166,7 +169,9 @@ TEST(BingoSheetView, CellViewsStandRowByRowAndLinesFindTheirViewByTypeAndIndex) 
   for (int i = 0; i < 36; ++i) {
     auto cell = engine::GameObject::Create("Cell", view->m_cellRoot->transform())->AddComponent<BingoCellView>();
     for (Type type : {Type::Closed, Type::Opened, Type::Selectable, Type::Unselectable}) {
-      cell->m_appearances.push_back({type, engine::GameObject::Create("Look", cell->gameObject()->transform())->AddComponent<engine::CanvasGroup>(), nullptr});
+      cell->m_appearances.push_back(
+          {type, engine::GameObject::Create("Look", cell->gameObject()->transform())->AddComponent<engine::CanvasGroup>(),
+           nullptr});
     }
   }
   // Only two of the fourteen line views: the others are logged and skipped.

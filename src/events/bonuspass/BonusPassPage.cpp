@@ -55,9 +55,11 @@ void BonusPassRewardIconView::Setup(const cReward& reward, bool locked, bool ach
     m_icon->OnIconSelectAction = open;
     m_icon->OnIconLongSelectAction = open;
   } else if (icon == nullptr) {
-    engine::Debug::LogError(engine::text::Format("bonus pass: no icon for the reward {0}.{1}", reward.Category(), reward.Name()));
+    engine::Debug::LogError(
+        engine::text::Format("bonus pass: no icon for the reward {0}.{1}", reward.Category(), reward.Name()));
   }
-  if (m_numText != nullptr) m_numText->SetText(cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {reward.Count()}).message());
+  if (m_numText != nullptr)
+    m_numText->SetText(cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {reward.Count()}).message());
   UpdateView(locked, achieved, received);
 }
 
@@ -105,7 +107,8 @@ void BonusPassTrackTierView::UpdateView(BonusPassData& data) {
         engine::Ref<engine::GameObject> obj = segment->second->Instantiate(m_icons[i]->transform());
         view = obj != nullptr ? obj->GetComponentInChildren<BonusPassRewardIconView>(true) : nullptr;
         if (view == nullptr) {
-          engine::Debug::LogError(engine::text::Format("bonus pass: the reward template {0} has no reward icon", row->layout_id));
+          engine::Debug::LogError(
+              engine::text::Format("bonus pass: the reward template {0} has no reward icon", row->layout_id));
           if (obj != nullptr) engine::Destroy(obj.get());
         }
       }
@@ -186,8 +189,8 @@ void BonusPassTrackPurchaseButton::OnCloned(const engine::CloneMap& map) {
 
 std::shared_ptr<CoroutineRunner> BonusPassPage::Open(int passId, int orderInLayer) {
   engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
-  return CoroutineRunner::Run(OpenAsync(passId, orderInLayer),
-                              pages != nullptr ? engine::Ref<engine::Behaviour>(pages.get()) : engine::Ref<engine::Behaviour>());
+  return CoroutineRunner::Run(OpenAsync(passId, orderInLayer), pages != nullptr ? engine::Ref<engine::Behaviour>(pages.get())
+                                                                                : engine::Ref<engine::Behaviour>());
 }
 
 engine::Routine BonusPassPage::OpenAsync(int passId, int orderInLayer) {
@@ -213,7 +216,8 @@ engine::Routine BonusPassPage::OpenAsync(int passId, int orderInLayer) {
   }
   std::vector<int> layouts;
   for (const cBonusPassTrackRewardData* row : data->BaseTrackRewardDatas) {
-    if (row != nullptr && std::find(layouts.begin(), layouts.end(), row->layout_id) == layouts.end()) layouts.push_back(row->layout_id);
+    if (row != nullptr && std::find(layouts.begin(), layouts.end(), row->layout_id) == layouts.end())
+      layouts.push_back(row->layout_id);
   }
 
   engine::Ref<CanvasCoverManager> covers = CanvasCoverManager::Instance();
@@ -287,7 +291,8 @@ void BonusPassPage::Setup(std::shared_ptr<BonusPassData> data, int orderInLayer)
   if (m_standingPicture != nullptr) {
     const int chara = m_data->BaseData != nullptr ? m_data->BaseData->chara_id : 0;
     if (chara != 0) {
-      m_standingPicture->SetupWithCardId(chara, CharacterType::DrawIllust::Normal, orderInLayer + m_standingPictureOrderOffset);
+      m_standingPicture->SetupWithCardId(chara, CharacterType::DrawIllust::Normal,
+                                         orderInLayer + m_standingPictureOrderOffset);
       m_standingPicture->CreateCharacter(eStandPictureAnimType::In, nullptr);
     } else {
       m_standingPicture->gameObject()->SetActive(false);
@@ -299,7 +304,8 @@ void BonusPassPage::Setup(std::shared_ptr<BonusPassData> data, int orderInLayer)
     engine::Transform* parent = m_tierOrigin->transform()->parent();
     for (const cBonusPassTierData* tier : m_data->BaseTierDatas) {
       if (tier == nullptr) continue;
-      engine::Ref<engine::GameObject> copy = engine::Instantiate(engine::Ref<engine::GameObject>(m_tierOrigin->gameObject()), parent);
+      engine::Ref<engine::GameObject> copy =
+          engine::Instantiate(engine::Ref<engine::GameObject>(m_tierOrigin->gameObject()), parent);
       auto view = copy != nullptr ? copy->GetComponent<BonusPassTierView>() : nullptr;
       if (view == nullptr) continue;
       copy->SetActive(true);
@@ -314,7 +320,8 @@ void BonusPassPage::Setup(std::shared_ptr<BonusPassData> data, int orderInLayer)
       if (self != nullptr) self->OnPurchaseButton(track);
     });
   }
-  if (m_subWindowImage != nullptr && m_data->SubWindowSprite != nullptr) cImageUtl::SetSpriteShown(*m_subWindowImage, *m_data->SubWindowSprite);
+  if (m_subWindowImage != nullptr && m_data->SubWindowSprite != nullptr)
+    cImageUtl::SetSpriteShown(*m_subWindowImage, *m_data->SubWindowSprite);
   const int64_t max = m_data->GetMaxPoint();
   if (m_currentPointText != nullptr) cTextUtl::SetText(*m_currentPointText, std::min<int64_t>(m_data->Point, max));
   if (m_maxPointText != nullptr) cTextUtl::SetText(*m_maxPointText, max);
@@ -350,7 +357,8 @@ void BonusPassPage::ScrollToProgress() {
                            [this](const auto& view) { return view != nullptr && view->Tier <= m_data->AchievedTier; });
   if (last == m_tierViews.rend()) return;
   const int nextTier = (*last)->Tier + 1;
-  auto next = std::find_if(m_tierViews.begin(), m_tierViews.end(), [nextTier](const auto& view) { return view != nullptr && view->Tier == nextTier; });
+  auto next = std::find_if(m_tierViews.begin(), m_tierViews.end(),
+                           [nextTier](const auto& view) { return view != nullptr && view->Tier == nextTier; });
   engine::Ref<engine::RectTransform> content = m_scrollRect->content();
   if (content != nullptr) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.get());
   if (next == m_tierViews.end()) {
@@ -367,7 +375,8 @@ void BonusPassPage::ScrollToProgress() {
   const float viewportHeight = viewport != nullptr ? viewport->rect().height : own != nullptr ? own->rect().height : 0.f;
   if (viewportHeight >= -bottomY) return;
   float padding = 0.f;
-  if (auto group = content->gameObject()->GetComponent<engine::VerticalLayoutGroup>()) padding = static_cast<float>(group->padding().bottom);
+  if (auto group = content->gameObject()->GetComponent<engine::VerticalLayoutGroup>())
+    padding = static_cast<float>(group->padding().bottom);
   if (contentHeight - viewportHeight <= 0.f) return;
   const float position = 1.f - ((-bottomY) - viewportHeight + padding) / (contentHeight - viewportHeight);
   m_scrollRect->SetVerticalNormalizedPosition(std::clamp(position, 0.f, 1.f));

@@ -50,8 +50,8 @@ std::shared_ptr<const T> BonusPassSampleTable(const std::string& name) {
 std::string PassOk(const std::string& data) { return R"({"status":{"code":0},"data":)" + data + "}"; }
 
 std::string Progression(int points, int tier, int freeReceived, bool premiumLocked, int premiumReceived) {
-  return R"({"progressions":[{"pass_id":9811,"tier":)" + std::to_string(tier) + R"(,"progression":)" + std::to_string(points) +
-         R"(,"free_track":{"is_locked":false,"received_tier":)" + std::to_string(freeReceived) +
+  return R"({"progressions":[{"pass_id":9811,"tier":)" + std::to_string(tier) + R"(,"progression":)" +
+         std::to_string(points) + R"(,"free_track":{"is_locked":false,"received_tier":)" + std::to_string(freeReceived) +
          R"(,"remind_tier":0},"premium_track":{"is_locked":)" + (premiumLocked ? "true" : "false") + R"(,"received_tier":)" +
          std::to_string(premiumReceived) + R"(,"remind_tier":0},"tier_progressed_at":0}]})";
 }
@@ -59,7 +59,8 @@ std::string Progression(int points, int tier, int freeReceived, bool premiumLock
 class BonusPassPageTest : public access_test::EndpointFixture {
  protected:
   BonusPassPageTest() {
-    engine::Settings::SetCurrent(engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
     RegisterUiPageTemplateTypes();
     RegisterWidgetTemplateTypes();
@@ -83,7 +84,8 @@ class BonusPassPageTest : public access_test::EndpointFixture {
     if (bytes) bundles.push_back(engine::AssetBundle::LoadFromMemory(*bytes));
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
     auto source = std::make_shared<masterdata_test::MemorySource>();
-    if (auto wallets = BonusPassSampleTable<cWalletTemplateTable>("wallet_template.asset")) source->AddTable("wallet_template.asset", *wallets);
+    if (auto wallets = BonusPassSampleTable<cWalletTemplateTable>("wallet_template.asset"))
+      source->AddTable("wallet_template.asset", *wallets);
     cMessageDataTable messages;
     messages.table = {{eMessage::BONUS_PASS_GET_REWARD_POPUP, "", "pass rewards"}, {eMessage::CROSS_COUNT, "", "x{0}"}};
     source->AddTable("message_data.asset", messages);
@@ -92,9 +94,10 @@ class BonusPassPageTest : public access_test::EndpointFixture {
     auto runner = CoroutineRunner::Run(manager->Preload());
     w.pages.world.StepUntil([&] { return !runner->IsRunning(); }, 2000);
     engine::GameObject::Create("Wallet")->AddComponent<cWalletManager>()->Init();
-    BonusPassDataBase::Instance()->SetTables(BonusPassSampleTable<cBonusPassTable>("bonus_pass_data.asset"),
-                                             BonusPassSampleTable<cBonusPassTierTable>("bonus_pass_tier_data.asset"),
-                                             BonusPassSampleTable<cBonusPassTrackRewardTable>("bonus_pass_track_reward_data.asset"));
+    BonusPassDataBase::Instance()->SetTables(
+        BonusPassSampleTable<cBonusPassTable>("bonus_pass_data.asset"),
+        BonusPassSampleTable<cBonusPassTierTable>("bonus_pass_tier_data.asset"),
+        BonusPassSampleTable<cBonusPassTrackRewardTable>("bonus_pass_track_reward_data.asset"));
   }
   ~BonusPassPageTest() override { BonusPassDataBase::Instance()->SetTables(nullptr, nullptr, nullptr); }
 

@@ -86,8 +86,8 @@ void EventCharacterEnhanceInjectionPopup::OnCloned(const engine::CloneMap& map) 
   m_spriteMask = map(m_spriteMask);
 }
 
-eEventEnhanceSelectState EventCharacterEnhanceInjectionPopup::GetContentState(const EventCharacterEnhanceContent& content, int reached,
-                                                                              int cap) {
+eEventEnhanceSelectState EventCharacterEnhanceInjectionPopup::GetContentState(const EventCharacterEnhanceContent& content,
+                                                                              int reached, int cap) {
   const int no = content.No();
   if (no < reached) return eEventEnhanceSelectState::Selected;
   if (no == reached) return eEventEnhanceSelectState::Selected_Latest;
@@ -153,7 +153,8 @@ void EventCharacterEnhanceInjectionPopup::CreateStandingPicture() {
   });
 }
 
-engine::Ref<EventCharacterEnhanceContent> EventCharacterEnhanceInjectionPopup::Find(EventEnhanceModCategory kind, int no) const {
+engine::Ref<EventCharacterEnhanceContent> EventCharacterEnhanceInjectionPopup::Find(EventEnhanceModCategory kind,
+                                                                                    int no) const {
   for (const auto& content : m_contentList) {
     if (content != nullptr && content->ModType() == kind && content->No() == no) return content;
   }
@@ -168,14 +169,16 @@ void EventCharacterEnhanceInjectionPopup::OnEnhanceButton(const engine::Ref<Even
     case eEventEnhanceSelectState::Selectable:
       if (m_possessPoint < content->PointNum()) return;
       content->SetState(eEventEnhanceSelectState::Selected_Latest);
-      if (next != nullptr && next->State() == eEventEnhanceSelectState::Grayout) next->SetState(eEventEnhanceSelectState::Selectable);
+      if (next != nullptr && next->State() == eEventEnhanceSelectState::Grayout)
+        next->SetState(eEventEnhanceSelectState::Selectable);
       if (previous != nullptr) previous->SetState(eEventEnhanceSelectState::Selected);
       m_possessPoint -= content->PointNum();
       ShowPoint();
       return;
     case eEventEnhanceSelectState::Selected_Latest:
       content->SetState(eEventEnhanceSelectState::Selectable);
-      if (next != nullptr && next->State() == eEventEnhanceSelectState::Selectable) next->SetState(eEventEnhanceSelectState::Grayout);
+      if (next != nullptr && next->State() == eEventEnhanceSelectState::Selectable)
+        next->SetState(eEventEnhanceSelectState::Grayout);
       if (previous != nullptr) previous->SetState(eEventEnhanceSelectState::Selected_Latest);
       m_possessPoint += content->PointNum();
       ShowPoint();
@@ -194,7 +197,8 @@ std::vector<std::pair<int, int>> EventCharacterEnhanceInjectionPopup::ChangeList
   for (const auto& [kind, confirmed] : m_selectNoInfo) {
     int chosen = 0;
     for (const auto& content : m_contentList) {
-      if (content != nullptr && static_cast<int>(content->ModType()) == kind && content->State() == eEventEnhanceSelectState::Selected_Latest) {
+      if (content != nullptr && static_cast<int>(content->ModType()) == kind &&
+          content->State() == eEventEnhanceSelectState::Selected_Latest) {
         chosen = content->No();
       }
     }
@@ -256,7 +260,8 @@ void RegisterCharacterEnhanceTemplateTypes() {
         {Member<T>("button", &T::m_button), Member<T>("image", &T::m_image), Member<T>("pointText", &T::m_pointText),
          Member<T>("lockImageObj", &T::m_lockImageObj), Member<T>("selectableSprite", &T::m_selectableSprite),
          Member<T>("latestSprite", &T::m_latestSprite), Member<T>("selectedSprite", &T::m_selectedSprite),
-         F::Value<int>("modType", [](T& c, int v) { c.m_modType = static_cast<EventEnhanceModCategory>(v); }), Member<T>("no", &T::m_no)});
+         F::Value<int>("modType", [](T& c, int v) { c.m_modType = static_cast<EventEnhanceModCategory>(v); }),
+         Member<T>("no", &T::m_no)});
     // A step's button reports to the popup it sits in.
     Allow<T>("Event.Enhance.OnEnhanceButton", [](T& c) {
       if (auto popup = c.gameObject()->GetComponentInParent<EventCharacterEnhanceInjectionPopup>(true)) {
@@ -269,9 +274,10 @@ void RegisterCharacterEnhanceTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "EventCharacterEnhanceInjectionPopup",
         {Member<T>("standingPicture", &T::m_standingPicture),
-         Member<T>("standingPictureOrderInlayerOffset", &T::m_standingPictureOrderInlayerOffset), Member<T>("nameText", &T::m_nameText),
-         Member<T>("pointCount", &T::m_pointCount), Members<T>("contentList", &T::m_contentList),
-         Member<T>("statusBgSprite", &T::m_statusBgSprite), Member<T>("toast", &T::m_toast)});
+         Member<T>("standingPictureOrderInlayerOffset", &T::m_standingPictureOrderInlayerOffset),
+         Member<T>("nameText", &T::m_nameText), Member<T>("pointCount", &T::m_pointCount),
+         Members<T>("contentList", &T::m_contentList), Member<T>("statusBgSprite", &T::m_statusBgSprite),
+         Member<T>("toast", &T::m_toast)});
     Allow<T>("Event.Enhance.OnStatusButton", [](T& c) { c.OnStatusButton(); });
     Allow<T>("Event.Enhance.OnDecisionButton", [](T& c) { c.OnDecisionButton(); });
     Allow<T>("Event.Enhance.OnCloseButton", [](T& c) { c.Close(); });

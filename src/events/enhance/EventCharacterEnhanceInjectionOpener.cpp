@@ -28,7 +28,8 @@ std::shared_ptr<IEventCharacterEnhanceInjectionPopup::EnhanceData> EventCharacte
 
 void EventCharacterEnhanceInjectionOpener::Open(const std::string& prefabPath, const EventEnhanceCharaPropsData* props,
                                                 const std::vector<const EventEnhanceCharaModsData*>& mods,
-                                                std::shared_ptr<EnhanceData> enhanceData, std::function<void()> onStartClose) {
+                                                std::shared_ptr<EnhanceData> enhanceData,
+                                                std::function<void()> onStartClose) {
   auto ofEvent = std::dynamic_pointer_cast<EnhanceDataOfEvent>(enhanceData);
   if (ofEvent == nullptr) {
     engine::Debug::LogError("enhance event: the popup was given enhance data it did not make; it does not open");

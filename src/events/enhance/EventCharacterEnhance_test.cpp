@@ -16,7 +16,8 @@ class RecordingEnhancePopup : public engine::Cloneable<RecordingEnhancePopup, Ev
   void PlayToast(const std::string& message) override { toasts.push_back(message); }
 
  protected:
-  void SendModify(int, const std::vector<std::pair<int, int>>& changes, std::function<void(const pav::api::SealedCharaEventRecord&)>) override {
+  void SendModify(int, const std::vector<std::pair<int, int>>& changes,
+                  std::function<void(const pav::api::SealedCharaEventRecord&)>) override {
     sent.push_back(changes);
   }
 };
@@ -43,7 +44,8 @@ class EnhanceTest : public ::testing::Test {
   engine::Ref<RecordingEnhancePopup> Popup(int lockedFrom) {
     auto popup = engine::GameObject::Create("Enhance")->AddComponent<RecordingEnhancePopup>();
     for (int no = 1; no <= 6; ++no) {
-      auto step = engine::GameObject::Create("Step" + std::to_string(no), popup->transform())->AddComponent<EventCharacterEnhanceContent>();
+      auto step = engine::GameObject::Create("Step" + std::to_string(no), popup->transform())
+                      ->AddComponent<EventCharacterEnhanceContent>();
       step->m_no = no;
       if (no >= lockedFrom) step->m_lockImageObj = engine::GameObject::Create("Lock", step->transform());
       popup->m_contentList.push_back(step);
@@ -72,8 +74,10 @@ TEST_F(EnhanceTest, StepsFollowTheReachedStepAndTheCap) {
   EXPECT_EQ(data->PossessPoint, 70) << "steps 1 and 2 cost 30 in total";
   EXPECT_EQ(data->TotalPoint, 100);
   auto popup = Popup(6);
-  popup->Setup(EventDataBase::Instance()->GetEnhanceEventProps(77), EventDataBase::Instance()->GetEnhanceEventMods(77), data);
-  EXPECT_EQ(States(*popup), (std::vector<S>{S::Selected, S::Selected_Latest, S::Selectable, S::Grayout, S::Grayout, S::Lock}));
+  popup->Setup(EventDataBase::Instance()->GetEnhanceEventProps(77), EventDataBase::Instance()->GetEnhanceEventMods(77),
+               data);
+  EXPECT_EQ(States(*popup),
+            (std::vector<S>{S::Selected, S::Selected_Latest, S::Selectable, S::Grayout, S::Grayout, S::Lock}));
   EXPECT_EQ(popup->m_contentList[2]->PointNum(), 30);
   popup->OnEnhanceButton(popup->m_contentList[5]);
   EXPECT_EQ(popup->toasts, std::vector<std::string>{"clear quest 6"});
@@ -86,10 +90,12 @@ TEST_F(EnhanceTest, ChoosingAndTakingBackOnlyChangesTheWorkingSelection) {
   popup->m_eventProps = EventDataBase::Instance()->GetEnhanceEventProps(77);
   popup->OnEnhanceButton(popup->m_contentList[2]);
   EXPECT_EQ(popup->m_possessPoint, 40);
-  EXPECT_EQ(States(*popup), (std::vector<S>{S::Selected, S::Selected, S::Selected_Latest, S::Selectable, S::Grayout, S::Grayout}));
+  EXPECT_EQ(States(*popup),
+            (std::vector<S>{S::Selected, S::Selected, S::Selected_Latest, S::Selectable, S::Grayout, S::Grayout}));
   popup->OnEnhanceButton(popup->m_contentList[2]);
   EXPECT_EQ(popup->m_possessPoint, 70);
-  EXPECT_EQ(States(*popup), (std::vector<S>{S::Selected, S::Selected_Latest, S::Selectable, S::Grayout, S::Grayout, S::Grayout}));
+  EXPECT_EQ(States(*popup),
+            (std::vector<S>{S::Selected, S::Selected_Latest, S::Selectable, S::Grayout, S::Grayout, S::Grayout}));
   popup->OnDecisionButton();
   EXPECT_TRUE(popup->sent.empty()) << "back where the server is: nothing to send";
 
@@ -189,11 +195,12 @@ TEST_F(EventPopupTemplatesTest, TheResultSummarysGrowthRewardsOpenAndReportTheir
 
 TEST_F(EventPopupTemplatesTest, TheGrowthListAndEnhanceTemplatesBindTheirParts) {
   engine::Ref<EventCharacterGrowthListPopup> list;
-  WindowPageManager::CreateWindowAsync<EventCharacterGrowthListPopup>(EventCharacterGrowthListPopup::PrefabPath,
-                                                                      [&](engine::Ref<EventCharacterGrowthListPopup> made) { list = made; });
+  WindowPageManager::CreateWindowAsync<EventCharacterGrowthListPopup>(
+      EventCharacterGrowthListPopup::PrefabPath, [&](engine::Ref<EventCharacterGrowthListPopup> made) { list = made; });
   engine::Ref<EventCharacterEnhanceInjectionPopup> enhance;
   WindowPageManager::CreateWindowAsync<EventCharacterEnhanceInjectionPopup>(
-      EventCharacterEnhanceInjectionPopup::PrefabPath, [&](engine::Ref<EventCharacterEnhanceInjectionPopup> made) { enhance = made; });
+      EventCharacterEnhanceInjectionPopup::PrefabPath,
+      [&](engine::Ref<EventCharacterEnhanceInjectionPopup> made) { enhance = made; });
   pages.Settle();
   ASSERT_NE(list, nullptr);
   EXPECT_NE(list->m_originalContent, nullptr);

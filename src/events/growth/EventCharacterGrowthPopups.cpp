@@ -9,9 +9,9 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "ui/pages/TemplateRegistration.h"
-#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
@@ -51,25 +51,28 @@ void EventCharacterGrowthListPopup::OnCloned(const engine::CloneMap& map) {
   m_contentParent = map(m_contentParent);
 }
 
-void EventCharacterGrowthListPopup::Setup(int, int chapterId, const std::vector<const EventCharacterGrowthData*>& growthDataList,
+void EventCharacterGrowthListPopup::Setup(int, int chapterId,
+                                          const std::vector<const EventCharacterGrowthData*>& growthDataList,
                                           bool enableSort) {
   Setup(QuestDataBase::Instance()->GetQuestFromChapter(eQuestCategory::Event, chapterId), growthDataList, enableSort);
 }
 
-std::vector<const EventCharacterGrowthData*> EventCharacterGrowthListPopup::Ordered(const std::vector<const EventCharacterGrowthData*>& rows,
-                                                                                    int starTotal, bool enableSort) {
+std::vector<const EventCharacterGrowthData*> EventCharacterGrowthListPopup::Ordered(
+    const std::vector<const EventCharacterGrowthData*>& rows, int starTotal, bool enableSort) {
   std::vector<const EventCharacterGrowthData*> out;
   for (const auto* row : rows) {
     if (row != nullptr) out.push_back(row);
   }
   if (enableSort) {
-    std::stable_partition(out.begin(), out.end(), [starTotal](const EventCharacterGrowthData* row) { return starTotal < row->star_count; });
+    std::stable_partition(out.begin(), out.end(),
+                          [starTotal](const EventCharacterGrowthData* row) { return starTotal < row->star_count; });
   }
   return out;
 }
 
 void EventCharacterGrowthListPopup::Setup(const std::vector<QuestData>& questDataArray,
-                                          const std::vector<const EventCharacterGrowthData*>& growthDataList, bool enableSort) {
+                                          const std::vector<const EventCharacterGrowthData*>& growthDataList,
+                                          bool enableSort) {
   int stars = 0;
   for (const QuestData& quest : questDataArray) stars += quest.Rank();
   if (m_originalContent == nullptr) {
@@ -89,12 +92,14 @@ void EventCharacterGrowthListPopup::Setup(const std::vector<QuestData>& questDat
   m_originalContent->gameObject()->SetActive(false);
 }
 
-void EventCharacterGrowthListPopup::TestOpenEventCharacterGrowthRewardPopup(const std::vector<const EventCharacterGrowthData*>& rows) {
-  WindowPageManager::CreateWindowAsync<EventCharacterGrowthRewardPopup>(RewardPrefabPath, [rows](engine::Ref<EventCharacterGrowthRewardPopup> popup) {
-    if (popup == nullptr) return;
-    popup->Setup(rows, EventCharacterGrowthRewardPopup::ViewListOrder::First);
-    OpenOverMain(engine::Ref<WindowPage>(popup.get()));
-  });
+void EventCharacterGrowthListPopup::TestOpenEventCharacterGrowthRewardPopup(
+    const std::vector<const EventCharacterGrowthData*>& rows) {
+  WindowPageManager::CreateWindowAsync<EventCharacterGrowthRewardPopup>(
+      RewardPrefabPath, [rows](engine::Ref<EventCharacterGrowthRewardPopup> popup) {
+        if (popup == nullptr) return;
+        popup->Setup(rows, EventCharacterGrowthRewardPopup::ViewListOrder::First);
+        OpenOverMain(engine::Ref<WindowPage>(popup.get()));
+      });
 }
 
 // ---- rewards
@@ -116,7 +121,8 @@ std::shared_ptr<PlayerData> EventCharacterGrowthRewardPopup::GetRewardUnitData(c
   return GameDataBuilders::CreatePlayerData(growthData.card_id);
 }
 
-void EventCharacterGrowthRewardPopup::Setup(const std::vector<const EventCharacterGrowthData*>& growthDataList, ViewListOrder order) {
+void EventCharacterGrowthRewardPopup::Setup(const std::vector<const EventCharacterGrowthData*>& growthDataList,
+                                            ViewListOrder order) {
   std::vector<const EventCharacterGrowthData*> rows;
   for (const auto* row : growthDataList) {
     if (row != nullptr) rows.push_back(row);
@@ -132,7 +138,9 @@ void EventCharacterGrowthRewardPopup::Setup(const std::vector<const EventCharact
   m_originalContent->gameObject()->SetActive(false);
 }
 
-void EventCharacterGrowthRewardPopup::SetupSingle(const EventCharacterGrowthData& growthData) { Setup({&growthData}, ViewListOrder::First); }
+void EventCharacterGrowthRewardPopup::SetupSingle(const EventCharacterGrowthData& growthData) {
+  Setup({&growthData}, ViewListOrder::First);
+}
 
 void EventCharacterGrowthRewardPopup::ActStartOpenFunction() {
   WindowCreatePage::ActStartOpenFunction();
@@ -182,10 +190,11 @@ void EventCharacterGrowthListOpener::Open(const std::vector<QuestData>& quests,
       CanvasCoverManager::Type::LoadingText, true);
 }
 
-void EventRewardResultNeighbours::OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool single,
-                                                             std::function<void()> closed) {
+void EventRewardResultNeighbours::OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records,
+                                                             bool single, std::function<void()> closed) {
   WindowPageManager::CreateWindowAsync<EventCharacterGrowthRewardPopup>(
-      EventCharacterGrowthListPopup::RewardPrefabPath, [records, single, closed](engine::Ref<EventCharacterGrowthRewardPopup> popup) {
+      EventCharacterGrowthListPopup::RewardPrefabPath,
+      [records, single, closed](engine::Ref<EventCharacterGrowthRewardPopup> popup) {
         if (popup == nullptr) {
           // Not made: the summary goes on.
           if (closed) closed();
@@ -201,7 +210,8 @@ void EventRewardResultNeighbours::OpenCharacterGrowthRewards(std::vector<const E
       });
 }
 
-void EventRewardResultNeighbours::OpenCharacterReward(const std::string& rid, const std::string& text, std::function<void()> closed) {
+void EventRewardResultNeighbours::OpenCharacterReward(const std::string& rid, const std::string& text,
+                                                      std::function<void()> closed) {
   WindowPageManager::CreateWindowAsync<EventCharacterRewardPopup>(
       EventCharacterRewardPopup::PrefabPath, [rid, text, closed](engine::Ref<EventCharacterRewardPopup> popup) {
         if (popup == nullptr) {
@@ -219,13 +229,15 @@ void RegisterCharacterGrowthTemplateTypes() {
   using template_registration::Member;
   {
     using T = EventCharacterGrowthListContent;
-    engine::ComponentRegistry::Register<T>("EventCharacterGrowthListContent", {Member<T>("startValueText", &T::m_startValueText),
-                                                                               Member<T>("text", &T::m_text), Member<T>("cover", &T::m_cover)});
+    engine::ComponentRegistry::Register<T>(
+        "EventCharacterGrowthListContent",
+        {Member<T>("startValueText", &T::m_startValueText), Member<T>("text", &T::m_text), Member<T>("cover", &T::m_cover)});
   }
   {
     using T = EventCharacterGrowthListPopup;
-    engine::ComponentRegistry::Register<T>("EventCharacterGrowthListPopup", {Member<T>("originalContent", &T::m_originalContent),
-                                                                             Member<T>("contentParent", &T::m_contentParent)});
+    engine::ComponentRegistry::Register<T>(
+        "EventCharacterGrowthListPopup",
+        {Member<T>("originalContent", &T::m_originalContent), Member<T>("contentParent", &T::m_contentParent)});
     Allow<T>("Event.GrowthList.OnCloseButton", [](T& c) { c.Close(); });
   }
   {
@@ -242,9 +254,10 @@ void RegisterCharacterGrowthTemplateTypes() {
   }
   {
     using T = EventCharacterRewardPopup;
-    engine::ComponentRegistry::Register<T>("EventCharacterRewardPopup", {Member<T>("canvas", &T::m_canvas),
-                                                                         Member<T>("unitStandingPicture", &T::m_unitStandingPicture),
-                                                                         Member<T>("text", &T::m_text)});
+    engine::ComponentRegistry::Register<T>(
+        "EventCharacterRewardPopup",
+        {Member<T>("canvas", &T::m_canvas), Member<T>("unitStandingPicture", &T::m_unitStandingPicture),
+         Member<T>("text", &T::m_text)});
     Allow<T>("Event.CharacterReward.OnCloseButton", [](T& c) { c.Close(); });
   }
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "events/back/IEventCharacterGrowthListPopup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/back/IEventCharacterGrowthListPopup.h"
 #include "masterdata/event/training/EventCharacterGrowth.h"
 #include "masterdata/quest/QuestData.h"
 #include "quest/result/IResultNeighbours.h"
@@ -42,12 +42,13 @@ class EventCharacterGrowthListPopup : public engine::Cloneable<EventCharacterGro
   engine::Ref<EventCharacterGrowthListContent> m_originalContent;
   engine::Ref<engine::Transform> m_contentParent;
 
-  void Setup(int eventId, int chapterId, const std::vector<const EventCharacterGrowthData*>& growthDataList, bool enableSort);
-  void Setup(const std::vector<QuestData>& questDataArray, const std::vector<const EventCharacterGrowthData*>& growthDataList,
+  void Setup(int eventId, int chapterId, const std::vector<const EventCharacterGrowthData*>& growthDataList,
              bool enableSort);
+  void Setup(const std::vector<QuestData>& questDataArray,
+             const std::vector<const EventCharacterGrowthData*>& growthDataList, bool enableSort);
   // The rows in display order: with sorting, the rows not yet reached first, table order kept.
-  static std::vector<const EventCharacterGrowthData*> Ordered(const std::vector<const EventCharacterGrowthData*>& rows, int starTotal,
-                                                              bool enableSort);
+  static std::vector<const EventCharacterGrowthData*> Ordered(const std::vector<const EventCharacterGrowthData*>& rows,
+                                                              int starTotal, bool enableSort);
   static void TestOpenEventCharacterGrowthRewardPopup(const std::vector<const EventCharacterGrowthData*>& rows);
 
   const std::vector<engine::Ref<EventCharacterGrowthListContent>>& Rows() const { return m_rows; }

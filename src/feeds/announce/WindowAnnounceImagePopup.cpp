@@ -52,7 +52,9 @@ bool AnnounceImageViewLog::AddViewId(const std::vector<int>& ids) {
   return added;
 }
 
-bool AnnounceImageViewLog::IsViewed(int id) const { return std::find(m_viewIds.begin(), m_viewIds.end(), id) != m_viewIds.end(); }
+bool AnnounceImageViewLog::IsViewed(int id) const {
+  return std::find(m_viewIds.begin(), m_viewIds.end(), id) != m_viewIds.end();
+}
 
 // ---- page
 
@@ -95,9 +97,10 @@ WindowAnnounceImagePopup::Rows WindowAnnounceImagePopup::NewRows(const AnnounceI
   return rows;
 }
 
-std::shared_ptr<CoroutineRunner> WindowAnnounceImagePopup::CreateAsync(std::function<void(engine::Ref<WindowAnnounceImagePopup>)> callback) {
-  return WindowPageManager::CreateWindowAsync<WindowAnnounceImagePopup>(PrefabPath, std::move(callback), CanvasCoverManager::Type::None,
-                                                                       true);
+std::shared_ptr<CoroutineRunner> WindowAnnounceImagePopup::CreateAsync(
+    std::function<void(engine::Ref<WindowAnnounceImagePopup>)> callback) {
+  return WindowPageManager::CreateWindowAsync<WindowAnnounceImagePopup>(PrefabPath, std::move(callback),
+                                                                        CanvasCoverManager::Type::None, true);
 }
 
 std::shared_ptr<CoroutineRunner> WindowAnnounceImagePopup::Open(const Rows& dataList) {
@@ -116,14 +119,15 @@ engine::Routine WindowAnnounceImagePopup::OpenNew(std::shared_ptr<AnnounceImageV
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, true);
   auto popup = std::make_shared<engine::Ref<WindowAnnounceImagePopup>>();
   auto delivered = std::make_shared<bool>(false);
-  std::shared_ptr<CoroutineRunner> building = CreateAsync([popup, delivered, rows](engine::Ref<WindowAnnounceImagePopup> made) {
-    *delivered = true;
-    if (auto c = CanvasCoverManager::Instance()) c->SetActiveCover(CanvasCoverManager::Type::CanvasCover, false);
-    if (made == nullptr) return;
-    *popup = made;
-    made->Setup(rows);
-    made->OpenPage();
-  });
+  std::shared_ptr<CoroutineRunner> building =
+      CreateAsync([popup, delivered, rows](engine::Ref<WindowAnnounceImagePopup> made) {
+        *delivered = true;
+        if (auto c = CanvasCoverManager::Instance()) c->SetActiveCover(CanvasCoverManager::Type::CanvasCover, false);
+        if (made == nullptr) return;
+        *popup = made;
+        made->Setup(rows);
+        made->OpenPage();
+      });
   while (building != nullptr && building->IsRunning()) co_yield nullptr;
   if (*popup == nullptr) {
     // The page manager dropped the popup (the menu state changed): nothing was shown.
@@ -157,9 +161,12 @@ void WindowAnnounceImagePopup::Setup(const Rows& dataList) {
     std::vector<engine::Ref<engine::GameObject>> pages;
     for (const auto& content : m_contents) pages.push_back(engine::Ref<engine::GameObject>(content->gameObject()));
     engine::Ref<WindowAnnounceImagePopup> self(this);
-    m_carousel->Setup(pages, [self] {
-      if (self != nullptr) self->Close();
-    }, false);
+    m_carousel->Setup(
+        pages,
+        [self] {
+          if (self != nullptr) self->Close();
+        },
+        false);
   }
   m_watchedIndex = -2;
 }
@@ -171,7 +178,8 @@ void WindowAnnounceImagePopup::InstantiateContent() {
     return;
   }
   for (std::size_t i = 0; i < m_dataList.size(); ++i) {
-    engine::Ref<AnnounceImageScrollContent> page = engine::Instantiate(m_contentOrigin, m_contentOrigin->transform()->parent());
+    engine::Ref<AnnounceImageScrollContent> page =
+        engine::Instantiate(m_contentOrigin, m_contentOrigin->transform()->parent());
     if (page == nullptr) continue;
     page->gameObject()->SetActive(true);
     page->Setup();
@@ -183,8 +191,8 @@ void WindowAnnounceImagePopup::InstantiateContent() {
 
 void WindowAnnounceImagePopup::OpenPage() {
   if (auto manager = WindowPageManager::Instance()) {
-    manager->OpenPage(engine::Ref<WindowPage>(this), WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main,
-                      false);
+    manager->OpenPage(engine::Ref<WindowPage>(this), WindowPageManager::Adjunct::PanelBackNoTouch,
+                      WindowPageManager::ParentType::Main, false);
   }
 }
 
@@ -214,7 +222,8 @@ void WindowAnnounceImagePopup::OnCurrentIndexChanged(int index) {
 }
 
 void WindowAnnounceImagePopup::SetPageNumText(int currentPage) {
-  if (m_pageNumText != nullptr) m_pageNumText->SetText(engine::text::Format(m_pageNumTextFormat, currentPage, static_cast<int>(m_dataList.size())));
+  if (m_pageNumText != nullptr)
+    m_pageNumText->SetText(engine::text::Format(m_pageNumTextFormat, currentPage, static_cast<int>(m_dataList.size())));
 }
 
 void WindowAnnounceImagePopup::ReserveImageByIndex(int index) {
@@ -224,7 +233,8 @@ void WindowAnnounceImagePopup::ReserveImageByIndex(int index) {
 }
 
 void WindowAnnounceImagePopup::LoadImageByIndex(int index) {
-  if (index < 0 || index >= static_cast<int>(m_dataList.size()) || static_cast<std::size_t>(index) >= m_contents.size()) return;
+  if (index < 0 || index >= static_cast<int>(m_dataList.size()) || static_cast<std::size_t>(index) >= m_contents.size())
+    return;
   const int key = m_dataList[static_cast<std::size_t>(index)].id;
   engine::Ref<AnnounceImageScrollContent> page = m_contents[static_cast<std::size_t>(index)];
   if (!m_loadStates.contains(key)) {

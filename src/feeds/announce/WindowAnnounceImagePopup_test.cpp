@@ -53,7 +53,8 @@ class AnnounceTest : public ::testing::Test {
   engine::Ref<WindowAnnounceImagePopup> MadePopup(int maxLoadCount) {
     auto popup = engine::GameObject::Create("Popup")->AddComponent<WindowAnnounceImagePopup>();
     auto holder = engine::GameObject::Create("Pages", popup->transform());
-    popup->m_contentOrigin = engine::GameObject::Create("Page", holder->transform())->AddComponent<AnnounceImageScrollContent>();
+    popup->m_contentOrigin =
+        engine::GameObject::Create("Page", holder->transform())->AddComponent<AnnounceImageScrollContent>();
     popup->m_contentOrigin->m_image = popup->m_contentOrigin->gameObject()->AddComponent<engine::Image>();
     popup->m_maxLoadCount = maxLoadCount;
     return popup;

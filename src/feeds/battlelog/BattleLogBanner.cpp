@@ -14,9 +14,9 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "quest/cleardeck/RowUnitDetail.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "quest/cleardeck/RowUnitDetail.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ std::u32string& SharedCommentBuilder() {
 
 void BattleLogQuestCategory::SetCategory(int category) {
   if (image == nullptr) return;
-  if (category < 0 || static_cast<std::size_t>(category) >= categories.size() || categories[static_cast<std::size_t>(category)].empty()) {
+  if (category < 0 || static_cast<std::size_t>(category) >= categories.size() ||
+      categories[static_cast<std::size_t>(category)].empty()) {
     engine::Debug::LogWarning("battle log: no category sprite for quest category " + std::to_string(category));
     return;
   }
@@ -155,8 +156,8 @@ void BattleLogBanner::Setup(engine::Ref<cRecycleScroll> recycleScroll, std::shar
                             bool buttonEnabled, std::function<void()> onReplayButton, InfoAction onShareButton,
                             InfoAction onUnshareButton, InfoAction setReadedAction) {
   if (m_bottomAreaCanvasGroup != nullptr) {
-    m_bottomAreaTransform = engine::Ref<engine::RectTransform>(
-        dynamic_cast<engine::RectTransform*>(m_bottomAreaCanvasGroup->transform()));
+    m_bottomAreaTransform =
+        engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(m_bottomAreaCanvasGroup->transform()));
   }
   if (m_defaultBottomRect == engine::Rect{}) m_defaultBottomRect = BottomRectInRow();
   m_infoData = node != nullptr ? node->Info : nullptr;
@@ -169,11 +170,13 @@ void BattleLogBanner::Setup(engine::Ref<cRecycleScroll> recycleScroll, std::shar
   SetLogText(questName, quest.Name());
 
   const BannerType type = GetBannerType(quest);
-  if (questResult != nullptr) questResult->gameObject()->SetActive(type == BannerType::Default || type == BannerType::TrainingEvent);
+  if (questResult != nullptr)
+    questResult->gameObject()->SetActive(type == BannerType::Default || type == BannerType::TrainingEvent);
   if (questStar != nullptr) questStar->gameObject()->SetActive(type == BannerType::Default);
   ShowLogPart(questKillCount, type == BannerType::EndlessChallenge || type == BannerType::EveryonesKill);
   ShowLogPart(trainingRank, type == BannerType::TrainingEvent);
-  const std::string resultText = LogMessageText(info.Rank() >= 1 ? eMessage::BATTLE_LOG_WIN_LABEL : eMessage::BATTLE_LOG_LOSS_LABEL);
+  const std::string resultText =
+      LogMessageText(info.Rank() >= 1 ? eMessage::BATTLE_LOG_WIN_LABEL : eMessage::BATTLE_LOG_LOSS_LABEL);
   switch (type) {
     case BannerType::Default:
       if (questCategory != nullptr) questCategory->SetCategory(static_cast<int>(quest.Category()));
@@ -219,7 +222,8 @@ void BattleLogBanner::Setup(engine::Ref<cRecycleScroll> recycleScroll, std::shar
   m_setReadedAction = std::move(setReadedAction);
   SetEnableIconButton(false);
   FoldableScrollContentBase::Setup(std::move(recycleScroll), node);
-  if (m_derivedBehaviour != nullptr) m_derivedBehaviour->Setup(engine::Ref<BattleLogBanner>(this), node, buttonEnabled, m_setReadedAction);
+  if (m_derivedBehaviour != nullptr)
+    m_derivedBehaviour->Setup(engine::Ref<BattleLogBanner>(this), node, buttonEnabled, m_setReadedAction);
 }
 
 void BattleLogBanner::SetLikeText(std::optional<int> count) {
@@ -328,7 +332,8 @@ void BattleLogBanner::UpdateAppearance() {
 
 // ---- the shared-log part
 
-void BattleLogBanner::DerivedBase::Setup(engine::Ref<BattleLogBanner>, std::shared_ptr<BattleLogBannerNode>, bool, InfoAction) {
+void BattleLogBanner::DerivedBase::Setup(engine::Ref<BattleLogBanner>, std::shared_ptr<BattleLogBannerNode>, bool,
+                                         InfoAction) {
   engine::Debug::LogError("battle log: a row part without its own setup");
 }
 
@@ -410,19 +415,19 @@ void BattleLogShareBanner::OnDeckCopyButton() {
 void BattleLogShareBanner::OpenNotCopyPopup() { OpenMessage(eMessage::NOT_EXIST_COPY_UNIT_NOT_DECK_COPY); }
 
 void BattleLogShareBanner::OpenMessage(eMessage key) {
-  WindowMessagePopupManager::BaseOkWindow(PopupOrder, cMessageExpand::GetMessage(key), LogMessageText(eMessage::COMMON_CLOSE),
-                                          nullptr, nullptr);
+  WindowMessagePopupManager::BaseOkWindow(PopupOrder, cMessageExpand::GetMessage(key),
+                                          LogMessageText(eMessage::COMMON_CLOSE), nullptr, nullptr);
 }
 
 void BattleLogShareBanner::OpenCopyQuestion(const std::string& userName, std::function<void()> yes) {
-  const MessageData text = cMessageExpand::GetMessage(eMessage::SHARE_USER_DECK_COPY, {engine::text::EscapeMarkup(userName)});
-  WindowMessagePopupManager::BaseYesNoWindow(PopupOrder, text, LogMessageText(eMessage::COMMON_BUTTON_YES),
-                                             LogMessageText(eMessage::COMMON_BUTTON_NO), std::move(yes), nullptr,
-                                             [](engine::Ref<WindowMessagePopup> popup) {
-                                               if (popup == nullptr) return;
-                                               popup->SetEnableAutoSizing(true);
-                                               popup->SetEnableWordWrapping(false);
-                                               popup->OpenPage(WindowPageManager::Adjunct::PanelBack,
-                                                               WindowPageManager::ParentType::Main);
-                                             });
+  const MessageData text =
+      cMessageExpand::GetMessage(eMessage::SHARE_USER_DECK_COPY, {engine::text::EscapeMarkup(userName)});
+  WindowMessagePopupManager::BaseYesNoWindow(
+      PopupOrder, text, LogMessageText(eMessage::COMMON_BUTTON_YES), LogMessageText(eMessage::COMMON_BUTTON_NO),
+      std::move(yes), nullptr, [](engine::Ref<WindowMessagePopup> popup) {
+        if (popup == nullptr) return;
+        popup->SetEnableAutoSizing(true);
+        popup->SetEnableWordWrapping(false);
+        popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+      });
 }

@@ -119,9 +119,9 @@ class BattleLogBanner : public engine::Cloneable<BattleLogBanner, FoldableScroll
   void ActUpdateNodeSizeInTemplate();
   void OnToggleFold() override;
   void ActUpdateNodeSize() override;
-  virtual void Setup(engine::Ref<cRecycleScroll> recycleScroll, std::shared_ptr<BattleLogBannerNode> node, bool buttonEnabled,
-                     std::function<void()> onReplayButton, InfoAction onShareButton, InfoAction onUnshareButton,
-                     InfoAction setReadedAction);
+  virtual void Setup(engine::Ref<cRecycleScroll> recycleScroll, std::shared_ptr<BattleLogBannerNode> node,
+                     bool buttonEnabled, std::function<void()> onReplayButton, InfoAction onShareButton,
+                     InfoAction onUnshareButton, InfoAction setReadedAction);
   using FoldableScrollContentBase::Setup;
 
   static BannerType GetBannerType(const QuestData& questData);

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 constexpr int kMineTab = static_cast<int>(HomeWindowPageBattleLog::LogType::Mine);
 constexpr int kShareTab = static_cast<int>(HomeWindowPageBattleLog::LogType::Share);
 
@@ -65,13 +64,26 @@ void BattleLogPageAccessServer::Share(const std::string& fileName, bool isFriend
   const auto access = PageAccess();
   if (access == nullptr) return;
   access->ShareBattleLog(
-      fileName, isFriendOnly, comment, [done](auto) { if (done) done(true); }, [done](std::exception_ptr) { if (done) done(false); });
+      fileName, isFriendOnly, comment,
+      [done](auto) {
+        if (done) done(true);
+      },
+      [done](std::exception_ptr) {
+        if (done) done(false);
+      });
 }
 
 void BattleLogPageAccessServer::Unshare(const std::string& fileName, std::function<void(bool)> done) {
   const auto access = PageAccess();
   if (access == nullptr) return;
-  access->UnshareBattleLog(fileName, [done](auto) { if (done) done(true); }, [done](std::exception_ptr) { if (done) done(false); });
+  access->UnshareBattleLog(
+      fileName,
+      [done](auto) {
+        if (done) done(true);
+      },
+      [done](std::exception_ptr) {
+        if (done) done(false);
+      });
 }
 
 void BattleLogPageAccessServer::Like(const std::vector<pav::api::LikeBattleLog>& entries, std::function<void(bool)> done) {
@@ -80,7 +92,14 @@ void BattleLogPageAccessServer::Like(const std::vector<pav::api::LikeBattleLog>&
     if (done) done(false);
     return;
   }
-  access->LikeBattleLog(entries, [done](auto) { if (done) done(true); }, [done](std::exception_ptr) { if (done) done(false); });
+  access->LikeBattleLog(
+      entries,
+      [done](auto) {
+        if (done) done(true);
+      },
+      [done](std::exception_ptr) {
+        if (done) done(false);
+      });
 }
 
 void BattleLogPageAccessServer::UpdateReminder(int revisionSeconds, int) {
@@ -181,7 +200,8 @@ bool HomeWindowPageBattleLog::IsExpired(engine::DateTime createdAt, engine::Date
   return static_cast<long long>(span.TotalDays()) > ExpireDays;
 }
 
-void HomeWindowPageBattleLog::UpdateInfos(const InfoList& battleLogs, const InfoList& shareBattleLogs, bool clearLoaderQueue) {
+void HomeWindowPageBattleLog::UpdateInfos(const InfoList& battleLogs, const InfoList& shareBattleLogs,
+                                          bool clearLoaderQueue) {
   State(LogType::Mine).Logs = battleLogs;
   State(LogType::Share).Logs = shareBattleLogs;
   const engine::DateTime now = ClientTime::Now();
@@ -191,7 +211,8 @@ void HomeWindowPageBattleLog::UpdateInfos(const InfoList& battleLogs, const Info
     for (const auto& info : state.Logs) {
       if (info != nullptr && !IsExpired(info->CreatedAt(), now)) shown.push_back(info);
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const InfoPtr& a, const InfoPtr& b) { return a->CreatedAt() > b->CreatedAt(); });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const InfoPtr& a, const InfoPtr& b) { return a->CreatedAt() > b->CreatedAt(); });
     const engine::Rect rect = TemplateRect(tab);
     std::vector<NodePtr> nodes;
     for (const auto& info : shown) {
@@ -310,12 +331,20 @@ void HomeWindowPageBattleLog::SetupBanner(engine::Ref<BattleLogBanner> banner, c
   }
   banner->Setup(
       engine::Ref<cRecycleScroll>(tabDatas[static_cast<std::size_t>(tab)].Scroll.get()), node, enabled, replay,
-      [self](InfoPtr i) { if (self != nullptr) self->OnShareButton(i); },
-      [self](InfoPtr i) { if (self != nullptr) self->OnUnshareButton(i); },
-      [self](InfoPtr i) { if (self != nullptr) self->SetReaded(i); });
+      [self](InfoPtr i) {
+        if (self != nullptr) self->OnShareButton(i);
+      },
+      [self](InfoPtr i) {
+        if (self != nullptr) self->OnUnshareButton(i);
+      },
+      [self](InfoPtr i) {
+        if (self != nullptr) self->SetReaded(i);
+      });
   tabDatas[static_cast<std::size_t>(tab)].State->BannerLoaderQueue->Enqueue(banner, node, self);
   if (auto share = engine::RefCast<BattleLogShareBanner>(banner->DerivedBehaviour())) {
-    share->SetCallbacks([self](InfoPtr i) { if (self != nullptr) self->OnDeckCopyButton(i); });
+    share->SetCallbacks([self](InfoPtr i) {
+      if (self != nullptr) self->OnDeckCopyButton(i);
+    });
   }
 }
 
@@ -353,14 +382,13 @@ void HomeWindowPageBattleLog::PlayToast(const std::string& text) {
 }
 
 void HomeWindowPageBattleLog::ShowMessagePopup(const MessageData& message) {
-  WindowMessagePopupManager::BaseOkWindow(MessagePopupOrder, message,
-                                          cMessageExpand::GetMessage(eMessage::COMMON_CLOSE).message(), nullptr,
-                                          [](engine::Ref<WindowMessagePopup> popup) {
-                                            if (popup != nullptr) {
-                                              popup->OpenPage(WindowPageManager::Adjunct::PanelBack,
-                                                              WindowPageManager::ParentType::Main);
-                                            }
-                                          });
+  WindowMessagePopupManager::BaseOkWindow(
+      MessagePopupOrder, message, cMessageExpand::GetMessage(eMessage::COMMON_CLOSE).message(), nullptr,
+      [](engine::Ref<WindowMessagePopup> popup) {
+        if (popup != nullptr) {
+          popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      });
 }
 
 engine::Ref<BattleLogBanner> HomeWindowPageBattleLog::GetBannerByInfo(const InfoPtr& info) const {
@@ -368,7 +396,9 @@ engine::Ref<BattleLogBanner> HomeWindowPageBattleLog::GetBannerByInfo(const Info
     if (tab.Scroll == nullptr || !tab.Scroll->gameObject()->activeSelf()) continue;
     for (const auto& node : tab.State->Nodes) {
       if (node->Info != info) continue;
-      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node)); row != nullptr && row->Node() == node) return row;
+      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node));
+          row != nullptr && row->Node() == node)
+        return row;
     }
   }
   return nullptr;
@@ -380,7 +410,8 @@ void HomeWindowPageBattleLog::UpdateBanner(const InfoPtr& info) {
     if (tab.Scroll == nullptr) continue;
     for (const auto& node : tab.State->Nodes) {
       if (node->Info != info) continue;
-      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node)); row != nullptr && row->Node() == node) {
+      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node));
+          row != nullptr && row->Node() == node) {
         row->UpdateAppearance();
       }
     }
@@ -481,8 +512,8 @@ void HomeWindowPageBattleLog::OnUnshareButton(const InfoPtr& info) {
 }
 
 void HomeWindowPageBattleLog::OpenUnshareConfirm(std::function<void()> onDecide) {
-  WindowMessagePopupManager::OpenBattleLogUnshareConfirm(GetSortingOrderOpt().value_or(0) + ConfirmOrderStep, std::move(onDecide),
-                                                         nullptr);
+  WindowMessagePopupManager::OpenBattleLogUnshareConfirm(GetSortingOrderOpt().value_or(0) + ConfirmOrderStep,
+                                                         std::move(onDecide), nullptr);
 }
 
 void HomeWindowPageBattleLog::OpenUnsharedNotice() {

@@ -29,7 +29,8 @@ class cToggleButtonGroup;
 class IBattleLogPageServer {
  public:
   virtual ~IBattleLogPageServer() = default;
-  virtual void Share(const std::string& fileName, bool isFriendOnly, const std::string& comment, std::function<void(bool)> done) = 0;
+  virtual void Share(const std::string& fileName, bool isFriendOnly, const std::string& comment,
+                     std::function<void(bool)> done) = 0;
   virtual void Unshare(const std::string& fileName, std::function<void(bool)> done) = 0;
   virtual void Like(const std::vector<pav::api::LikeBattleLog>& entries, std::function<void(bool)> done) = 0;
   virtual void UpdateReminder(int revisionSeconds, int revision) = 0;
@@ -38,7 +39,8 @@ class IBattleLogPageServer {
 // The calls over the access manager.
 class BattleLogPageAccessServer : public IBattleLogPageServer {
  public:
-  void Share(const std::string& fileName, bool isFriendOnly, const std::string& comment, std::function<void(bool)> done) override;
+  void Share(const std::string& fileName, bool isFriendOnly, const std::string& comment,
+             std::function<void(bool)> done) override;
   void Unshare(const std::string& fileName, std::function<void(bool)> done) override;
   void Like(const std::vector<pav::api::LikeBattleLog>& entries, std::function<void(bool)> done) override;
   void UpdateReminder(int revisionSeconds, int revision) override;

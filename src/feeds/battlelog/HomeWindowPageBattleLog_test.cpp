@@ -4,11 +4,11 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/social/Friend.h"
-#include "feeds/battlelog/cFollowStateView.h"
 #include "battle/scene/battlelog/BattleLogInfo.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/text/Markup.h"
+#include "feeds/battlelog/cFollowStateView.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefineManager.h"
@@ -32,7 +32,8 @@ struct Sent {
 class RecordingLogServer : public IBattleLogPageServer {
  public:
   explicit RecordingLogServer(std::shared_ptr<Sent> sent) : m_sent(std::move(sent)) {}
-  void Share(const std::string& fileName, bool isFriendOnly, const std::string& comment, std::function<void(bool)> done) override {
+  void Share(const std::string& fileName, bool isFriendOnly, const std::string& comment,
+             std::function<void(bool)> done) override {
     m_sent->calls.push_back("share " + fileName + (isFriendOnly ? " friends " : " all ") + comment);
     m_sent->shareDone = std::move(done);
   }
@@ -247,7 +248,8 @@ TEST_F(BattleLogRowTest, CommentsBreakOnceAfterTheOneLineLimit) {
   EXPECT_EQ(BattleLogShareBanner::BreakComment(sixteen + "b", 16), sixteen + "\nb");
   EXPECT_EQ(BattleLogShareBanner::BreakComment(sixteen + std::string(24, 'c'), 16), sixteen + "\n" + std::string(24, 'c'));
   // Characters, not bytes.
-  EXPECT_EQ(BattleLogShareBanner::BreakComment("あいうえおかきくけこさしすせそたち", 16), "あいうえおかきくけこさしすせそた\nち");
+  EXPECT_EQ(BattleLogShareBanner::BreakComment("あいうえおかきくけこさしすせそたち", 16),
+            "あいうえおかきくけこさしすせそた\nち");
 }
 
 TEST_F(BattleLogRowTest, ARowShowsTheResultLikesAndTheSharersTextsEscaped) {
@@ -263,7 +265,8 @@ TEST_F(BattleLogRowTest, ARowShowsTheResultLikesAndTheSharersTextsEscaped) {
   row->m_derivedBehaviour = share;
 
   const auto lost = Shared("lost", TimeSpan(0, 1, 0, 0), 100, false, "<i>gg</i>", 120000);
-  row->Setup(nullptr, std::make_shared<BattleLogBannerNode>(lost, engine::Vector2{100, 100}), true, nullptr, nullptr, nullptr, nullptr);
+  row->Setup(nullptr, std::make_shared<BattleLogBannerNode>(lost, engine::Vector2{100, 100}), true, nullptr, nullptr,
+             nullptr, nullptr);
   EXPECT_EQ(row->questResult->text(), "LOSS");
   EXPECT_EQ(row->m_likeText->text(), "99999");
   EXPECT_EQ(share->m_nameText->text(), engine::text::EscapeMarkup("<b>sharer</b>"));
@@ -282,8 +285,9 @@ TEST_F(BattleLogRowTest, ARowShowsTheResultLikesAndTheSharersTextsEscaped) {
   log.log_file_name = "won";
   log.rating = 3;
   log.created_at = SecondsAgo(TimeSpan(0, 1, 0, 0));
-  own->Setup(nullptr, std::make_shared<BattleLogBannerNode>(std::make_shared<BattleLogInfo>(log, nullptr, nullptr, nullptr),
-                                                            engine::Vector2{100, 100}),
+  own->Setup(nullptr,
+             std::make_shared<BattleLogBannerNode>(std::make_shared<BattleLogInfo>(log, nullptr, nullptr, nullptr),
+                                                   engine::Vector2{100, 100}),
              true, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(own->questResult->text(), "WIN");
   EXPECT_EQ(own->m_likeText->text(), "") << "an unshared log shows no count";

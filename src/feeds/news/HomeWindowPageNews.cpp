@@ -28,7 +28,8 @@ std::string PostedText(const INewsData& news) {
 
 void cNewsContent::ShowTag(const engine::Ref<engine::Transform>& tagList, NewsTag tag) {
   if (tagList == nullptr) return;
-  if (engine::Transform* marker = tagList->Find("Tag_" + std::to_string(static_cast<int>(tag)))) marker->gameObject()->SetActive(true);
+  if (engine::Transform* marker = tagList->Find("Tag_" + std::to_string(static_cast<int>(tag))))
+    marker->gameObject()->SetActive(true);
 }
 
 void cNewsContent::Setup(std::shared_ptr<INewsData> newsData, std::function<void(std::shared_ptr<INewsData>)> onClick) {
@@ -210,7 +211,8 @@ void NewsPageHandle::Open() {
   if (m_page == nullptr) return;
   m_opened = true;
   if (auto manager = WindowPageManager::Instance()) {
-    manager->OpenPage(engine::Ref<WindowPage>(m_page.get()), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+    manager->OpenPage(engine::Ref<WindowPage>(m_page.get()), WindowPageManager::Adjunct::PanelBack,
+                      WindowPageManager::ParentType::Main);
   }
 }
 
@@ -223,8 +225,9 @@ void RegisterNewsTemplateTypes() {
   using template_registration::Member;
   {
     using T = cNewsContent;
-    engine::ComponentRegistry::Register<T>("cNewsContent", {Member<T>("postedDateTimeText", &T::m_postedDateTimeText),
-                                                            Member<T>("titleText", &T::m_titleText), Member<T>("tagList", &T::m_tagList)});
+    engine::ComponentRegistry::Register<T>(
+        "cNewsContent", {Member<T>("postedDateTimeText", &T::m_postedDateTimeText), Member<T>("titleText", &T::m_titleText),
+                         Member<T>("tagList", &T::m_tagList)});
     Allow<T>("News.Content.OnClick", [](T& c) { c.OnClick(); });
   }
   {
@@ -238,9 +241,10 @@ void RegisterNewsTemplateTypes() {
   {
     using T = HomeWindowPageNews;
     engine::ComponentRegistry::Register<T>(
-        "HomeWindowPageNews", {Member<T>("carousel", &T::m_carousel), Member<T>("bannerSource", &T::m_bannerSource),
-                               Member<T>("noticeListContent", &T::noticeListContent), Member<T>("newsEmptyText", &T::m_newsEmptyText),
-                               Member<T>("bannerEmptyText", &T::m_bannerEmptyText)});
+        "HomeWindowPageNews",
+        {Member<T>("carousel", &T::m_carousel), Member<T>("bannerSource", &T::m_bannerSource),
+         Member<T>("noticeListContent", &T::noticeListContent), Member<T>("newsEmptyText", &T::m_newsEmptyText),
+         Member<T>("bannerEmptyText", &T::m_bannerEmptyText)});
     Allow<T>("News.List.OnCloseButton", [](T& c) { c.Close(); });
   }
 }

@@ -56,7 +56,8 @@ std::vector<std::shared_ptr<NewsData>> WebNewsDataRepository::ReadDocument(const
     // The designated zone is honoured; the time is kept on the game clock.
     const std::optional<engine::DateTime> posted = ClientTime::Parse(news.postedAt);
     if (!posted) throw std::runtime_error("news " + news.id + " has no posted time");
-    const NewsTag tag = news.tag >= 0 && news.tag <= static_cast<int>(NewsTag::Etc) ? static_cast<NewsTag>(news.tag) : NewsTag::None;
+    const NewsTag tag =
+        news.tag >= 0 && news.tag <= static_cast<int>(NewsTag::Etc) ? static_cast<NewsTag>(news.tag) : NewsTag::None;
     list.push_back(std::make_shared<NewsData>(news.id, *posted, tag, news.title, news.message, news.prw1, news.prw2));
   }
   Sort(list);
@@ -80,24 +81,25 @@ void WebNewsDataRepository::UpdateAsync(std::function<void(INewsDataRepository&)
   request.timeout = std::chrono::milliseconds(TimeoutMs > 0 ? TimeoutMs : TimeoutMilliseconds);
   request.maxBodyBytes = MaxNewsBytes;
   std::weak_ptr<WebNewsDataRepository> weak = weak_from_this();
-  m_request = engine::EngineRuntime::Http().Send(std::move(request), [weak, onComplete, fail, url = Url](const engine::net::HttpResult& result) {
-    if (result.Failed() || result.status >= 400) {
-      const std::string error = result.error.empty() ? "status " + std::to_string(result.status) : result.error;
-      engine::Debug::LogError("Faild to get news from " + url + ". " + error);
-      fail(error);
-      return;
-    }
-    const auto self = weak.lock();
-    if (self == nullptr) return;
-    try {
-      self->m_newsDataList = ReadDocument(result.BodyText());
-    } catch (const std::exception& e) {
-      self->m_newsDataList.clear();
-      fail(e.what());
-      return;
-    }
-    if (onComplete) onComplete(*self);
-  });
+  m_request = engine::EngineRuntime::Http().Send(
+      std::move(request), [weak, onComplete, fail, url = Url](const engine::net::HttpResult& result) {
+        if (result.Failed() || result.status >= 400) {
+          const std::string error = result.error.empty() ? "status " + std::to_string(result.status) : result.error;
+          engine::Debug::LogError("Faild to get news from " + url + ". " + error);
+          fail(error);
+          return;
+        }
+        const auto self = weak.lock();
+        if (self == nullptr) return;
+        try {
+          self->m_newsDataList = ReadDocument(result.BodyText());
+        } catch (const std::exception& e) {
+          self->m_newsDataList.clear();
+          fail(e.what());
+          return;
+        }
+        if (onComplete) onComplete(*self);
+      });
 }
 
 void NewsViewLog::SetLogNews(const std::vector<std::shared_ptr<INewsData>>& list) {

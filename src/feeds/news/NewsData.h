@@ -26,9 +26,15 @@ class INewsData {
 
 class NewsData : public INewsData {
  public:
-  NewsData(std::string id, engine::DateTime postedAt, NewsTag tag, std::string title, std::string message, int prw1, int prw2)
-      : m_id(std::move(id)), m_postedAt(postedAt), m_tag(tag), m_title(std::move(title)), m_message(std::move(message)),
-        Prw1(prw1), Prw2(prw2) {}
+  NewsData(std::string id, engine::DateTime postedAt, NewsTag tag, std::string title, std::string message, int prw1,
+           int prw2)
+      : m_id(std::move(id)),
+        m_postedAt(postedAt),
+        m_tag(tag),
+        m_title(std::move(title)),
+        m_message(std::move(message)),
+        Prw1(prw1),
+        Prw2(prw2) {}
   const std::string& Id() const override { return m_id; }
   engine::DateTime PostedDateTime() const override { return m_postedAt; }
   NewsTag Tag() const override { return m_tag; }
@@ -50,7 +56,8 @@ class NewsData : public INewsData {
 class INewsDataRepository {
  public:
   virtual ~INewsDataRepository() = default;
-  virtual void UpdateAsync(std::function<void(INewsDataRepository&)> onComplete, std::function<void(std::exception_ptr)> onError) = 0;
+  virtual void UpdateAsync(std::function<void(INewsDataRepository&)> onComplete,
+                           std::function<void(std::exception_ptr)> onError) = 0;
   virtual std::vector<std::shared_ptr<NewsData>> GetNewsDataList() const = 0;
 };
 
@@ -66,7 +73,8 @@ class WebNewsDataRepository : public INewsDataRepository, public std::enable_sha
   // The document's address under the configured asset host.
   static std::string DefaultUrl();
 
-  void UpdateAsync(std::function<void(INewsDataRepository&)> onComplete, std::function<void(std::exception_ptr)> onError) override;
+  void UpdateAsync(std::function<void(INewsDataRepository&)> onComplete,
+                   std::function<void(std::exception_ptr)> onError) override;
   std::vector<std::shared_ptr<NewsData>> GetNewsDataList() const override { return m_newsDataList; }
 
   // The entries of a news document, sorted; throws on a document that is not the expected JSON.

@@ -61,7 +61,8 @@ TEST_F(NewsTest, TheDocumentIsReadWithItsZoneAndABrokenOneIsRefused) {
 TEST_F(NewsTest, AnAddressOffTheAssetHostFailsWithoutARequest) {
   WebNewsDataRepository repository("https://elsewhere.example.com/news.json");
   bool failed = false;
-  repository.UpdateAsync([](INewsDataRepository&) { FAIL() << "no news from elsewhere"; }, [&](std::exception_ptr) { failed = true; });
+  repository.UpdateAsync([](INewsDataRepository&) { FAIL() << "no news from elsewhere"; },
+                         [&](std::exception_ptr) { failed = true; });
   EXPECT_TRUE(failed);
   EXPECT_TRUE(repository.GetNewsDataList().empty());
   EXPECT_EQ(WebNewsDataRepository::DefaultUrl(), "http://127.0.0.1:8080/assets/res/information/news/0/news.json");
@@ -130,9 +131,10 @@ TEST_F(MarkupTest, TextLinesFormBlocksThatElementLinesEnd) {
   parser.SourceText = plain;
   parser.SourceRichText = rich;
   EXPECT_EQ(Describe(parser.Parse(std::string("one\r\n\r\ntwo"))), std::vector<std::string>{"text:one\n\ntwo\n"});
-  EXPECT_EQ(Describe(parser.Parse(std::string("a\n\n{\"link\":\"https://www.example.com/x\"}\n b"))),
-            (std::vector<std::string>{"text:a\n\n", "text:" + pav::markup::UiMarkupParser::LinkMarkup("https://www.example.com/x", ""),
-                                      "text: b\n"}));
+  EXPECT_EQ(
+      Describe(parser.Parse(std::string("a\n\n{\"link\":\"https://www.example.com/x\"}\n b"))),
+      (std::vector<std::string>{
+          "text:a\n\n", "text:" + pav::markup::UiMarkupParser::LinkMarkup("https://www.example.com/x", ""), "text: b\n"}));
   EXPECT_TRUE(parser.Parse(std::string()).empty());
 }
 
@@ -140,10 +142,11 @@ TEST_F(MarkupTest, OneElementLineGivesOnePartAndABrokenOneNone) {
   pav::markup::UiMarkupParser parser;
   parser.SourceText = plain;
   parser.SourceRichText = rich;
-  const auto parts =
-      parser.Parse(std::string(R"({"link":"https://www.example.com/a","text":"Go","image":"x.png","local_image":"News/a.png"})"));
+  const auto parts = parser.Parse(
+      std::string(R"({"link":"https://www.example.com/a","text":"Go","image":"x.png","local_image":"News/a.png"})"));
   ASSERT_EQ(parts.size(), 1u);
-  EXPECT_EQ(Describe(parts)[0], "text:<u><link=\"https://www.example.com/a\">" + engine::text::EscapeMarkup("Go") + "</link></u>");
+  EXPECT_EQ(Describe(parts)[0],
+            "text:<u><link=\"https://www.example.com/a\">" + engine::text::EscapeMarkup("Go") + "</link></u>");
   EXPECT_NE(parts[0]->GetComponent<Hyperlink>(), nullptr);
   EXPECT_TRUE(parts[0]->activeSelf());
 
@@ -151,19 +154,23 @@ TEST_F(MarkupTest, OneElementLineGivesOnePartAndABrokenOneNone) {
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Faild to parse JsonElement. error="));
   EXPECT_TRUE(parser.Parse(std::string(R"({"local_image":"../secret.png"})")).empty()) << "not a bundle key";
   EXPECT_EQ(Describe(parser.Parse(std::string(R"({"image":"a.png"})"))), std::vector<std::string>{"picture:WebImage"});
-  EXPECT_EQ(pav::markup::UiMarkupParser::WebImageUrl("a.png"), "http://127.0.0.1:8080/assets/res/information/news/0/image/a.png");
+  EXPECT_EQ(pav::markup::UiMarkupParser::WebImageUrl("a.png"),
+            "http://127.0.0.1:8080/assets/res/information/news/0/image/a.png");
 }
 
 TEST_F(MarkupTest, LinksAndRichTextKeepOutsideMarkupOut) {
-  EXPECT_EQ(pav::markup::UiMarkupParser::LinkMarkup("https://www.example.com/?q=\"><b>", "<b>x</b>"),
-            "<u><link=\"https://www.example.com/?q=%22%3E%3Cb%3E\">" + engine::text::EscapeMarkup("<b>x</b>") + "</link></u>");
+  EXPECT_EQ(
+      pav::markup::UiMarkupParser::LinkMarkup("https://www.example.com/?q=\"><b>", "<b>x</b>"),
+      "<u><link=\"https://www.example.com/?q=%22%3E%3Cb%3E\">" + engine::text::EscapeMarkup("<b>x</b>") + "</link></u>");
   pav::markup::UiMarkupParser parser;
   parser.SourceText = plain;
   parser.UseRichText = true;
   EXPECT_TRUE(parser.Parse(std::string("hello")).empty()) << "rich text wanted, no rich template";
-  EXPECT_TRUE(parser.Parse(std::string(R"({"link":"https://www.example.com"})")).empty()) << "a link needs the rich template";
+  EXPECT_TRUE(parser.Parse(std::string(R"({"link":"https://www.example.com"})")).empty())
+      << "a link needs the rich template";
   parser.SourceRichText = rich;
-  EXPECT_EQ(Describe(parser.Parse(std::string("<b>hi</b>"))), std::vector<std::string>{"text:" + engine::text::EscapeMarkup("<b>hi</b>\n")});
+  EXPECT_EQ(Describe(parser.Parse(std::string("<b>hi</b>"))),
+            std::vector<std::string>{"text:" + engine::text::EscapeMarkup("<b>hi</b>\n")});
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "engine/json/Record.h"
 #include "engine/text/Markup.h"
-#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "feeds/news/WebPicture.h"
 #include "foundation/core/cConstData.h"

@@ -27,7 +27,8 @@ bool HasParentSegment(const std::string& path) {
 bool IsAssetHostUrl(const std::string& url) {
   const std::string base = cConstData::GetABPath();
   if (base.empty() || url.size() <= base.size() || url.compare(0, base.size(), base) != 0) return false;
-  if (!(base.starts_with("https://") || base.starts_with("http://127.0.0.1") || base.starts_with("http://localhost"))) return false;
+  if (!(base.starts_with("https://") || base.starts_with("http://127.0.0.1") || base.starts_with("http://localhost")))
+    return false;
   const std::string rest = url.substr(base.size());
   return rest.find('\\') == std::string::npos && rest.find('@') == std::string::npos && !HasParentSegment(rest);
 }
@@ -38,8 +39,8 @@ bool IsSafeResourceKey(const std::string& path) {
   return !HasParentSegment(path);
 }
 
-engine::net::HttpRequestHandle RequestPicture(const std::string& url,
-                                              std::function<void(std::optional<engine::TextureMetadata>, const std::string&)> done) {
+engine::net::HttpRequestHandle RequestPicture(
+    const std::string& url, std::function<void(std::optional<engine::TextureMetadata>, const std::string&)> done) {
   engine::net::HttpRequest request;
   request.url = url;
   request.timeout = std::chrono::milliseconds(PictureTimeoutMilliseconds);
@@ -50,12 +51,14 @@ engine::net::HttpRequestHandle RequestPicture(const std::string& url,
       done(std::nullopt, result.error.empty() ? "status " + std::to_string(result.status) : result.error);
       return;
     }
-    const std::optional<engine::TextureMetadata> picture = engine::json::FromText<engine::TextureMetadata>(result.BodyText());
+    const std::optional<engine::TextureMetadata> picture =
+        engine::json::FromText<engine::TextureMetadata>(result.BodyText());
     if (!picture) {
       done(std::nullopt, "the answer is not a picture");
       return;
     }
-    if (picture->width <= 0 || picture->height <= 0 || picture->width > MaxPicturePixels || picture->height > MaxPicturePixels) {
+    if (picture->width <= 0 || picture->height <= 0 || picture->width > MaxPicturePixels ||
+        picture->height > MaxPicturePixels) {
       done(std::nullopt, "the picture's size " + std::to_string(picture->width) + "x" + std::to_string(picture->height) +
                              " is out of bounds");
       return;

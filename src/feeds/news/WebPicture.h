@@ -23,7 +23,7 @@ bool IsAssetHostUrl(const std::string& url);
 bool IsSafeResourceKey(const std::string& path);
 
 // Fetches a picture's description and checks its size; done gets it, or none and the error text.
-engine::net::HttpRequestHandle RequestPicture(const std::string& url,
-                                              std::function<void(std::optional<engine::TextureMetadata>, const std::string& error)> done);
+engine::net::HttpRequestHandle RequestPicture(
+    const std::string& url, std::function<void(std::optional<engine::TextureMetadata>, const std::string& error)> done);
 
 }  // namespace feeds

@@ -74,7 +74,8 @@ eSortType MainSortOf(const std::shared_ptr<ISearchContext>& context) {
 
 // ---- server
 
-void PopularVoteAccessServer::Campaign(std::function<void(const pav::api::VotesCampaignInfo&, const pav::api::VoteRecord&)> done) {
+void PopularVoteAccessServer::Campaign(
+    std::function<void(const pav::api::VotesCampaignInfo&, const pav::api::VoteRecord&)> done) {
   const auto access = VoteAccess();
   if (access == nullptr) return;
   const PopularVoteState& state = VoteState();
@@ -147,9 +148,11 @@ std::vector<int> PopularVoteView::CardIdsOf(const std::vector<std::string>& rids
 
 void PopularVoteView::Open() {
   Server()->Campaign([](const pav::api::VotesCampaignInfo& campaign, const pav::api::VoteRecord& record) {
-    const std::vector<int> selection = CardIdsOf(record.choices ? *record.choices : record.past_choices.value_or(std::vector<std::string>{}));
+    const std::vector<int> selection =
+        CardIdsOf(record.choices ? *record.choices : record.past_choices.value_or(std::vector<std::string>{}));
     std::vector<std::shared_ptr<PopularVoteIconData>> candidates;
-    for (int id : CardIdsOf(campaign.candidates)) candidates.push_back(std::make_shared<PopularVoteIconData>(PopularVoteIconData::eIconType::Unit, id));
+    for (int id : CardIdsOf(campaign.candidates))
+      candidates.push_back(std::make_shared<PopularVoteIconData>(PopularVoteIconData::eIconType::Unit, id));
     const std::optional<engine::DateTime> end = ClientTime::FromUnixTimeSeconds(campaign.summary.end_at, true);
     const std::string period = end ? end->TryFormat("yyyy/MM/dd").value_or(std::string()) : std::string();
     const bool enable = record.voted_at == 0;
@@ -157,11 +160,13 @@ void PopularVoteView::Open() {
     const int voteId = record.vote_id;
     const int tickets = campaign.tickets;
     WindowPageManager::CreateWindowAsync<PopularVoteView>(
-        PrefabPath, [=](engine::Ref<PopularVoteView> page) {
+        PrefabPath,
+        [=](engine::Ref<PopularVoteView> page) {
           if (page == nullptr) return;
           page->Setup(candidates, selection, voteId, tickets, period, enable, first);
           if (auto manager = WindowPageManager::Instance()) {
-            manager->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+            manager->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack,
+                              WindowPageManager::ParentType::Main);
           }
         },
         // Behind the loading cover; a page asked for in a state the player has left is dropped.
@@ -170,8 +175,8 @@ void PopularVoteView::Open() {
 }
 
 void PopularVoteView::Setup(const std::vector<std::shared_ptr<PopularVoteIconData>>& iconDataList,
-                            const std::vector<int>& selectVoteIdList, int voteId, int limitSelectNum, const std::string& periodText,
-                            bool enableVote, bool isFirstPeriodVote) {
+                            const std::vector<int>& selectVoteIdList, int voteId, int limitSelectNum,
+                            const std::string& periodText, bool enableVote, bool isFirstPeriodVote) {
   if (m_fastToast != nullptr) m_fastToast->Init();
   m_popularVoteIconDataList = iconDataList;
   m_voteId = voteId;
@@ -184,13 +189,15 @@ void PopularVoteView::Setup(const std::vector<std::shared_ptr<PopularVoteIconDat
                               .message());
   }
   if (m_limitSelectCharaText != nullptr) {
-    m_limitSelectCharaText->SetText(cMessageExpand::GetMessage(eMessage::POPULAR_VOTE_ONE_DAY_SELECT_CHARACTER_TEXT, {limitSelectNum}).message());
+    m_limitSelectCharaText->SetText(
+        cMessageExpand::GetMessage(eMessage::POPULAR_VOTE_ONE_DAY_SELECT_CHARACTER_TEXT, {limitSelectNum}).message());
   }
 
   m_iconKeysDataList.clear();
   for (const auto& candidate : m_popularVoteIconDataList) {
     if (candidate == nullptr || candidate->IconType != PopularVoteIconData::eIconType::Unit) continue;
-    m_iconKeysDataList.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePlayerData(candidate->Id), candidate->Id));
+    m_iconKeysDataList.push_back(std::make_shared<cIconKeysDataUnit>(
+        eIconType::UnitList, GameDataBuilders::CreatePlayerData(candidate->Id), candidate->Id));
   }
   engine::XorShift128 random(FreshVoteSeed());
   ShuffleByKeys(m_iconKeysDataList, random);
@@ -346,7 +353,8 @@ void PopularVoteView::IconDraw(engine::Ref<cIconBase> icon) {
   auto unit = engine::RefCast<UnitIcon>(icon->GetIcon());
   if (unit == nullptr) return;
   const int id = CardIdOfIcon(icon->Data());
-  const bool selected = std::find(m_characterSelectIdList.begin(), m_characterSelectIdList.end(), id) != m_characterSelectIdList.end();
+  const bool selected =
+      std::find(m_characterSelectIdList.begin(), m_characterSelectIdList.end(), id) != m_characterSelectIdList.end();
   unit->UpdateSelectedText(selected);
   // A chosen unit is drawn dimmed.
   const engine::Color tint = selected ? engine::Color(0.5f, 0.5f, 0.5f, 1.f) : engine::Color::white();
@@ -375,8 +383,8 @@ void PopularVoteView::OnDecisionButton() {
 }
 
 void PopularVoteView::OpenConfirm(eMessage message, std::function<void()> onDecide) {
-  WindowMessagePopupManager::OpenPopularVoteConfirmPopup(cMessageExpand::GetMessage(message), ConfirmSortingOrder, std::move(onDecide),
-                                                         nullptr);
+  WindowMessagePopupManager::OpenPopularVoteConfirmPopup(cMessageExpand::GetMessage(message), ConfirmSortingOrder,
+                                                         std::move(onDecide), nullptr);
 }
 
 void PopularVoteView::RequestPopularVote() {
@@ -398,8 +406,9 @@ void PopularVoteView::OpenRewards(const std::vector<pav::api::ResourceDeliverRes
   };
   add(rewards);
   const int order = GetSortingOrderOpt().value_or(0) + RewardOrderStep;
-  WindowPageRewardItemViewBase::Open(items, WindowPageRewardItemViewBase::ParentType::Main, order, nullptr,
-                                     items.size() < 2 ? eRewardItemViewPopupWindowType::Single : eRewardItemViewPopupWindowType::Multi);
+  WindowPageRewardItemViewBase::Open(
+      items, WindowPageRewardItemViewBase::ParentType::Main, order, nullptr,
+      items.size() < 2 ? eRewardItemViewPopupWindowType::Single : eRewardItemViewPopupWindowType::Multi);
 }
 
 void PopularVoteView::OnRankingButton() {
@@ -420,7 +429,9 @@ void PopularVoteView::OnRankingButton() {
   Server()->Ranking(decide);
 }
 
-void PopularVoteView::OpenRanking(const std::vector<pav::api::VoteRankRecord>& records) { PopularVoteRankingView::Open(records, nullptr); }
+void PopularVoteView::OpenRanking(const std::vector<pav::api::VoteRankRecord>& records) {
+  PopularVoteRankingView::Open(records, nullptr);
+}
 
 engine::Routine PopularVoteView::ShowNewRanking(std::function<void()> done) {
   PopularVoteState& state = VoteState();
@@ -473,7 +484,8 @@ void RankingViewContent::Setup(const std::shared_ptr<RankingViewNode>& node) {
   SetupRank(node->Data->Rank);
   auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(node->IconKeysData);
   auto player = unit != nullptr ? std::dynamic_pointer_cast<PlayerData>(unit->UnitData) : nullptr;
-  if (m_nickNameText != nullptr) m_nickNameText->SetText("【" + (player != nullptr ? player->Nickname() : std::string()) + "】");
+  if (m_nickNameText != nullptr)
+    m_nickNameText->SetText("【" + (player != nullptr ? player->Nickname() : std::string()) + "】");
   if (m_nameText != nullptr) m_nameText->SetText(player != nullptr ? player->Name() : std::string());
   if (m_rateText != nullptr) m_rateText->SetText(engine::text::Format("{0:F2}", static_cast<double>(node->Data->Rate)));
   if (m_icon != nullptr && node->IconKeysData != nullptr) m_icon->Setup(node->IconKeysData);
@@ -485,7 +497,8 @@ void PopularVoteRankingView::OnCloned(const engine::CloneMap& map) {
   m_contentOrigin = map(m_contentOrigin);
 }
 
-std::vector<std::shared_ptr<PopularVoteIconData>> PopularVoteRankingView::IconDataOf(const std::vector<pav::api::VoteRankRecord>& records) {
+std::vector<std::shared_ptr<PopularVoteIconData>> PopularVoteRankingView::IconDataOf(
+    const std::vector<pav::api::VoteRankRecord>& records) {
   std::vector<std::shared_ptr<PopularVoteIconData>> out;
   for (const auto& record : records) {
     int id = 0;
@@ -500,18 +513,20 @@ std::vector<std::shared_ptr<PopularVoteIconData>> PopularVoteRankingView::IconDa
 std::shared_ptr<CoroutineRunner> PopularVoteRankingView::Open(const std::vector<pav::api::VoteRankRecord>& records,
                                                               std::function<void()> closeCallback) {
   const auto data = IconDataOf(records);
-  return WindowPageManager::CreateWindowAsync<PopularVoteRankingView>(PrefabPath, [data, closeCallback](engine::Ref<PopularVoteRankingView> view) {
-    if (view == nullptr) {
-      // Not made: the caller waiting for the close goes on.
-      if (closeCallback) closeCallback();
-      return;
-    }
-    if (closeCallback) view->AddFinishCloseFunction(closeCallback);
-    view->Setup(data);
-    if (auto manager = WindowPageManager::Instance()) {
-      manager->OpenPage(engine::Ref<WindowPage>(view.get()), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-    }
-  });
+  return WindowPageManager::CreateWindowAsync<PopularVoteRankingView>(
+      PrefabPath, [data, closeCallback](engine::Ref<PopularVoteRankingView> view) {
+        if (view == nullptr) {
+          // Not made: the caller waiting for the close goes on.
+          if (closeCallback) closeCallback();
+          return;
+        }
+        if (closeCallback) view->AddFinishCloseFunction(closeCallback);
+        view->Setup(data);
+        if (auto manager = WindowPageManager::Instance()) {
+          manager->OpenPage(engine::Ref<WindowPage>(view.get()), WindowPageManager::Adjunct::PanelBack,
+                            WindowPageManager::ParentType::Main);
+        }
+      });
 }
 
 void PopularVoteRankingView::Setup(const std::vector<std::shared_ptr<PopularVoteIconData>>& iconDataList) {
@@ -526,7 +541,8 @@ void PopularVoteRankingView::Setup(const std::vector<std::shared_ptr<PopularVote
   if (auto content = m_scroll->GetContent()) width = content->rect().width;
   m_scrollNodeList.clear();
   for (const auto& data : iconDataList) {
-    auto icon = std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePlayerData(data->Id), data->Id);
+    auto icon =
+        std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePlayerData(data->Id), data->Id);
     m_scrollNodeList.push_back(std::make_shared<RankingViewNode>(data, icon, engine::Vector2{width, height}));
   }
   engine::Ref<cPoolingScroll> scroll = m_scroll;
@@ -534,7 +550,8 @@ void PopularVoteRankingView::Setup(const std::vector<std::shared_ptr<PopularVote
   m_scroll->ContentCreateFunc = [scroll, origin]() -> cPoolingScroll::ContentRef {
     if (scroll == nullptr || origin == nullptr) return nullptr;
     engine::Ref<engine::RectTransform> content = scroll->GetContent();
-    engine::Ref<RankingViewContent> row = engine::Instantiate(origin, content != nullptr ? content.get() : origin->transform()->parent());
+    engine::Ref<RankingViewContent> row =
+        engine::Instantiate(origin, content != nullptr ? content.get() : origin->transform()->parent());
     if (row == nullptr) return nullptr;
     row->gameObject()->SetActive(true);
     return cPoolingScroll::ContentRef(row.get());
@@ -553,7 +570,8 @@ void RegisterVoteTemplateTypes() {
   using template_registration::Members;
   {
     using T = PopularVoteCharacterSlot;
-    engine::ComponentRegistry::Register<T>("PopularVoteCharacterSlot", {Member<T>("icon", &T::Icon), Member<T>("empty", &T::Empty)});
+    engine::ComponentRegistry::Register<T>("PopularVoteCharacterSlot",
+                                           {Member<T>("icon", &T::Icon), Member<T>("empty", &T::Empty)});
   }
   {
     using T = PopularVoteView;
@@ -581,8 +599,8 @@ void RegisterVoteTemplateTypes() {
   }
   {
     using T = PopularVoteRankingView;
-    engine::ComponentRegistry::Register<T>("PopularVoteRankingView",
-                                           {Member<T>("scroll", &T::m_scroll), Member<T>("contentOrigin", &T::m_contentOrigin)});
+    engine::ComponentRegistry::Register<T>(
+        "PopularVoteRankingView", {Member<T>("scroll", &T::m_scroll), Member<T>("contentOrigin", &T::m_contentOrigin)});
     Allow<T>("Vote.Ranking.OnCloseButton", [](T& c) { c.Close(); });
   }
 }

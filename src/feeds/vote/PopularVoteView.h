@@ -179,7 +179,8 @@ class PopularVoteRankingView : public engine::Cloneable<PopularVoteRankingView, 
   std::vector<std::shared_ptr<RankingViewNode>> m_scrollNodeList;
 
   static std::vector<std::shared_ptr<PopularVoteIconData>> IconDataOf(const std::vector<pav::api::VoteRankRecord>& records);
-  static std::shared_ptr<CoroutineRunner> Open(const std::vector<pav::api::VoteRankRecord>& records, std::function<void()> closeCallback);
+  static std::shared_ptr<CoroutineRunner> Open(const std::vector<pav::api::VoteRankRecord>& records,
+                                               std::function<void()> closeCallback);
   void Setup(const std::vector<std::shared_ptr<PopularVoteIconData>>& iconDataList);
   void OnCloned(const engine::CloneMap& map) override;
 };

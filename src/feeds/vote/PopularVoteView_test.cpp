@@ -17,7 +17,8 @@ namespace {
 class FakeVoteServer : public IPopularVoteServer {
  public:
   void Campaign(std::function<void(const pav::api::VotesCampaignInfo&, const pav::api::VoteRecord&)>) override {}
-  void Post(const std::vector<std::string>& choices, std::function<void(const std::vector<pav::api::ResourceDeliverResult>&)>) override {
+  void Post(const std::vector<std::string>& choices,
+            std::function<void(const std::vector<pav::api::ResourceDeliverResult>&)>) override {
     posted.push_back(choices);
   }
   void Ranking(std::function<void()> done) override {
@@ -89,7 +90,8 @@ TEST_F(PopularVoteTest, TicketsLimitTheSlotsAndTheChoicesAndTheVotePostsThemInOr
   view->DoSelectIcon(view->GetIconKeysData(101));
   view->DoSelectIcon(view->GetIconKeysData(103));
   EXPECT_EQ(view->toasts.size(), 1u) << "already chosen";
-  EXPECT_EQ(UserData::Instance()->PopularVoteState.SelectCardIdList(), (std::vector<int>{103, 101})) << "saved at each change";
+  EXPECT_EQ(UserData::Instance()->PopularVoteState.SelectCardIdList(), (std::vector<int>{103, 101}))
+      << "saved at each change";
 
   view->OnDecisionButton();
   ASSERT_EQ(server->posted.size(), 1u);
@@ -126,7 +128,8 @@ TEST_F(PopularVoteTest, TheSavedChoiceComesBackInTheSameVoteAndNotInAnother) {
 }
 
 TEST_F(PopularVoteTest, RanksAndRatiosReadFromTheRecords) {
-  const auto data = PopularVoteRankingView::IconDataOf({{1, "unit.card.101", 1234}, {2, "item.x", 10}, {9, "unit.card.102", 5}});
+  const auto data =
+      PopularVoteRankingView::IconDataOf({{1, "unit.card.101", 1234}, {2, "item.x", 10}, {9, "unit.card.102", 5}});
   ASSERT_EQ(data.size(), 2u);
   EXPECT_FLOAT_EQ(data[0]->Rate, 12.34f);
   EXPECT_EQ(data[1]->Rank, 9);

@@ -91,8 +91,7 @@ void TrackingService::Start() {
   });
 }
 
-void TrackingService::SendEvent(const std::string& eventId, const std::optional<Parameters>& parameters,
-                                bool oneTimeOnly) {
+void TrackingService::SendEvent(const std::string& eventId, const std::optional<Parameters>& parameters, bool oneTimeOnly) {
   if (eventId.empty()) return;
   TrackingService* installed = Implementation().get();
   if (installed == nullptr) {
@@ -135,8 +134,7 @@ void TrackingService::SendTutorialCompletionEvent(int tutorialProgress) {
 
 void TrackingService::SendPurchaseEvent(const std::string& productId, double price, const std::string&) {
   SendEvent("af_purchase",
-            Parameters{{"af_content_id", productId}, {"af_quantity", "1"}, {"af_revenue", DecimalText(price)}},
-            false);
+            Parameters{{"af_content_id", productId}, {"af_quantity", "1"}, {"af_revenue", DecimalText(price)}}, false);
   if (HasStonePaid(productId)) SendEvent("af_shop_buy", std::nullopt, true);
 }
 

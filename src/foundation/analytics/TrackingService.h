@@ -26,8 +26,7 @@ class TrackingService {
   virtual void ReloadHistoryImpl() = 0;
 
   // Installs NoTracking in place of any earlier implementation; the arguments are not used.
-  static void CreateInstance(const std::string& devKey, const std::string& appId,
-                             InstallAttributionReceiver* eventReceiver);
+  static void CreateInstance(const std::string& devKey, const std::string& appId, InstallAttributionReceiver* eventReceiver);
   // Installs a given implementation (an attribution service, or a recorder in tests).
   static void Install(std::unique_ptr<TrackingService> implementation);
   static bool IsInstalled();

@@ -54,7 +54,8 @@ TEST_F(TrackingServiceTest, EmptyIdsReachNoImplementation) {
 TEST_F(TrackingServiceTest, LevelThirtyGivesTheLevelAndTheRankEvent) {
   TrackingService::SendLevelAchievedEvent(30);
   TrackingService::SendLevelAchievedEvent(31);
-  EXPECT_EQ(tracking->events, (Events{"af_level_achieved af_level=30", "af_playerrank_30", "af_level_achieved af_level=31"}));
+  EXPECT_EQ(tracking->events,
+            (Events{"af_level_achieved af_level=30", "af_playerrank_30", "af_level_achieved af_level=31"}));
 }
 
 TEST_F(TrackingServiceTest, QuestClearCountsOnlyTheFirstClearOfListedQuests) {
@@ -95,9 +96,9 @@ TEST_F(TrackingServiceTest, TableDrivenEvents) {
   TrackingService::SendPresentUnitEvent(69);
   TrackingService::SendPresentUnitEvent(70);
   TrackingService::SendTutorialCompletionEvent(9999);
-  EXPECT_EQ(tracking->events, (Events{"af_welcome_loginbonus_4", "af_beginnermission2_3_clear",
-                                      "af_tutorial_scenario_0_1_clear once", "af_echidna_buy once",
-                                      "af_tutorial_completion af_tutorial_progress=9999"}));
+  EXPECT_EQ(tracking->events,
+            (Events{"af_welcome_loginbonus_4", "af_beginnermission2_3_clear", "af_tutorial_scenario_0_1_clear once",
+                    "af_echidna_buy once", "af_tutorial_completion af_tutorial_progress=9999"}));
 }
 
 TEST_F(TrackingServiceTest, PurchaseLeavesTheReceiptOutAndMarksPaidCurrency) {

@@ -23,8 +23,7 @@ class RecordingTracking : public TrackingService {
     return log;
   }
 
-  explicit RecordingTracking(std::shared_ptr<Log> log)
-      : m_log(std::move(log)), m_request(TrackingRequest::Instantiate()) {}
+  explicit RecordingTracking(std::shared_ptr<Log> log) : m_log(std::move(log)), m_request(TrackingRequest::Instantiate()) {}
   TrackingRequest& GetTrackingRequest() override { return *m_request; }
   void SendEventImpl(const std::string& eventId, const Parameters& parameters, bool oneTimeOnly) override {
     std::string line = eventId;

@@ -18,9 +18,7 @@ struct ClockState {
   std::unordered_map<std::string, DateTime> timestamps;
 };
 
-ClockState& State() {
-  return engine::ResettableStatic<ClockState>();
-}
+ClockState& State() { return engine::ResettableStatic<ClockState>(); }
 
 constexpr TimeSpan kDateChange{ClientTime::DateChangeTime * TimeSpan::TicksPerHour};
 
@@ -54,18 +52,11 @@ bool ClientTime::IsInRange(std::optional<DateTime> start, std::optional<DateTime
 std::optional<DateTime> ClientTime::FromUnixTimeSeconds(int64_t seconds, bool allowNull) {
   return Clock().FromUnixTimeSeconds(seconds, allowNull);
 }
-TimeSpan ClientTime::CalcTimeSpanFronNow(std::optional<DateTime> target) {
-  return Clock().CalcTimeSpanFromNow(target);
-}
-TimeSpan ClientTime::CalcTimeSpanToNow(std::optional<DateTime> target) {
-  return Clock().CalcTimeSpanToNow(target);
-}
-std::optional<DateTime> ClientTime::Parse(std::optional<std::string_view> timeStr) {
-  return Clock().Parse(timeStr);
-}
+TimeSpan ClientTime::CalcTimeSpanFronNow(std::optional<DateTime> target) { return Clock().CalcTimeSpanFromNow(target); }
+TimeSpan ClientTime::CalcTimeSpanToNow(std::optional<DateTime> target) { return Clock().CalcTimeSpanToNow(target); }
+std::optional<DateTime> ClientTime::Parse(std::optional<std::string_view> timeStr) { return Clock().Parse(timeStr); }
 
-std::optional<DateTime> ClientTime::ParseIfNull(std::optional<DateTime>& dst,
-                                                std::optional<std::string_view> timeStr) {
+std::optional<DateTime> ClientTime::ParseIfNull(std::optional<DateTime>& dst, std::optional<std::string_view> timeStr) {
   if (!dst) dst = Parse(timeStr);
   return dst;
 }

@@ -32,7 +32,7 @@ TEST_F(ClientTimeTest, WithoutServerTimeNowIsDeviceUtcPlusNine) {
 
 TEST_F(ClientTimeTest, ServerTimeIsCarriedForwardByRealTime) {
   DateTime::SetClockSource([] { return DateTime(2030, 1, 1); });  // a device clock that is wrong
-  const int64_t server = 1709325000;  // 2024-03-01 20:30:00 UTC
+  const int64_t server = 1709325000;                              // 2024-03-01 20:30:00 UTC
   ClientTime::SetServerTime(server);
   EXPECT_EQ(ClientTime::Now(), DateTime(2024, 3, 2, 5, 30, 0));
   world.Step(30, 1.f / 30.f);

@@ -7,8 +7,8 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/clock/cStaminaAccount.h"
+#include "foundation/routines/CoroutineRunner.h"
 
 // A recovery countdown (the account's stamina): ticks on a real-time interval, counts points
 // regained locally between server syncs and produces the countdown text.

@@ -86,8 +86,9 @@ TEST_F(cCountDownTimerTest, NormalModeTexts) {
   cCountDownTimer timer(account);
   std::vector<std::string> texts;
   const DateTime next = now + TimeSpan(0, 1, 2, 3, 900);
-  timer.Init(cCountDownTimer::CountDownData(10, 50, 1.f, now, [next](DateTime, const std::function<void()>&) { return next; },
-                                            [&](const std::string& t) { texts.push_back(t); }),
+  timer.Init(cCountDownTimer::CountDownData(
+                 10, 50, 1.f, now, [next](DateTime, const std::function<void()>&) { return next; },
+                 [&](const std::string& t) { texts.push_back(t); }),
              false);
   timer.StartCountDown(next);
   EXPECT_EQ(texts.back(), "1:02:03");
@@ -107,9 +108,9 @@ TEST_F(cCountDownTimerTest, FullRecoveryModeCountsToFull) {
   std::vector<std::string> texts;
   const DateTime lastPoint = now.AddSeconds(-200);  // the next point is 100 s away
   normal.Init(cCountDownTimer::CountDownData(10, 13, 1.f, lastPoint, Every(300), nullptr), false);
-  full.Init(cCountDownTimer::CountDownData(10, 10, 1.f, lastPoint, Every(300),
-                                           [&](const std::string& t) { texts.push_back(t); }),
-            true);
+  full.Init(
+      cCountDownTimer::CountDownData(10, 10, 1.f, lastPoint, Every(300), [&](const std::string& t) { texts.push_back(t); }),
+      true);
   OneSecond();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "0:11:40");

@@ -130,8 +130,7 @@ TEST_F(EffectiveTest, TargetEnvironmentOfEveryPlatform) {
   } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {5, true}, {6, false}};
   engine::Debug::ClearCaptured();
   for (const auto& c : cases) {
-    EXPECT_EQ(cTargetPlatformExpand::IsTargetEnvironment(static_cast<TargetPlatform>(c.platform)), c.expected)
-        << c.platform;
+    EXPECT_EQ(cTargetPlatformExpand::IsTargetEnvironment(static_cast<TargetPlatform>(c.platform)), c.expected) << c.platform;
   }
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }

@@ -86,8 +86,7 @@ void Global::AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, 
   AdjustSortingOrderTargetAndAllChildren(target, orderInLayer, orderInLayer);
 }
 
-void Global::AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, int minOrderInLayer,
-                                                     int maxOrderInLayer) {
+void Global::AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, int minOrderInLayer, int maxOrderInLayer) {
   if (target == nullptr) return;
   std::vector<engine::Renderer*> renderers;
   int lowest = std::numeric_limits<int>::max();
@@ -109,8 +108,8 @@ void Global::AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, 
       order = min;
     } else {
       // Multiplication first, in 128 bits: two 32-bit order spans can pass even 64 bits.
-      const __int128 offset = static_cast<__int128>(static_cast<int64_t>(renderer->sortingOrder()) - lowest) *
-                              (max - min) / (static_cast<int64_t>(highest) - lowest);
+      const __int128 offset = static_cast<__int128>(static_cast<int64_t>(renderer->sortingOrder()) - lowest) * (max - min) /
+                              (static_cast<int64_t>(highest) - lowest);
       order = min + static_cast<int64_t>(offset);
     }
     order = std::clamp<int64_t>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -118,9 +117,7 @@ void Global::AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, 
   }
 }
 
-void Global::SetCurrentSceneRoot(std::function<engine::Transform*()> provider) {
-  State().sceneRoot = std::move(provider);
-}
+void Global::SetCurrentSceneRoot(std::function<engine::Transform*()> provider) { State().sceneRoot = std::move(provider); }
 
 engine::Transform* Global::CreateLocalCanvas(std::string_view name, int sortLayer) {
   engine::Transform* parent = State().sceneRoot ? State().sceneRoot() : nullptr;
@@ -183,8 +180,7 @@ std::string Global::BuildSupportMailUrl(std::string_view title, std::string_view
   std::string userCode(UserCode);
   if (userCode.empty()) userCode = cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::UserId, std::string());
   const std::string subject =
-      cMessageExpand::GetMessage(eMessage::MAIL_TITLE, {gameTitle, std::string(), std::string(title), userCode})
-          .message();
+      cMessageExpand::GetMessage(eMessage::MAIL_TITLE, {gameTitle, std::string(), std::string(title), userCode}).message();
   const std::string device =
       engine::platform::SystemInfo::DeviceModel() + " " + engine::platform::SystemInfo::OperatingSystem();
   const std::string body = ReplaceTwoPlaceholders(message, device, GetGameVersion());

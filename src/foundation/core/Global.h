@@ -69,8 +69,7 @@ class Global {
   static void AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, int orderInLayer);
   // Rescales the subtree's renderer orders into [min, max], keeping their relative order; with
   // min = max it shifts them by min.
-  static void AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, int minOrderInLayer,
-                                                      int maxOrderInLayer);
+  static void AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, int minOrderInLayer, int maxOrderInLayer);
 
   // An empty object under the current scene's root (a scene root when none is known) whose
   // local z is sortLayer when that lies in 1..900, else 0.

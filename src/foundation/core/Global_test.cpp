@@ -1,5 +1,5 @@
-#include "engine/testing/SourceRoot.h"
 #include "foundation/core/Global.h"
+#include "engine/testing/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,11 @@
 
 namespace {
 
-std::string RepoPath(const std::string& relative) {
-  return (engine::testing::SourceRoot() / relative).string();
-}
+std::string RepoPath(const std::string& relative) { return (engine::testing::SourceRoot() / relative).string(); }
 
 class GlobalTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Settings::SetCurrent(engine::Settings::LoadFile(RepoPath("data/settings/local.json")));
-  }
+  void SetUp() override { engine::Settings::SetCurrent(engine::Settings::LoadFile(RepoPath("data/settings/local.json"))); }
   void LoadMessages(std::vector<cMessageData> rows) {
     cMessageDataTable t;
     t.table = std::move(rows);
@@ -157,10 +153,9 @@ TEST_F(GlobalTreeTest, FixedUpdateWaitOfZeroCallsAtOnce) {
   engine::Time::SetFixedDeltaTime(0.25f);
   int bySeconds = -1;
   int bySteps = -1;
-  auto seconds = CoroutineRunner::Run(
-      Global::WaitForFixedUpdateAction(1.1f, [&] { bySeconds = engine::Time::frameCount(); }));
-  auto steps = CoroutineRunner::Run(
-      Global::WaitForFixedUpdateAction(4, [&] { bySteps = engine::Time::frameCount(); }));
+  auto seconds =
+      CoroutineRunner::Run(Global::WaitForFixedUpdateAction(1.1f, [&] { bySeconds = engine::Time::frameCount(); }));
+  auto steps = CoroutineRunner::Run(Global::WaitForFixedUpdateAction(4, [&] { bySteps = engine::Time::frameCount(); }));
   ASSERT_TRUE(world.StepUntil([&] { return !seconds->IsRunning() && !steps->IsRunning(); }));
   EXPECT_EQ(bySeconds, bySteps);
   EXPECT_GT(bySeconds, 0);

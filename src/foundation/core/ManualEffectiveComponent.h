@@ -11,8 +11,8 @@
 class ManualEffectiveComponent : public engine::Cloneable<ManualEffectiveComponent, EffectiveBehaviour> {
  public:
   struct Targets {
-    std::vector<engine::Ref<engine::Graphic>> canvasRenderers;  // white when on, grey when off
-    std::vector<engine::Ref<engine::GameObject>> activeObjects;  // active exactly when on
+    std::vector<engine::Ref<engine::Graphic>> canvasRenderers;         // white when on, grey when off
+    std::vector<engine::Ref<engine::GameObject>> activeObjects;        // active exactly when on
     std::vector<engine::Ref<EffectiveBehaviour>> effectiveBehaviours;  // passed on/off
   };
 

@@ -20,10 +20,8 @@ CanvasCoverManager::Type SceneTypeExpand::GetLoadingCoverType(SceneType type) {
   switch (type) {
     case SceneType::Home:
     case SceneType::Game:
-    case SceneType::Sugoroku:
-      return CanvasCoverManager::Type::Tips;
-    default:
-      return CanvasCoverManager::Type::None;
+    case SceneType::Sugoroku: return CanvasCoverManager::Type::Tips;
+    default: return CanvasCoverManager::Type::None;
   }
 }
 

@@ -31,8 +31,7 @@ class SerializedMapping {
 class cSerializedMappingUtl {
  public:
   template <class TKey, class TValue>
-  static TValue GetOrDefault(const SerializedMapping<TKey, TValue>* mapping, const TKey& key,
-                             TValue defaultValue) {
+  static TValue GetOrDefault(const SerializedMapping<TKey, TValue>* mapping, const TKey& key, TValue defaultValue) {
     TValue value{};
     if (mapping != nullptr && mapping->TryGet(key, value)) return value;
     return defaultValue;

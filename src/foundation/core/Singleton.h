@@ -30,7 +30,8 @@ class Singleton {
  public:
   static const std::shared_ptr<T>& Instance() {
     const std::shared_ptr<T>& slot = Slot();
-    if (slot == nullptr) [[unlikely]] return Make();
+    if (slot == nullptr) [[unlikely]]
+      return Make();
     return slot;
   }
 

@@ -84,9 +84,8 @@ class SceneSingletonTest : public ::testing::Test {
   engine::testing::World world;
   void SetUp() override {
     g_hooks = {};
-    engine::SceneManager::RegisterScene("boot", [](engine::Scene) {
-      engine::GameObject::Create("Managers")->AddComponent<Manager>();
-    });
+    engine::SceneManager::RegisterScene(
+        "boot", [](engine::Scene) { engine::GameObject::Create("Managers")->AddComponent<Manager>(); });
     engine::SceneManager::RegisterScene("title", [](engine::Scene) { engine::GameObject::Create("Title"); });
   }
 };

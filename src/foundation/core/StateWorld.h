@@ -17,7 +17,8 @@ class StateWorld {
 
   static StateWorld& Current() {
     StateWorld* world = tCurrent;
-    if (world == nullptr) [[unlikely]] return CurrentDefault();
+    if (world == nullptr) [[unlikely]]
+      return CurrentDefault();
     return *world;
   }
 
@@ -30,7 +31,8 @@ class StateWorld {
   std::shared_ptr<T>& Slot() {
     const std::size_t id = SlotId<Tag>();
     void* slot = id < m_slots.size() ? m_slots[id] : nullptr;
-    if (slot == nullptr) [[unlikely]] slot = NewSlot(id, std::make_unique<Holder<T>>());
+    if (slot == nullptr) [[unlikely]]
+      slot = NewSlot(id, std::make_unique<Holder<T>>());
     return *static_cast<std::shared_ptr<T>*>(slot);
   }
 
@@ -77,6 +79,7 @@ template <class T>
 T& WorldStatic() {
   struct StaticTag;
   std::shared_ptr<T>& slot = StateWorld::Current().Slot<StaticTag, T>();
-  if (slot == nullptr) [[unlikely]] slot = std::make_shared<T>();
+  if (slot == nullptr) [[unlikely]]
+    slot = std::make_shared<T>();
   return *slot;
 }

@@ -43,8 +43,8 @@ std::string cConstData::GetFLPath() {
 bool cConstData::IsSafeVersion(std::string_view version) {
   if (version == "." || version == "..") return false;
   for (char c : version) {
-    const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
-                    c == '_' || c == '-';
+    const bool ok =
+        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' || c == '-';
     if (!ok) return false;
   }
   return true;

@@ -12,8 +12,8 @@ namespace {
 
 TEST(cConstDataTest, HumanReadableSizes) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0, "0.00 B"},          {1024, "1024.00 B"},         {1536, "1.50 KB"},
-      {1048577, "1.00 MB"},   {104857600, "100.00 MB"},    {1024.0 * 1024 * 1024 * 4096, "4096.00 GB"},
+      {0, "0.00 B"},        {1024, "1024.00 B"},      {1536, "1.50 KB"},
+      {1048577, "1.00 MB"}, {104857600, "100.00 MB"}, {1024.0 * 1024 * 1024 * 4096, "4096.00 GB"},
   };
   for (const auto& [size, text] : cases) EXPECT_EQ(cConstData::ToHumanReadableSize(size, 0, 1024), text) << size;
 }
@@ -34,7 +34,8 @@ TEST(cConstDataTest, AMissingAddressIsLoggedAndEmpty) {
 
 TEST(cConstDataTest, SafeVersions) {
   for (const char* ok : {"", "1", "1.2.3", "v_2-b", "ABC"}) EXPECT_TRUE(cConstData::IsSafeVersion(ok)) << ok;
-  for (const char* bad : {"..", ".", "1/2", "..\\x", "a b", "1?x", "%2e%2e"}) EXPECT_FALSE(cConstData::IsSafeVersion(bad)) << bad;
+  for (const char* bad : {"..", ".", "1/2", "..\\x", "a b", "1?x", "%2e%2e"})
+    EXPECT_FALSE(cConstData::IsSafeVersion(bad)) << bad;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "engine/testing/SourceRoot.h"
 #include "foundation/core/oAppConfig.h"
+#include "engine/testing/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string RepoPath(const std::string& relative) {
-  return (engine::testing::SourceRoot() / relative).string();
-}
+std::string RepoPath(const std::string& relative) { return (engine::testing::SourceRoot() / relative).string(); }
 
 class AppConfigTest : public ::testing::Test {
  protected:

@@ -21,8 +21,9 @@ class GameStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
-    root = std::filesystem::temp_directory_path() / ("game_start_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() /
+           ("game_start_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / "Loading");
     engine::Resources::SetRoot(root);
     for (const char* name : {"a", "b", "c"}) {
@@ -72,7 +73,7 @@ TEST_F(GameStartTest, PicturesInPeriodBySortOrderWithTiesInTableOrder) {
   cGameStartLoadingImageTable table;
   table.table = {
       {1, "a.png", "one", 2, "", ""},
-      {2, "b.png", "two", 1, "2024/05/10 12:00:00", ""},   // starts now: in
+      {2, "b.png", "two", 1, "2024/05/10 12:00:00", ""},    // starts now: in
       {3, "c.png", "three", 1, "", "2024/05/10 12:00:00"},  // ends now: out
       {4, "d.png", "four", 1, "", ""},
       {5, "e.png", "five", 2, "2024/05/11 00:00:00", ""},  // not yet

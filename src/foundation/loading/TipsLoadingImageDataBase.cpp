@@ -8,9 +8,9 @@ void TipsLoadingImageDataBase::Init() {
   m_DataTable = nullptr;
   engine::Ref<pav::database::DataBaseManager> tables = pav::database::DataBaseManager::Instance();
   std::shared_ptr<const cTipsLoadingImageTable> cached =
-      tables != nullptr ? tables->LoadFromCache<cTipsLoadingImageTable>(
-                              pav::database::DataBaseManager::FILE_NAME_TIPS_LOADING_IMAGE_DATA)
-                        : nullptr;
+      tables != nullptr
+          ? tables->LoadFromCache<cTipsLoadingImageTable>(pav::database::DataBaseManager::FILE_NAME_TIPS_LOADING_IMAGE_DATA)
+          : nullptr;
   if (cached == nullptr) {
     engine::Debug::LogWarning("tips backgrounds: \"tips_loading_image.asset\" is not in the cache");
     return;

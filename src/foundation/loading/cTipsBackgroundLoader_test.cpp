@@ -7,8 +7,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/GameObject.h"
-#include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/loading/TipsLoadingImageDataBase.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -38,7 +38,8 @@ class TipsBackgroundTest : public ::testing::Test {
 };
 
 TEST_F(TipsBackgroundTest, OnlyRowsInPeriodInTableOrderInOneRefilledList) {
-  Build({Row(1, "", ""), Row(2, "", "2024/05/10 12:00:00"), Row(3, "2024/05/10 12:00:00", ""), Row(4, "2024/06/01 00:00:00", "")});
+  Build({Row(1, "", ""), Row(2, "", "2024/05/10 12:00:00"), Row(3, "2024/05/10 12:00:00", ""),
+         Row(4, "2024/06/01 00:00:00", "")});
   const auto& list = TipsLoadingImageDataBase::Instance()->GetEnablePeriodData();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->id, 1);

@@ -10,14 +10,14 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
+#include "foundation/core/cConstData.h"
 #include "foundation/resources/AssetBundleRequest.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/DontClearABList.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/core/cConstData.h"
-#include "foundation/utils/cDataUtl.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cDefaultKeyGenerator.h"
 #include "foundation/save/cLightCoder.h"
+#include "foundation/utils/cDataUtl.h"
 
 const std::vector<std::string> AssetBundleLoadExecuter::RefCountedBundlePaths = {"pose"};
 
@@ -176,9 +176,8 @@ void AssetBundleLoadExecuter::ClearCache() {
   std::shared_ptr<const DontClearABList> keep = KeepList();
   if (!keep) return;
   for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) {
-    const bool kept = std::any_of(keep->DontRemoveAb().begin(), keep->DontRemoveAb().end(), [&](const std::string& p) {
-      return !p.empty() && bundle->Name().starts_with(p);
-    });
+    const bool kept = std::any_of(keep->DontRemoveAb().begin(), keep->DontRemoveAb().end(),
+                                  [&](const std::string& p) { return !p.empty() && bundle->Name().starts_with(p); });
     if (kept) continue;
     engine::Debug::Log("Unload AssetBundle");
     bundle->Unload(false);
@@ -252,9 +251,10 @@ engine::Routine AssetBundleLoadExecuter::LoadAssetBundle(std::optional<std::stri
                                                          bool isPreload, BundleCallback callback, bool isEncrypt,
                                                          std::shared_ptr<AssetBundleRef> parentBundleRef) {
   ResultCallback done;
-  if (callback) done = [callback = std::move(callback)](std::shared_ptr<engine::AssetBundle> b, bool) { callback(std::move(b)); };
-  return CoLoadAssetBundle(shared_from_this(), std::move(basePath), std::move(assetBundleName), isPreload,
-                           std::move(done), isEncrypt, std::move(parentBundleRef));
+  if (callback)
+    done = [callback = std::move(callback)](std::shared_ptr<engine::AssetBundle> b, bool) { callback(std::move(b)); };
+  return CoLoadAssetBundle(shared_from_this(), std::move(basePath), std::move(assetBundleName), isPreload, std::move(done),
+                           isEncrypt, std::move(parentBundleRef));
 }
 
 void AssetBundleLoadExecuter::Attach(const std::shared_ptr<engine::AssetBundle>& bundle,
@@ -326,8 +326,7 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
   if (entry) {
     const std::optional<engine::Hash128> hash = cAssetBundleData::ParseHash(entry->hash);
     const std::string& version = self->m_fileList->baseVersion;
-    if (!hash || !cAssetBundleData::IsSafeEntryPath(entry->path) || !cConstData::IsSafeVersion(version) ||
-        entry->size < 0) {
+    if (!hash || !cAssetBundleData::IsSafeEntryPath(entry->path) || !cConstData::IsSafeVersion(version) || entry->size < 0) {
       engine::Debug::LogError("bundle list entry \"" + key + "\" has a bad hash, path, size or base version; not fetched");
       answer(nullptr, false);
       co_return;
@@ -349,8 +348,7 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
 
   self->m_downloadingAssetBundles.insert(key);
   self->m_downloadingSize += static_cast<double>(source.size);
-  InFlight inFlight{self, &self->m_downloadingAssetBundles, &self->m_downloadingSize, key,
-                    static_cast<double>(source.size)};
+  InFlight inFlight{self, &self->m_downloadingAssetBundles, &self->m_downloadingSize, key, static_cast<double>(source.size)};
   auto finish = [&](std::shared_ptr<engine::AssetBundle> bundle, bool ok) {
     inFlight.Release();
     answer(std::move(bundle), ok);
@@ -513,8 +511,8 @@ engine::Routine AssetBundleLoadExecuter::ExecLoadAssetAll(std::string assetPath,
   return CoLoadAssetAll(shared_from_this(), std::move(assetPath), useCache, std::move(type), std::move(callback));
 }
 
-engine::Routine AssetBundleLoadExecuter::CoLoadAssetAll(Self self, std::string assetPath, bool useCache,
-                                                        ResourceType type, AssetCallback callback) {
+engine::Routine AssetBundleLoadExecuter::CoLoadAssetAll(Self self, std::string assetPath, bool useCache, ResourceType type,
+                                                        AssetCallback callback) {
   std::string key;
   if (!TryGetAssetBundleFolderName(assetPath, key)) {
     engine::Debug::LogError(engine::text::Format(kCannotLoad, assetPath, type.simpleName));

@@ -68,14 +68,12 @@ class AssetBundleLoadExecuter final : public GeneralResourceLoadExecuter,
   }
   engine::Routine GetDownloadSize(SizeCallback callBack) override;
   engine::Routine ExcLoadAsset(std::string path, bool useCache, ResourceType type, AssetCallback callback) override;
-  engine::Routine ExecLoadAssetAll(std::string assetPath, bool useCache, ResourceType type,
-                                   AssetCallback callback) override;
+  engine::Routine ExecLoadAssetAll(std::string assetPath, bool useCache, ResourceType type, AssetCallback callback) override;
   engine::Routine ExecDownloadUpdateAsset(CompleteCallback onComplete, ProgressCallback progress) override;
 
   // Makes the bundle named `assetBundleName` available; calls back once with it or none.
   engine::Routine LoadAssetBundle(std::optional<std::string> basePath, std::string assetBundleName, bool isPreload,
-                                  BundleCallback callback, bool isEncrypt,
-                                  std::shared_ptr<AssetBundleRef> parentBundleRef);
+                                  BundleCallback callback, bool isEncrypt, std::shared_ptr<AssetBundleRef> parentBundleRef);
   engine::Routine LoadFileList();
   const cAssetBundleInfo* LoadAbInfo(std::string_view path) const;
 

@@ -95,7 +95,9 @@ class ExecuterWorldTest : public ::testing::Test {
     LoadBundle("Font/FontDefine", "DontClearFonts.asset", KeepListAsset(prefixes));
     bool done = false;
     loader->PreLoadAsset<DontClearABList>(std::string(DontClearABList::kPath));
-    world.StepUntil([&] { return done = loader->LoadAssetFromCache<DontClearABList>(std::string(DontClearABList::kPath)) != nullptr; }, 5);
+    world.StepUntil(
+        [&] { return done = loader->LoadAssetFromCache<DontClearABList>(std::string(DontClearABList::kPath)) != nullptr; },
+        5);
     ASSERT_TRUE(done);
   }
 
@@ -146,7 +148,8 @@ TEST_F(ExecuterWorldTest, AKeepListPrefixBlocksUnloading) {
 
 TEST_F(ExecuterWorldTest, UnloadOfAPathThatNamesNoBundleIsLogged) {
   Executer::UnloadAssetBundle("a/b.txt", false);
-  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "UnloadAssetBundle Fail. (tryGetAssetBundleName returns false) path:a/b.txt"));
+  EXPECT_TRUE(
+      world.HasLog(engine::LogType::Error, "UnloadAssetBundle Fail. (tryGetAssetBundleName returns false) path:a/b.txt"));
 }
 
 TEST_F(ExecuterWorldTest, AnEmptyKeepListEntrySparesEveryBundleFromUnloadButNotFromClearCache) {

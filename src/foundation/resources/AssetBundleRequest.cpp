@@ -69,8 +69,8 @@ void AssetBundleRequest::Received(const engine::net::HttpResult& result) {
   }
   const Source& s = m_source;
   if (s.size > 0 && static_cast<std::int64_t>(result.body.size()) != s.size) {
-    Finish(eResult::DataError, "the body has " + std::to_string(result.body.size()) + " bytes, the list says " +
-                                   std::to_string(s.size));
+    Finish(eResult::DataError,
+           "the body has " + std::to_string(result.body.size()) + " bytes, the list says " + std::to_string(s.size));
     return;
   }
   std::string why;

@@ -27,8 +27,7 @@ std::string GeneralResourceLoader::ConnectPackAndFileName(std::string_view asset
   return joined;
 }
 
-std::shared_ptr<engine::Asset> GeneralResourceLoader::FindStock(const std::string& typeName,
-                                                                const std::string& path) const {
+std::shared_ptr<engine::Asset> GeneralResourceLoader::FindStock(const std::string& typeName, const std::string& path) const {
   auto byType = m_loadStockObjectList.find(typeName);
   if (byType == m_loadStockObjectList.end()) return nullptr;
   auto it = byType->second.find(path);

@@ -14,11 +14,11 @@
 #include "engine/core/Action.h"
 #include "engine/core/Debug.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/core/SceneSingleton.h"
 #include "foundation/resources/GeneralResourceLoadExecuter.h"
 #include "foundation/resources/ResourceType.h"
-#include "foundation/core/SceneSingleton.h"
 #include "foundation/resources/cPreloadResourceData.h"
+#include "foundation/routines/CoroutineRunner.h"
 
 // The one door from an asset path to a loaded asset: loads through its executer (the resource
 // bundles), keeps the preloaded stock, runs the preload queue and clears every cache. Loads
@@ -37,8 +37,7 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
   }
   // useCache false releases the bundle as soon as the asset is taken out of it.
   template <class T, class B>
-    requires std::is_same_v<B, bool>
-  engine::RoutineHandle LoadAssetAsync(std::string path, B useCache, Callback<T> callback) {
+  requires std::is_same_v<B, bool> engine::RoutineHandle LoadAssetAsync(std::string path, B useCache, Callback<T> callback) {
     if (ResourcePtr<T> cached = LoadAssetFromCache<T>(path)) {
       if (callback) callback(std::move(cached));
       return {};
@@ -115,7 +114,9 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
   // The platform's cache clear that CacheClear runs; the composition root sets it. Without one
   // the bundles are unloaded and the engine's cache emptied in one step.
   static void SetNativeCacheClear(std::function<engine::Routine()> clear);
-  engine::Action<>::Id AddCacheClearAction(std::function<void()> action) { return m_cacheClearAction.Add(std::move(action)); }
+  engine::Action<>::Id AddCacheClearAction(std::function<void()> action) {
+    return m_cacheClearAction.Add(std::move(action));
+  }
   void RemoveCacheClearAction(engine::Action<>::Id id) { m_cacheClearAction.Remove(id); }
   void Init() {}
 

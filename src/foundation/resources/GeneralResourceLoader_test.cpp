@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/ScriptableAsset.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -17,12 +19,11 @@
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/DontClearABList.h"
 #include "foundation/resources/cPreloadResourceList.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Template.h"
 
 namespace {
 
-std::shared_ptr<engine::AssetBundle> LoadBundle(const std::string& key, const std::string& asset, const std::string& content) {
+std::shared_ptr<engine::AssetBundle> LoadBundle(const std::string& key, const std::string& asset,
+                                                const std::string& content) {
   engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(key));
   std::string error;
   EXPECT_TRUE(builder.AddAsset(asset, content, &error)) << error;
@@ -55,10 +56,26 @@ TEST_F(GeneralResourceLoaderTest, TheResidentSetIsQueuedAtCreation) {
       "SpriteAtlas SpriteAtlas/Common/Common.spriteatlas",
       "cIcon UI/Icon/Icon_Base.prefab",
   };
-  for (const char* icon : {"PlayerIcon", "UnitIcon", "UnitIconPicture", "UnitIconNovel", "EquipIcon", "ItemIcon",
-                           "RemoveIcon", "ItemIcon", "EquipIcon", "UnitIconRental", "UnitIconRentalEmpty", "DeckIcon",
-                           "UnitListIcon", "PlayerBomIcon", "ItemIcon", "NpcListIcon", "ItemIcon", "EnemyIcon",
-                           "EnemyIconPicture", "UniqueWeaponIcon"}) {
+  for (const char* icon : {"PlayerIcon",
+                           "UnitIcon",
+                           "UnitIconPicture",
+                           "UnitIconNovel",
+                           "EquipIcon",
+                           "ItemIcon",
+                           "RemoveIcon",
+                           "ItemIcon",
+                           "EquipIcon",
+                           "UnitIconRental",
+                           "UnitIconRentalEmpty",
+                           "DeckIcon",
+                           "UnitListIcon",
+                           "PlayerBomIcon",
+                           "ItemIcon",
+                           "NpcListIcon",
+                           "ItemIcon",
+                           "EnemyIcon",
+                           "EnemyIconPicture",
+                           "UniqueWeaponIcon"}) {
     expected.push_back(std::string("SummonIcon UI/Icon/") + icon + ".prefab");
   }
   for (const char* part : {"Icon_Face_Unit", "Icon_Face_Item", "Icon_Rental", "Icon_Parts_Token", "Icon_Parts_Story",
@@ -67,8 +84,9 @@ TEST_F(GeneralResourceLoaderTest, TheResidentSetIsQueuedAtCreation) {
     expected.push_back(std::string("Template UI/Icon/") + part + ".prefab");
   }
   expected.push_back("TutorialAttractCover UI/Common/TutorialAttractCover.prefab");
-  for (const char* motion : {"PopUp_ScaleIn", "PopUp_ScaleOut", "Scene_LeftIn_Center", "Scene_LeftOut_Center",
-                             "Scene_RightIn_Center", "Scene_RightOut_Center", "Scene_FadeOut_Center", "Scene_FadeIn_Center"}) {
+  for (const char* motion :
+       {"PopUp_ScaleIn", "PopUp_ScaleOut", "Scene_LeftIn_Center", "Scene_LeftOut_Center", "Scene_RightIn_Center",
+        "Scene_RightOut_Center", "Scene_FadeOut_Center", "Scene_FadeIn_Center"}) {
     expected.push_back(std::string("Template Motion/MotionObject/UI_Com_") + motion + ".prefab");
   }
   expected.push_back("AudioClip SE/se_200001/se_200001.wav");
@@ -135,8 +153,8 @@ TEST_F(GeneralResourceLoaderTest, AStockedAssetCallsBackBeforeReturningAndStarts
   RunPreload();
   EXPECT_TRUE(loader->GetPreloadList().empty());
   bool called = false;
-  engine::RoutineHandle task =
-      loader->LoadAssetAsync<engine::TextAsset>("UI/Icon/a.txt", [&](std::shared_ptr<engine::TextAsset> a) { called = a != nullptr; });
+  engine::RoutineHandle task = loader->LoadAssetAsync<engine::TextAsset>(
+      "UI/Icon/a.txt", [&](std::shared_ptr<engine::TextAsset> a) { called = a != nullptr; });
   EXPECT_TRUE(called);
   EXPECT_FALSE(task.IsRunning());
   EXPECT_EQ(loader->RunningRoutineCount(), 0);
@@ -210,13 +228,13 @@ TEST_F(GeneralResourceLoaderTest, CacheClearEmptiesTheStockAndRunsTheRegisteredA
 
 TEST_F(GeneralResourceLoaderTest, LoadAssetAllCallsOncePerAssetAndOnceWithNoneOnFailure) {
   std::vector<std::string> texts;
-  loader->LoadAssetAll<engine::TextAsset>("UI/Icon", [&](std::shared_ptr<engine::TextAsset> a) {
-    texts.push_back(a ? a->Text() : "none");
-  });
+  loader->LoadAssetAll<engine::TextAsset>(
+      "UI/Icon", [&](std::shared_ptr<engine::TextAsset> a) { texts.push_back(a ? a->Text() : "none"); });
   EXPECT_EQ(texts, std::vector<std::string>{"hello"});
   EXPECT_FALSE(loader->IsLoading());
   texts.clear();
-  loader->LoadAssetAll<engine::TextAsset>("UI", [&](std::shared_ptr<engine::TextAsset> a) { texts.push_back(a ? a->Text() : "none"); });
+  loader->LoadAssetAll<engine::TextAsset>(
+      "UI", [&](std::shared_ptr<engine::TextAsset> a) { texts.push_back(a ? a->Text() : "none"); });
   EXPECT_EQ(texts, std::vector<std::string>{"none"});
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "error : cannot load. UI . type is TextAsset"));
 }

@@ -22,8 +22,8 @@ void LimitedResourceLoader::Storage::AddLoadedBundleRef(const std::shared_ptr<IA
   m_loadedRefs.push_back(bundleRef);
   std::erase_if(m_loadedRefs, [](const auto& entry) { return entry->IsUnloaded(); });
   while (static_cast<int>(m_loadedRefs.size()) > UnloadThreshold) {
-    auto oldest = std::find_if(m_loadedRefs.begin(), m_loadedRefs.end(),
-                               [](const auto& entry) { return entry->TryUnload(true); });
+    auto oldest =
+        std::find_if(m_loadedRefs.begin(), m_loadedRefs.end(), [](const auto& entry) { return entry->TryUnload(true); });
     if (oldest == m_loadedRefs.end()) break;  // all retained: the excess shrinks at a later add
     m_loadedRefs.erase(oldest);
   }

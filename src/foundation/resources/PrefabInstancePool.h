@@ -12,7 +12,7 @@
 // A last-in-first-out pool of deactivated instances of one template, optionally bounded: an
 // instance returned to a full pool is destroyed instead of kept.
 template <class TInfo>
-  requires std::is_base_of_v<PrefabInstanceInfo, TInfo>
+requires std::is_base_of_v<PrefabInstanceInfo, TInfo>
 class PrefabInstancePool {
  public:
   // Below 1 there is no limit.

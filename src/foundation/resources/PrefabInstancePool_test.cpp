@@ -67,7 +67,8 @@ TEST_F(PrefabInstancePoolTest, AnEntryWhoseInstanceIsGoneIsIgnored) {
 
 // A derived entry keeps its own data through the pool.
 struct LabelledInfo : PrefabInstanceInfo {
-  LabelledInfo(engine::Ref<engine::GameObject> instance, int label) : PrefabInstanceInfo(nullptr, std::move(instance)), m_label(label) {}
+  LabelledInfo(engine::Ref<engine::GameObject> instance, int label)
+      : PrefabInstanceInfo(nullptr, std::move(instance)), m_label(label) {}
   int m_label;
 };
 

@@ -30,7 +30,7 @@ struct ResourceType {
   // Loaded as the engine asset type TStored, stocked under another simple name: for the stock
   // entries whose screens read them under a type of their own.
   template <class TStored>
-    requires kIsEngineAsset<TStored>
+  requires kIsEngineAsset<TStored>
   static ResourceType Named(std::string stockName) {
     ResourceType type = Of<TStored>();
     type.simpleName = std::move(stockName);

@@ -56,7 +56,8 @@ bool cAssetBundleData::IsSafeEntryPath(std::string_view path) {
   std::size_t start = 0;
   while (true) {
     const std::size_t end = path.find_first_of("/\\", start);
-    const std::string_view segment = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view segment =
+        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (segment.empty() || segment == "." || segment == "..") return false;
     for (char c : segment) {
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;

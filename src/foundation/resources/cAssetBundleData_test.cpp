@@ -34,7 +34,8 @@ TEST(cAssetBundleDataTest, NeedListSkipsNotFirstDownloadAndCachedVersions) {
   engine::testing::World world;
   engine::Caching::SetCacheFolder(world.dataDir() / "cache");
   cAssetBundleData list;
-  list.data = {{"a.bytes", 0, 10, kHashA, false, {}}, {"b.bytes", 0, 20, kHashB, true, {}}, {"c.bytes", 0, 30, kHashB, false, {}}};
+  list.data = {
+      {"a.bytes", 0, 10, kHashA, false, {}}, {"b.bytes", 0, 20, kHashB, true, {}}, {"c.bytes", 0, 30, kHashB, false, {}}};
   ASSERT_TRUE(engine::Caching::Store(cAssetBundleData::CacheName(list.data[2]), *engine::Hash128::Parse(kHashB), {1, 2}));
   const auto need = list.GetNeedDownloadBundleList();
   ASSERT_EQ(need.size(), 1u);

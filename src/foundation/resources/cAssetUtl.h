@@ -12,7 +12,7 @@ class cAssetUtl {
  public:
   // Each element in index order.
   template <class T>
-    requires std::is_base_of_v<engine::Asset, T>
+  requires std::is_base_of_v<engine::Asset, T>
   static void UnloadAssets(const std::vector<std::shared_ptr<T>>& assets) {
     for (const auto& asset : assets) UnloadAsset(asset);
   }

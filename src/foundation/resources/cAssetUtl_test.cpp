@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/BundleBuilder.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/testing/World.h"

@@ -16,20 +16,32 @@ class cPreloadResourceList {
   // The icon template of each icon type 1..20, in type order, stocked as SummonIcon; shared
   // templates are queued once per type.
   static constexpr std::string_view kIconTypePaths[] = {
-      "UI/Icon/PlayerIcon.prefab",         "UI/Icon/UnitIcon.prefab",        "UI/Icon/UnitIconPicture.prefab",
-      "UI/Icon/UnitIconNovel.prefab",      "UI/Icon/EquipIcon.prefab",       "UI/Icon/ItemIcon.prefab",
-      "UI/Icon/RemoveIcon.prefab",         "UI/Icon/ItemIcon.prefab",        "UI/Icon/EquipIcon.prefab",
-      "UI/Icon/UnitIconRental.prefab",     "UI/Icon/UnitIconRentalEmpty.prefab", "UI/Icon/DeckIcon.prefab",
-      "UI/Icon/UnitListIcon.prefab",       "UI/Icon/PlayerBomIcon.prefab",   "UI/Icon/ItemIcon.prefab",
-      "UI/Icon/NpcListIcon.prefab",        "UI/Icon/ItemIcon.prefab",        "UI/Icon/EnemyIcon.prefab",
-      "UI/Icon/EnemyIconPicture.prefab",   "UI/Icon/UniqueWeaponIcon.prefab",
+      "UI/Icon/PlayerIcon.prefab",
+      "UI/Icon/UnitIcon.prefab",
+      "UI/Icon/UnitIconPicture.prefab",
+      "UI/Icon/UnitIconNovel.prefab",
+      "UI/Icon/EquipIcon.prefab",
+      "UI/Icon/ItemIcon.prefab",
+      "UI/Icon/RemoveIcon.prefab",
+      "UI/Icon/ItemIcon.prefab",
+      "UI/Icon/EquipIcon.prefab",
+      "UI/Icon/UnitIconRental.prefab",
+      "UI/Icon/UnitIconRentalEmpty.prefab",
+      "UI/Icon/DeckIcon.prefab",
+      "UI/Icon/UnitListIcon.prefab",
+      "UI/Icon/PlayerBomIcon.prefab",
+      "UI/Icon/ItemIcon.prefab",
+      "UI/Icon/NpcListIcon.prefab",
+      "UI/Icon/ItemIcon.prefab",
+      "UI/Icon/EnemyIcon.prefab",
+      "UI/Icon/EnemyIconPicture.prefab",
+      "UI/Icon/UniqueWeaponIcon.prefab",
   };
   // Icon part templates 1..8, queued as object templates.
   static constexpr std::string_view kIconPartPaths[] = {
-      "UI/Icon/Icon_Face_Unit.prefab",         "UI/Icon/Icon_Face_Item.prefab",
-      "UI/Icon/Icon_Rental.prefab",            "UI/Icon/Icon_Parts_Token.prefab",
-      "UI/Icon/Icon_Parts_Story.prefab",       "UI/Icon/Icon_Parts_RightTopText.prefab",
-      "UI/Icon/Icon_Parts_CenterText.prefab",  "UI/Icon/Icon_Parts_Check.prefab",
+      "UI/Icon/Icon_Face_Unit.prefab",        "UI/Icon/Icon_Face_Item.prefab",   "UI/Icon/Icon_Rental.prefab",
+      "UI/Icon/Icon_Parts_Token.prefab",      "UI/Icon/Icon_Parts_Story.prefab", "UI/Icon/Icon_Parts_RightTopText.prefab",
+      "UI/Icon/Icon_Parts_CenterText.prefab", "UI/Icon/Icon_Parts_Check.prefab",
   };
   // The slot object and the list icons, queued as object templates.
   static constexpr std::string_view kListIconPaths[] = {

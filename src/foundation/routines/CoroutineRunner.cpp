@@ -45,8 +45,8 @@ std::shared_ptr<CoroutineRunner> CoroutineRunner::Start(engine::Routine task, en
   runner->m_host = host;
   if (host == nullptr || host->IsDestroyRequested()) return runner;
   std::weak_ptr<State> state = runner->m_state;
-  runner->m_subscription = runner->m_host->StartRoutine(
-      cCoroutineUtil::ExtractCoroutine(std::move(task)), [state](std::exception_ptr error) {
+  runner->m_subscription =
+      runner->m_host->StartRoutine(cCoroutineUtil::ExtractCoroutine(std::move(task)), [state](std::exception_ptr error) {
         const std::shared_ptr<State> s = state.lock();
         if (s == nullptr || s->error) return;
         s->error = error ? error : std::make_exception_ptr(std::runtime_error("the task failed"));

@@ -15,6 +15,5 @@ void WaitForAnimation::Init(std::shared_ptr<const cAnimatorStateSource> animator
 
 bool WaitForAnimation::keepWaiting() {
   if (m_animator == nullptr) return false;
-  return m_animator->CurrentStateHash(m_layerNo) == m_lastStateHash &&
-         m_animator->CurrentNormalizedTime(m_layerNo) < 1.f;
+  return m_animator->CurrentStateHash(m_layerNo) == m_lastStateHash && m_animator->CurrentNormalizedTime(m_layerNo) < 1.f;
 }

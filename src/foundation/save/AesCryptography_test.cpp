@@ -7,8 +7,8 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/crypto/Rijndael256Cbc.h"
-#include "engine/settings/Settings.h"
 #include "engine/json/Json.h"
+#include "engine/settings/Settings.h"
 
 namespace {
 

@@ -56,8 +56,8 @@ bool FileLocalDataRepository::SaveValue(const cSaveValue& value, SaveKind saveKi
     auto cipher = crypto.Encrypt(value.Bytes());
     if (!cipher) throw LocalIoError("cannot encipher: " + cipher.Error());
     const auto& bytes = cipher.Value();
-    const std::string written = engine::WriteFileAtomically(
-        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0600);
+    const std::string written =
+        engine::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0600);
     if (!written.empty()) throw LocalIoError(written);
     return true;
   } catch (const std::exception& e) {
@@ -106,8 +106,8 @@ void FileLocalDataRepository::LoadValue(SaveKind saveKind, const Accept& accept)
 
 std::string FileLocalDataRepository::WriteFailures() const {
   if (m_failedWrites == 0) return {};
-  return std::to_string(m_failedWrites) + (m_failedWrites == 1 ? " save" : " saves") + " could not be written (the last: " +
-         m_lastWriteFailure + ")";
+  return std::to_string(m_failedWrites) + (m_failedWrites == 1 ? " save" : " saves") +
+         " could not be written (the last: " + m_lastWriteFailure + ")";
 }
 
 bool FileLocalDataRepository::Remove(SaveKind saveKind) {
@@ -115,8 +115,8 @@ bool FileLocalDataRepository::Remove(SaveKind saveKind) {
   if (!Exists(saveKind)) return false;
   std::error_code ec;
   if (!fs::remove(path, ec) || ec) {
-    engine::Debug::LogError("Failed to remove local data. File: " + path.string() + "\n Reason: " +
-                            (ec ? ec.message() : std::string("the file could not be deleted")));
+    engine::Debug::LogError("Failed to remove local data. File: " + path.string() +
+                            "\n Reason: " + (ec ? ec.message() : std::string("the file could not be deleted")));
     return false;
   }
   return true;
@@ -130,8 +130,8 @@ bool FileLocalDataRepository::RemoveAll() {
   std::error_code ec;
   fs::remove_all(m_directory, ec);
   if (ec) {
-    engine::Debug::LogError("Failed to remove local data. Directory: " + m_directory.string() + "\n Reason: " +
-                            ec.message());
+    engine::Debug::LogError("Failed to remove local data. Directory: " + m_directory.string() +
+                            "\n Reason: " + ec.message());
     return false;
   }
   return true;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/StaticReset.h"
-#include "engine/settings/Settings.h"
 #include "engine/json/Json.h"
+#include "engine/settings/Settings.h"
 
 namespace {
 

@@ -65,8 +65,8 @@ TEST(cDefaultKeyGeneratorTest, MasksHashAndReordersEvenThenOdd) {
 
 TEST(cDefaultKeyGeneratorTest, KeyMaterialComesFromTheSecretSettings) {
   engine::testing::World world;
-  engine::Settings::SetCurrent(engine::Settings::Parse(
-      R"({"secrets": {"bundle": {"keyWord": "Abcdefgh", "firstMask": 1, "secondMask": 255}}})"));
+  engine::Settings::SetCurrent(
+      engine::Settings::Parse(R"({"secrets": {"bundle": {"keyWord": "Abcdefgh", "firstMask": 1, "secondMask": 255}}})"));
   EXPECT_EQ(cDefaultKeyGenerator::KeyWordFromSettings(), "Abcdefgh");
   EXPECT_EQ(cDefaultKeyGenerator::FromSettings().generate("Abcdefgh"), cDefaultKeyGenerator(1, 255).generate("Abcdefgh"));
 

@@ -11,11 +11,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/crypto/Rijndael256Cbc.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
 #include "foundation/save/AesCryptography.h"
 #include "foundation/save/FileLocalDataRepository.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -120,8 +120,7 @@ TEST_F(cSaveUtlTest, DamagedFilesAreDeletedAndAnswerTheDefault) {
     std::function<void(const fs::path&)> damage;
   };
   const Case cases[] = {
-      {"truncated to 10 bytes", Kind::UserId,
-       [](const fs::path& p) { fs::resize_file(p, 10); }},
+      {"truncated to 10 bytes", Kind::UserId, [](const fs::path& p) { fs::resize_file(p, 10); }},
       {"a flipped byte", Kind::SelectQuest,
        [&](const fs::path& p) {
          std::vector<uint8_t> bytes = ReadBytes(p);
@@ -159,7 +158,8 @@ TEST_F(cSaveUtlTest, ADamagedFileOfAKindWithADefaultIsReplacedByItInTheSameLoad)
     world.ClearLogs();
     // The caller's own default is not what comes back: the kind's default, written again.
     EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
-    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Failed to load local data. File: " + FileOf(Kind::SelectDeck).string()));
+    EXPECT_TRUE(
+        world.HasLog(engine::LogType::Error, "Failed to load local data. File: " + FileOf(Kind::SelectDeck).string()));
     EXPECT_TRUE(world.HasLog("Save/1 replaced by its default"));
     ASSERT_TRUE(fs::exists(FileOf(Kind::SelectDeck)));
     EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
@@ -203,7 +203,9 @@ TEST_F(cSaveUtlTest, AFailedWriteKeepsThePreviousValue) {
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Failed to save local data. File: " + FileOf(Kind::SelectDeck).string()));
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 5);
   // The run that made it is told, with the file.
-  EXPECT_EQ(cSaveUtl::Repository().WriteFailures().rfind("1 save could not be written (the last: " + FileOf(Kind::SelectDeck).string(), 0), 0u)
+  EXPECT_EQ(cSaveUtl::Repository().WriteFailures().rfind(
+                "1 save could not be written (the last: " + FileOf(Kind::SelectDeck).string(), 0),
+            0u)
       << cSaveUtl::Repository().WriteFailures();
 }
 

@@ -15,20 +15,15 @@ bool cSaveValue::ListData::operator==(const ListData&) const = default;
 cSaveValue cSaveValue::Flag(bool value) { return cSaveValue(Variant(value)); }
 cSaveValue cSaveValue::Int(int32_t value) { return cSaveValue(Variant(value)); }
 cSaveValue cSaveValue::Text(std::string value) { return cSaveValue(Variant(std::move(value))); }
-cSaveValue cSaveValue::IntList(std::vector<int32_t> value) {
-  return cSaveValue(Variant(std::move(value)));
-}
-cSaveValue cSaveValue::List(std::vector<cSaveValue> items) {
-  return cSaveValue(Variant(ListData{std::move(items)}));
-}
+cSaveValue cSaveValue::IntList(std::vector<int32_t> value) { return cSaveValue(Variant(std::move(value))); }
+cSaveValue cSaveValue::List(std::vector<cSaveValue> items) { return cSaveValue(Variant(ListData{std::move(items)})); }
 cSaveValue cSaveValue::Map(MapData entries) { return cSaveValue(Variant(std::move(entries))); }
 cSaveValue cSaveValue::Record(std::string name, std::vector<cSaveValue> fields) {
   return cSaveValue(Variant(RecordData{std::move(name), std::move(fields)}));
 }
 
 cSaveValue::Tag cSaveValue::GetTag() const {
-  static constexpr Tag kTags[] = {Tag::Flag, Tag::Int, Tag::Text, Tag::IntList,
-                                  Tag::List, Tag::Map, Tag::Record};
+  static constexpr Tag kTags[] = {Tag::Flag, Tag::Int, Tag::Text, Tag::IntList, Tag::List, Tag::Map, Tag::Record};
   return kTags[m_value.index()];
 }
 

@@ -75,8 +75,7 @@ class cSaveValue {
     std::vector<cSaveValue> items;
     bool operator==(const ListData&) const;
   };
-  using Variant = std::variant<bool, int32_t, std::string, std::vector<int32_t>, ListData, MapData,
-                               RecordData>;
+  using Variant = std::variant<bool, int32_t, std::string, std::vector<int32_t>, ListData, MapData, RecordData>;
 
   explicit cSaveValue(Variant value) : m_value(std::move(value)) {}
 

@@ -27,7 +27,8 @@ struct SortFormat {
 template <>
 struct cSaveCodec<SortEntry> {
   static cSaveValue Encode(const SortEntry& e) {
-    return cSaveValue::Record("SortEntry", {cSaveCodec<std::string>::Encode(e.m_key), cSaveCodec<int>::Encode(e.m_priority)});
+    return cSaveValue::Record("SortEntry",
+                              {cSaveCodec<std::string>::Encode(e.m_key), cSaveCodec<int>::Encode(e.m_priority)});
   }
   static std::optional<SortEntry> Decode(const cSaveValue& v) {
     const auto* f = v.AsRecord("SortEntry", 2);
@@ -89,7 +90,8 @@ TEST(cSaveValueTest, AnotherStoredTypeDoesNotDecode) {
   EXPECT_FALSE(cSaveCodec<int>::Decode(text).has_value());
   EXPECT_FALSE(cSaveCodec<bool>::Decode(cSaveValue::Int(1)).has_value());
   EXPECT_FALSE(cSaveCodec<std::vector<int>>::Decode(cSaveValue::List({})).has_value());
-  EXPECT_FALSE((cSaveCodec<std::map<int, int>>::Decode(cSaveCodec<std::map<int, std::string>>::Encode({{1, "x"}}))).has_value());
+  EXPECT_FALSE(
+      (cSaveCodec<std::map<int, int>>::Decode(cSaveCodec<std::map<int, std::string>>::Encode({{1, "x"}}))).has_value());
   // A record of another name, or with another field count, is another type.
   const cSaveValue entry = cSaveCodec<SortEntry>::Encode({"k", 1});
   EXPECT_FALSE(cSaveCodec<SortFormat>::Decode(entry).has_value());

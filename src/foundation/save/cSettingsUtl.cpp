@@ -11,8 +11,8 @@ std::vector<int> cSettingsUtl::GetIntList(std::string_view path, size_t count) {
   const nlohmann::json* value = engine::Settings::Current().FindJson(path);
   if (value == nullptr) throw engine::SettingsError(name, "settings key '" + name + "' is missing");
   if (!value->is_array() || value->size() != count) {
-    throw engine::SettingsError(name, "settings key '" + name + "' must be an array of " +
-                                          std::to_string(count) + " integers");
+    throw engine::SettingsError(name,
+                                "settings key '" + name + "' must be an array of " + std::to_string(count) + " integers");
   }
   std::vector<int> out;
   out.reserve(count);

@@ -138,9 +138,7 @@ void CanvasCoverManager::FirstRaise(Type type) {
       LoadUnitFigure();
       SetActiveCover(Type::LoadingText, true);
       break;
-    case Type::Download:
-      SetActiveCover(Type::LoadingText, true);
-      break;
+    case Type::Download: SetActiveCover(Type::LoadingText, true); break;
     case Type::Tips:
       if (m_tips != nullptr) {
         m_tips->AddTips();
@@ -148,11 +146,8 @@ void CanvasCoverManager::FirstRaise(Type type) {
       }
       SetActiveCover(Type::LoadingText, true);
       break;
-    case Type::LoadingText:
-      StartLoadingTextPulse();
-      break;
-    default:
-      break;
+    case Type::LoadingText: StartLoadingTextPulse(); break;
+    default: break;
   }
 }
 
@@ -162,9 +157,7 @@ void CanvasCoverManager::LastRelease(Type type) {
       DestroyUnitFigure();
       SetActiveCover(Type::LoadingText, false);
       break;
-    case Type::Download:
-      SetActiveCover(Type::LoadingText, false);
-      break;
+    case Type::Download: SetActiveCover(Type::LoadingText, false); break;
     case Type::Tips:
       if (m_tips != nullptr) {
         m_tips->RemoveTips();
@@ -172,8 +165,7 @@ void CanvasCoverManager::LastRelease(Type type) {
       }
       SetActiveCover(Type::LoadingText, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -276,8 +268,7 @@ void CanvasCoverManager::FadeScreenColor(int fadeTime, engine::Color endColor, s
   FadeScreen(fadeTime, start, endColor, std::move(callback));
 }
 
-void CanvasCoverManager::FadeScreen(int fadeTime, engine::Color start, engine::Color end,
-                                    std::function<void()> callback) {
+void CanvasCoverManager::FadeScreen(int fadeTime, engine::Color start, engine::Color end, std::function<void()> callback) {
   if (m_fadeCover == nullptr) {
     if (callback) callback();
     return;

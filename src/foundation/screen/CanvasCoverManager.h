@@ -27,7 +27,15 @@ class LoadingAction;
 // the black fade screen and the directly switched input and story covers.
 class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
  public:
-  enum class Type : int { None = 0, CanvasCover = 1, Connecting = 2, LoadingUnit = 3, Download = 4, Tips = 5, LoadingText = 6 };
+  enum class Type : int {
+    None = 0,
+    CanvasCover = 1,
+    Connecting = 2,
+    LoadingUnit = 3,
+    Download = 4,
+    Tips = 5,
+    LoadingText = 6
+  };
 
   struct CoverTypeData {
     Type type = Type::CanvasCover;
@@ -57,8 +65,7 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   // Loads the small figure of a unit card under the parent at the sorting order and hands it over
   // (or an empty reference) when it has arrived. Installed by the unit data subsystem; without
   // one the loading-unit cover shows no figure.
-  using UnitFigureLoader = std::function<void(int unitCardId, engine::Ref<engine::RectTransform> parent,
-                                              int orderInLayer,
+  using UnitFigureLoader = std::function<void(int unitCardId, engine::Ref<engine::RectTransform> parent, int orderInLayer,
                                               std::function<void(engine::Ref<engine::GameObject>)> done)>;
   static void SetUnitFigureLoader(UnitFigureLoader loader);
 
@@ -90,8 +97,12 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   std::unique_ptr<CoverScope> CreateCoverScope(Type type);
   void ResetAllCover();
 
-  void FadeInScreen(std::function<void()> callback = nullptr) { FadeScreen(ScreenFadeActionTime, false, std::move(callback)); }
-  void FadeOutScreen(std::function<void()> callback = nullptr) { FadeScreen(ScreenFadeActionTime, true, std::move(callback)); }
+  void FadeInScreen(std::function<void()> callback = nullptr) {
+    FadeScreen(ScreenFadeActionTime, false, std::move(callback));
+  }
+  void FadeOutScreen(std::function<void()> callback = nullptr) {
+    FadeScreen(ScreenFadeActionTime, true, std::move(callback));
+  }
   // fadeout false darkens from clear to black, true clears from black; fadeTime in frames.
   void FadeScreen(int fadeTime, bool fadeout, std::function<void()> callback = nullptr);
   void FadeScreenColor(int fadeTime, engine::Color endColor, std::function<void()> callback = nullptr);
@@ -123,8 +134,7 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void FirstRaise(Type type);
   void LastRelease(Type type);
   void FadeScreen(int fadeTime, engine::Color start, engine::Color end, std::function<void()> callback);
-  static engine::Routine FadeScreenAsync(engine::Ref<CanvasCoverManager> self, bool fadeout,
-                                         std::function<void()> callback);
+  static engine::Routine FadeScreenAsync(engine::Ref<CanvasCoverManager> self, bool fadeout, std::function<void()> callback);
   void LoadUnitFigure();
   void DestroyUnitFigure();
   void StartLoadingTextPulse();

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "engine/testing/World.h"
-#include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/Property.h"
-#include "masterdata/ExtraDefineManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/Property.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ struct CoverWorld {
     auto host = engine::GameObject::Create("CanvasCoverManager");
     covers = host->AddComponent<CanvasCoverManager>();
     std::vector<CanvasCoverManager::CoverTypeData> entries;
-    for (Type t : {Type::CanvasCover, Type::Connecting, Type::LoadingUnit, Type::Download, Type::Tips,
-                   Type::LoadingText}) {
+    for (Type t : {Type::CanvasCover, Type::Connecting, Type::LoadingUnit, Type::Download, Type::Tips, Type::LoadingText}) {
       objects[t] = engine::GameObject::Create("Cover" + std::to_string(static_cast<int>(t)), host->transform());
       entries.push_back({t, objects[t]});
     }

@@ -58,7 +58,8 @@ TEST(CanvasOrderControllerTest, SortingGroupsMoveWithTheWindowFromTheirTemplateO
   Window w({0, 10});
   std::vector<engine::Ref<engine::SortingGroup>> groups;
   for (int order : {3, 30}) {
-    auto g = engine::GameObject::Create("Group" + std::to_string(order), w.base->transform())->AddComponent<engine::SortingGroup>();
+    auto g = engine::GameObject::Create("Group" + std::to_string(order), w.base->transform())
+                 ->AddComponent<engine::SortingGroup>();
     g->SetSortingOrder(order);
     groups.push_back(g);
   }

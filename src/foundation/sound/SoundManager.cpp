@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/assets/AudioClip.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 
@@ -86,8 +86,7 @@ const std::vector<std::shared_ptr<SoundManager::AudioData>>* SoundManager::Pool(
 std::shared_ptr<SoundManager::AudioData> SoundManager::GetAudio(eSoundPlayerType soundType, int /*id*/) {
   auto pool = m_audios.find(soundType);
   if (pool == m_audios.end()) {
-    engine::Debug::LogError(std::string("no audio pool for sound type ") + TypeName(soundType) +
-                            "; SetupBase has not run.");
+    engine::Debug::LogError(std::string("no audio pool for sound type ") + TypeName(soundType) + "; SetupBase has not run.");
     return nullptr;
   }
   for (const auto& slot : pool->second) {
@@ -108,8 +107,7 @@ void SoundManager::PrepareSlot(AudioData& slot, eSoundPlayerType type) {
   slot.Using = true;
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::GetSoundPlayer(eSoundPlayerType soundType, int id,
-                                                           EndCallBack endCallBack) {
+std::shared_ptr<cSoundPlayer> SoundManager::GetSoundPlayer(eSoundPlayerType soundType, int id, EndCallBack endCallBack) {
   std::shared_ptr<AudioData> slot = GetAudio(soundType, id);
   if (slot == nullptr) return nullptr;
   PrepareSlot(*slot, soundType);
@@ -131,8 +129,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::GetSoundPlayer(eSoundPlayerType soun
   return player;
 }
 
-std::shared_ptr<cSoundPlayerBgm> SoundManager::GetSoundPlayer(eSoundPlayerType introType,
-                                                              eSoundPlayerType soundType, int id,
+std::shared_ptr<cSoundPlayerBgm> SoundManager::GetSoundPlayer(eSoundPlayerType introType, eSoundPlayerType soundType, int id,
                                                               EndCallBack endCallBack) {
   if (!m_audios.contains(introType) || !m_audios.contains(soundType)) {
     engine::Debug::LogError("no audio pool for the intro music; SetupBase has not run.");
@@ -154,19 +151,17 @@ std::shared_ptr<cSoundPlayerBgm> SoundManager::GetSoundPlayer(eSoundPlayerType i
       }
     }
   };
-  auto player = std::make_shared<cSoundPlayerBgm>(
-      soundType, id, intro->Audio, main->Audio, std::move(endAction),
-      [weakIntro, weakMain](std::function<void(float)> action) {
-        if (auto s = weakIntro.lock()) s->VolumeRateAction = action;
-        if (auto s = weakMain.lock()) s->VolumeRateAction = action;
-      });
+  auto player = std::make_shared<cSoundPlayerBgm>(soundType, id, intro->Audio, main->Audio, std::move(endAction),
+                                                  [weakIntro, weakMain](std::function<void(float)> action) {
+                                                    if (auto s = weakIntro.lock()) s->VolumeRateAction = action;
+                                                    if (auto s = weakMain.lock()) s->VolumeRateAction = action;
+                                                  });
   if (main->VolumeRateAction) main->VolumeRateAction(GetVolumeRate(soundType));
   main->Player = player;
   return player;
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::GetSoundBgmPlayerFromData(const cSoundBgmData& data,
-                                                                      EndCallBack endCallback) {
+std::shared_ptr<cSoundPlayer> SoundManager::GetSoundBgmPlayerFromData(const cSoundBgmData& data, EndCallBack endCallback) {
   if (data.intro < 1) return GetSoundPlayer(eSoundPlayerType::Bgm, data.id, std::move(endCallback));
   return GetSoundPlayer(eSoundPlayerType::IntroBgm, eSoundPlayerType::Bgm, data.id, std::move(endCallback));
 }
@@ -279,12 +274,13 @@ engine::Routine SoundManager::ExecLoad(int id, eSoundPlayerType type, std::funct
 
 // ---- music ----
 
-engine::Routine SoundManager::ExecLoadBgm(int introId, int mainId, eSoundPlayerType introType,
-                                          eSoundPlayerType type, std::function<void(Clip, Clip)> callback) {
+engine::Routine SoundManager::ExecLoadBgm(int introId, int mainId, eSoundPlayerType introType, eSoundPlayerType type,
+                                          std::function<void(Clip, Clip)> callback) {
   Clip intro;
   Clip main;
   if (introId > 0) {
-    engine::Routine load = LoadClip(cSoundPlayerType::GetSoundPath(introType, introId), [&intro](Clip c) { intro = std::move(c); });
+    engine::Routine load =
+        LoadClip(cSoundPlayerType::GetSoundPath(introType, introId), [&intro](Clip c) { intro = std::move(c); });
     co_yield std::move(load);
   }
   if (mainId > 0) {
@@ -294,13 +290,11 @@ engine::Routine SoundManager::ExecLoadBgm(int introId, int mainId, eSoundPlayerT
   if (callback) callback(std::move(intro), std::move(main));
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(eBgm bgmId, float time, EndCallBack endCallBack,
-                                                      bool isLoadOnly) {
+std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(eBgm bgmId, float time, EndCallBack endCallBack, bool isLoadOnly) {
   return UpdateBgm(BgmExpand::GetBGMId(bgmId), time, std::move(endCallBack), isLoadOnly);
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float time, EndCallBack endCallBack,
-                                                      bool isLoadOnly) {
+std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float time, EndCallBack endCallBack, bool isLoadOnly) {
   const cSoundBgmData* data = m_bgmTable != nullptr ? m_bgmTable->GetData(bgmId) : nullptr;
   const int intro = data != nullptr ? data->intro : 0;
   std::shared_ptr<cSoundPlayer> player;
@@ -329,9 +323,8 @@ std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float time, End
   return player;
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float fadeOutDuration, float interval,
-                                                      float fadeInDuration, bool isCrossFade,
-                                                      EndCallBack endCallback) {
+std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float fadeOutDuration, float interval, float fadeInDuration,
+                                                      bool isCrossFade, EndCallBack endCallback) {
   const cSoundBgmData* found = m_bgmTable != nullptr ? m_bgmTable->GetData(bgmId) : nullptr;
   if (found == nullptr) return nullptr;
   const cSoundBgmData data = *found;
@@ -345,9 +338,8 @@ std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float fadeOutDu
   return player;
 }
 
-engine::Routine SoundManager::ExecUpdateBgm(cSoundBgmData data, std::shared_ptr<cSoundPlayer> player,
-                                            float fadeOutDuration, float interval, float fadeInDuration,
-                                            bool isCrossFade) {
+engine::Routine SoundManager::ExecUpdateBgm(cSoundBgmData data, std::shared_ptr<cSoundPlayer> player, float fadeOutDuration,
+                                            float interval, float fadeInDuration, bool isCrossFade) {
   if (player == nullptr) co_return;
   StopAll(eSoundPlayerType::Bgm, fadeOutDuration);
   if (!isCrossFade) {
@@ -360,11 +352,11 @@ engine::Routine SoundManager::ExecUpdateBgm(cSoundBgmData data, std::shared_ptr<
   }
   Clip introClip;
   Clip main;
-  engine::Routine load = ExecLoadBgm(data.intro, data.id, eSoundPlayerType::IntroBgm, player->PlayType(),
-                                     [&introClip, &main](Clip a, Clip b) {
-                                       introClip = std::move(a);
-                                       main = std::move(b);
-                                     });
+  engine::Routine load =
+      ExecLoadBgm(data.intro, data.id, eSoundPlayerType::IntroBgm, player->PlayType(), [&introClip, &main](Clip a, Clip b) {
+        introClip = std::move(a);
+        main = std::move(b);
+      });
   co_yield std::move(load);
   if (data.intro < 1) {
     ExecPlay(player, fadeInDuration, std::move(main));
@@ -384,8 +376,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::PlayBgm(int bgmId, float time, EndCa
 
 std::shared_ptr<cSoundPlayer> SoundManager::PlayEnv(int envId, float time, EndCallBack endCallBack) {
   if (envId < 1) return nullptr;
-  std::shared_ptr<cSoundPlayer> player =
-      GetSoundPlayer(eSoundPlayerType::Environment, envId, std::move(endCallBack));
+  std::shared_ptr<cSoundPlayer> player = GetSoundPlayer(eSoundPlayerType::Environment, envId, std::move(endCallBack));
   if (player == nullptr) return nullptr;
   StartPlayLoad(player, time, cSoundPlayerType::GetSoundPath(eSoundPlayerType::Environment, envId));
   return player;
@@ -438,8 +429,7 @@ engine::Routine SoundManager::ExecLoadVoiceById(int resourceId, int voiceId, std
   co_yield std::move(load);
 }
 
-engine::Routine SoundManager::ExecLoadVoiceByType(int resourceId, eVoiceType voice,
-                                                  std::function<void(Clip)> callback) {
+engine::Routine SoundManager::ExecLoadVoiceByType(int resourceId, eVoiceType voice, std::function<void(Clip)> callback) {
   engine::Routine table = EnsureVoiceTable();
   co_yield std::move(table);
   cSoundVoiceData row;
@@ -449,8 +439,7 @@ engine::Routine SoundManager::ExecLoadVoiceByType(int resourceId, eVoiceType voi
   co_yield std::move(load);
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, int /*skinType*/, int voice,
-                                                      EndCallBack endCallBack) {
+std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, int /*skinType*/, int voice, EndCallBack endCallBack) {
   const int id = GetVoiceChangeResourceId(resourceId);
   const auto& pending = m_requestAudioIds[eSoundPlayerType::Voice];
   if (std::find(pending.begin(), pending.end(), id) != pending.end()) return nullptr;
@@ -479,8 +468,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, int /*skin
   return player;
 }
 
-std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, const std::string& path,
-                                                      EndCallBack endCallBack) {
+std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, const std::string& path, EndCallBack endCallBack) {
   const int id = GetVoiceChangeResourceId(resourceId);
   std::shared_ptr<cSoundPlayer> player = GetSoundPlayer(eSoundPlayerType::Voice, id, std::move(endCallBack));
   if (player == nullptr) return nullptr;

@@ -9,15 +9,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/sound/BgmExpand.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/sound/BgmExpand.h"
 #include "foundation/sound/cSoundPlayer.h"
 #include "foundation/sound/cSoundPlayerBgm.h"
 #include "foundation/sound/cSoundPlayerType.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
+#include "foundation/sound/eVoiceType.h"
 #include "masterdata/sound/cSoundBgmDataTable.h"
 #include "masterdata/sound/cSoundVoiceDataTable.h"
-#include "foundation/sound/eVoiceType.h"
 
 // Plays every sound: effects, music with an optional intro, looping environment sounds and unit
 // voices. One pool of audio slots per type; every sound gets a player handle; the type's volume
@@ -54,8 +54,7 @@ class SoundManager : public SceneSingleton<SoundManager> {
 
   // None while a voice of this unit is still loading.
   std::shared_ptr<cSoundPlayer> PlayVoice(int resourceId, int skinType, int voice, EndCallBack endCallBack = nullptr);
-  std::shared_ptr<cSoundPlayer> PlayVoice(int resourceId, int skinType, eVoiceType voice,
-                                          EndCallBack endCallBack = nullptr);
+  std::shared_ptr<cSoundPlayer> PlayVoice(int resourceId, int skinType, eVoiceType voice, EndCallBack endCallBack = nullptr);
   std::shared_ptr<cSoundPlayer> PlayVoice(int resourceId, const std::string& path, EndCallBack endCallBack = nullptr);
   engine::Routine LoadVoice(int resourceId, int skinType, eVoiceType voice,
                             std::function<void(Clip)> loadEndCallBack = nullptr);

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
@@ -21,7 +22,6 @@
 #include "foundation/sound/cSePlayerButton.h"
 #include "foundation/sound/cTimelinePlaySeMarker.h"
 #include "masterdata/MasterDataTestSupport.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -212,7 +212,8 @@ TEST_F(SoundManagerTest, FadingSwitchWithoutARowChangesNothing) {
 TEST_F(SoundManagerTest, LoadOnlyMusicFreesItsSlotsAndNeverCountsAsPlaying) {
   StartManager();
   int ended = 0;
-  auto player = manager->UpdateBgm(1013, 0, [&ended] { ++ended; }, true);
+  auto player = manager->UpdateBgm(
+      1013, 0, [&ended] { ++ended; }, true);
   EXPECT_TRUE(world.HasLog("Path: BGM/bgm_5/bgm_5.wav"));  // both clips were loaded
   EXPECT_TRUE(world.HasLog("Path: BGM/bgm_1013/bgm_1013.wav"));
   world.Step(4);

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "foundation/sound/SoundManager.h"
 
-cSoundPlayer::cSoundPlayer(eSoundPlayerType playType, int id, engine::Ref<engine::AudioSource> audio,
-                           EndAction endAction, VolumeRateControllAction volumeRateControllAction)
+cSoundPlayer::cSoundPlayer(eSoundPlayerType playType, int id, engine::Ref<engine::AudioSource> audio, EndAction endAction,
+                           VolumeRateControllAction volumeRateControllAction)
     : m_audio(audio), m_soundDataId(id), m_playType(playType), m_endAction(std::move(endAction)) {
   // The manager keeps this callback on the slot only while the slot holds this player.
   if (volumeRateControllAction) volumeRateControllAction([this](float rate) { SetVolumeRate(rate); });

@@ -8,8 +8,7 @@
 cSoundPlayerBgm::cSoundPlayerBgm(eSoundPlayerType playType, int id, engine::Ref<engine::AudioSource> intro,
                                  engine::Ref<engine::AudioSource> audio, EndAction endAction,
                                  VolumeRateControllAction volumeRateControllAction)
-    : cSoundPlayer(playType, id, audio, std::move(endAction), std::move(volumeRateControllAction)),
-      m_introAudio(intro) {}
+    : cSoundPlayer(playType, id, audio, std::move(endAction), std::move(volumeRateControllAction)), m_introAudio(intro) {}
 
 void cSoundPlayerBgm::Play(float fadeTime, Clip introClip, Clip clip) {
   if (m_ended || m_playStarted) return;  // a player plays once

@@ -28,7 +28,8 @@ class cSoundPlayerTest : public ::testing::Test {
   }
   std::shared_ptr<cSoundPlayer> Make(T type, bool loop = false) {
     source->SetLoop(loop);
-    return std::make_shared<cSoundPlayer>(type, 1, source, [this] { ++ended; }, nullptr);
+    return std::make_shared<cSoundPlayer>(
+        type, 1, source, [this] { ++ended; }, nullptr);
   }
   static std::shared_ptr<engine::AudioClip> Clip(double length) {
     return std::make_shared<engine::AudioClip>("clip", engine::AudioClipMetadata{length, 44100, 1});

@@ -15,11 +15,11 @@ TEST(cVoiceTypeExpandTest, LevelAndGrowthGates) {
     bool may;
   };
   const Case cases[] = {
-      {eVoiceType::HomeLevelUp_1, {19, 0, 0}, false}, {eVoiceType::HomeLevelUp_1, {20, 0, 0}, true},
-      {eVoiceType::HomeLevelUp_2, {39, 0, 0}, false}, {eVoiceType::HomeLevelUp_3, {60, 0, 0}, true},
-      {eVoiceType::LevelUp_1, {30, 0, 0}, true},      {eVoiceType::LevelUp_1, {29, 0, 0}, false},
+      {eVoiceType::HomeLevelUp_1, {19, 0, 0}, false},  {eVoiceType::HomeLevelUp_1, {20, 0, 0}, true},
+      {eVoiceType::HomeLevelUp_2, {39, 0, 0}, false},  {eVoiceType::HomeLevelUp_3, {60, 0, 0}, true},
+      {eVoiceType::LevelUp_1, {30, 0, 0}, true},       {eVoiceType::LevelUp_1, {29, 0, 0}, false},
       {eVoiceType::AwakingAbility, {99, 0, 0}, false}, {eVoiceType::AwakingAbility, {1, 1, 0}, true},
-      {eVoiceType::ClassChange, {99, 5, 0}, false},   {eVoiceType::ClassChange, {1, 0, 1}, true},
+      {eVoiceType::ClassChange, {99, 5, 0}, false},    {eVoiceType::ClassChange, {1, 0, 1}, true},
       {eVoiceType::Attack, {1, 0, 0}, true},
   };
   for (const Case& c : cases) {

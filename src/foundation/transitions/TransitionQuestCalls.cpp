@@ -41,8 +41,7 @@ bool UniqueWeaponTransionQuestData::CallTransition() const {
       CallScene(UnitStateCmd::CreateOpenUniqueWeapon(UniqueWeaponId, MaterialItemId,
                                                      GameDataBuilders::CreatePossUnitFromInvId(UnitInvId)));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <memory>
 #include <limits>
+#include <memory>
 
 #include "engine/crypto/Digest.h"
-#include "engine/random/XorShift128.h"
 #include "engine/json/Json.h"
+#include "engine/random/XorShift128.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ bool cDataUtl::IsExpireDate(engine::DateTime time) {
   return time <= engine::DateTime::MinValue || time.Ticks() >= kLastSecondTicks;
 }
 
-std::string cDataUtl::GetStringOrElse(const engine::json::Json& jsonData, std::string_view key,
-                                      std::string elseValue) {
+std::string cDataUtl::GetStringOrElse(const engine::json::Json& jsonData, std::string_view key, std::string elseValue) {
   if (!jsonData.is_object()) return elseValue;
   const auto it = jsonData.find(key);
   if (it == jsonData.end() || !it->is_string()) return elseValue;

@@ -30,11 +30,11 @@ class cDataUtl {
    public:
     KeyPart(std::nullopt_t) {}  // NOLINT(google-explicit-constructor)
     template <class I>
-      requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
-    KeyPart(I value) : m_text(std::to_string(value)) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_integral_v<I> &&(!std::is_same_v<I, bool>)KeyPart(I value)
+        : m_text(std::to_string(value)) {}                           // NOLINT(google-explicit-constructor)
     KeyPart(std::string_view value) : m_text(std::string(value)) {}  // NOLINT
-    KeyPart(const std::string& value) : m_text(value) {}  // NOLINT
-    KeyPart(const char* value) : m_text(std::string(value)) {}  // NOLINT
+    KeyPart(const std::string& value) : m_text(value) {}             // NOLINT
+    KeyPart(const char* value) : m_text(std::string(value)) {}       // NOLINT
     template <class T>
     KeyPart(const std::optional<T>& value) {  // NOLINT(google-explicit-constructor)
       if (value) m_text = KeyPart(*value).m_text;
@@ -89,8 +89,7 @@ class cDataUtl {
     engine::XorShift128 generator = NewShuffleGenerator();
     std::vector<std::pair<uint32_t, T>> keyed;
     for (const auto& e : *source) keyed.emplace_back(generator.NextUInt(), e);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T> out;
     const size_t take = count <= 0 ? 0 : std::min(keyed.size(), static_cast<size_t>(count));
     out.reserve(take);
@@ -133,8 +132,7 @@ class cDataUtl {
   static bool IsExpireDate(engine::DateTime time);
 
   // The member when it exists with that type (an int within 32 bits), else the fallback.
-  static std::string GetStringOrElse(const engine::json::Json& jsonData, std::string_view key,
-                                     std::string elseValue);
+  static std::string GetStringOrElse(const engine::json::Json& jsonData, std::string_view key, std::string elseValue);
   static int GetIntOrElse(const engine::json::Json& jsonData, std::string_view key, int elseValue);
 
  private:

@@ -12,9 +12,9 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/StaticReset.h"
+#include "engine/json/Json.h"
 #include "engine/testing/World.h"
 #include "foundation/core/SerializedMapping.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -101,9 +101,12 @@ TEST(cDataUtlTest, ToIntReadsDecimalTextOrGivesTheDefault) {
     const char* text;
     int expected;
   };
-  const Case cases[] = {{"12", 12},        {" -3 ", -3},       {"+4", 4},  {"", -1},
-                        {"1.5", -1},       {"abc", -1},        {"12a", -1}, {"2147483647", 2147483647},
-                        {"2147483648", -1}, {"-2147483648", -2147483647 - 1}, {"+-1", -1}, {"0x10", -1}};
+  const Case cases[] = {{"12", 12},         {" -3 ", -3},
+                        {"+4", 4},          {"", -1},
+                        {"1.5", -1},        {"abc", -1},
+                        {"12a", -1},        {"2147483647", 2147483647},
+                        {"2147483648", -1}, {"-2147483648", -2147483647 - 1},
+                        {"+-1", -1},        {"0x10", -1}};
   for (const Case& c : cases) EXPECT_EQ(cDataUtl::ToInt(c.text, -1), c.expected) << c.text;
 }
 

@@ -33,17 +33,17 @@ engine::RoutineHandle cImageUtl::LoadStockOfImageSprite(engine::Ref<engine::Imag
     engine::Debug::LogError("picture not loaded: no resource loader: " + path);
     return {};
   }
-  return loader->LoadAssetAsync<engine::Sprite>(
-      path, [targetImage, callback, nativeSize](std::shared_ptr<engine::Sprite> sprite) {
-        if (targetImage == nullptr) return;
-        if (sprite != nullptr) {
-          SetSpriteShown(*targetImage, *sprite);
-          if (nativeSize) targetImage->SetNativeSize();
-        } else {
-          targetImage->SetSprite("");
-        }
-        if (callback) callback(targetImage);
-      });
+  return loader->LoadAssetAsync<engine::Sprite>(path,
+                                                [targetImage, callback, nativeSize](std::shared_ptr<engine::Sprite> sprite) {
+                                                  if (targetImage == nullptr) return;
+                                                  if (sprite != nullptr) {
+                                                    SetSpriteShown(*targetImage, *sprite);
+                                                    if (nativeSize) targetImage->SetNativeSize();
+                                                  } else {
+                                                    targetImage->SetSprite("");
+                                                  }
+                                                  if (callback) callback(targetImage);
+                                                });
 }
 
 engine::RoutineHandle cImageUtl::LoadStockOfImageSprite(engine::Ref<engine::SpriteRenderer> targetImage,
@@ -68,7 +68,8 @@ engine::RoutineHandle cImageUtl::LoadStockOfImageSprite(engine::Ref<engine::Spri
 
 std::vector<engine::RaycastResult> cEventSystemUtl::s_RaycastResults;
 
-engine::RaycastResult cEventSystemUtl::RaycastByScreenPoint(const engine::EventSystem* eventSystem, engine::Vector2 screenPoint) {
+engine::RaycastResult cEventSystemUtl::RaycastByScreenPoint(const engine::EventSystem* eventSystem,
+                                                            engine::Vector2 screenPoint) {
   if (eventSystem == nullptr) return {};
   engine::PointerEventData data;
   data.position = screenPoint;

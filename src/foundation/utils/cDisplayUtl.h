@@ -27,7 +27,8 @@ class cImageUtl {
                                                       std::function<void(engine::Ref<engine::Image>)> callback,
                                                       bool nativeSize);
   // Deactivates the renderer's object while loading; it is active exactly when a sprite came.
-  static engine::RoutineHandle LoadStockOfImageSprite(engine::Ref<engine::SpriteRenderer> targetImage, const std::string& path);
+  static engine::RoutineHandle LoadStockOfImageSprite(engine::Ref<engine::SpriteRenderer> targetImage,
+                                                      const std::string& path);
   // Sets the sprite and shows the image (alpha 1).
   static void SetSpriteShown(engine::Image& image, const engine::Sprite& sprite);
   static void SetSortingOrder(engine::Ref<engine::Renderer> renderer, int order) {
@@ -64,7 +65,8 @@ class cPlayableUtl {
  public:
   // Binds value to the named track of the director's timeline; false without a director or
   // without such a track.
-  static bool Bind(engine::Ref<engine::PlayableDirector> playable, std::string_view trackName, engine::Ref<engine::Object> value) {
+  static bool Bind(engine::Ref<engine::PlayableDirector> playable, std::string_view trackName,
+                   engine::Ref<engine::Object> value) {
     return playable != nullptr && playable->SetGenericBinding(trackName, value);
   }
 };

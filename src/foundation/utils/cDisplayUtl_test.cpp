@@ -11,12 +11,14 @@ TEST(cImageUtlTest, AnEmptyPathCallsBackAtOnceAndLeavesTheImageTransparent) {
   engine::testing::World world;
   auto image = engine::GameObject::Create("image")->AddComponent<engine::Image>();
   int calls = 0;
-  const engine::RoutineHandle load =
-      cImageUtl::LoadStockOfImageSprite(image, "", [&](engine::Ref<engine::Image> got) { calls += got == image; }, true);
+  const engine::RoutineHandle load = cImageUtl::LoadStockOfImageSprite(
+      image, "", [&](engine::Ref<engine::Image> got) { calls += got == image; }, true);
   EXPECT_FALSE(load.IsRunning());
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(image->color().a, 0.f);
-  EXPECT_FALSE(cImageUtl::LoadStockOfImageSprite(engine::Ref<engine::Image>(), "x.png", [&](auto) { ++calls; }, false).IsRunning());
+  EXPECT_FALSE(cImageUtl::LoadStockOfImageSprite(
+                   engine::Ref<engine::Image>(), "x.png", [&](auto) { ++calls; }, false)
+                   .IsRunning());
   EXPECT_EQ(calls, 1) << "no image, no callback";
 }
 

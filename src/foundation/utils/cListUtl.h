@@ -220,8 +220,8 @@ class cListUtl {
 
   // Indexed form: coordi(candidate, best) >= 1 makes the candidate the new best.
   template <class L, class F>
-    requires std::is_invocable_v<F&, const ElementOf<L>&, const ElementOf<L>&>
-  static auto GetMaxValueData(const L& src, F&& coordi) -> ElementOf<L> {
+  requires std::is_invocable_v < F&, const ElementOf<L>
+  &, const ElementOf<L>& > static auto GetMaxValueData(const L& src, F&& coordi) -> ElementOf<L> {
     const int n = Size(src);
     if (n < 1) return ElementOf<L>{};
     size_t best = 0;
@@ -233,9 +233,9 @@ class cListUtl {
 
   // Key form: a later element wins only with a strictly greater key.
   template <class Seq, class F>
-    requires std::is_invocable_v<F&, const SeqElementOf<Seq>&> &&
-             (!std::is_invocable_v<F&, const SeqElementOf<Seq>&, const SeqElementOf<Seq>&>)
-  static auto GetMaxValueData(const Seq& src, F&& coordi) -> SeqElementOf<Seq> {
+  requires std::is_invocable_v < F&, const SeqElementOf<Seq>
+  & > &&(!std::is_invocable_v<F&, const SeqElementOf<Seq>&, const SeqElementOf<Seq>&>)static auto GetMaxValueData(
+            const Seq& src, F&& coordi) -> SeqElementOf<Seq> {
     return PickByKey(src, coordi, [](const auto& key, const auto& best) { return best < key; });
   }
 
@@ -294,7 +294,7 @@ class cListUtl {
 
   // Adds `value` unless the collection already holds it; true when added.
   template <class C, class V>
-    requires std::is_convertible_v<const V&, typename C::value_type>
+  requires std::is_convertible_v<const V&, typename C::value_type>
   static bool AddUnique(C& list, const V& value) {
     if constexpr (requires { list.insert(value).second; }) {
       return list.insert(value).second;
@@ -309,8 +309,7 @@ class cListUtl {
 
   // Adds each of `values` in order by the rule above; gives the number added.
   template <class C, class Seq>
-    requires(!std::is_convertible_v<const Seq&, typename C::value_type>)
-  static int AddUnique(C& list, const Seq& values) {
+  requires(!std::is_convertible_v<const Seq&, typename C::value_type>) static int AddUnique(C& list, const Seq& values) {
     int added = 0;
     for (const auto& v : values) {
       if (AddUnique(list, v)) ++added;

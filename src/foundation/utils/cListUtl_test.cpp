@@ -56,7 +56,12 @@ TEST(cListUtlTest, ExtremesKeepTheFirstOfEqualElements) {
 TEST(cListUtlTest, KeySelectorRunsOncePerElement) {
   const std::list<int> src = {3, 1, 2};  // a plain sequence, not indexed
   int calls = 0;
-  EXPECT_EQ(cListUtl::GetMinValueData(src, [&](int v) { ++calls; return v; }), 1);
+  EXPECT_EQ(cListUtl::GetMinValueData(src,
+                                      [&](int v) {
+                                        ++calls;
+                                        return v;
+                                      }),
+            1);
   EXPECT_EQ(calls, 3);
 }
 
@@ -84,7 +89,10 @@ TEST(cListUtlTest, ElementAtOrDefaultOutsideTheListIsDefault) {
 TEST(cListUtlTest, FindIndexWithStateHonoursTheStartIndex) {
   const std::vector<int> list = {5, 7, 5, 7};
   int calls = 0;
-  const auto eq = [&](int v, int s) { ++calls; return v == s; };
+  const auto eq = [&](int v, int s) {
+    ++calls;
+    return v == s;
+  };
   EXPECT_EQ(cListUtl::FindIndexWithState(list, 7, eq), 1);
   EXPECT_EQ(cListUtl::FindIndexWithState(list, 2, 7, eq), 3);
   calls = 0;
@@ -99,13 +107,24 @@ TEST(cListUtlTest, FindIndexWithStateHonoursTheStartIndex) {
 TEST(cListUtlTest, SearchesStopAtTheFirstDecisiveElement) {
   const std::vector<int> list = {1, 2, 3, 4};
   int calls = 0;
-  EXPECT_TRUE(cListUtl::Any(list, [&](int v) { ++calls; return v == 2; }));
+  EXPECT_TRUE(cListUtl::Any(list, [&](int v) {
+    ++calls;
+    return v == 2;
+  }));
   EXPECT_EQ(calls, 2);
   calls = 0;
-  EXPECT_FALSE(cListUtl::All(list, [&](int v) { ++calls; return v < 2; }));
+  EXPECT_FALSE(cListUtl::All(list, [&](int v) {
+    ++calls;
+    return v < 2;
+  }));
   EXPECT_EQ(calls, 2);
   calls = 0;
-  EXPECT_EQ(cListUtl::FindIndex(list, [&](int v) { ++calls; return v == 3; }), 2);
+  EXPECT_EQ(cListUtl::FindIndex(list,
+                                [&](int v) {
+                                  ++calls;
+                                  return v == 3;
+                                }),
+            2);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(cListUtl::Count(list, [](int v) { return v % 2 == 0; }), 2);
   EXPECT_EQ(cListUtl::CountOf(std::vector<int>{1, 2, 1}, 1), 2);
@@ -140,24 +159,35 @@ TEST(cListUtlTest, BinarySearchFindsKeysAndGivesMinusOneWhenMissing) {
     int expected;
   };
   const Case cases[] = {
-      {{1, 3, 5}, 4, -1}, {{1, 3, 5}, 5, 2}, {{1, 3, 5}, 1, 0}, {{1, 3, 5}, 3, 1},
-      {{1, 3, 5}, 0, -1}, {{1, 3, 5}, 6, -1}, {{7}, 7, 0},      {{7}, 8, -1},
-      {{1, 2, 3, 4, 5, 6, 7, 8}, 8, 7},     {{1, 2, 3, 4, 5, 6, 7, 8}, 1, 0},
+      {{1, 3, 5}, 4, -1},
+      {{1, 3, 5}, 5, 2},
+      {{1, 3, 5}, 1, 0},
+      {{1, 3, 5}, 3, 1},
+      {{1, 3, 5}, 0, -1},
+      {{1, 3, 5}, 6, -1},
+      {{7}, 7, 0},
+      {{7}, 8, -1},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, 8, 7},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, 1, 0},
   };
   for (const Case& c : cases) {
     std::vector<Row> rows;
     for (int k : c.keys) rows.push_back({static_cast<int>(rows.size()), k});
-    EXPECT_EQ(cListUtl::BinarySearch(rows, c.item, [](const Row& r) { return r.key; }), c.expected)
-        << "item " << c.item;
+    EXPECT_EQ(cListUtl::BinarySearch(rows, c.item, [](const Row& r) { return r.key; }), c.expected) << "item " << c.item;
   }
   // A descending comparer searches a list sorted the other way.
   const std::vector<int> desc = {9, 5, 1};
-  EXPECT_EQ(cListUtl::BinarySearch(desc, 1, [](int v) { return v; }, [](int a, int b) { return b - a; }), 2);
+  EXPECT_EQ(cListUtl::BinarySearch(
+                desc, 1, [](int v) { return v; }, [](int a, int b) { return b - a; }),
+            2);
 }
 
 TEST(cListUtlTest, SequenceEqualComparesCountsFirst) {
   int calls = 0;
-  const auto eq = [&](int a, int b) { ++calls; return a == b; };
+  const auto eq = [&](int a, int b) {
+    ++calls;
+    return a == b;
+  };
   EXPECT_FALSE(cListUtl::SequenceEqual(std::vector<int>{1, 2}, std::vector<int>{1}, eq));
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(cListUtl::SequenceEqual(std::vector<int>{}, std::vector<int>{}));

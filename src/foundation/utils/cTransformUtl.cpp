@@ -29,8 +29,7 @@ cMatrix4x4 cMatrix4x4::operator*(const cMatrix4x4& o) const {
 }
 
 engine::Vector3 cMatrix4x4::MultiplyPoint3x4(engine::Vector3 p) const {
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3], m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
           m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
 }
 
@@ -135,7 +134,8 @@ void cRectTransformUtl::GetLocalCorners(const engine::RectTransform& transform, 
   }
 }
 
-engine::Rect cRectTransformUtl::GetLocalRect(const engine::RectTransform& transform, const engine::Transform& targetTransform) {
+engine::Rect cRectTransformUtl::GetLocalRect(const engine::RectTransform& transform,
+                                             const engine::Transform& targetTransform) {
   if (&targetTransform == &transform) return transform.rect();
   GetLocalCorners(transform, &targetTransform, m_fourVectors);
   return engine::Rect::MinMaxRect(m_fourVectors[0].x, m_fourVectors[0].y, m_fourVectors[2].x, m_fourVectors[2].y);

@@ -23,8 +23,12 @@ struct cMatrix4x4 {
 // Partial setters of placements (the other components keep their values) and hierarchy helpers.
 class cTransformUtl {
  public:
-  static void SetPositionXY(engine::Transform& transform, engine::Vector3 position) { SetPositionXY(transform, position.x, position.y); }
-  static void SetPositionXY(engine::Transform& transform, engine::Vector2 position) { SetPositionXY(transform, position.x, position.y); }
+  static void SetPositionXY(engine::Transform& transform, engine::Vector3 position) {
+    SetPositionXY(transform, position.x, position.y);
+  }
+  static void SetPositionXY(engine::Transform& transform, engine::Vector2 position) {
+    SetPositionXY(transform, position.x, position.y);
+  }
   static void SetPositionXY(engine::Transform& transform, float x, float y);
   static void SetPositionZ(engine::Transform& transform, float z);
   static void AddPositionX(engine::Transform& transform, float x);
@@ -45,7 +49,9 @@ class cTransformUtl {
   // Maps points of transform's local space into other's local space.
   static cMatrix4x4 GetRelativeMatrix(const engine::Transform& transform, const engine::Transform& other);
   // The caller knows the transform is a rectangle transform.
-  static engine::RectTransform& ToRect(engine::Transform& transform) { return static_cast<engine::RectTransform&>(transform); }
+  static engine::RectTransform& ToRect(engine::Transform& transform) {
+    return static_cast<engine::RectTransform&>(transform);
+  }
   // Destroys the object of every direct child.
   static void DestroyChildAll(engine::Transform& transform);
 

@@ -18,7 +18,8 @@ class CanvasRaycastFilter : public engine::Cloneable<CanvasRaycastFilter>, publi
   class AreaBase {
    public:
     virtual ~AreaBase() = default;
-    virtual bool HitTest(engine::Vector2 screenPoint, engine::Vector2 localPoint, const engine::Camera* eventCamera) const = 0;
+    virtual bool HitTest(engine::Vector2 screenPoint, engine::Vector2 localPoint,
+                         const engine::Camera* eventCamera) const = 0;
   };
   class RectArea : public AreaBase {
    public:

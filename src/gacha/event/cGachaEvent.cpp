@@ -41,7 +41,6 @@ void RegisterGachaEventTemplateType() {
     return engine::FieldsOf<T>::Value<engine::Ref<engine::GameObject>>(
         name, [member](T& c, engine::Ref<engine::GameObject> v) { c.*member = std::move(v); });
   };
-  engine::ComponentRegistry::Register<T>(
-      "cGachaEvent", {ref("actionBase", &T::m_actionBase), ref("bgColor", &T::m_bgColor),
-                      ref("backParticle", &T::m_backParticle)});
+  engine::ComponentRegistry::Register<T>("cGachaEvent", {ref("actionBase", &T::m_actionBase), ref("bgColor", &T::m_bgColor),
+                                                         ref("backParticle", &T::m_backParticle)});
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kTimeline = R"({"name": "bg", "duration": 2.0, "tracks": [{"name": "Signals", "type": "signal", "markers": []}]})";
+constexpr const char* kTimeline =
+    R"({"name": "bg", "duration": 2.0, "tracks": [{"name": "Signals", "type": "signal", "markers": []}]})";
 
 // An effect whose base, background colour and particle objects start hidden; any may be missing.
 struct EffectCase {

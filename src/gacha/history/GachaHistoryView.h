@@ -28,8 +28,8 @@ class GachaHistoryView : public WindowCreatePage {
   using Records = std::optional<std::vector<ServerData::GachaResultRecode>>;
 
   // Nothing when a history window is open already.
-  static std::shared_ptr<CoroutineRunner> Open(std::function<void(engine::Ref<GachaHistoryView>)> callback,
-                                               int sortingOrder, WindowPageController::ParentType parentType);
+  static std::shared_ptr<CoroutineRunner> Open(std::function<void(engine::Ref<GachaHistoryView>)> callback, int sortingOrder,
+                                               WindowPageController::ParentType parentType);
   // At least 1100, and 50 above a caller at 1100 or more.
   static int CanvasOrderFor(int sortingOrder) { return sortingOrder < 1100 ? 1100 : sortingOrder + 50; }
 

@@ -28,17 +28,21 @@ class LootBoxTest : public ::testing::Test {
         "components": [{"type": "AnimationEventFunction"},
                        {"type": "GachaLootBoxAnimation", "fields": {"animationEventKey": "Open",
                           "animationEventFunction": "Event_TreasureChest_SR:AnimationEventFunction"}}],
-        "children": [{"name": "Clip"}]})", &error)) << error;
+        "children": [{"name": "Clip"}]})",
+                                 &error))
+        << error;
     ASSERT_TRUE(builder.AddAsset("Event_TreasureChest_SSR.prefab",
                                  R"({"name": "Event_TreasureChest_SSR", "components": [{"type": "GachaLootBoxAnimation"}]})",
-                                 &error)) << error;
+                                 &error))
+        << error;
     // A chest whose animator raises the key itself, as the shipped chests do.
     ASSERT_TRUE(builder.AddAsset("Event_TreasureChest_R1.prefab", R"({"name": "Event_TreasureChest_R1",
         "components": [{"type": "AnimationEventFunction"},
                        {"type": "GachaLootBoxAnimation", "fields": {"animationEventKey": "Open",
                           "animationEventFunction": "Event_TreasureChest_R1:AnimationEventFunction"}},
                        {"type": "Animator", "fields": {"controller": "Motion/Controller/Event_TreasureChest"}}]})",
-                                 &error)) << error;
+                                 &error))
+        << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;
     bundle = engine::AssetBundle::LoadFromMemory(*bytes);

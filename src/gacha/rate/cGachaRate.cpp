@@ -77,8 +77,8 @@ void cGachaRate::ShowCategoryContent(int id) {
   }
   if (shown == nullptr) return;
   if (m_categoryContentScrollRect != nullptr) {
-    m_categoryContentScrollRect->SetContent(engine::Ref<engine::RectTransform>(
-        dynamic_cast<engine::RectTransform*>(shown->transform())));
+    m_categoryContentScrollRect->SetContent(
+        engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(shown->transform())));
   }
   RebuildNow(shown->transform());
 }

@@ -57,9 +57,10 @@ void cGachaResult::Setup(std::shared_ptr<cGachaStateData> data) {
 
   const UserData& user = *UserData::Instance();
   if (m_possText != nullptr) {
-    m_possText->SetText(cMessageExpand::GetMessage(eMessage::GACHA_POSSESS_COUNT,
-                                                   {static_cast<int64_t>(user.GetAllPossUnitData().size()), user.UnitPossessMax})
-                            .message());
+    m_possText->SetText(
+        cMessageExpand::GetMessage(eMessage::GACHA_POSSESS_COUNT,
+                                   {static_cast<int64_t>(user.GetAllPossUnitData().size()), user.UnitPossessMax})
+            .message());
   }
   if (m_omakeRoot != nullptr) {
     if (m_data->extraDataArray.empty()) {
@@ -110,7 +111,8 @@ std::map<const cGachaStateData::Data*, engine::Ref<UnitIcon>> cGachaResult::Crea
   engine::Ref<cGachaResult> self(this);
   for (const auto& entry : data.gachaDataArray) {
     if (entry == nullptr) continue;
-    engine::Ref<UnitIcon> icon = m_unitIconOrigin != nullptr ? engine::Instantiate(m_unitIconOrigin, m_content.get()) : nullptr;
+    engine::Ref<UnitIcon> icon =
+        m_unitIconOrigin != nullptr ? engine::Instantiate(m_unitIconOrigin, m_content.get()) : nullptr;
     if (icon == nullptr) continue;
     if (entry->GachaData != nullptr) entry->GachaData->ChangeIconType(eIconType::UnitList);
     icon->Setup(entry->GachaData);
@@ -228,7 +230,8 @@ engine::Routine cGachaResult::ItemRndRewardEvent() {
     rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(*reward) : nullptr, reward->count);
   }
   auto closed = std::make_shared<bool>(false);
-  GachaRewardPopup::Open(rewards, message, RewardPopupSortingOrder, [] { SetCover(false); }, [closed] { *closed = true; });
+  GachaRewardPopup::Open(
+      rewards, message, RewardPopupSortingOrder, [] { SetCover(false); }, [closed] { *closed = true; });
   while (!*closed) co_yield nullptr;
 }
 
@@ -237,12 +240,12 @@ engine::Routine cGachaResult::PlayToastAnimation() {
   SetCover(true);
   auto made = std::make_shared<bool>(false);
   auto toast = std::make_shared<engine::Ref<ToastObject>>();
-  engine::RoutineHandle making = cToastTypeExpand::MakeToast(
-      eToastType::GetOmake, cMessageExpand::GetMessage(eMessage::GACHA_GET_OMAKE).message(),
-      [made, toast](engine::Ref<ToastObject> t) {
-        *toast = t;
-        *made = true;
-      });
+  engine::RoutineHandle making =
+      cToastTypeExpand::MakeToast(eToastType::GetOmake, cMessageExpand::GetMessage(eMessage::GACHA_GET_OMAKE).message(),
+                                  [made, toast](engine::Ref<ToastObject> t) {
+                                    *toast = t;
+                                    *made = true;
+                                  });
   while (!*made && making.IsRunning()) co_yield nullptr;
   while (*toast != nullptr) co_yield nullptr;
   SetCover(false);

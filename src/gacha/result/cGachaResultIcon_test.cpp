@@ -83,7 +83,7 @@ TEST_F(GachaResultIconTest, AUnitShowsTheMotionsOfItsRarityUnderItsView) {
   view->SetData(key);
   icon->Show(key, view);
   EXPECT_EQ(Motions(view), (std::vector<std::string>{"Gacha_D_" + rarity + "_BgColor", "Gacha_D_" + rarity + "_BgParticle",
-                                                      "Gacha_D_" + rarity + "_Icon"}));
+                                                     "Gacha_D_" + rarity + "_Icon"}));
 }
 
 TEST_F(GachaResultIconTest, OtherPrizesShowTheRMotionsAndANewSetUpReplacesTheOldOnes) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "boot/CanvasManager.h"
-#include "engine/core/Debug.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Renderer.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
@@ -51,9 +51,8 @@ void GachaStagePlayer::StartGacha(std::string gachaEffect, std::vector<RarityTyp
 }
 
 engine::Routine GachaStagePlayer::IRoad(std::string gachaEffect, std::vector<RarityType> rarities,
-                                        std::function<void()> onStart, EndAction onEnd,
-                                        engine::Ref<engine::Transform> root, bool isPickup,
-                                        engine::Ref<WindowPage> parentPage, float wait) {
+                                        std::function<void()> onStart, EndAction onEnd, engine::Ref<engine::Transform> root,
+                                        bool isPickup, engine::Ref<WindowPage> parentPage, float wait) {
   if (onStart) onStart();
   if (wait > 0.f) co_yield engine::WaitForSeconds{wait};
   engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();

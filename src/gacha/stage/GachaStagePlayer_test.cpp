@@ -36,10 +36,13 @@ TEST(GachaStageEnd, TheEndActionRunsOnceAndASkipSaysSo) {
   auto stage = engine::GameObject::Create("Stage")->AddComponent<GachaStagePlayer>();
   int calls = 0;
   bool skipped = false;
-  stage->Play({R::R}, false, [&](bool s) {
-    ++calls;
-    skipped = s;
-  }, false, "");
+  stage->Play(
+      {R::R}, false,
+      [&](bool s) {
+        ++calls;
+        skipped = s;
+      },
+      false, "");
   EXPECT_EQ(stage->PlayAnimationName(), "1_Normal");
   stage->Skip();
   stage->CallEndAction(false);
@@ -53,10 +56,13 @@ TEST(GachaStageEnd, AStageThatCannotLoadStillEndsTheDraw) {
   int calls = 0;
   bool skipped = false;
   // No resource loader: the stage cannot load, and the draw goes on to its results.
-  GachaStagePlayer::StartGacha("Normal", {R::R}, nullptr, [&](bool s) {
-    ++calls;
-    skipped = s;
-  }, nullptr, false, nullptr, 0.f);
+  GachaStagePlayer::StartGacha(
+      "Normal", {R::R}, nullptr,
+      [&](bool s) {
+        ++calls;
+        skipped = s;
+      },
+      nullptr, false, nullptr, 0.f);
   world.Step(3);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(skipped);

@@ -52,7 +52,7 @@ GachaStampCardDialogData GachaStampCardDialogData::CreateFromState(const GachaSt
   GachaStampCardDialogData data;
   data.LastStepWarningMessage =
       cMessageExpand::GetMessage(gachas.IsLoopGachaStampSheet(state.StampId) ? eMessage::GACHA_STAMP_RESET_ON_WARNING
-                                                                            : eMessage::GACHA_STAMP_RESET_OFF_WARNING)
+                                                                             : eMessage::GACHA_STAMP_RESET_OFF_WARNING)
           .message();
   data.BannerPath = engine::text::Format("Banner/GachaStampCard_{0}/banner.png", state.StampId);
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
@@ -171,8 +171,12 @@ void GachaStampCardDialog::SetTargetWindowX(int value) {
   Show(nextButton, value < CardCount() - 1);
 }
 
-void GachaStampCardDialog::OnPrevButton() { SetTargetWindowX(std::clamp(targetWindowX - 1, 0, std::max(0, CardCount() - 1))); }
-void GachaStampCardDialog::OnNextButton() { SetTargetWindowX(std::clamp(targetWindowX + 1, 0, std::max(0, CardCount() - 1))); }
+void GachaStampCardDialog::OnPrevButton() {
+  SetTargetWindowX(std::clamp(targetWindowX - 1, 0, std::max(0, CardCount() - 1)));
+}
+void GachaStampCardDialog::OnNextButton() {
+  SetTargetWindowX(std::clamp(targetWindowX + 1, 0, std::max(0, CardCount() - 1)));
+}
 
 void GachaStampCardDialog::HideButton() {
   Show(closeButton, false);
@@ -228,7 +232,8 @@ engine::Routine GachaStampCardDialog::StampAnimation(int index, std::function<vo
 
 void GachaStampCardIcon::Setup(int index, bool isStamped, const GachaStampCardDialogData::Cell& value) {
   cell = value;
-  if (numberText != nullptr) numberText->SetText(cMessageExpand::GetMessage(eMessage::GACHA_STAMP_COUNT, {index + 1}).message());
+  if (numberText != nullptr)
+    numberText->SetText(cMessageExpand::GetMessage(eMessage::GACHA_STAMP_COUNT, {index + 1}).message());
   if (stampImage != nullptr) stampImage->SetColor({1.f, 1.f, 1.f, isStamped ? 1.f : 0.f});
   const GachaStampCardDialogData::Reward* first = cell.Rewards.empty() ? nullptr : &cell.Rewards.front();
   if (icon != nullptr && first != nullptr && first->Icon != nullptr) icon->Setup(first->Icon, nullptr, nullptr, true);

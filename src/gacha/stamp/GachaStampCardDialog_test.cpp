@@ -72,7 +72,8 @@ TEST_F(StampCardTest, ACardWithoutATemplateSkipsTheStampingAndGoesOn) {
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(cover->IsCoverCalled(CanvasCoverManager::Type::CanvasCover)) << "the cover is lowered again";
   bool logged = false;
-  for (const auto& line : engine::Debug::Captured()) logged |= line.message.find("Invalid StampCount: 11") != std::string::npos;
+  for (const auto& line : engine::Debug::Captured())
+    logged |= line.message.find("Invalid StampCount: 11") != std::string::npos;
   EXPECT_TRUE(logged);
 }
 

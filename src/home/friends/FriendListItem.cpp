@@ -63,7 +63,8 @@ void FriendListItem::Setup(const std::string& code) {
 }
 
 void FriendListItem::Blank() {
-  for (const auto& label : {m_playerCodeText, m_playerNameText, m_playerRankText, m_followerNumText, m_playerLoginDateText}) {
+  for (const auto& label :
+       {m_playerCodeText, m_playerNameText, m_playerRankText, m_followerNumText, m_playerLoginDateText}) {
     SetFriendRowText(label, "");
   }
   SetupLendUnitIcons({});
@@ -82,7 +83,8 @@ void FriendListItem::SetupLendUnitIcons(const std::vector<std::shared_ptr<UnitBa
     source->SetActive(true);
     engine::Transform* parent = m_lendContentRoot != nullptr ? m_lendContentRoot.get() : source->transform()->parent();
     for (int i = 0; i < LendSlotCount; ++i) {
-      if (engine::Ref<UnitSlotIcon> copy = engine::Instantiate(m_rentalUnitIconBase, parent)) m_leadUnitIcons.push_back(copy);
+      if (engine::Ref<UnitSlotIcon> copy = engine::Instantiate(m_rentalUnitIconBase, parent))
+        m_leadUnitIcons.push_back(copy);
     }
     source->SetActive(false);
   }

@@ -65,17 +65,16 @@ void RegisterFriendTemplateTypes() {
   {
     using T = FriendListItem;
     engine::ComponentRegistry::Register<T>(
-        "FriendListItem",
-        {FriendMember<T, TextRef>("m_playerNameText", &T::m_playerNameText),
-         FriendMember<T, TextRef>("m_playerRankText", &T::m_playerRankText),
-         FriendMember<T, TextRef>("m_playerCodeText", &T::m_playerCodeText),
-         FriendMember<T, TextRef>("m_playerLoginDateText", &T::m_playerLoginDateText),
-         FriendMember<T, TextRef>("m_followerNumText", &T::m_followerNumText),
-         FriendMember<T, engine::Ref<UnitSlotIcon>>("m_rentalUnitIconBase", &T::m_rentalUnitIconBase),
-         FriendMember<T, engine::Ref<engine::Transform>>("m_lendContentRoot", &T::m_lendContentRoot),
-         FriendMember<T, ObjectRef>("m_followButton", &T::m_followButton),
-         FriendMember<T, ObjectRef>("m_removeFollowButton", &T::m_removeFollowButton),
-         FriendMember<T, ObjectRef>("m_revisionedReminderNumber", &T::m_revisionedReminderNumber)});
+        "FriendListItem", {FriendMember<T, TextRef>("m_playerNameText", &T::m_playerNameText),
+                           FriendMember<T, TextRef>("m_playerRankText", &T::m_playerRankText),
+                           FriendMember<T, TextRef>("m_playerCodeText", &T::m_playerCodeText),
+                           FriendMember<T, TextRef>("m_playerLoginDateText", &T::m_playerLoginDateText),
+                           FriendMember<T, TextRef>("m_followerNumText", &T::m_followerNumText),
+                           FriendMember<T, engine::Ref<UnitSlotIcon>>("m_rentalUnitIconBase", &T::m_rentalUnitIconBase),
+                           FriendMember<T, engine::Ref<engine::Transform>>("m_lendContentRoot", &T::m_lendContentRoot),
+                           FriendMember<T, ObjectRef>("m_followButton", &T::m_followButton),
+                           FriendMember<T, ObjectRef>("m_removeFollowButton", &T::m_removeFollowButton),
+                           FriendMember<T, ObjectRef>("m_revisionedReminderNumber", &T::m_revisionedReminderNumber)});
     AllowFriendHandler<T>("Item.OnFollow", &T::OnFollow);
     AllowFriendHandler<T>("Item.OnRemoveFollow", &T::OnRemoveFollow);
     AllowFriendHandler<T>("Item.OnPlayerDetail", &T::OnPlayerDetail);
@@ -85,10 +84,9 @@ void RegisterFriendTemplateTypes() {
     using F = engine::FieldsOf<T>;
     std::vector<engine::FieldSpec> fields{
         FriendMember<T, engine::Ref<cToggleButtonGroup>>("m_toggleButtonGroup", &T::m_toggleButtonGroup),
-        F::List<engine::Ref<cToggleButton>>("m_tabToggleButtons",
-                                            [](T& v, std::vector<engine::Ref<cToggleButton>> tabs) {
-                                              v.m_tabToggleButtons = std::move(tabs);
-                                            }),
+        F::List<engine::Ref<cToggleButton>>(
+            "m_tabToggleButtons",
+            [](T& v, std::vector<engine::Ref<cToggleButton>> tabs) { v.m_tabToggleButtons = std::move(tabs); }),
         FriendMember<T, engine::Ref<cToggleButton>>("m_toggleSortTypeButton", &T::m_toggleSortTypeButton),
         FriendMember<T, engine::Ref<cToggleButton>>("m_toggleSortButton", &T::m_toggleSortButton),
         FriendMember<T, engine::Vector2>("m_nodeSize", &T::m_nodeSize),

@@ -1,7 +1,7 @@
 #include "home/friends/FriendView.h"
 
-#include "boot/PanelPopup.h"
 #include <algorithm>
+#include "boot/PanelPopup.h"
 
 #include "account/mirror/UserData.h"
 #include "account/states/UserMetaData.h"
@@ -245,7 +245,8 @@ void FriendView::CheckOffReminder(eFriendViewTab tab) {
   if (access == nullptr) return;
   const RevisionReminderKey key{RevisionReminderGroupType::Friend, static_cast<int>(type)};
   const auto seconds = static_cast<int>(ClientTime::ToUnixTimestamp(*latest));
-  (void)access->UpdateReminder(key, seconds, [](std::shared_ptr<ServerData::ResponseDataBase>) {}, nullptr);
+  (void)access->UpdateReminder(
+      key, seconds, [](std::shared_ptr<ServerData::ResponseDataBase>) {}, nullptr);
 }
 
 void FriendView::SetSearchPlayerCode(const std::string& code) {

@@ -37,10 +37,9 @@ engine::Routine SendFriendPage(FriendSender send, std::shared_ptr<std::string> t
 
 // A paged list: the first page, then continuations while the server hands a token. A page that
 // fails ends the fetch, so the same token is never sent twice.
-engine::Routine FetchFriendPages(const char* key, FriendSender first,
-                                 std::function<ServerAccessManager::Handle(ServerAccessManager&, const std::string&,
-                                                                           ServerAccessManager::OnBase)>
-                                     next) {
+engine::Routine FetchFriendPages(
+    const char* key, FriendSender first,
+    std::function<ServerAccessManager::Handle(ServerAccessManager&, const std::string&, ServerAccessManager::OnBase)> next) {
   if (!OtherFriendsPage::IsStale(key)) co_return;
   auto token = std::make_shared<std::string>();
   {
@@ -49,11 +48,10 @@ engine::Routine FetchFriendPages(const char* key, FriendSender first,
   }
   while (!token->empty()) {
     const std::string sending = *token;
-    engine::Routine page = SendFriendPage(
-        [next, sending](ServerAccessManager& access, ServerAccessManager::OnBase ok) {
-          return next(access, sending, std::move(ok));
-        },
-        token);
+    engine::Routine page =
+        SendFriendPage([next, sending](ServerAccessManager& access,
+                                       ServerAccessManager::OnBase ok) { return next(access, sending, std::move(ok)); },
+                       token);
     co_yield std::move(page);
   }
   ClientTime::UpdateTimestampByNow(key);
@@ -200,7 +198,9 @@ bool OtherFriendsPage::IsStale(const std::string& key) {
 engine::Routine OtherFriendsPage::GetFriends() {
   return FetchFriendPages(
       UpdateFriendsKey,
-      [](ServerAccessManager& access, ServerAccessManager::OnBase ok) { return access.GetFollowFriends(std::move(ok), nullptr); },
+      [](ServerAccessManager& access, ServerAccessManager::OnBase ok) {
+        return access.GetFollowFriends(std::move(ok), nullptr);
+      },
       [](ServerAccessManager& access, const std::string& token, ServerAccessManager::OnBase ok) {
         return access.GetFollowFriendsByToken(token, std::move(ok), nullptr);
       });
@@ -209,7 +209,9 @@ engine::Routine OtherFriendsPage::GetFriends() {
 engine::Routine OtherFriendsPage::GetFollowers() {
   return FetchFriendPages(
       UpdateFollowersKey,
-      [](ServerAccessManager& access, ServerAccessManager::OnBase ok) { return access.GetFollowerFriends(std::move(ok), nullptr); },
+      [](ServerAccessManager& access, ServerAccessManager::OnBase ok) {
+        return access.GetFollowerFriends(std::move(ok), nullptr);
+      },
       [](ServerAccessManager& access, const std::string& token, ServerAccessManager::OnBase ok) {
         return access.GetFollowerFriendsByToken(token, std::move(ok), nullptr);
       });
@@ -219,11 +221,10 @@ engine::Routine OtherFriendsPage::GetRecommendedFriends() {
   if (!IsStale(UpdateRecommendedFriendsKey)) co_return;
   {
     auto ignored = std::make_shared<std::string>();
-    engine::Routine once = SendFriendPage(
-        [](ServerAccessManager& access, ServerAccessManager::OnBase ok) {
-          return access.GetRecommendedFriends(std::move(ok), nullptr);
-        },
-        ignored);
+    engine::Routine once =
+        SendFriendPage([](ServerAccessManager& access,
+                          ServerAccessManager::OnBase ok) { return access.GetRecommendedFriends(std::move(ok), nullptr); },
+                       ignored);
     co_yield std::move(once);
   }
   ClientTime::UpdateTimestampByNow(UpdateRecommendedFriendsKey);

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "account/units/eDrawIllust.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "home/friends/eFriendViewTab.h"
-#include "account/units/eDrawIllust.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class CanvasOrderController;

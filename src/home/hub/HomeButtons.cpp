@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/mirror/UserData.h"
+#include "account/states/shop/eShopWindowType.h"
 #include "boardgame/core/cSugorokuUtl.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
@@ -21,7 +22,6 @@
 #include "server/access/MicroMaintenance.h"
 #include "shop/ranch/RanchView.h"
 #include "shop/window/WindowPurchaseBase.h"
-#include "account/states/shop/eShopWindowType.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
 
@@ -50,7 +50,8 @@ void HomeButtons::OnProfileButton(HomeStateController& home) { HomeHubNeighbours
 
 void HomeButtons::OpenFriend(HomeStateController& home, eFriendViewTab selectTab) {
   engine::Ref<HomeStateController> self(&home);
-  OtherFriendsPage::Open(FriendsPageOrder, [self](engine::Ref<OtherFriendsPage>) { HomeHubNeighbours::OnHideByPage(self); }, selectTab);
+  OtherFriendsPage::Open(
+      FriendsPageOrder, [self](engine::Ref<OtherFriendsPage>) { HomeHubNeighbours::OnHideByPage(self); }, selectTab);
 }
 
 void HomeButtons::OnSugorokuButton(HomeStateController&) { cSugorokuUtl::OpenStageSelectPage(0); }
@@ -98,8 +99,8 @@ void HomeButtons::OnOpenShop(HomeStateController&) {
   if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
     if (engine::Ref<BaseScene> scene = changer->GetNowScene()) order = scene->GetActiveOrderInLayer();
   }
-  WindowPurchaseBase::Open(WindowPurchaseBase::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend), nullptr, true,
-                           WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  WindowPurchaseBase::Open(WindowPurchaseBase::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend),
+                           nullptr, true, WindowPurchaseBase::PurchaseWindowType::BasicPage);
 }
 
 void HomeButtons::OnOpenShopFirstPurchaseWindow(HomeStateController& home) { home.OnOpenShopFirstPurchaseWindow(); }

@@ -11,8 +11,8 @@
 #include "boardgame/core/SugorokuStageSelect.h"
 #include "boardgame/core/cSugorokuUtl.h"
 #include "boot/chores/MenuChoreServices.h"
-#include "boot/jumps/StateCommandBuilder.h"
 #include "boot/jumps/IStateCommandFactory.h"
+#include "boot/jumps/StateCommandBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "engine/net/UrlPolicy.h"
@@ -62,7 +62,9 @@ std::function<std::shared_ptr<IBannerDataRepository>()>& HomeHubNeighbours::Bann
 }
 
 HomeHubNeighbours::PictureFetcher& HomeHubNeighbours::BannerPictureFetcher() {
-  static PictureFetcher fetcher = [](const std::string& url, PictureDone done) { feeds::RequestPicture(url, std::move(done)); };
+  static PictureFetcher fetcher = [](const std::string& url, PictureDone done) {
+    feeds::RequestPicture(url, std::move(done));
+  };
   return fetcher;
 }
 
@@ -126,7 +128,8 @@ void HomeHubNeighbours::ShowBanners(HomeStateController& home, engine::Ref<Carou
         if (sourceObject == nullptr) return;
         sourceObject->SetActive(false);
         for (const BannerData& banner : list) {
-          if (engine::Ref<engine::GameObject> slide = MakeBannerSlide(*self, sourceObject, banner)) screen->m_bannerItems.push_back(slide);
+          if (engine::Ref<engine::GameObject> slide = MakeBannerSlide(*self, sourceObject, banner))
+            screen->m_bannerItems.push_back(slide);
         }
         carousel->Setup(screen->m_bannerItems, nullptr, useDummy);
         carousel->gameObject()->SetActive(!screen->m_bannerItems.empty());
@@ -165,13 +168,15 @@ engine::Ref<engine::GameObject> HomeHubNeighbours::MakeBannerSlide(HomeStateCont
     // A refused address counts as a failed download: the slide stays empty.
     const std::string refusal = BannerPictureRefusal(path);
     if (!refusal.empty()) {
-      engine::Debug::LogError("home: the banner picture " + engine::net::CheckUrl(path).forLog + " is not fetched: " + refusal);
+      engine::Debug::LogError("home: the banner picture " + engine::net::CheckUrl(path).forLog +
+                              " is not fetched: " + refusal);
       return slide;
     }
     if (!BannerPictureFetcher()) return slide;
     BannerPictureFetcher()(path, [raw, path](std::optional<engine::TextureMetadata> picture, const std::string& error) {
       if (!picture) {
-        engine::Debug::LogWarning("home: the banner picture " + engine::net::CheckUrl(path).forLog + " did not come: " + error);
+        engine::Debug::LogWarning("home: the banner picture " + engine::net::CheckUrl(path).forLog +
+                                  " did not come: " + error);
         return;
       }
       if (raw == nullptr) return;
@@ -183,9 +188,12 @@ engine::Ref<engine::GameObject> HomeHubNeighbours::MakeBannerSlide(HomeStateCont
     pictureObject->AddComponent<engine::RectTransform>();
     engine::Ref<engine::Image> image = pictureObject->AddComponent<engine::Image>();
     image->SetEnabled(false);
-    cImageUtl::LoadStockOfImageSprite(image, path, [](engine::Ref<engine::Image> loaded) {
-      if (loaded != nullptr) loaded->SetEnabled(true);
-    }, false);
+    cImageUtl::LoadStockOfImageSprite(
+        image, path,
+        [](engine::Ref<engine::Image> loaded) {
+          if (loaded != nullptr) loaded->SetEnabled(true);
+        },
+        false);
   } else if (!path.empty()) {
     engine::Debug::LogError("home: a banner picture path is not a resource key: " + path);
   }
@@ -237,8 +245,8 @@ void HomeHubNeighbours::StartBingoPeriodTimer(HomeStateController& home) {
   engine::Ref<HomeHubScreen> screen = HomeHubScreen::Of(home);
   if (screen->m_bingoPeriodTimer) return;
   engine::Ref<HomeStateController> self(&home);
-  screen->m_bingoPeriodTimer = std::make_shared<engine::rx::Disposable>(
-      engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
+  screen->m_bingoPeriodTimer =
+      std::make_shared<engine::rx::Disposable>(engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
         if (self != nullptr) SetupBingo(*self);
       }));
 }
@@ -289,8 +297,8 @@ void HomeHubNeighbours::StartUpdateRanchBadgeTimer(HomeStateController& home) {
   engine::Ref<HomeHubScreen> screen = HomeHubScreen::Of(home);
   if (screen->m_ranchBadgeTimer) return;
   engine::Ref<HomeStateController> self(&home);
-  screen->m_ranchBadgeTimer = std::make_shared<engine::rx::Disposable>(
-      engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
+  screen->m_ranchBadgeTimer =
+      std::make_shared<engine::rx::Disposable>(engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
         if (self != nullptr) UpdateRanchBadge(*self);
       }));
 }
@@ -354,7 +362,8 @@ bool HomeHubNeighbours::ShowSubMenuNumOf(HomeStateController& home) {
   // Every wallet counts, not only those a change notice names: boxes held in a wallet the notice
   // leaves out keep the badge.
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  SetHubActive(screen->SubMenuNumber, wallets != nullptr && wallets->HaveWalletCategory(OtherSubMenuPage::LootBoxCategory, 1));
+  SetHubActive(screen->SubMenuNumber,
+               wallets != nullptr && wallets->HaveWalletCategory(OtherSubMenuPage::LootBoxCategory, 1));
   return false;
 }
 
@@ -362,7 +371,8 @@ void HomeHubNeighbours::UpdateBattleLogUnreadBadge(HomeStateController& home) {
   const auto& user = UserData::Instance();
   bool unread = false;
   if (user != nullptr) {
-    const std::optional<int> revision = user->RevisionedReminderState.GetRevisionOpt(RevisionedReminderBattleLog::SharedLogKey);
+    const std::optional<int> revision =
+        user->RevisionedReminderState.GetRevisionOpt(RevisionedReminderBattleLog::SharedLogKey);
     unread = (revision.value_or(0) != 0 && user->BattleLogs().ShouldReloadInfo()) || user->BattleLogs().HasUnreadLog();
   }
   SetHubActive(home.m_battleLogUnreadBadge, unread);

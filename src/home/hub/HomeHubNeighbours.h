@@ -55,8 +55,8 @@ class HomeHubNeighbours : public IHomeEntryNeighbours {
   void OpenSugorokuStageSelect(HomeStateController& home) override;
 
   // The carousel of one banner location.
-  static void ShowBanners(HomeStateController& home, engine::Ref<Carousel> carousel, engine::Ref<engine::GameObject> sourceObject,
-                          BannerLocation location);
+  static void ShowBanners(HomeStateController& home, engine::Ref<Carousel> carousel,
+                          engine::Ref<engine::GameObject> sourceObject, BannerLocation location);
   // The sub-menu badge; true when unviewed gallery images or movie links were found.
   static bool ShowSubMenuNumOf(HomeStateController& home);
   static void NotificateWallet(HomeStateController& home) { ShowSubMenuNumOf(home); }
@@ -73,7 +73,8 @@ class HomeHubNeighbours : public IHomeEntryNeighbours {
 
  private:
   static void SetupBingo(HomeStateController& home);
-  static engine::Ref<engine::GameObject> MakeBannerSlide(HomeStateController& home, const engine::Ref<engine::GameObject>& sourceObject,
+  static engine::Ref<engine::GameObject> MakeBannerSlide(HomeStateController& home,
+                                                         const engine::Ref<engine::GameObject>& sourceObject,
                                                          const BannerData& banner);
 };
 

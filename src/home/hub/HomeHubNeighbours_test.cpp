@@ -11,6 +11,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletData.h"
 #include "account/possessions/cWalletManager.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,6 @@
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
 #include "story/data/StoryDataBaseTables.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ using home_test::HomeWorld;
 // Banners served from memory, answered at once.
 class MemoryBannerRepository : public IBannerDataRepository {
  public:
-  void UpdateAsync(std::function<void(IBannerDataRepository&)> onComplete, std::function<void(std::exception_ptr)> onError) override {
+  void UpdateAsync(std::function<void(IBannerDataRepository&)> onComplete,
+                   std::function<void(std::exception_ptr)> onError) override {
     if (fail) {
       if (onError) onError(std::make_exception_ptr(std::runtime_error("no banners")));
       return;
@@ -183,14 +184,15 @@ TEST_F(HomeHub, OnlyHttpsBannerPicturesOfAnAllowedHostAreFetchedAndARefusalIsAnE
   };
   for (const Case& c : {Case{"https://banners.example.com/a.png", true}, Case{"https://BANNERS.example.com/a.png", true},
                         Case{"http://banners.example.com/a.png", false}, Case{"https://evil.example.net/a.png", false},
-                        Case{"https://user@banners.example.com/a.png", false}, Case{"ftp://banners.example.com/a.png", false},
-                        Case{"https://", false}}) {
+                        Case{"https://user@banners.example.com/a.png", false},
+                        Case{"ftp://banners.example.com/a.png", false}, Case{"https://", false}}) {
     EXPECT_EQ(HomeHubNeighbours::BannerPictureRefusal(c.url).empty(), c.allowed) << c.url;
   }
   ShowBanners({HubBanner(1, BannerLocation::HomeTopRight, "https://banners.example.com/ok.png"),
                HubBanner(2, BannerLocation::HomeTopRight, "http://banners.example.com/plain.png"),
                HubBanner(3, BannerLocation::HomeTopRight, "https://banners.example.com/missing.png")});
-  EXPECT_EQ(fetched, (std::vector<std::string>{"https://banners.example.com/ok.png", "https://banners.example.com/missing.png"}));
+  EXPECT_EQ(fetched,
+            (std::vector<std::string>{"https://banners.example.com/ok.png", "https://banners.example.com/missing.png"}));
   ASSERT_EQ(screen->m_bannerItems.size(), 3u);
   std::vector<bool> shown;
   for (const auto& slide : screen->m_bannerItems) {

@@ -41,11 +41,10 @@ void RegisterHomeHubTemplateTypes() {
   using template_registration::Member;
   using T = HomeHubScreen;
   engine::ComponentRegistry::Register<T>(
-      "HomeHubScreen",
-      {Member<T>("noticeNumber", &T::NoticeNumber), Member<T>("storyNumber", &T::StoryNumber),
-       Member<T>("subMenuNumber", &T::SubMenuNumber), Member<T>("beginnerNumber", &T::BeginnerNumber),
-       Member<T>("ranchBadge", &T::m_ranchBadge), Member<T>("bannerCarousel", &T::m_bannerCarousel),
-       Member<T>("bannerSource", &T::m_bannerSource)});
+      "HomeHubScreen", {Member<T>("noticeNumber", &T::NoticeNumber), Member<T>("storyNumber", &T::StoryNumber),
+                        Member<T>("subMenuNumber", &T::SubMenuNumber), Member<T>("beginnerNumber", &T::BeginnerNumber),
+                        Member<T>("ranchBadge", &T::m_ranchBadge), Member<T>("bannerCarousel", &T::m_bannerCarousel),
+                        Member<T>("bannerSource", &T::m_bannerSource)});
   RegisterHomeButtonHandlers();
   // The screen's carousel and board-game period button.
   RegisterWidgetTemplateTypes();

@@ -89,9 +89,7 @@ class NgWordListFileTest : public ::testing::Test {
     engine::Resources::SetRoot(root);
   }
   void TearDown() override { std::filesystem::remove_all(root); }
-  void Write(const std::string& content) {
-    std::ofstream(root / "OnMemoryData" / "NgWordTable.json") << content;
-  }
+  void Write(const std::string& content) { std::ofstream(root / "OnMemoryData" / "NgWordTable.json") << content; }
   std::filesystem::path root;
 };
 

@@ -19,11 +19,13 @@ struct BomCutinOptionPageTest : access_test::EndpointFixture {
   }
   engine::Ref<BomCutinOptionPage> Open() {
     engine::Ref<BomCutinOptionPage> made;
-    WindowPageManager::CreateWindowAsync<BomCutinOptionPage>(BomCutinOptionPage::PrefabPath, [&made](engine::Ref<BomCutinOptionPage> page) {
-      page->Setup();
-      WindowPageManager::Instance()->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-      made = page;
-    });
+    WindowPageManager::CreateWindowAsync<BomCutinOptionPage>(
+        BomCutinOptionPage::PrefabPath, [&made](engine::Ref<BomCutinOptionPage> page) {
+          page->Setup();
+          WindowPageManager::Instance()->OpenPage(page, WindowPageManager::Adjunct::PanelBack,
+                                                  WindowPageManager::ParentType::Main);
+          made = page;
+        });
     w.pages.Settle();
     return made;
   }

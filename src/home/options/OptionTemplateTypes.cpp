@@ -13,7 +13,8 @@ void RegisterOptionTemplateTypes() {
   {
     using T = BomCutinOptionPage;
     engine::ComponentRegistry::Register<T>(
-        "BomCutinOptionPage", {engine::FieldsOf<T>::Value<std::string>("helpId", &T::SetHelpId), Member<T>("element", &T::m_element)});
+        "BomCutinOptionPage",
+        {engine::FieldsOf<T>::Value<std::string>("helpId", &T::SetHelpId), Member<T>("element", &T::m_element)});
     template_registration::Allow<T>("Page.Menu.BomCutinOption.OnCloseButton", [](T& page) { page.OnCloseButton(); });
   }
 }

@@ -26,7 +26,8 @@ void EquipItemQuestPopup::Setup(std::shared_ptr<cIconKeysDataEquip> equipIcon) {
         if (self != nullptr) self->OnChangeQuestState(quest);
       },
       nullptr);
-  if (m_statusView != nullptr && m_equipIconData != nullptr) m_statusView->Setup(m_equipIconData, eMessage::POSSESS_COUNT_FORMAT);
+  if (m_statusView != nullptr && m_equipIconData != nullptr)
+    m_statusView->Setup(m_equipIconData, eMessage::POSSESS_COUNT_FORMAT);
 }
 
 void EquipItemQuestPopup::OnChangeQuestState(const QuestData& selectQuest) {
@@ -52,7 +53,8 @@ void ItemQuestPopup::Setup(std::shared_ptr<cIconKeysDataItem> itemIcon) {
   if (m_iconBase != nullptr) m_iconBase->Setup(m_itemIconData, nullptr, nullptr, true);
   if (m_nameText != nullptr) m_nameText->SetText(m_itemIconData->IconName());
   if (m_possNumText != nullptr) {
-    m_possNumText->SetText(cMessageExpand::GetMessage(eMessage::POSSESS_COUNT_FORMAT, {m_itemIconData->GetPossNum()}).message());
+    m_possNumText->SetText(
+        cMessageExpand::GetMessage(eMessage::POSSESS_COUNT_FORMAT, {m_itemIconData->GetPossNum()}).message());
   }
 }
 

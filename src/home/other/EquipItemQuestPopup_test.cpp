@@ -34,8 +34,10 @@ class EquipQuestPopupTest : public quest_test::QuestWorld {
     Load();
     engine::Ref<engine::GameObject> root = engine::GameObject::Create("Menu_Equip_Item_Quest_Popup");
     popup = root->AddComponent<EquipItemQuestPopup>();
-    popup->m_canNotQuestStartToast = engine::GameObject::Create("QuestToast", root->transform())->AddComponent<ToastFastObject>();
-    popup->m_canNotQuestStartToast->m_text = engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
+    popup->m_canNotQuestStartToast =
+        engine::GameObject::Create("QuestToast", root->transform())->AddComponent<ToastFastObject>();
+    popup->m_canNotQuestStartToast->m_text =
+        engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
     popup->Setup(std::make_shared<cIconKeysDataEquip>(eIconType::PossEquip, nullptr));
   }
 

@@ -19,7 +19,9 @@ void SetUseDetailText(const engine::Ref<engine::Text>& label, const std::string&
 
 }  // namespace
 
-std::int64_t ItemUseDetail::HeldCount(const cIconKeysData& iconKeysData) { return std::max<std::int64_t>(0, iconKeysData.GetPossNum()); }
+std::int64_t ItemUseDetail::HeldCount(const cIconKeysData& iconKeysData) {
+  return std::max<std::int64_t>(0, iconKeysData.GetPossNum());
+}
 
 std::shared_ptr<CoroutineRunner> ItemUseDetail::Open(std::shared_ptr<cIconKeysData> iconKeysData, std::int64_t useLimitNum,
                                                      ItemCategory itemCategory, WindowPageController::ParentType parentType,
@@ -93,8 +95,10 @@ void ItemUseDetail::SetUserNum(std::int64_t useNum) {
   SetUseDetailText(m_itemUseResultView.m_afterItemUseNum, UseDetailCount(m_heldCount - useNum));
   const engine::Ref<engine::Slider>& slider = m_itemUseSlider.m_slider;
   if (slider == nullptr) return;
-  if (m_itemUseSlider.m_sliderPlusButton != nullptr) m_itemUseSlider.m_sliderPlusButton->SetGrayout(slider->value() >= slider->maxValue());
-  if (m_itemUseSlider.m_sliderMinusButton != nullptr) m_itemUseSlider.m_sliderMinusButton->SetGrayout(slider->value() <= slider->minValue());
+  if (m_itemUseSlider.m_sliderPlusButton != nullptr)
+    m_itemUseSlider.m_sliderPlusButton->SetGrayout(slider->value() >= slider->maxValue());
+  if (m_itemUseSlider.m_sliderMinusButton != nullptr)
+    m_itemUseSlider.m_sliderMinusButton->SetGrayout(slider->value() <= slider->minValue());
 }
 
 void ItemUseDetail::PlayLimitToast(eMessage key) {
@@ -118,7 +122,8 @@ void ItemUseDetail::OnSliderAdd(int value) {
 }
 
 void ItemUseDetail::ForceSliderAdd(int value) {
-  if (m_itemUseSlider.m_slider != nullptr) m_itemUseSlider.m_slider->SetValue(m_itemUseSlider.m_slider->value() + static_cast<float>(value));
+  if (m_itemUseSlider.m_slider != nullptr)
+    m_itemUseSlider.m_slider->SetValue(m_itemUseSlider.m_slider->value() + static_cast<float>(value));
 }
 
 void ItemUseDetail::OnUseButton() {

@@ -11,11 +11,11 @@
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "ui/filters/SearchContext.h"
+#include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/icons/data/cItemIconFacts.h"
-#include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/views/OtherIcons.h"
 
 namespace {
@@ -74,7 +74,8 @@ void OtherItemPage::DoSetup(const cOtherStateDataPtr&, const std::shared_ptr<cOt
   });
   m_searchContext = Filter::SearchContextFactory::CreateSubSkillSearchContext("SubSkill", nullptr);
   if (m_sortFilterObject != nullptr) {
-    m_sortFilterObject->Setup(m_searchContext, [self](ISearchContext* context) { return self != nullptr && self->ActionFilter(context); });
+    m_sortFilterObject->Setup(m_searchContext,
+                              [self](ISearchContext* context) { return self != nullptr && self->ActionFilter(context); });
   }
   if (!m_openItemId.empty()) {
     for (const auto& icon : m_iconData) {
@@ -98,10 +99,12 @@ void OtherItemPage::BuildIconData() {
     for (const std::string& key : equipment->GetPossessKeys()) {
       std::optional<EquipmentData> data = equipment->CreateData(key);
       if (!data.has_value()) continue;
-      equips.push_back(std::make_shared<cIconKeysDataEquip>(eIconType::PossEquip, std::make_shared<const EquipmentData>(*data)));
+      equips.push_back(
+          std::make_shared<cIconKeysDataEquip>(eIconType::PossEquip, std::make_shared<const EquipmentData>(*data)));
     }
     std::stable_sort(equips.begin(), equips.end(), [](const auto& a, const auto& b) {
-      if (a->EquipData->SortPriority() != b->EquipData->SortPriority()) return a->EquipData->SortPriority() < b->EquipData->SortPriority();
+      if (a->EquipData->SortPriority() != b->EquipData->SortPriority())
+        return a->EquipData->SortPriority() < b->EquipData->SortPriority();
       return a->EquipData->ItemId() < b->EquipData->ItemId();
     });
     for (auto& equip : equips) all.push_back(equip);
@@ -179,9 +182,9 @@ bool OtherItemPage::IsDispIcon(MainState mainState, const IconPtr& icon) {
       return exSkillKey;
     case MainState::Material:
       return item != nullptr && !ItemIdStartsWith(ItemIdOfIcon(*item), kEquipShardPrefix) &&
-             !ItemIdStartsWith(ItemIdOfIcon(*item), kSpAppPrefix) && !ItemIdStartsWith(ItemIdOfIcon(*item), kSubSkillRecipePrefix);
-    case MainState::Equipment:
-      return equip || (item != nullptr && ItemIdStartsWith(ItemIdOfIcon(*item), kEquipShardPrefix));
+             !ItemIdStartsWith(ItemIdOfIcon(*item), kSpAppPrefix) &&
+             !ItemIdStartsWith(ItemIdOfIcon(*item), kSubSkillRecipePrefix);
+    case MainState::Equipment: return equip || (item != nullptr && ItemIdStartsWith(ItemIdOfIcon(*item), kEquipShardPrefix));
     default: return false;
   }
 }

@@ -116,18 +116,20 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
         detail->SetupButton(
             WindowSimpleDetailPage::ButtonType::CLOSE_CENTER,
             [self, rid] {
-              WindowPageUnitSelectTicket::Open(rid, UnitSelectSortingOrder, [self, rid](engine::Ref<WindowPageUnitSelectTicket> choice) {
-                if (choice == nullptr) return;
-                choice->OnDecisionAction = [self, rid](const cShopData& row) {
-                  // One exchange, and none without a ticket left.
-                  const std::int64_t count = std::min<std::int64_t>(1, HeldOf(rid));
-                  if (count < 1) {
-                    engine::Debug::LogWarning("item page: no unit-select ticket " + rid + " is held; nothing is exchanged");
-                    return;
-                  }
-                  CanvasManager::RunHosted(PlaySelectTicketReward(self, row, count));
-                };
-              });
+              WindowPageUnitSelectTicket::Open(rid, UnitSelectSortingOrder,
+                                               [self, rid](engine::Ref<WindowPageUnitSelectTicket> choice) {
+                                                 if (choice == nullptr) return;
+                                                 choice->OnDecisionAction = [self, rid](const cShopData& row) {
+                                                   // One exchange, and none without a ticket left.
+                                                   const std::int64_t count = std::min<std::int64_t>(1, HeldOf(rid));
+                                                   if (count < 1) {
+                                                     engine::Debug::LogWarning("item page: no unit-select ticket " + rid +
+                                                                               " is held; nothing is exchanged");
+                                                     return;
+                                                   }
+                                                   CanvasManager::RunHosted(PlaySelectTicketReward(self, row, count));
+                                                 };
+                                               });
             },
             UseButtonLabel);
       });
@@ -135,7 +137,8 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
     }
     if (cWalletManager::IsLootBox(rid)) {
       const auto& gachas = GachaDataBase::Instance();
-      const cGachaEnclosureData* enclosure = gachas != nullptr ? gachas->GetEnclosure(LootBoxGachaId(category, name)) : nullptr;
+      const cGachaEnclosureData* enclosure =
+          gachas != nullptr ? gachas->GetEnclosure(LootBoxGachaId(category, name)) : nullptr;
       if (enclosure == nullptr) return;
       const Rarity rarity = wallet->GetRarity();
       ItemUseDetail::Open(icon, enclosure->MaxBatch(), ItemUseDetail::ItemCategory::LOOT_BOX, ParentType::Main, 0,
@@ -181,7 +184,8 @@ engine::Routine OtherItemPage::PlayGacha(Page page, std::string ticet_name, std:
   std::int64_t held = 0;
   if (wallets != nullptr) {
     for (const auto& wallet : wallets->Wallets())
-      if (wallet != nullptr && wallet->Name() == ticet_name && cWalletManager::IsGachaTicket(wallet->Rid())) held += wallet->Value;
+      if (wallet != nullptr && wallet->Name() == ticet_name && cWalletManager::IsGachaTicket(wallet->Rid()))
+        held += wallet->Value;
   }
   for (const cGachaEnclosureData* gacha : SimpleGachaPlay::TicketGachas(ticet_name, held)) {
     if (gacha == nullptr) continue;

@@ -23,9 +23,9 @@ class ItemPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     cWalletTemplateTable wallets;
-    wallets.table = {Wallet(1, "point", "gold", 999999),         Wallet(2, "ticket", "gacha_a", 50, ""),
-                     Wallet(3, "sel_ticket", "pick_a", 50, ""),  Wallet(4, "lootbox", "box_a", 99, ""),
-                     Wallet(5, "selectbox", "sel_a", 9, ""),     Wallet(6, "coin", "free_coin", 99999, "")};
+    wallets.table = {Wallet(1, "point", "gold", 999999),        Wallet(2, "ticket", "gacha_a", 50, ""),
+                     Wallet(3, "sel_ticket", "pick_a", 50, ""), Wallet(4, "lootbox", "box_a", 99, ""),
+                     Wallet(5, "selectbox", "sel_a", 9, ""),    Wallet(6, "coin", "free_coin", 99999, "")};
     world.w.source->AddTable("wallet_template.asset", wallets);
     cItemTemplateTable items;
     items.table = {Item("item.mat.a", 99), Item("item.equip_shard_a", 99), Item("item.sskill_rcp_1", 99),
@@ -71,8 +71,8 @@ TEST_F(ItemPageTest, APageCommandWithoutATabAndNoCommandAtAllOpenOnTheItemTab) {
 TEST_F(ItemPageTest, EachIconShowsOnItsOwnTabOnly) {
   engine::Ref<OtherItemPage> page = Page(nullptr);
   // Held at setup: a currency at 0 is not listed at all.
-  EXPECT_EQ(Shown(page, Tab::Item), (std::vector<std::string>{"free_coin shown", "box_a shown", "pick_a shown", "sel_a shown",
-                                                             "gacha_a shown", "item.spapp.a shown"}));
+  EXPECT_EQ(Shown(page, Tab::Item), (std::vector<std::string>{"free_coin shown", "box_a shown", "pick_a shown",
+                                                              "sel_a shown", "gacha_a shown", "item.spapp.a shown"}));
   EXPECT_EQ(Shown(page, Tab::Material), (std::vector<std::string>{"item.mat.a shown"}));
   EXPECT_EQ(Shown(page, Tab::Equipment), (std::vector<std::string>{"item.equip_shard_a shown"}));
   EXPECT_TRUE(Shown(page, Tab::AttachSkill).empty());
@@ -115,8 +115,11 @@ class ItemUseDetailTest : public ItemPageTest {
   engine::Ref<ItemUseDetail> Popup(std::int64_t limit) {
     engine::Ref<engine::GameObject> root = engine::GameObject::Create("ItemUseDetails");
     engine::Ref<ItemUseDetail> popup = root->AddComponent<ItemUseDetail>();
-    auto text = [&root](const char* name) { return engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>(); };
-    popup->m_itemUseSlider.m_slider = engine::GameObject::Create("Slider", root->transform())->AddComponent<engine::Slider>();
+    auto text = [&root](const char* name) {
+      return engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>();
+    };
+    popup->m_itemUseSlider.m_slider =
+        engine::GameObject::Create("Slider", root->transform())->AddComponent<engine::Slider>();
     popup->m_itemUseSlider.m_slider->SetMinValue(1);
     popup->m_itemUseSlider.m_slider->SetWholeNumbers(true);
     popup->m_itemUseSlider.m_itemUseNumText = text("UseNum");

@@ -22,7 +22,8 @@ engine::FieldSpec OtherPartField(const char* name, Part T::*part, V Part::*membe
 
 template <class T>
 std::vector<engine::FieldSpec> OtherQuestPopupFields() {
-  return {Member<T>("questViewController", &T::m_questViewController), Member<T>("questNoneText", &T::m_questNoneText),
+  return {Member<T>("questViewController", &T::m_questViewController),
+          Member<T>("questNoneText", &T::m_questNoneText),
           Member<T>("canNotQuestStartToast", &T::m_canNotQuestStartToast),
           Member<T>("explanationText", &T::m_explanationText),
           Member<T>("dungeonAttackContentPrefab", &T::m_dungeonAttackContentPrefab),
@@ -35,9 +36,9 @@ void RegisterOtherMenuTemplateTypes() {
   {
     using T = OtherStateController;
     using F = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "OtherStateController", {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
-                                 F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
+    engine::ComponentRegistry::Register<T>("OtherStateController",
+                                           {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
+                                            F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
   }
   {
     using T = OtherItemPage;
@@ -57,20 +58,19 @@ void RegisterOtherMenuTemplateTypes() {
     using S = T::ItemUseSlider;
     using R = T::ItemUseResultView;
     engine::ComponentRegistry::Register<T>(
-        "ItemUseDetail",
-        {Member<T>("baseCanvas", &T::m_baseCanvas), OtherPartField<T>("icon", &T::m_itemDetail, &D::m_icon),
-         OtherPartField<T>("itemNameText", &T::m_itemDetail, &D::m_itemNameText),
-         OtherPartField<T>("itemPossNumText", &T::m_itemDetail, &D::m_itemPossNumText),
-         OtherPartField<T>("itemDescriptionText", &T::m_itemDetail, &D::m_itemDescriptionText),
-         OtherPartField<T>("slider", &T::m_itemUseSlider, &S::m_slider),
-         OtherPartField<T>("itemUseNumText", &T::m_itemUseSlider, &S::m_itemUseNumText),
-         OtherPartField<T>("itemUseLimitNumText", &T::m_itemUseSlider, &S::m_itemUseLimitNumText),
-         OtherPartField<T>("sliderPlusButton", &T::m_itemUseSlider, &S::m_sliderPlusButton),
-         OtherPartField<T>("sliderMinusButton", &T::m_itemUseSlider, &S::m_sliderMinusButton),
-         OtherPartField<T>("beforeItemUseNum", &T::m_itemUseResultView, &R::m_beforeItemUseNum),
-         OtherPartField<T>("afterItemUseNum", &T::m_itemUseResultView, &R::m_afterItemUseNum),
-         Member<T>("fastToast", &T::m_fastToast), Member<T>("titleText", &T::m_titleText),
-         Member<T>("windowText", &T::m_windowText), Member<T>("useButtonText", &T::m_useButtonText)});
+        "ItemUseDetail", {Member<T>("baseCanvas", &T::m_baseCanvas), OtherPartField<T>("icon", &T::m_itemDetail, &D::m_icon),
+                          OtherPartField<T>("itemNameText", &T::m_itemDetail, &D::m_itemNameText),
+                          OtherPartField<T>("itemPossNumText", &T::m_itemDetail, &D::m_itemPossNumText),
+                          OtherPartField<T>("itemDescriptionText", &T::m_itemDetail, &D::m_itemDescriptionText),
+                          OtherPartField<T>("slider", &T::m_itemUseSlider, &S::m_slider),
+                          OtherPartField<T>("itemUseNumText", &T::m_itemUseSlider, &S::m_itemUseNumText),
+                          OtherPartField<T>("itemUseLimitNumText", &T::m_itemUseSlider, &S::m_itemUseLimitNumText),
+                          OtherPartField<T>("sliderPlusButton", &T::m_itemUseSlider, &S::m_sliderPlusButton),
+                          OtherPartField<T>("sliderMinusButton", &T::m_itemUseSlider, &S::m_sliderMinusButton),
+                          OtherPartField<T>("beforeItemUseNum", &T::m_itemUseResultView, &R::m_beforeItemUseNum),
+                          OtherPartField<T>("afterItemUseNum", &T::m_itemUseResultView, &R::m_afterItemUseNum),
+                          Member<T>("fastToast", &T::m_fastToast), Member<T>("titleText", &T::m_titleText),
+                          Member<T>("windowText", &T::m_windowText), Member<T>("useButtonText", &T::m_useButtonText)});
     Allow<T>("Common.ItemUse.OnUseButton", [](T& c) { c.OnUseButton(); });
     Allow<T>("Common.ItemUse.OnPlusButton", [](T& c) { c.OnSliderAdd(1); });
     Allow<T>("Common.ItemUse.OnMinusButton", [](T& c) { c.OnSliderAdd(-1); });

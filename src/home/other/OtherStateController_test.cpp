@@ -100,8 +100,10 @@ TEST_F(MenuState, TheItemPageAskedWithBackToPreviousStacksOnTheSubMenu) {
 }
 
 TEST_F(MenuState, TheQuestReturnOpensTheSubMenuThenTheItemPageWithItsCommand) {
-  Send(std::make_shared<OtherMultiStateCmd>(std::vector<OtherMultiStateCmd::Step>{
-      {MainState::Friend, nullptr}, {MainState::SubMenu, nullptr}, {MainState::Item, std::make_shared<OtherItemPageCmd>(3, "")}}));
+  Send(std::make_shared<OtherMultiStateCmd>(
+      std::vector<OtherMultiStateCmd::Step>{{MainState::Friend, nullptr},
+                                            {MainState::SubMenu, nullptr},
+                                            {MainState::Item, std::make_shared<OtherItemPageCmd>(3, "")}}));
   engine::Ref<OtherSubMenuPage> sub = Open<OtherSubMenuPage>();
   engine::Ref<OtherItemPage> item = Open<OtherItemPage>();
   ASSERT_NE(sub, nullptr);

@@ -76,7 +76,8 @@ void OtherProfilePage::OnRemoveFollow() {
 void OtherProfilePage::OpenFollowQuestion(bool follow, const std::string& playerCode, const std::string& nickname,
                                           std::function<void()> accepted) {
   if (follow) {
-    WindowMessagePopupManager::OpenFollowPopup(playerCode, nickname, FollowPopupOrder, std::move(accepted), nullptr, nullptr);
+    WindowMessagePopupManager::OpenFollowPopup(playerCode, nickname, FollowPopupOrder, std::move(accepted), nullptr,
+                                               nullptr);
   } else {
     WindowMessagePopupManager::OpenRemoveFollowPopup(playerCode, nickname, FollowPopupOrder, std::move(accepted), nullptr,
                                                      nullptr);

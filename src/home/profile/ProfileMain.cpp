@@ -64,13 +64,12 @@ void ProfileMain::SelectLendUnit(int slot) {
   auto windows = ServiceLocator::Find<IProfileLendWindow>();
   if (windows == nullptr) return;
   engine::Ref<ProfileMain> self(this);
-  windows->OpenLendUnitSelect(
-      slot, UserData::Instance()->GetLendUnitInvIds(slot), m_lendSelectWindowOrderInLayer + 50,
-      [self](int, int, std::vector<std::shared_ptr<UnitBasisData>> units) {
-        if (self == nullptr || self->m_lendUnitStateData == nullptr) return;
-        self->m_lendUnitStateData->unitsBaseData = std::move(units);
-        self->SetupLendUnitIcons(self->m_lendUnitStateData->unitsBaseData, false, self->m_isOrigin);
-      });
+  windows->OpenLendUnitSelect(slot, UserData::Instance()->GetLendUnitInvIds(slot), m_lendSelectWindowOrderInLayer + 50,
+                              [self](int, int, std::vector<std::shared_ptr<UnitBasisData>> units) {
+                                if (self == nullptr || self->m_lendUnitStateData == nullptr) return;
+                                self->m_lendUnitStateData->unitsBaseData = std::move(units);
+                                self->SetupLendUnitIcons(self->m_lendUnitStateData->unitsBaseData, false, self->m_isOrigin);
+                              });
 }
 
 void ProfileMain::OpenUnitDetail(int slot) {
@@ -148,8 +147,7 @@ void ProfileMain::OpenNameInput(const std::string& defaultText, bool ngword,
                               WindowPageManager::Adjunct::PanelBack);
 }
 
-void ProfileMain::OpenSelfIntroductionInput(const std::string& defaultText,
-                                            std::function<void(const std::string&)> decide) {
+void ProfileMain::OpenSelfIntroductionInput(const std::string& defaultText, std::function<void(const std::string&)> decide) {
   WindowPageManager::CreateWindowAsync<cPopupInputTextArea>(
       cPopupInputTextArea::PrefabPath,
       [defaultText, decide = std::move(decide)](engine::Ref<cPopupInputTextArea> popup) {

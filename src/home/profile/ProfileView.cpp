@@ -25,8 +25,7 @@ void ProfileView::Setup(const LendUnitStateData& state) {
     next = levels.GetUserToNextExp(level);
   }
   const auto& text = state.metaData.PlayerText;
-  const std::string name =
-      text && !text->Name.empty() ? text->Name : state.metaData.Nickname.value_or(std::string());
+  const std::string name = text && !text->Name.empty() ? text->Name : state.metaData.Nickname.value_or(std::string());
   Show(m_playerName, engine::text::EscapeMarkup(name));
   Show(m_friendIDText, engine::text::EscapeMarkup(state.metaData.Code.value_or(std::string())));
   Show(m_rankValueText, std::to_string(level));
@@ -37,8 +36,8 @@ void ProfileView::Setup(const LendUnitStateData& state) {
 }
 
 void ProfileView::OnCloned(const engine::CloneMap& map) {
-  for (auto* label : {&m_playerName, &m_rankValueText, &m_rankExpCurrent, &m_rankExpNext, &m_selfIntroduction,
-                      &m_friendIDText}) {
+  for (auto* label :
+       {&m_playerName, &m_rankValueText, &m_rankExpCurrent, &m_rankExpNext, &m_selfIntroduction, &m_friendIDText}) {
     *label = map(*label);
   }
 }

@@ -8,6 +8,7 @@
 #include "deck/organise/INgWordCheck.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateEvent.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/settings/Settings.h"
@@ -21,7 +22,6 @@
 #include "home/profile/OtherProfilePage.h"
 #include "home/profile/ProfileMain.h"
 #include "home/profile/ProfileTemplateTypes.h"
-#include "engine/assets/TemplateEvent.h"
 #include "home/profile/cPopupInputPlayerName.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -78,8 +78,7 @@ class RecordingOtherProfile : public engine::Cloneable<RecordingOtherProfile, Ot
   std::function<void()> accepted;
 
  protected:
-  void OpenFollowQuestion(bool follow, const std::string& code, const std::string& name,
-                          std::function<void()> a) override {
+  void OpenFollowQuestion(bool follow, const std::string& code, const std::string& name, std::function<void()> a) override {
     asked.push_back(std::string(follow ? "follow " : "unfollow ") + code + " " + name);
     accepted = std::move(a);
   }
@@ -132,8 +131,8 @@ class ProfileTest : public ::testing::Test {
     view->m_rankValueText = Child<engine::Text>(root, "Rank");
     main->m_profileView = view;
     main->m_unitProfileStatus = Child<UnitProfileStatus>(root, "SlotTemplate");
-    main->m_unitProfileStatus->m_emptyButton = Child<engine::Button>(
-        engine::Ref<engine::GameObject>(main->m_unitProfileStatus->gameObject()), "Empty");
+    main->m_unitProfileStatus->m_emptyButton =
+        Child<engine::Button>(engine::Ref<engine::GameObject>(main->m_unitProfileStatus->gameObject()), "Empty");
     main->m_unitProfileParent = engine::GameObject::Create("Slots", root->transform())->transform();
     return main;
   }
@@ -342,8 +341,9 @@ TEST_F(ProfileTemplatesTest, AnotherPlayersProfileOpensFromItsTemplateAtTheGiven
 TEST_F(ProfileTemplatesTest, TheNameInputTakesTwelveCharactersRefusesForbiddenWordsAndHandsOnOneLine) {
   ServiceLocator::Bind<INgWordCheck>(std::make_shared<RefusingBad>());
   std::vector<std::string> decided;
-  cPopupInputPlayerName::Open("Me", [&decided](const std::string& text) { decided.push_back(text); }, true,
-                              std::nullopt, -1, false, WindowPageManager::Adjunct::PanelBack);
+  cPopupInputPlayerName::Open(
+      "Me", [&decided](const std::string& text) { decided.push_back(text); }, true, std::nullopt, -1, false,
+      WindowPageManager::Adjunct::PanelBack);
   tables.w.world.StepUntil([&] { return pages->FindPageType<cPopupInputPlayerName>() != nullptr; }, 60);
   auto popup = pages->FindPageType<cPopupInputPlayerName>();
   ASSERT_NE(popup, nullptr);
@@ -357,8 +357,9 @@ TEST_F(ProfileTemplatesTest, TheNameInputTakesTwelveCharactersRefusesForbiddenWo
 
 TEST_F(ProfileTemplatesTest, AForcedNameNeedsVisibleTextAndIsReportedEvenUnchanged) {
   std::vector<std::string> decided;
-  cPopupInputPlayerName::Open("Me", [&decided](const std::string& text) { decided.push_back(text); }, false,
-                              std::nullopt, 1300, true, WindowPageManager::Adjunct::PanelBack);
+  cPopupInputPlayerName::Open(
+      "Me", [&decided](const std::string& text) { decided.push_back(text); }, false, std::nullopt, 1300, true,
+      WindowPageManager::Adjunct::PanelBack);
   tables.w.world.StepUntil([&] { return pages->FindPageType<cPopupInputPlayerName>() != nullptr; }, 60);
   auto popup = pages->FindPageType<cPopupInputPlayerName>();
   ASSERT_NE(popup, nullptr);
@@ -370,7 +371,8 @@ TEST_F(ProfileTemplatesTest, AForcedNameNeedsVisibleTextAndIsReportedEvenUnchang
     const char* text;
     bool enabled;
   };
-  for (const Case& c : {Case{"", false}, Case{"\u3000\u3000\u3000", false}, Case{" \t\u3000", false}, Case{"A\u3000", true}}) {
+  for (const Case& c :
+       {Case{"", false}, Case{"\u3000\u3000\u3000", false}, Case{" \t\u3000", false}, Case{"A\u3000", true}}) {
     SCOPED_TRACE(c.text);
     popup->m_input->SetText(c.text);  // the field's change event reaches the popup
     EXPECT_EQ(popup->m_forceDecideButton->interactable(), c.enabled);

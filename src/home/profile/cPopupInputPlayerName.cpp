@@ -1,11 +1,9 @@
 #include "home/profile/cPopupInputPlayerName.h"
 
-
 std::shared_ptr<CoroutineRunner> cPopupInputPlayerName::Open(const std::string& defaultText,
-                                                             std::function<void(const std::string&)> callback,
-                                                             bool ngword, std::optional<eMessage> limitMessage,
-                                                             int orderInLayer, bool isForce,
-                                                             WindowPageManager::Adjunct adjunct) {
+                                                             std::function<void(const std::string&)> callback, bool ngword,
+                                                             std::optional<eMessage> limitMessage, int orderInLayer,
+                                                             bool isForce, WindowPageManager::Adjunct adjunct) {
   return WindowPageManager::CreateWindowAsync<cPopupInputPlayerName>(
       PrefabPath,
       [=](engine::Ref<cPopupInputPlayerName> popup) {
@@ -52,7 +50,6 @@ void cPopupInputPlayerName::Setup(eMessage message, const std::string& defaultTe
   if (m_forceDecideButton != nullptr) m_forceDecideButton->gameObject()->SetActive(true);
   OnChangeInputText();
 }
-
 
 void cPopupInputPlayerName::OnChangeInputText() {
   if (!m_isForce || m_forceDecideButton == nullptr) return;

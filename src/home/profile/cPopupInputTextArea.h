@@ -7,6 +7,5 @@ class cPopupInputTextArea : public engine::Cloneable<cPopupInputTextArea, cPopup
  public:
   static constexpr const char* PrefabPath = "UI/DeckView/InputSelfIntroduction.prefab";
 
-  void Setup(eMessage message, const std::string& defaultText, std::function<void(const std::string&)> onDecide,
-             int limit);
+  void Setup(eMessage message, const std::string& defaultText, std::function<void(const std::string&)> onDecide, int limit);
 };

@@ -1,9 +1,9 @@
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 
 #include "account/possessions/cWalletManager.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::string eRewardItemViewPopupPrefabDataExpand::GetPrefabPath(eRewardItemViewPopupWindowType param, bool hasMessage) {
@@ -12,8 +12,7 @@ std::string eRewardItemViewPopupPrefabDataExpand::GetPrefabPath(eRewardItemViewP
       return hasMessage ? "UI/Common/RewardItemViewPopup.prefab" : "UI/Common/RewardItemViewPopup_NoMsg.prefab";
     case eRewardItemViewPopupWindowType::Multi:
       return hasMessage ? "UI/Common/RewardItemsViewPopup.prefab" : "UI/Common/RewardItemsViewPopup_NoMsg.prefab";
-    default:
-      return "";
+    default: return "";
   }
 }
 
@@ -40,7 +39,8 @@ std::shared_ptr<CoroutineRunner> WindowPageRewardItemViewBase::Open(const std::v
                                                                     eRewardItemViewPopupWindowType windowType) {
   bool anyInbox = false;
   for (const auto& record : rewards) anyInbox = anyInbox || record.inbox > 0;
-  MessageData message = cMessageExpand::GetMessage(anyInbox ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_PRESENT_ITEM_TEXT);
+  MessageData message =
+      cMessageExpand::GetMessage(anyInbox ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_PRESENT_ITEM_TEXT);
   Rewards pairs;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& record : rewards) {

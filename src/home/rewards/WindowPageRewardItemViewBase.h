@@ -43,12 +43,12 @@ class WindowPageRewardItemViewBase : public WindowCreatePage {
 
   // Server records: the message says whether something went to the present box; always a
   // template with message.
-  static std::shared_ptr<CoroutineRunner> Open(const std::vector<ServerData::ResultItemData>& rewards, ParentType parentType,
-                                               int sortingOrder, Callback callback,
-                                               eRewardItemViewPopupWindowType windowType = eRewardItemViewPopupWindowType::None);
-  static std::shared_ptr<CoroutineRunner> Open(Rewards rewards, std::optional<MessageData> message, ParentType parentType,
-                                               int sortingOrder, Callback callback,
-                                               eRewardItemViewPopupWindowType windowType = eRewardItemViewPopupWindowType::None);
+  static std::shared_ptr<CoroutineRunner> Open(
+      const std::vector<ServerData::ResultItemData>& rewards, ParentType parentType, int sortingOrder, Callback callback,
+      eRewardItemViewPopupWindowType windowType = eRewardItemViewPopupWindowType::None);
+  static std::shared_ptr<CoroutineRunner> Open(
+      Rewards rewards, std::optional<MessageData> message, ParentType parentType, int sortingOrder, Callback callback,
+      eRewardItemViewPopupWindowType windowType = eRewardItemViewPopupWindowType::None);
   static std::shared_ptr<CoroutineRunner> Open(Rewards rewards, std::optional<MessageData> message, ParentType parentType,
                                                int sortingOrder, const std::string& path, Callback callback);
   // The pairs with a count above 0, in order.

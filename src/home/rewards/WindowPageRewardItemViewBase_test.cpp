@@ -59,8 +59,9 @@ class RewardPopupTest : public ::testing::Test {
   engine::Ref<WindowPageRewardItemViewBase> OpenPairs(WindowPageRewardItemViewBase::Rewards rewards,
                                                       std::optional<MessageData> message) {
     engine::Ref<WindowPageRewardItemViewBase> got;
-    WindowPageRewardItemViewBase::Open(std::move(rewards), std::move(message), WindowPageRewardItemViewBase::ParentType::Main,
-                                       700, [&got](engine::Ref<WindowPageRewardItemViewBase> page) { got = page; });
+    WindowPageRewardItemViewBase::Open(std::move(rewards), std::move(message),
+                                       WindowPageRewardItemViewBase::ParentType::Main, 700,
+                                       [&got](engine::Ref<WindowPageRewardItemViewBase> page) { got = page; });
     world.w.world.StepUntil([&] { return got != nullptr; }, 60);
     return got;
   }

@@ -24,27 +24,27 @@ void RegisterStoneTemplateTypes() {
   }
   {
     using T = StoneView;
-    engine::ComponentRegistry::Register<T>("StoneView", {Member<T>("totalStone", &T::m_totalStone),
-                                                         Member<T>("paidStone", &T::m_paidStone),
-                                                         Member<T>("freeStone", &T::m_freeStone)});
+    engine::ComponentRegistry::Register<T>(
+        "StoneView", {Member<T>("totalStone", &T::m_totalStone), Member<T>("paidStone", &T::m_paidStone),
+                      Member<T>("freeStone", &T::m_freeStone)});
   }
   {
     using T = ExpiredItemListContent;
     engine::ComponentRegistry::Register<T>(
-        "ExpiredItemListContent",
-        {Member<T>("itemNameText", &T::m_itemNameText), Member<T>("dateText", &T::m_dateText),
-         Member<T>("timerText", &T::m_timerText), Member<T>("iconBase", &T::m_iconBase),
-         Member<T>("numText", &T::m_numText)});
+        "ExpiredItemListContent", {Member<T>("itemNameText", &T::m_itemNameText), Member<T>("dateText", &T::m_dateText),
+                                   Member<T>("timerText", &T::m_timerText), Member<T>("iconBase", &T::m_iconBase),
+                                   Member<T>("numText", &T::m_numText)});
   }
   {
     using T = ExpiredItemListScrollView;
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
         "ExpiredItemListScrollView",
-        {F::Value<engine::Ref<engine::ScrollRect>>("scroll", [](T& l, engine::Ref<engine::ScrollRect> v) { l.m_scroll = v; }),
-         F::Value<int>("lineMaxNum", [](T& l, int v) { l.m_lineMaxNum = v; }),
-         Member<T>("contentRoot", &T::m_contentRoot), Member<T>("contentPrefab", &T::m_contentPrefab),
-         Member<T>("contentPrefabSize", &T::m_contentPrefabSize), Member<T>("nullText", &T::m_nullText)});
+        {F::Value<engine::Ref<engine::ScrollRect>>("scroll",
+                                                   [](T& l, engine::Ref<engine::ScrollRect> v) { l.m_scroll = v; }),
+         F::Value<int>("lineMaxNum", [](T& l, int v) { l.m_lineMaxNum = v; }), Member<T>("contentRoot", &T::m_contentRoot),
+         Member<T>("contentPrefab", &T::m_contentPrefab), Member<T>("contentPrefabSize", &T::m_contentPrefabSize),
+         Member<T>("nullText", &T::m_nullText)});
   }
   {
     using T = WindowPageExpiredItemViewPopup;
@@ -68,8 +68,7 @@ void RegisterStoneTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "WindowPageStoneDetailsViewPopup",
         {Member<T>("canvasController", &T::m_canvasController), Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
-         Member<T>("stoneView", &T::m_stoneView),
-         Member<T>("expiredItemListScrollView", &T::m_expiredItemListScrollView),
+         Member<T>("stoneView", &T::m_stoneView), Member<T>("expiredItemListScrollView", &T::m_expiredItemListScrollView),
          engine::FieldsOf<T>::List<int>("tabTypes", each(&Tab::tabType, [](int v) { return static_cast<T::TabType>(v); })),
          engine::FieldsOf<T>::List<engine::Ref<cToggleButton>>("tabButtons", each(&Tab::ToggleButton, same)),
          engine::FieldsOf<T>::List<engine::Ref<engine::Transform>>("tabViewRoots", each(&Tab::TabViewRoot, same))});

@@ -10,7 +10,8 @@ std::shared_ptr<CoroutineRunner> ExpiredPopup::Open(std::list<ServerData::Expire
                                                     Callback callback) {
   return WindowPageManager::CreateWindowAsync<ExpiredPopup>(
       PrefabPath,
-      [expiredItems = std::move(expiredItems), sortingOrder, callback = std::move(callback)](engine::Ref<ExpiredPopup> popup) {
+      [expiredItems = std::move(expiredItems), sortingOrder,
+       callback = std::move(callback)](engine::Ref<ExpiredPopup> popup) {
         if (popup == nullptr) return;
         if (popup->m_canvasController != nullptr) popup->m_canvasController->SetupUICanvas(sortingOrder);
         popup->Setup(expiredItems);

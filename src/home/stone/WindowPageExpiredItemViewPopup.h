@@ -4,8 +4,8 @@
 #include <list>
 #include <memory>
 
-#include "engine/ui/Text.h"
 #include "battle/hud/info/TextBox.h"
+#include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "home/stone/ExpiredItemListScrollView.h"

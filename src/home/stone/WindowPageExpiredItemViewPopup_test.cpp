@@ -31,7 +31,8 @@ class ExpiredItemsPopupTest : public access_test::EndpointFixture {
 
   engine::Ref<ExpiredItemsPopup> Open(std::list<ServerData::ExpiredItem> lots) {
     engine::Ref<ExpiredItemsPopup> popup;
-    ExpiredItemsPopup::Open(std::move(lots), HomeEntryFlows::ExpiredItemsSortingOrder, [&popup](engine::Ref<ExpiredItemsPopup> p) { popup = p; });
+    ExpiredItemsPopup::Open(std::move(lots), HomeEntryFlows::ExpiredItemsSortingOrder,
+                            [&popup](engine::Ref<ExpiredItemsPopup> p) { popup = p; });
     w.pages.world.StepUntil([&] { return popup != nullptr; }, 60);
     w.pages.Settle();
     return popup;
@@ -42,8 +43,9 @@ class ExpiredItemsPopupTest : public access_test::EndpointFixture {
     std::vector<std::string> rows;
     for (const auto& node : popup.m_expiredItemListScrollView->Nodes()) {
       auto row = engine::RefCast<ExpiredItemListContent>(popup.m_expiredItemListScrollView->GetContentByNode(node));
-      rows.push_back(row == nullptr ? "(no row)"
-                                    : row->m_dateText->text() + " " + row->m_timerText->text() + " " + row->m_numText->text());
+      rows.push_back(row == nullptr
+                         ? "(no row)"
+                         : row->m_dateText->text() + " " + row->m_timerText->text() + " " + row->m_numText->text());
     }
     return rows;
   }
@@ -60,14 +62,16 @@ TEST_F(ExpiredItemsPopupTest, LotsListSoonestFirstWithTheirDateTimeAndCrossedAmo
   EXPECT_EQ(popup->gameObject()->GetComponent<engine::Canvas>()->sortingOrder(), 1050);
   EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"2024/2/28 12:00 ×1200", "2024/3/2 12:00 ×1", "2024/3/4 12:00 ×3"}));
   // 09:05 on 5 March 2024.
-  engine::Ref<ExpiredItemsPopup> morning = Open({ServerData::ExpiredItem(kMarchFirstNoon + 4 * kOneDay - 3 * 3600 + 5 * 60, 7)});
+  engine::Ref<ExpiredItemsPopup> morning =
+      Open({ServerData::ExpiredItem(kMarchFirstNoon + 4 * kOneDay - 3 * 3600 + 5 * 60, 7)});
   ASSERT_NE(morning, nullptr);
   EXPECT_EQ(Rows(*morning), (std::vector<std::string>{"2024/3/5 09:05 ×7"}));
 }
 
 TEST_F(ExpiredItemsPopupTest, ALotWithoutExpirySortsAsNowBetweenThePastAndTheComingOnesWithEmptyLabels) {
-  engine::Ref<ExpiredItemsPopup> popup = Open({ServerData::ExpiredItem(kMarchFirstNoon + kOneDay, 1), ServerData::ExpiredItem(0, 2),
-                                   ServerData::ExpiredItem(kMarchFirstNoon - kOneDay, 3)});
+  engine::Ref<ExpiredItemsPopup> popup =
+      Open({ServerData::ExpiredItem(kMarchFirstNoon + kOneDay, 1), ServerData::ExpiredItem(0, 2),
+            ServerData::ExpiredItem(kMarchFirstNoon - kOneDay, 3)});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"2024/2/29 12:00 ×3", "  ×2", "2024/3/2 12:00 ×1"}));
 }

@@ -82,8 +82,8 @@ engine::Routine Popup::ServerAccessGetVcrRecordList(engine::Ref<Popup> self) {
       co_return;
     }
     *answered = false;
-    ServerAccessManager::Handle task = first ? access->GetVcrRecord(take, nullptr)
-                                             : access->GetVcrRecordByToken(*token, take, nullptr);
+    ServerAccessManager::Handle task =
+        first ? access->GetVcrRecord(take, nullptr) : access->GetVcrRecordByToken(*token, take, nullptr);
     first = false;
     if (!task.has_value()) co_return;
     while (!task->IsCompleted()) co_yield nullptr;

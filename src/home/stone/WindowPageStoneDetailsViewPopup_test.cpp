@@ -35,8 +35,8 @@ class StoneDetailsPopupTest : public access_test::EndpointFixture {
   StoneDetailsPopupTest() {
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
     RegisterStoneTemplateTypes();
-    w.pages.LoadMessages({{eMessage::SHOP_COMMMA_NUMBER, "", "{0}"},
-                          {eMessage::RIGHT_NOTATION_ZUV, "Rights", "Notation text"}});
+    w.pages.LoadMessages(
+        {{eMessage::SHOP_COMMMA_NUMBER, "", "{0}"}, {eMessage::RIGHT_NOTATION_ZUV, "Rights", "Notation text"}});
   }
 
   engine::Ref<StoneDetailsPopup> Open(StoneDetailsPopup::TabType tab) {

@@ -61,7 +61,9 @@ struct SubMenuBattleLogOpenerSlot {
   std::function<void()> opener;
 };
 
-std::function<void()>& OtherSubMenuPage::ItemPageOpener() { return engine::ResettableStatic<SubMenuItemOpenerSlot>().opener; }
+std::function<void()>& OtherSubMenuPage::ItemPageOpener() {
+  return engine::ResettableStatic<SubMenuItemOpenerSlot>().opener;
+}
 
 std::function<void()>& OtherSubMenuPage::BattleLogOpener() {
   return engine::ResettableStatic<SubMenuBattleLogOpenerSlot>().opener;
@@ -100,7 +102,8 @@ void OtherSubMenuPage::UpdateUnreadBadge() {
 }
 
 void OtherSubMenuPage::UpdateGalleryUnreadBadge() {
-  const int unseen = m_galleryViewLog != nullptr ? m_galleryViewLog->GetNewCount(GalleryDataBase::Instance()->GetIdList()) : 0;
+  const int unseen =
+      m_galleryViewLog != nullptr ? m_galleryViewLog->GetNewCount(GalleryDataBase::Instance()->GetIdList()) : 0;
   SetBadge(galleryUnreadBadge, unseen > 0);
 }
 
@@ -131,7 +134,8 @@ void OtherSubMenuPage::OnRightNotationButton() { StartRoutine(ShowSubMenuRightNo
 
 void OtherSubMenuPage::OnDataCooperationButton() {
   OpenFromSubMenu<DataCooperationPasswordRegistrationPopup>(
-      "UI/CooperationData/DataCooperationPasswordRegistrationPopup.prefab", [](DataCooperationPasswordRegistrationPopup& popup) { popup.Setup(); });
+      "UI/CooperationData/DataCooperationPasswordRegistrationPopup.prefab",
+      [](DataCooperationPasswordRegistrationPopup& popup) { popup.Setup(); });
 }
 
 void OtherSubMenuPage::OnVolumeButton() {

@@ -7,8 +7,8 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "ui/dialogs/ViewIdLog.h"
 #include "home/other/cOtherStatePageBase.h"
+#include "ui/dialogs/ViewIdLog.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 // The Other menu's hub: a standing picture, the buttons of the menu's screens and three badges

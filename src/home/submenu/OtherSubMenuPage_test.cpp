@@ -12,13 +12,13 @@
 #include "account/possessions/cWalletData.h"
 #include "boot/faq/FaqTemplateTypes.h"
 #include "boot/faq/WindowFAQPage.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
 #include "ui/dialogs/OtherGalleryPage.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "engine/json/Json.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/tutorial/TutorialAttractCover.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
@@ -13,7 +14,6 @@
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
 #include "home/cFooter.h"
-#include "battle/scene/tutorial/TutorialAttractCover.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/gacha/cGachaEnclosureDataTable.h"
@@ -131,8 +131,8 @@ void TutorialManager::SlotAdd(int cardID) {
   };
   if (deck == nullptr || invId == 0 || access == nullptr) {
     // Without the deck or the unit the step cannot be done here; home lets the player go on.
-    engine::Debug::LogError("tutorial: deck " + std::to_string(deckNo) + " or a unit of card " +
-                            std::to_string(cardID) + " is missing; the unit is not added");
+    engine::Debug::LogError("tutorial: deck " + std::to_string(deckNo) + " or a unit of card " + std::to_string(cardID) +
+                            " is missing; the unit is not added");
     moveHome();
     return;
   }
@@ -313,8 +313,7 @@ bool TutorialManager::AfterTutorialEnterEventPage(int eventId, const BrowsingCal
   return HelpCommon("event_enter_everyoneskill", AFTER_TUTORIAL_EVENT_ENTER_EVERYONES_KILL_HELP_ID(), callback);
 }
 
-bool TutorialManager::HelpCommon(const std::string& key, const std::string& helpId,
-                                 const BrowsingCallback& callback) const {
+bool TutorialManager::HelpCommon(const std::string& key, const std::string& helpId, const BrowsingCallback& callback) const {
   if (!ShouldBrowseHelp(key, helpId)) return false;
   if (callback) callback(key, helpId);
   return true;
@@ -330,14 +329,15 @@ bool TutorialManager::BrowseAfterTutorialHelp(const std::string& key, const std:
                                               std::function<void()> onClose) {
   if (!IsEndTutorial() || !ShouldBrowseHelp(key, helpId)) return false;
   UpdateAfterTutorialBrowsing(key, [helpId, onClose = std::move(onClose)] {
-    WindowPageManager::CreateWindowAsync<WindowPageHelp>(HelpWindowPath, [helpId, onClose](engine::Ref<WindowPageHelp> page) {
-      if (page == nullptr) return;
-      page->Setup(helpId);
-      if (onClose) page->AddFinishCloseFunction(onClose);
-      if (auto manager = WindowPageManager::Instance()) {
-        manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-      }
-    });
+    WindowPageManager::CreateWindowAsync<WindowPageHelp>(
+        HelpWindowPath, [helpId, onClose](engine::Ref<WindowPageHelp> page) {
+          if (page == nullptr) return;
+          page->Setup(helpId);
+          if (onClose) page->AddFinishCloseFunction(onClose);
+          if (auto manager = WindowPageManager::Instance()) {
+            manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+          }
+        });
   });
   return true;
 }
@@ -360,9 +360,13 @@ int TutorialManager::TUTORIAL_QUEST4_ID() const { return ExtraDefine::GetDefineD
 int TutorialManager::TUTORIAL_QUEST5_ID() const { return ExtraDefine::GetDefineData(I::Game_Tutorial_Quest_5); }
 std::string TutorialManager::TUTORIAL_GACHA_ID() const { return ExtraDefine::GetDefineData(S::Game_Tutorial_GachaId); }
 std::string TutorialManager::TUTORIAL_GACHA_GROUP() const { return ExtraDefine::GetDefineData(S::Game_Tutorial_GachaGroup); }
-int TutorialManager::TUTORIAL_DECK_TARGET_UNIT_ID() const { return ExtraDefine::GetDefineData(I::Game_Tutorial_DeckUnitCardId); }
+int TutorialManager::TUTORIAL_DECK_TARGET_UNIT_ID() const {
+  return ExtraDefine::GetDefineData(I::Game_Tutorial_DeckUnitCardId);
+}
 int TutorialManager::TUTORIAL_DECK_SLOT() const { return ExtraDefine::GetDefineData(I::Game_Tutorial_DeckSlot); }
-std::string TutorialManager::TUTORIAL_LAST_HELP_ID() const { return ExtraDefine::GetDefineData(S::Game_Tutorial_LastHelpId); }
+std::string TutorialManager::TUTORIAL_LAST_HELP_ID() const {
+  return ExtraDefine::GetDefineData(S::Game_Tutorial_LastHelpId);
+}
 std::string TutorialManager::TUTORIAL_RESULT_STAR_HELP_ID() const {
   return ExtraDefine::GetDefineData(S::Game_Tutorial_ResultStarHelpId);
 }

@@ -61,14 +61,14 @@ class TutorialManager : public Singleton<TutorialManager> {
   // Attract cover.
   void SetupTutorial(engine::Ref<engine::Button> button, eMessage message);
   void SetupTutorial(engine::Ref<engine::Transform> transform, engine::Ref<engine::Button> button, eMessage message);
-  void SetupTutorial(engine::Ref<engine::RectTransform> rectTransform, engine::Ref<engine::Button> button,
-                     eMessage message);
+  void SetupTutorial(engine::Ref<engine::RectTransform> rectTransform, engine::Ref<engine::Button> button, eMessage message);
   bool DeleteTutorialButtonCover();
   void FooterAttractCover(eHomeStateData homeCategory, eMessage message);
   engine::Ref<TutorialAttractCover> CurrentCover() const { return m_currentTutorialButtonCover; }
 
   // Lottery: unchanged after the tutorial, else only the tutorial's group.
-  std::vector<cGachaEnclosureDataGroup> FindTutorialGachaDataGroup(const std::vector<cGachaEnclosureDataGroup>& groups) const;
+  std::vector<cGachaEnclosureDataGroup> FindTutorialGachaDataGroup(
+      const std::vector<cGachaEnclosureDataGroup>& groups) const;
 
   // After-tutorial helps.
   bool IsTutorialBrowsing(const std::string& key) const;

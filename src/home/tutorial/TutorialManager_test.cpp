@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "home/HomeTestSupport.h"
 #include "battle/scene/tutorial/TutorialAttractCover.h"
+#include "home/HomeTestSupport.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ TEST(TutorialSteps, ProgressConvertsToTheStepToDoNext) {
     eTutorialStep step;
   };
   using T = eTutorialStep;
-  for (const Case& c : {Case{0, T::Battle_Quest1}, Case{100, T::Battle_Quest2}, Case{200, T::Battle_Quest2_Deck},
-                        Case{250, T::Battle_Quest3}, Case{300, T::Battle_Quest3_Deck}, Case{350, T::Trans_Quest4},
-                        Case{400, T::End}, Case{500, T::Trans_Gacha}, Case{600, T::Trans_Deck}, Case{700, T::Trans_Quest5},
-                        Case{800, T::End}, Case{900, T::Trans_Last_Home}, Case{1000, T::End}, Case{9999, T::End},
-                        Case{-5, T::End}, Case{123, T::End}}) {
+  for (const Case& c :
+       {Case{0, T::Battle_Quest1}, Case{100, T::Battle_Quest2}, Case{200, T::Battle_Quest2_Deck},
+        Case{250, T::Battle_Quest3}, Case{300, T::Battle_Quest3_Deck}, Case{350, T::Trans_Quest4}, Case{400, T::End},
+        Case{500, T::Trans_Gacha}, Case{600, T::Trans_Deck}, Case{700, T::Trans_Quest5}, Case{800, T::End},
+        Case{900, T::Trans_Last_Home}, Case{1000, T::End}, Case{9999, T::End}, Case{-5, T::End}, Case{123, T::End}}) {
     EXPECT_EQ(TutorialManager::Convert(c.progress), c.step) << c.progress;
   }
 }
@@ -50,8 +50,8 @@ TEST(TutorialSteps, FooterBlockNamesTheOneUsableButton) {
     int progress;
     S usable;  // None: every button
   };
-  for (const Case& c : {Case{0, S::Quest}, Case{350, S::Quest}, Case{500, S::Gacha}, Case{600, S::Deck},
-                        Case{700, S::Quest}, Case{900, S::Home}, Case{9999, S::None}}) {
+  for (const Case& c : {Case{0, S::Quest}, Case{350, S::Quest}, Case{500, S::Gacha}, Case{600, S::Deck}, Case{700, S::Quest},
+                        Case{900, S::Home}, Case{9999, S::None}}) {
     HomeWorld::SetProgress(c.progress);
     for (S key : {S::Home, S::Unit, S::Quest, S::Gacha, S::Deck, S::Shop}) {
       const bool blocked = c.usable != S::None && key != c.usable;

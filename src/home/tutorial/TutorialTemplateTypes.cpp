@@ -8,13 +8,15 @@ void RegisterTutorialTemplateTypes() {
   engine::ComponentRegistry::Register<TutorialAttractCover>(
       "TutorialAttractCover",
       {F::Value<engine::Ref<TutorialButtonCover>>(
-           "tutorialButtonCover", [](TutorialAttractCover& c, engine::Ref<TutorialButtonCover> v) { c.m_tutorialButtonCover = v; }),
+           "tutorialButtonCover",
+           [](TutorialAttractCover& c, engine::Ref<TutorialButtonCover> v) { c.m_tutorialButtonCover = v; }),
        F::Value<engine::Ref<engine::GameObject>>(
            "characterRoot", [](TutorialAttractCover& c, engine::Ref<engine::GameObject> v) { c.m_characterRoot = v; }),
        F::Value<engine::Ref<StandingPicture>>(
            "standingPicture", [](TutorialAttractCover& c, engine::Ref<StandingPicture> v) { c.m_standingPicture = v; }),
        F::Value<engine::Ref<engine::Animator>>(
-           "speechFrameAnimation", [](TutorialAttractCover& c, engine::Ref<engine::Animator> v) { c.m_speechFrameAnimation = v; }),
+           "speechFrameAnimation",
+           [](TutorialAttractCover& c, engine::Ref<engine::Animator> v) { c.m_speechFrameAnimation = v; }),
        F::Value<engine::Ref<engine::Text>>(
            "speechText", [](TutorialAttractCover& c, engine::Ref<engine::Text> v) { c.m_speechText = v; })});
 }

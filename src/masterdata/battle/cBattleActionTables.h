@@ -20,9 +20,18 @@ struct MissileTrajectory {
 
 struct SpecialAction {
   enum class ActionType : int {
-    None = 0, AttackTarget = 1, AttackTargetPoint = 2, AttackAreaDirection = 3, AttackAreaPoint = 4,
-    AttackRange = 5, AttackAll = 6, AttackLaser = 7, SummonSlave = 8, ResurrectionSlave = 9,
-    AddExtraConditionIndex = 10, Max = 11,
+    None = 0,
+    AttackTarget = 1,
+    AttackTargetPoint = 2,
+    AttackAreaDirection = 3,
+    AttackAreaPoint = 4,
+    AttackRange = 5,
+    AttackAll = 6,
+    AttackLaser = 7,
+    SummonSlave = 8,
+    ResurrectionSlave = 9,
+    AddExtraConditionIndex = 10,
+    Max = 11,
   };
 };
 
@@ -64,9 +73,9 @@ struct cDamageFieldData {
   int drawSize = 0;
   std::vector<int> ability = std::vector<int>(AbillityCount, 0);
 };
-ENGINE_JSON_FIELDS(cDamageFieldData, id, damageFieldId, activeTime, damageDuration, posX, posY, damageRate,
-                   damageFixed, sortConfig, targetType, range, shape, attackRange, attackBreadth, attackRotate,
-                   damageEffect, fieldEffect, hitType, drawSize, ability)
+ENGINE_JSON_FIELDS(cDamageFieldData, id, damageFieldId, activeTime, damageDuration, posX, posY, damageRate, damageFixed,
+                   sortConfig, targetType, range, shape, attackRange, attackBreadth, attackRotate, damageEffect, fieldEffect,
+                   hitType, drawSize, ability)
 
 // "damage_field.asset", looked up by damageFieldId.
 struct cDamageFieldDataTable {
@@ -108,10 +117,10 @@ struct cMissileData {
   int targetBone = 0;
   int penetrationRange = 0;
 };
-ENGINE_JSON_FIELDS(cMissileData, id, missileId, trajectory, speed, shotWaitTime, activeTime, damageDuration,
-                   lostInvalid, blastShape, blastRange, blastBreadth, blastRotate, highestPoint, landEffect,
-                   landEffectSize, blastEffect, blastEffectSize, landHitType, blastHitType, drawSize, drawIndex,
-                   damageField, finalAction, fixedOrientation, targetBone, penetrationRange)
+ENGINE_JSON_FIELDS(cMissileData, id, missileId, trajectory, speed, shotWaitTime, activeTime, damageDuration, lostInvalid,
+                   blastShape, blastRange, blastBreadth, blastRotate, highestPoint, landEffect, landEffectSize, blastEffect,
+                   blastEffectSize, landHitType, blastHitType, drawSize, drawIndex, damageField, finalAction,
+                   fixedOrientation, targetBone, penetrationRange)
 
 // "missile_data.asset" and "special_missile.asset", looked up by missileId.
 struct cMissileDataTable {
@@ -145,8 +154,8 @@ struct cSpecialActionData {
   std::vector<int> ability = std::vector<int>(AbillityCount, 0);
   std::vector<int> shotPosFlag;
 };
-ENGINE_JSON_FIELDS(cSpecialActionData, id, type, waitMotion, mainMotion, waitTime, posX, posY, rotation, omenFlag,
-                   missile, attackRate, attackFixed, targetNum, sortConfig, hitType, ability, shotPosFlag)
+ENGINE_JSON_FIELDS(cSpecialActionData, id, type, waitMotion, mainMotion, waitTime, posX, posY, rotation, omenFlag, missile,
+                   attackRate, attackFixed, targetNum, sortConfig, hitType, ability, shotPosFlag)
 
 // "special_action.asset".
 struct cSpecialActionDataTable {
@@ -207,15 +216,13 @@ struct cSpecialAttackData {
   int landHitType = 0;
   int blastHitType = 0;
 };
-ENGINE_JSON_FIELDS(cSpecialAttackData, id, type, posX, posY, blastShape, blastRange, blastBreadth, blastRotate,
-                   highestPoint, landEffect, blastEffect, landHitType, blastHitType)
+ENGINE_JSON_FIELDS(cSpecialAttackData, id, type, posX, posY, blastShape, blastRange, blastBreadth, blastRotate, highestPoint,
+                   landEffect, blastEffect, landHitType, blastHitType)
 
 // "special_attack.asset".
 struct cSpecialAttackDataTable {
   static constexpr std::string_view kSerializedType = "cSpecialAttackDataTable";
   std::vector<cSpecialAttackData> table;
-  const cSpecialAttackData* GetData(int id) const {
-    return battle_tables_detail::First(table, &cSpecialAttackData::id, id);
-  }
+  const cSpecialAttackData* GetData(int id) const { return battle_tables_detail::First(table, &cSpecialAttackData::id, id); }
 };
 ENGINE_JSON_FIELDS(cSpecialAttackDataTable, table)

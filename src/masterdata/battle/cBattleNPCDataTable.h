@@ -18,8 +18,8 @@ struct cBattleNPCData {
   int skinId = 0;
   bool lookAtLeft = false;
 };
-ENGINE_JSON_FIELDS(cBattleNPCData, summonPointId, cardId, level, exSkillLevel, subSkillId, moveBan, deadCoreDamage,
-                   skinId, lookAtLeft)
+ENGINE_JSON_FIELDS(cBattleNPCData, summonPointId, cardId, level, exSkillLevel, subSkillId, moveBan, deadCoreDamage, skinId,
+                   lookAtLeft)
 
 struct cBattleNPCGroupData {
   int id = 0;

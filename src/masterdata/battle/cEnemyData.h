@@ -4,10 +4,10 @@
 
 #include "engine/json/RecordFields.h"
 #include "masterdata/ExtraDefine.h"
-#include "masterdata/unit/CharacterType.h"
-#include "masterdata/unit/cCharacterBase.h"
 #include "masterdata/battle/eDamageCalcType.h"
 #include "masterdata/battle/eEngageType.h"
+#include "masterdata/unit/CharacterType.h"
+#include "masterdata/unit/cCharacterBase.h"
 
 // An enemy card asset of the enemy folder. How the battle uses ranges, speeds and resistances
 // is the battle's; the row fixes names, order and defaults.

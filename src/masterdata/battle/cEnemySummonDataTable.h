@@ -18,8 +18,8 @@ struct cEnemySummonData {
   bool appAnimFlag = false;
   bool appInvincibleFlag = false;
 };
-ENGINE_JSON_FIELDS(cEnemySummonData, id, statusRevision, dropId, useRandomFlag, bossFlag, noNeedToDestroyFlag,
-                   appAnimFlag, appInvincibleFlag)
+ENGINE_JSON_FIELDS(cEnemySummonData, id, statusRevision, dropId, useRandomFlag, bossFlag, noNeedToDestroyFlag, appAnimFlag,
+                   appInvincibleFlag)
 
 // "enemy_summon_data.asset"
 struct cEnemySummonDataTable {

@@ -5,16 +5,24 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
 #include "masterdata/battle/eSummonPointType.h"
+#include "masterdata/cTableLookup.h"
 
 // A token's kind; the token battle data names it TokenData::Category.
 enum class eTokenCategory : int { None = 0, Summon = 1, Enchant = 2, Field = 3, Max = 4 };
 
 // How an enchant token shares its carrier's hits; the token names it Token::DamageType.
 enum class eTokenDamageType : int {
-  None = 0, Disable = 1, Invincible = 2, PhysicalProtect = 3, MagicProtect = 4, AllProtect = 5, HalfProtect = 6,
-  Entrainment = 7, Normal = 8, Max = 9,
+  None = 0,
+  Disable = 1,
+  Invincible = 2,
+  PhysicalProtect = 3,
+  MagicProtect = 4,
+  AllProtect = 5,
+  HalfProtect = 6,
+  Entrainment = 7,
+  Normal = 8,
+  Max = 9,
 };
 
 // A token that a unit places or summons. summonIndex: for a support unit its unit card id;
@@ -42,9 +50,9 @@ struct cTokenData {
   bool isPlayVoice = false;
 };
 
-#define PAV_TOKEN_DATA_FIELDS                                                                                      \
-  id, name, category, cost, summonIndex, enchantBone, time, stock, simultaneous, exclude, standby, interval,        \
-      directionLock, damageType, isAttack, summonType, offsetX, offsetY, isAppearAnim, isPlayVoice
+#define PAV_TOKEN_DATA_FIELDS                                                                                               \
+  id, name, category, cost, summonIndex, enchantBone, time, stock, simultaneous, exclude, standby, interval, directionLock, \
+      damageType, isAttack, summonType, offsetX, offsetY, isAppearAnim, isPlayVoice
 
 ENGINE_JSON_FIELDS(cTokenData, PAV_TOKEN_DATA_FIELDS)
 

@@ -11,7 +11,8 @@ constexpr const char* kOwner = "SugorokuDataBase";
 void SugorokuDataBase::Init() {
   auto stages = cLookupTableLoad::FromCache<cSugorokuTable>(kOwner, DataBaseManager::FILE_NAME_SUGOROKU_DATA);
   auto rewards = cLookupTableLoad::FromCache<cSugorokuRewardTable>(kOwner, DataBaseManager::FILE_NAME_SUGOROKU_REWARD_DATA);
-  auto cells = cLookupTableLoad::FromCache<cSugorokuCellInfoTable>(kOwner, DataBaseManager::FILE_NAME_SUGOROKU_CELL_INFO_DATA);
+  auto cells =
+      cLookupTableLoad::FromCache<cSugorokuCellInfoTable>(kOwner, DataBaseManager::FILE_NAME_SUGOROKU_CELL_INFO_DATA);
   auto quests = cLookupTableLoad::FromCache<cSugorokuQuestTable>(kOwner, DataBaseManager::FILE_NAME_SUGOROKU_QUEST_DATA);
   SetTables(std::move(stages), std::move(rewards), std::move(cells), std::move(quests));
 }
@@ -47,9 +48,8 @@ const cSugorokuRewardData* SugorokuDataBase::GetRewardData(int id) const {
 
 std::vector<const cSugorokuData*> SugorokuDataBase::GetSessionSugorokuListData(bool isMyPageOnly) const {
   if (m_table == nullptr) return {};
-  return cTableLookup::All(m_table->table, [&](const cSugorokuData& row) {
-    return (!isMyPageOnly || row.my_page_btn) && row.IsPlayable();
-  });
+  return cTableLookup::All(m_table->table,
+                           [&](const cSugorokuData& row) { return (!isMyPageOnly || row.my_page_btn) && row.IsPlayable(); });
 }
 
 const cSugorokuData* SugorokuDataBase::GetSessionSugorokuData(bool isMyPageOnly) const {

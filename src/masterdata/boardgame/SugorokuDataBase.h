@@ -29,8 +29,7 @@ class SugorokuDataBase : public Singleton<SugorokuDataBase> {
   bool ReceivableEventExists() const;
 
   void SetTables(std::shared_ptr<const cSugorokuTable> stages, std::shared_ptr<const cSugorokuRewardTable> rewards,
-                 std::shared_ptr<const cSugorokuCellInfoTable> cellInfos,
-                 std::shared_ptr<const cSugorokuQuestTable> quests);
+                 std::shared_ptr<const cSugorokuCellInfoTable> cellInfos, std::shared_ptr<const cSugorokuQuestTable> quests);
 
  private:
   std::shared_ptr<const cSugorokuTable> m_table;

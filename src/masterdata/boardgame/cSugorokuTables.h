@@ -56,12 +56,23 @@ class cSugorokuData {
 };
 ENGINE_JSON_FIELDS(cSugorokuData, stage_id, name, text, detail_text, my_page_btn, need_stage_id, box_message,
                    recommend_level1, recommend_level2, recommend_level3, consumption_category, consumption_name,
-                   consumption_num, start_dice_count, shortest_cell_num, map_id, bonus_map_id, bonus_dice_add,
-                   start_date, end_date, close_date, init_items)
+                   consumption_num, start_dice_count, shortest_cell_num, map_id, bonus_map_id, bonus_dice_add, start_date,
+                   end_date, close_date, init_items)
 
 enum class eSugorokuAbilityType : int {
-  None = 0, Goal = 1, Direction = 2, Battle = 3, ForceBattle = 4, MoveForward = 5, MoveBack = 6, Warp = 7,
-  DicePlus = 8, DiceMinus = 9, LotteryItem = 10, StepLotteryItem = 11, Random = 12,
+  None = 0,
+  Goal = 1,
+  Direction = 2,
+  Battle = 3,
+  ForceBattle = 4,
+  MoveForward = 5,
+  MoveBack = 6,
+  Warp = 7,
+  DicePlus = 8,
+  DiceMinus = 9,
+  LotteryItem = 10,
+  StepLotteryItem = 11,
+  Random = 12,
 };
 
 // One cell kind.
@@ -77,8 +88,8 @@ struct cSugorokuCellInfoData {
 
   eSugorokuAbilityType AbilityType() const { return static_cast<eSugorokuAbilityType>(ability_id); }
 };
-ENGINE_JSON_FIELDS(cSugorokuCellInfoData, cell_category, desc_group_id, cell_name, ability_cell_text,
-                   stop_cell_title_text, stop_cell_text, cell_toast_text, ability_id)
+ENGINE_JSON_FIELDS(cSugorokuCellInfoData, cell_category, desc_group_id, cell_name, ability_cell_text, stop_cell_title_text,
+                   stop_cell_text, cell_toast_text, ability_id)
 
 struct cSugorokuQuestData {
   int id = 0;
@@ -99,8 +110,8 @@ struct cSugorokuRewardData {
   int loop_add = 0;
   int max_num = 0;
 };
-ENGINE_JSON_FIELDS(cSugorokuRewardData, id, lottery_id, odds, item_category, item_name, item_num, loop_start,
-                   loop_count, loop_add, max_num)
+ENGINE_JSON_FIELDS(cSugorokuRewardData, id, lottery_id, odds, item_category, item_name, item_num, loop_start, loop_count,
+                   loop_add, max_num)
 
 namespace sugoroku_detail {
 template <class Row>

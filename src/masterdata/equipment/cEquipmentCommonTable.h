@@ -26,7 +26,8 @@ struct cEquipmentCommonTable {
   std::vector<cEquipmentCommon> table;
 
   const cEquipmentCommon* GetCommonData(int category, int rarity) const {
-    return cTableLookup::First(table, [&](const cEquipmentCommon& r) { return r.category == category && r.rarity == rarity; });
+    return cTableLookup::First(table,
+                               [&](const cEquipmentCommon& r) { return r.category == category && r.rarity == rarity; });
   }
   int GetSmeltingGold(int category, int rarity) const { return Field(category, rarity, &cEquipmentCommon::smeltingGold); }
   int GetSmeltingCount(int category, int rarity) const { return Field(category, rarity, &cEquipmentCommon::smeltingCount); }

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "masterdata/unit/ExpTable.h"
 #include "masterdata/cTableLookup.h"
+#include "masterdata/unit/ExpTable.h"
 
 const cEquipmentCostExp* cEquipmentCostExpTable::GetData(int rarity) const {
   return cTableLookup::First(table, [rarity](const cEquipmentCostExp& r) { return r.rarity == rarity; });

@@ -38,9 +38,9 @@ struct cEquipment {
   int sort_priority = 0;
 };
 ENGINE_JSON_FIELDS(cEquipment, id, name, text, rarity, item_id, max_level, min_life, max_life, min_power, max_power,
-                   min_defense, max_defense, min_magic_resist, max_magic_resist, min_range, max_range,
-                   min_attack_speed, max_attack_speed, min_attack_interval, max_attack_interval, sale_price, salable,
-                   smelting_cost_1, smelting_count_1, val_cap, sort_priority)
+                   min_defense, max_defense, min_magic_resist, max_magic_resist, min_range, max_range, min_attack_speed,
+                   max_attack_speed, min_attack_interval, max_attack_interval, sale_price, salable, smelting_cost_1,
+                   smelting_count_1, val_cap, sort_priority)
 
 // "equipment.asset"
 struct cEquipmentTable {

@@ -18,9 +18,13 @@ cEquipmentCostExpTable Costs() {
 
 TEST(EquipmentCostExpTableTest, LevelIsTheNumberOfThresholdsMet) {
   const auto t = Costs();
-  struct Case { int rarity; int64_t exp; int level; };
-  for (const Case c : {Case{2, 0, 1}, Case{2, 99, 1}, Case{2, 100, 2}, Case{2, 300, 3}, Case{2, 5000, 3},
-                       Case{3, 5, 0}, Case{3, 10, 1}, Case{4, 1000, 0}, Case{9, 1000, 0}, Case{2, -1, 0}}) {
+  struct Case {
+    int rarity;
+    int64_t exp;
+    int level;
+  };
+  for (const Case c : {Case{2, 0, 1}, Case{2, 99, 1}, Case{2, 100, 2}, Case{2, 300, 3}, Case{2, 5000, 3}, Case{3, 5, 0},
+                       Case{3, 10, 1}, Case{4, 1000, 0}, Case{9, 1000, 0}, Case{2, -1, 0}}) {
     EXPECT_EQ(t.GetLevel(c.rarity, c.exp), c.level) << c.rarity << " " << c.exp;
   }
 }

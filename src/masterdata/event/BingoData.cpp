@@ -9,7 +9,8 @@ BingoData::BingoData(const cBingoData& row, const cBingoLineDataTable* lines, co
     for (int type : {LineRow, LineCol, LineSlash, LineBackSlash}) {
       const int count = (type == LineRow || type == LineCol) ? SheetLength : 1;
       for (int index = 0; index < count; ++index) {
-        if (const cBingoLine* line = lines->GetLineData(type, index)) m_lineRewards[LineIndexer{type, index}] = line->reward.Rewards();
+        if (const cBingoLine* line = lines->GetLineData(type, index))
+          m_lineRewards[LineIndexer{type, index}] = line->reward.Rewards();
       }
     }
   }

@@ -48,7 +48,9 @@ bool BingoDataBase::IsSessionBingoData(int id) const {
 std::string BingoDataBase::GetButtonImagePath(std::string_view name) {
   return std::string(kFolder) + "UI/" + std::string(name) + ".png";
 }
-std::string BingoDataBase::GetBgPath(std::string_view name) { return std::string(kFolder) + "Bg/" + std::string(name) + ".png"; }
+std::string BingoDataBase::GetBgPath(std::string_view name) {
+  return std::string(kFolder) + "Bg/" + std::string(name) + ".png";
+}
 std::string BingoDataBase::GetTitleLogoImagePath(std::string_view name) {
   return std::string(kFolder) + "TitleLogo/" + std::string(name) + ".png";
 }

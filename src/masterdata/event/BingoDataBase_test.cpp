@@ -41,8 +41,8 @@ class BingoDataBaseTest : public ::testing::Test {
     bingo->table[0].end_dt = "2024/05/10 12:00:00";  // ended now
     lines = std::make_shared<cBingoLineTable>();
     lines->table.resize(1);
-    lines->table[0].lineData = {Line(50, 0, 0, 10), Line(50, 0, 5, 15), Line(50, 1, 2, 20), Line(50, 2, 0, 30),
-                                Line(50, 3, 0, 40), Line(50, 0, 6, 99)};
+    lines->table[0].lineData = {Line(50, 0, 0, 10), Line(50, 0, 5, 15), Line(50, 1, 2, 20),
+                                Line(50, 2, 0, 30), Line(50, 3, 0, 40), Line(50, 0, 6, 99)};
     sheets = std::make_shared<cBingoSheetTable>();
     sheets->table = {{1, 3, {7, 8, 9}}};
     BingoDataBase::Instance()->SetTables(bingo, lines, sheets);

@@ -25,9 +25,10 @@ std::vector<const Row*> RunOfPass(const std::vector<Row>& rows, int passId) {
 }  // namespace
 
 void BonusPassDataBase::Init() {
-  SetTables(cLookupTableLoad::FromCache<cBonusPassTable>(kOwner, DataBaseManager::FILE_NAME_BONUS_PASS),
-            cLookupTableLoad::FromCache<cBonusPassTierTable>(kOwner, DataBaseManager::FILE_NAME_BONUS_PASS_TIER),
-            cLookupTableLoad::FromCache<cBonusPassTrackRewardTable>(kOwner, DataBaseManager::FILE_NAME_BONUS_PASS_TRACK_REWARD));
+  SetTables(
+      cLookupTableLoad::FromCache<cBonusPassTable>(kOwner, DataBaseManager::FILE_NAME_BONUS_PASS),
+      cLookupTableLoad::FromCache<cBonusPassTierTable>(kOwner, DataBaseManager::FILE_NAME_BONUS_PASS_TIER),
+      cLookupTableLoad::FromCache<cBonusPassTrackRewardTable>(kOwner, DataBaseManager::FILE_NAME_BONUS_PASS_TRACK_REWARD));
 }
 
 void BonusPassDataBase::SetTables(std::shared_ptr<const cBonusPassTable> passes,

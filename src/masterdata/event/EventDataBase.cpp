@@ -7,8 +7,8 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/EventShopLookup.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "masterdata/tables/IMasterDataPlayer.h"
 #include "masterdata/shop/cShopDataTable.h"
+#include "masterdata/tables/IMasterDataPlayer.h"
 
 using pav::database::DataBaseManager;
 
@@ -88,9 +88,7 @@ const cEventData* EventDataBase::FindEventData(const QuestData& questData) const
   return GetEventDataFromChapter(questData.Chapter());
 }
 
-std::vector<const cEventData*> EventDataBase::FindReleaseEventDataList() const {
-  return EnumerateReleaseEventDataList();
-}
+std::vector<const cEventData*> EventDataBase::FindReleaseEventDataList() const { return EnumerateReleaseEventDataList(); }
 
 std::vector<const cEventData*> EventDataBase::EnumerateReleaseEventDataList(const Predicate& predicate) const {
   std::vector<const cEventData*> out;
@@ -242,8 +240,8 @@ TrainingEventDetailViewData EventDataBase::GetTrainingEventDetailViewData(int qu
                    [](const cTrainingEventMenuData* a, const cTrainingEventMenuData* b) { return a->sort < b->sort; });
   std::vector<TrainingEventDetailViewData::Menu> views;
   for (const auto* menu : menus) {
-    views.emplace_back(menu->id, menu->rank, menu->type, IsLockedTrainingEventMenu(*menu), menu->name,
-                       menu->description, GetTrainingEventMenuOpenTermsText(*menu));
+    views.emplace_back(menu->id, menu->rank, menu->type, IsLockedTrainingEventMenu(*menu), menu->name, menu->description,
+                       GetTrainingEventMenuOpenTermsText(*menu));
   }
   return TrainingEventDetailViewData(questId, quest.TrainingEventMaxRank(), GetClearRewardEventPoints(quest),
                                      std::move(views));

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "foundation/core/Singleton.h"
+#include "masterdata/event/cEventDataTable.h"
 #include "masterdata/event/training/EventCharacterGrowth.h"
 #include "masterdata/event/training/EventEnhanceCharacter.h"
 #include "masterdata/event/training/TrainingEventViewData.h"
-#include "masterdata/event/cEventDataTable.h"
 #include "masterdata/event/training/cTrainingEventMenuDataTable.h"
 #include "masterdata/story/StoryData.h"
 
@@ -71,9 +71,7 @@ class EventDataBase : public Singleton<EventDataBase> {
   std::vector<const EventCharacterGrowthData*> FindEventCharacterGrowthData(const std::vector<int>& ids) const {
     return m_eventCharacterGrowth.FindEventCharacterGrowthData(ids);
   }
-  bool IsEventCharacterGrowth(const cEventData& eventData) const {
-    return !FindEventCharacterGrowthData(eventData).empty();
-  }
+  bool IsEventCharacterGrowth(const cEventData& eventData) const { return !FindEventCharacterGrowthData(eventData).empty(); }
   std::vector<const EventCharacterGrowthData*> GetEventCharacterGrowthDataFromEventId(int eventId) const;
   std::vector<int> FindReleaseEventCharacterGrowthTargetUnitIds() const {
     return m_eventCharacterGrowth.FindEventTargetUnitIds(FindReleaseEventDataList());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/rewards/cReward.h"
 #include "masterdata/missions/cCampaignTables.h"
+#include "masterdata/rewards/cReward.h"
 
 struct EveryonesKillEventRewardData {
   int ID = 0;

@@ -15,8 +15,8 @@ constexpr const char* kOwner = "EveryonesKillEventDataBase";
 void EveryonesKillEventDataBase::Init() {
   SetTables(
       cLookupTableLoad::FromCache<cEveryonesKillEventDataTable>(kOwner, DataBaseManager::FILE_NAME_EVERYONES_KILLEVENT_DATA),
-      cLookupTableLoad::FromCache<cEveryonesKillEventRewardTable>(kOwner,
-                                                                  DataBaseManager::FILE_NAME_EVERYONES_KILLEVENT_REWARD_DATA),
+      cLookupTableLoad::FromCache<cEveryonesKillEventRewardTable>(
+          kOwner, DataBaseManager::FILE_NAME_EVERYONES_KILLEVENT_REWARD_DATA),
       cLookupTableLoad::FromCache<cEveryonesKillEventEpisodeTable>(
           kOwner, DataBaseManager::FILE_NAME_EVERYONES_KILLEVENT_EPISODE_DATA),
       cLookupTableLoad::FromCache<cEveryonesKillEventQuestTable>(kOwner,

@@ -43,8 +43,8 @@ class cEventData {
   cMasterDate m_openAt;
   cMasterDate m_closeAt;
 };
-ENGINE_JSON_FIELDS(cEventData, id, tag, event_type, name, resource_id, chapter, contain_chapters, need_chapter,
-                   shop_id, open_time, close_time, event_dataTable_id, layout)
+ENGINE_JSON_FIELDS(cEventData, id, tag, event_type, name, resource_id, chapter, contain_chapters, need_chapter, shop_id,
+                   open_time, close_time, event_dataTable_id, layout)
 
 // "event_list_data.asset".
 struct cEventDataTable {

@@ -25,25 +25,25 @@ engine::Routine GachaDataBase::LoadGachaData() {
   std::shared_ptr<const cGachaStampCellDataTable> cells;
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaEnclosureDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_ENCLOSURE_DATA),
-                                                       [&](auto t) { enclosures = std::move(t); });
+                                                        [&](auto t) { enclosures = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaStepupDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_STEPUP_DATA),
-                                                    [&](auto t) { steps = std::move(t); });
+                                                     [&](auto t) { steps = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaPrizeDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_PRIZE_DATA),
-                                                   [&](auto t) { prizes = std::move(t); });
+                                                    [&](auto t) { prizes = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
-  co_yield manager->LoadAsync<cGachaExtraPrizeDataTable>(
-      std::string(DataBaseManager::FILE_NAME_GACHA_EXTRA_PRIZE_DATA), [&](auto t) { extraPrizes = std::move(t); });
+  co_yield manager->LoadAsync<cGachaExtraPrizeDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_EXTRA_PRIZE_DATA),
+                                                         [&](auto t) { extraPrizes = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaDetailDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_DETAIL_DATA),
-                                                    [&](auto t) { details = std::move(t); });
+                                                     [&](auto t) { details = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
-  co_yield manager->LoadAsync<cGachaStampSheetDataTable>(
-      std::string(DataBaseManager::FILE_NAME_GACHA_STAMP_SHEET_DATA), [&](auto t) { sheets = std::move(t); });
+  co_yield manager->LoadAsync<cGachaStampSheetDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_STAMP_SHEET_DATA),
+                                                         [&](auto t) { sheets = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaStampCellDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_STAMP_CELL_DATA),
-                                                       [&](auto t) { cells = std::move(t); });
+                                                        [&](auto t) { cells = std::move(t); });
   SetTables(enclosures, steps, details, prizes, extraPrizes, sheets, cells);
 }
 
@@ -165,8 +165,7 @@ std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortedEnclosures(
 }
 
 std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortBanners(
-    std::vector<const cGachaEnclosureDataGroup*> groups,
-    const std::function<bool(const cGachaEnclosureData&)>& canDraw) {
+    std::vector<const cGachaEnclosureDataGroup*> groups, const std::function<bool(const cGachaEnclosureData&)>& canDraw) {
   const auto drawable = [&](const cGachaEnclosureDataGroup* g) {
     return canDraw && std::any_of(g->enclosure.begin(), g->enclosure.end(), canDraw);
   };

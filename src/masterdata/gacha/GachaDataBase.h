@@ -71,8 +71,7 @@ class GachaDataBase : public Singleton<GachaDataBase> {
 
   // Replaces the tables (the load, and tests).
   void SetTables(std::shared_ptr<const cGachaEnclosureDataTable> enclosures,
-                 std::shared_ptr<const cGachaStepupDataTable> steps,
-                 std::shared_ptr<const cGachaDetailDataTable> details,
+                 std::shared_ptr<const cGachaStepupDataTable> steps, std::shared_ptr<const cGachaDetailDataTable> details,
                  std::shared_ptr<const cGachaPrizeDataTable> prizes,
                  std::shared_ptr<const cGachaExtraPrizeDataTable> extraPrizes,
                  std::shared_ptr<const cGachaStampSheetDataTable> stampSheets,
@@ -90,6 +89,5 @@ class GachaDataBase : public Singleton<GachaDataBase> {
   std::unordered_map<std::string, std::vector<std::string>> m_activeGacha;
 
   static std::vector<const cGachaEnclosureDataGroup*> SortBanners(
-      std::vector<const cGachaEnclosureDataGroup*> groups,
-      const std::function<bool(const cGachaEnclosureData&)>& canDraw);
+      std::vector<const cGachaEnclosureDataGroup*> groups, const std::function<bool(const cGachaEnclosureData&)>& canDraw);
 };

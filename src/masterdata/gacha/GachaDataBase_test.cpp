@@ -119,8 +119,8 @@ TEST_F(GachaTest, BgmByEffect) {
 
 TEST_F(GachaTest, StampCardsAndPickups) {
   auto sheets = std::make_shared<cGachaStampSheetDataTable>();
-  sheets->table = {{7, 1, "a", false}, {7, 2, "b", true}, {7, 2, "c", false}, {8, 1, "x", true},
-                   {5, -4, "n", false}, {5, -2, "m", false}};
+  sheets->table = {{7, 1, "a", false}, {7, 2, "b", true},   {7, 2, "c", false},
+                   {8, 1, "x", true},  {5, -4, "n", false}, {5, -2, "m", false}};
   auto prizes = std::make_shared<cGachaPrizeDataTable>();
   cGachaPrizeDataGroup group;
   group.id = "p1";

@@ -75,11 +75,11 @@ class cGachaEnclosureData {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_FIELDS(cGachaEnclosureData, id, title, enclosure_id, priority, start_at, end_at, cost_type, cost_name,
-                   cost_num, draw, max_batch, alt_draw, prize_table_id, alt_prize_table_id, ex_prize_group_id,
-                   stamp_id, execlimit_counter_name, execlimit_max_times, execlimit_cycle_mode, execlimit_on_dom,
-                   execlimit_on_dow, execlimit_on_dt, for_beginner, step_loops, boxes, box_reset_method,
-                   box_co_prize_type, box_co_prize_name, button_resources, gacha_type, gacha_effect)
+ENGINE_JSON_FIELDS(cGachaEnclosureData, id, title, enclosure_id, priority, start_at, end_at, cost_type, cost_name, cost_num,
+                   draw, max_batch, alt_draw, prize_table_id, alt_prize_table_id, ex_prize_group_id, stamp_id,
+                   execlimit_counter_name, execlimit_max_times, execlimit_cycle_mode, execlimit_on_dom, execlimit_on_dow,
+                   execlimit_on_dt, for_beginner, step_loops, boxes, box_reset_method, box_co_prize_type, box_co_prize_name,
+                   button_resources, gacha_type, gacha_effect)
 
 // One banner and its gachas.
 struct cGachaEnclosureDataGroup {

@@ -7,8 +7,8 @@
 #include "engine/text/Format.h"
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageData.h"
-#include "masterdata/talents/eBuffType.h"
 #include "masterdata/messages/eMessage.h"
+#include "masterdata/talents/eBuffType.h"
 
 // Message lookup by key. The message table is taken from the table manager's cache on every
 // call, so a reloaded table is used at once.

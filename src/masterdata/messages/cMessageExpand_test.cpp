@@ -151,8 +151,7 @@ TEST_F(MessageTest, BuffTextsUseTheirMappedKeys) {
   EXPECT_EQ(cMessageExpand::GetBuffMessage(eBuffType::DarknessInvalid).message(), "no dark");
   EXPECT_EQ(cMessageExpand::GetBuffMessage(eBuffType::LifeRateMinus, {20}).message(), "");
   EXPECT_EQ(cMessageExpand::BuffMessageCache().size(), 45u);
-  EXPECT_EQ(cMessageExpand::BuffMessageCache().at(eBuffType::BurnResistanceActualPlus),
-            eMessage::FLY_TEXT_BUFF_RES_BURN);
+  EXPECT_EQ(cMessageExpand::BuffMessageCache().at(eBuffType::BurnResistanceActualPlus), eMessage::FLY_TEXT_BUFF_RES_BURN);
 }
 
 }  // namespace

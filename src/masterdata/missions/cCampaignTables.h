@@ -30,10 +30,16 @@ class cEveryonesKillEventData {
   std::string st_date;
   std::string ed_date;
 
-  std::optional<engine::DateTime> EventStDate() const { return StDate.Read(st_date, {"everyones_killevent_data", "st_date", id}); }
-  std::optional<engine::DateTime> EventEdDate() const { return EdDate.Read(ed_date, {"everyones_killevent_data", "ed_date", id}); }
+  std::optional<engine::DateTime> EventStDate() const {
+    return StDate.Read(st_date, {"everyones_killevent_data", "st_date", id});
+  }
+  std::optional<engine::DateTime> EventEdDate() const {
+    return EdDate.Read(ed_date, {"everyones_killevent_data", "ed_date", id});
+  }
   // Start inclusive, end exclusive; a broken date text keeps the event closed.
-  bool IsOpen() const { return cMasterDate::InTerm(StDate, st_date, EdDate, ed_date, {"everyones_killevent_data", "term", id}); }
+  bool IsOpen() const {
+    return cMasterDate::InTerm(StDate, st_date, EdDate, ed_date, {"everyones_killevent_data", "term", id});
+  }
 
  private:
   cMasterDate StDate;
@@ -167,10 +173,14 @@ class cBingoData {
   cBingoCompleteRewardTable rewards;
   bool my_page_btn = false;
 
-  std::optional<engine::DateTime> StartDateTime() const { return startDateTime.Read(start_dt, {"bingo_data", "start_dt", id}); }
+  std::optional<engine::DateTime> StartDateTime() const {
+    return startDateTime.Read(start_dt, {"bingo_data", "start_dt", id});
+  }
   std::optional<engine::DateTime> EndDateTime() const { return endDateTime.Read(end_dt, {"bingo_data", "end_dt", id}); }
   // Start inclusive, end exclusive; a broken date text keeps the bingo closed.
-  bool IsRunning() const { return cMasterDate::InTerm(startDateTime, start_dt, endDateTime, end_dt, {"bingo_data", "term", id}); }
+  bool IsRunning() const {
+    return cMasterDate::InTerm(startDateTime, start_dt, endDateTime, end_dt, {"bingo_data", "term", id});
+  }
 
  private:
   cMasterDate startDateTime;
@@ -269,7 +279,9 @@ class cBonusPassData : public cArtifactDataBase {
 
   std::optional<engine::DateTime> StartDt() const { return m_startDt.Read(start_dt, {"bonus_pass_data", "start_dt", id}); }
   std::optional<engine::DateTime> EndDt() const { return m_endDt.Read(end_dt, {"bonus_pass_data", "end_dt", id}); }
-  bool IsInTerm() const { return cMasterDate::InTerm(m_startDt, start_dt, m_endDt, end_dt, {"bonus_pass_data", "term", id}); }
+  bool IsInTerm() const {
+    return cMasterDate::InTerm(m_startDt, start_dt, m_endDt, end_dt, {"bonus_pass_data", "term", id});
+  }
   int PremiumShopId() const { return ref_shop_id_zuv; }
   std::string LayoutPath() const { return "BonusPass/Layout/Layout_" + std::to_string(layout_id) + "/BonusPassPage.prefab"; }
 
@@ -277,10 +289,9 @@ class cBonusPassData : public cArtifactDataBase {
   cMasterDate m_startDt;
   cMasterDate m_endDt;
 };
-ENGINE_JSON_FIELDS(cBonusPassData, id, display_name, chara_id, layout_id, sub_window_resource, start_dt, end_dt,
-                   close_dt, system, ref_premium_track_unlock_rid, unlock_item_name, unlock_item_text,
-                   ref_prog_point_rid, prog_point_name, prog_point_text, ref_shop_id_zuv, ref_shop_id_play_store,
-                   ref_shop_id_app_store)
+ENGINE_JSON_FIELDS(cBonusPassData, id, display_name, chara_id, layout_id, sub_window_resource, start_dt, end_dt, close_dt,
+                   system, ref_premium_track_unlock_rid, unlock_item_name, unlock_item_text, ref_prog_point_rid,
+                   prog_point_name, prog_point_text, ref_shop_id_zuv, ref_shop_id_play_store, ref_shop_id_app_store)
 
 struct cBonusPassTierData : cArtifactDataBase {
   int pass_id = 0;

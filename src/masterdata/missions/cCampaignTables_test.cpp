@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "engine/testing/World.h"
-#include "masterdata/tables/MasterDataPlayerFake.h"
-#include "masterdata/missions/cLoginBonusTable.h"
-#include "masterdata/boardgame/cSugorokuTables.h"
 #include "engine/json/Record.h"
+#include "engine/testing/World.h"
+#include "masterdata/boardgame/cSugorokuTables.h"
+#include "masterdata/missions/cLoginBonusTable.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
 
 namespace {
 

@@ -33,16 +33,14 @@ class cLoginBonus {
   std::optional<engine::DateTime> EndAt() const { return m_endAt.Read(end_dt, {"login_bonus", "end_dt", id}); }
   bool HasTerm() const { return StartAt().has_value() || EndAt().has_value() || m_startAt.IsBroken() || m_endAt.IsBroken(); }
   // Start inclusive, end exclusive; a broken date text keeps the sheet out of term.
-  bool IsInTerm() const {
-    return cMasterDate::InTerm(m_startAt, start_dt, m_endAt, end_dt, {"login_bonus", "term", id});
-  }
+  bool IsInTerm() const { return cMasterDate::InTerm(m_startAt, start_dt, m_endAt, end_dt, {"login_bonus", "term", id}); }
 
  private:
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_FIELDS(cLoginBonus, id, category, box_message, name, rank, table_id, layout_id, line_value, priority,
-                   start_dt, end_dt, months, title_logo_resources, bg_resources, story_id)
+ENGINE_JSON_FIELDS(cLoginBonus, id, category, box_message, name, rank, table_id, layout_id, line_value, priority, start_dt,
+                   end_dt, months, title_logo_resources, bg_resources, story_id)
 
 // "login_bonus.asset".
 struct cLoginBonusTable {
@@ -100,8 +98,8 @@ struct cAdditionalLoginBonusData {
   int itemIndex = 0;
   int itemCount = 0;
 };
-ENGINE_JSON_FIELDS(cAdditionalLoginBonusData, id, rank, needStone, overStoneInterval, overStoneLimit, itemType,
-                   itemIndex, itemCount)
+ENGINE_JSON_FIELDS(cAdditionalLoginBonusData, id, rank, needStone, overStoneInterval, overStoneLimit, itemType, itemIndex,
+                   itemCount)
 
 // "additional_login_bonus.asset".
 struct cAdditionalLoginBonusDataTable {

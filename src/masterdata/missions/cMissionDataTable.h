@@ -12,7 +12,14 @@
 #include "masterdata/tables/cMasterDate.h"
 
 enum class eMissionType : int {
-  None = 0, Normal = 1, Daily = 2, Weekly = 3, Event = 4, BeginnerPanel = 5, TotalLogin = 6, StartDashPanel = 7,
+  None = 0,
+  Normal = 1,
+  Daily = 2,
+  Weekly = 3,
+  Event = 4,
+  BeginnerPanel = 5,
+  TotalLogin = 6,
+  StartDashPanel = 7,
 };
 
 enum class eMissionAddActionType : int { None = 0, PLAY_REWARD_STORY = 1 };
@@ -77,9 +84,9 @@ class cMissionData {
   cMasterDate m_endAt;
 };
 ENGINE_JSON_FIELDS(cMissionData, id, text, separated_text, category, category_collective, condition, target, count,
-                   counterName, loop, disclosureMission, startDate, endDate, transition, transition_value,
-                   rewardtable, sendInbox, sendInboxMessage, add_action_type, add_action_key, add_action_value,
-                   sort_priority, foldable_tag)
+                   counterName, loop, disclosureMission, startDate, endDate, transition, transition_value, rewardtable,
+                   sendInbox, sendInboxMessage, add_action_type, add_action_key, add_action_value, sort_priority,
+                   foldable_tag)
 
 // "mission_data.asset".
 struct cMissionDataTable {
@@ -139,8 +146,8 @@ class PanelMissionFrameData {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_FIELDS(PanelMissionFrameData, id, mission_category, comp_mission_id, resource_name, get_period_key,
-                   endDate, startDate)
+ENGINE_JSON_FIELDS(PanelMissionFrameData, id, mission_category, comp_mission_id, resource_name, get_period_key, endDate,
+                   startDate)
 
 // "mission_panel_frame.asset".
 struct PanelMissionFrameDataTable {
@@ -183,8 +190,7 @@ ENGINE_JSON_FIELDS(PanelMissionContentDataTable, table)
 // One panel as the mission screens build it.
 class PanelData {
  public:
-  PanelData(int panelContentId, int panelMissionId, const std::vector<int>& childMissionIds, int64_t startAt,
-            int64_t endAt);
+  PanelData(int panelContentId, int panelMissionId, const std::vector<int>& childMissionIds, int64_t startAt, int64_t endAt);
 
   int PanelMissionContentId() const { return m_panelMissionContentId; }
   int PanelMissionId() const { return m_panelMissionId; }

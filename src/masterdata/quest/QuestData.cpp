@@ -95,14 +95,12 @@ QuestData::QuestData(std::shared_ptr<const cQuestData> data, std::shared_ptr<con
   }
   m_trainingEventEntryList = QuestDataBase::Instance()->GetQuestTrainingData(trainingIds);
   m_isTrainingEvent = events->IsTrainingEventForChapter(m_data->chapter);
-  m_trainingRank = static_cast<int>(
-      std::clamp<int64_t>(rank, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  m_trainingRank =
+      static_cast<int>(std::clamp<int64_t>(rank, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool QuestData::IsStoryQuest() const {
-  const auto pair = [](const std::string& story, const std::string& chapter) {
-    return !story.empty() && !chapter.empty();
-  };
+  const auto pair = [](const std::string& story, const std::string& chapter) { return !story.empty() && !chapter.empty(); };
   return pair(m_beforeStoryId, m_beforeStoryChapterId) || pair(m_afterStoryId, m_afterStoryChapterId) ||
          pair(m_btlBeforeStoryId, m_btlBeforeStoryChapterId) || pair(m_btlAfterStoryId, m_btlAfterStoryChapterId);
 }
@@ -153,8 +151,8 @@ std::shared_ptr<const cSubSkillPrizeTable> QuestData::GetSubSkillPrizeTable(bool
     const std::optional<std::string> next = table->GetNextTableId();
     if (!next) break;
     if (visited.count(*next) != 0) {
-      engine::Debug::LogError("sub_skill_prize_table: quest " + std::to_string(m_id) + " chain comes back to " +
-                              *next + " after " + table->Id() + "; the walk ends at " + table->Id());
+      engine::Debug::LogError("sub_skill_prize_table: quest " + std::to_string(m_id) + " chain comes back to " + *next +
+                              " after " + table->Id() + "; the walk ends at " + table->Id());
       break;
     }
     auto following = prizes->GetPrizeTable(*next);

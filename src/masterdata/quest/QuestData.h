@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "masterdata/rewards/cProbabilityReward.h"
-#include "masterdata/rewards/cReward.h"
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/quest/cQuestDataTable.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"
+#include "masterdata/rewards/cProbabilityReward.h"
+#include "masterdata/rewards/cReward.h"
 #include "server/api/records/client/player/PlayerQuest.h"
 
 class cSubSkillPrizeTable;

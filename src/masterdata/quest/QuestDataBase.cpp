@@ -21,8 +21,7 @@ void QuestDataBase::Init() {
     quests = manager->LoadFromCache<cQuestDataTable>(DataBaseManager::FILE_NAME_QUEST_DATA);
     chapters = manager->LoadFromCache<cQuestChapterTable>(DataBaseManager::FILE_NAME_QUEST_CHAPTER_DATA);
     training = manager->LoadFromCache<cQuestTrainingDataTable>(DataBaseManager::FILE_NAME_QUEST_TRAINING_DATA);
-    conditions =
-        manager->LoadFromCache<cQuestReleaseConditionDataTable>(DataBaseManager::FILE_NAME_QUEST_RELEASE_COND_DATA);
+    conditions = manager->LoadFromCache<cQuestReleaseConditionDataTable>(DataBaseManager::FILE_NAME_QUEST_RELEASE_COND_DATA);
   }
   SetTables(std::move(quests), std::move(chapters), std::move(training), std::move(conditions));
 }
@@ -300,8 +299,7 @@ std::vector<QuestData> QuestDataBase::GetQuestDataByRewards(const Condition& con
 }
 
 std::vector<QuestData> QuestDataBase::GetItemQuestData(std::string_view itemId) const {
-  return GetQuestDataByRewards(
-      [itemId](const cReward& r) { return r.Category() == "item" && r.Name() == itemId; }, true);
+  return GetQuestDataByRewards([itemId](const cReward& r) { return r.Category() == "item" && r.Name() == itemId; }, true);
 }
 
 std::vector<QuestData> QuestDataBase::GetEquipQuestData(std::string_view smeltingCostItemName, int equipId) const {
@@ -330,10 +328,8 @@ bool QuestDataBase::CanSkipQuestCategory(eQuestCategory category) {
     case eQuestCategory::None:
     case eQuestCategory::StoryHard:
     case eQuestCategory::BossChallenge:
-    case eQuestCategory::SpecialChallenge:
-      return false;
-    default:
-      return true;
+    case eQuestCategory::SpecialChallenge: return false;
+    default: return true;
   }
 }
 

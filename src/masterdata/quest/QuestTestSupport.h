@@ -54,10 +54,9 @@ class QuestWorld : public ::testing::Test {
 
   // Hands the tables to the lookups; the player's records are set afterwards.
   void Load() {
-    QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(quests),
-                                         std::make_shared<cQuestChapterTable>(chapters),
-                                         std::make_shared<cQuestTrainingDataTable>(training),
-                                         std::make_shared<cQuestReleaseConditionDataTable>(conditions));
+    QuestDataBase::Instance()->SetTables(
+        std::make_shared<cQuestDataTable>(quests), std::make_shared<cQuestChapterTable>(chapters),
+        std::make_shared<cQuestTrainingDataTable>(training), std::make_shared<cQuestReleaseConditionDataTable>(conditions));
     EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(events),
                                          std::make_shared<cSubStoryDataTable>(subStories),
                                          std::make_shared<cTrainingEventMenuDataTable>(menus));

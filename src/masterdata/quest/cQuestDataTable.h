@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/quest/eQuestCategory.h"
+#include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/tables/cMasterDate.h"
 
 namespace ServerData {
@@ -80,9 +80,7 @@ class cQuestData {
   std::vector<int> target_num_check_list;
 
   int Chapter() const;
-  bool IsDungeon() const {
-    return category == eQuestCategory::NormalDungeon || category == eQuestCategory::PremiumDungeon;
-  }
+  bool IsDungeon() const { return category == eQuestCategory::NormalDungeon || category == eQuestCategory::PremiumDungeon; }
   bool IsUnlocked(const ServerData::PlayerQuest* playerQuest) const;
   bool IsUnlocked(int tryCount, int clearCount) const;
   // Open now: open time inclusive, close time exclusive; sub-story chapters always, board-game
@@ -101,16 +99,15 @@ class cQuestData {
   cMasterDate m_openAt;
   cMasterDate m_closeAt;
 };
-ENGINE_JSON_FIELDS(cQuestData, id, name, text, category, bossLevelText, isEndless, buffId, mapType, chapter,
-                   isLogAutoShare, logShareMissionId, is_team_loging, bfr_btl_story_id, bfr_btl_story_chapter_id,
-                   afr_btl_story_id, afr_btl_story_chapter_id, before_story_id, before_story_chapter_id,
-                   after_story_id, after_story_chapter_id, enemyRevision, coreLife, sortieCost, sortieCount,
-                   consumption_category, consumption_name, mana, battleMemberId, battleNPCId, loseTimeLimitFrame,
-                   needRank, needQuestIndex, releaseCondId, limitMemberId, termId, openTime, closeTime, unlockWeeks,
-                   recommendLevel, mapDataIndex, bgmIndex, bgmPriority, playerExp, unitExp, gold,
-                   beginningRewardtable, highLevelRewardtable, cleartable, droptable, delegatetable,
-                   subSkillPrizeTableId, trainingIds, questlimit_timing, questlimit_max_times, countup_targets,
-                   target_num_check_list)
+ENGINE_JSON_FIELDS(cQuestData, id, name, text, category, bossLevelText, isEndless, buffId, mapType, chapter, isLogAutoShare,
+                   logShareMissionId, is_team_loging, bfr_btl_story_id, bfr_btl_story_chapter_id, afr_btl_story_id,
+                   afr_btl_story_chapter_id, before_story_id, before_story_chapter_id, after_story_id,
+                   after_story_chapter_id, enemyRevision, coreLife, sortieCost, sortieCount, consumption_category,
+                   consumption_name, mana, battleMemberId, battleNPCId, loseTimeLimitFrame, needRank, needQuestIndex,
+                   releaseCondId, limitMemberId, termId, openTime, closeTime, unlockWeeks, recommendLevel, mapDataIndex,
+                   bgmIndex, bgmPriority, playerExp, unitExp, gold, beginningRewardtable, highLevelRewardtable, cleartable,
+                   droptable, delegatetable, subSkillPrizeTableId, trainingIds, questlimit_timing, questlimit_max_times,
+                   countup_targets, target_num_check_list)
 
 // "quest_data.asset".
 struct cQuestDataTable {

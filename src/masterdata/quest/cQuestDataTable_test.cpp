@@ -77,7 +77,7 @@ TEST_F(QuestRowTest, PlayLimits) {
     bool limited;
   };
   const Case cases[] = {
-      {"game_clear", 9, 2, false}, {"game_clear", 3, 3, true}, {"game_try", 3, 0, true},
+      {"game_clear", 9, 2, false}, {"game_clear", 3, 3, true},  {"game_try", 3, 0, true},
       {"game_try", 2, 0, false},   {"Game_Clear", 9, 9, false}, {"", 9, 9, false},
   };
   for (const auto& c : cases) {
@@ -144,13 +144,13 @@ TEST_F(QuestRowTest, WeekdayFlagsAndTerms) {
   };
   const Case cases[] = {
       {{}, "", std::nullopt, true},
-      {fridayOnly, "t", false, true},             // today's flag decides
-      {mondayOnly, "t", true, true},              // not today: the term decides
+      {fridayOnly, "t", false, true},  // today's flag decides
+      {mondayOnly, "t", true, true},   // not today: the term decides
       {mondayOnly, "t", false, false},
       {mondayOnly, "", std::nullopt, true},
       {std::vector<bool>(7, true), "t", false, false},  // all set: the term decides
-      {{}, "missing", std::nullopt, false},       // no template: out of term
-      {{true, true}, "", std::nullopt, true},     // a short list reads no further
+      {{}, "missing", std::nullopt, false},             // no template: out of term
+      {{true, true}, "", std::nullopt, true},           // a short list reads no further
   };
   for (const auto& c : cases) {
     auto q = Quest(1);

@@ -3,12 +3,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "masterdata/DataBaseManager.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/quest/cQuestGuideMessageDataTable.h"
 #include "masterdata/quest/cQuestReleaseConditionDataTable.h"
 #include "masterdata/quest/cQuestSynopsisMessageDataTable.h"
 #include "masterdata/quest/oQuestProbability.h"
-#include "masterdata/DataBaseManager.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 
 bool cQuestReleaseCondition::IsMet() const {

@@ -16,14 +16,11 @@ class cProbabilityReward : public cReward {
   // 0 means the first clear uses the plain rate.
   bool IsFirstProbTarget() const { return m_firstProbability != 0; }
   bool IsFirstPromised() const { return m_firstProbability > 99; }
-  int GetProbability(bool isFirst) const {
-    return isFirst && m_firstProbability != 0 ? m_firstProbability : m_probability;
-  }
+  int GetProbability(bool isFirst) const { return isFirst && m_firstProbability != 0 ? m_firstProbability : m_probability; }
 
  private:
   int m_probability = 0;
   int m_firstProbability = 0;
 
-  ENGINE_JSON_FRIEND_FIELDS(cProbabilityReward, m_walletCategory, m_walletName, m_count, m_probability,
-                            m_firstProbability)
+  ENGINE_JSON_FRIEND_FIELDS(cProbabilityReward, m_walletCategory, m_walletName, m_count, m_probability, m_firstProbability)
 };

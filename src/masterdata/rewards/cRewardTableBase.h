@@ -15,16 +15,16 @@ class cRewardTableBase {
 };
 
 // Declares one reward-list kind: a single array field m_rewards.
-#define PAV_REWARD_TABLE(Name, Entry)                                             \
-  class Name : public cRewardTableBase<Entry> {                                   \
-   public:                                                                        \
-    Name() = default;                                                             \
+#define PAV_REWARD_TABLE(Name, Entry)                                            \
+  class Name : public cRewardTableBase<Entry> {                                  \
+   public:                                                                       \
+    Name() = default;                                                            \
     explicit Name(std::vector<Entry> rewards) : m_rewards(std::move(rewards)) {} \
-    const std::vector<Entry>& Rewards() const override { return m_rewards; }      \
-                                                                                  \
-   private:                                                                       \
-    std::vector<Entry> m_rewards;                                                 \
-    ENGINE_JSON_FRIEND_FIELDS(Name, m_rewards)                                    \
+    const std::vector<Entry>& Rewards() const override { return m_rewards; }     \
+                                                                                 \
+   private:                                                                      \
+    std::vector<Entry> m_rewards;                                                \
+    ENGINE_JSON_FRIEND_FIELDS(Name, m_rewards)                                   \
   };
 
 PAV_REWARD_TABLE(cRewardTable, cReward)

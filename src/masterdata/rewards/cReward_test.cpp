@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "masterdata/rewards/cProbabilityReward.h"
 #include "masterdata/rewards/cRewardTableBase.h"
-#include "engine/json/Record.h"
 
 namespace {
 

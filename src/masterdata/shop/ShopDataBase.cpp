@@ -96,7 +96,8 @@ std::vector<const cShopData*> ShopDataBase::ExceptStepupShopData(const std::vect
   std::vector<std::string> groups;
   for (const cShopData* row : rows) {
     if (row == nullptr || !row->IsStepupData()) continue;
-    if (std::find(groups.begin(), groups.end(), row->stepup_group_id) == groups.end()) groups.push_back(row->stepup_group_id);
+    if (std::find(groups.begin(), groups.end(), row->stepup_group_id) == groups.end())
+      groups.push_back(row->stepup_group_id);
   }
   std::unordered_set<int> excluded;
   for (const auto& group : groups) {

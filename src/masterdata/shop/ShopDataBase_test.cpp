@@ -39,7 +39,9 @@ std::vector<int> Ids(const std::vector<const cShopData*>& rows) {
 
 class ShopDataBaseTest : public ::testing::Test {
  protected:
-  ShopDataBaseTest() : player(MasterDataPlayerFake::Install()) { masterdata_test::SetGameNow(DateTime(2024, 5, 10, 12, 0, 0)); }
+  ShopDataBaseTest() : player(MasterDataPlayerFake::Install()) {
+    masterdata_test::SetGameNow(DateTime(2024, 5, 10, 12, 0, 0));
+  }
 
   void Load(std::vector<cShopData> rows, std::vector<cShopTab> tabs = {}) {
     auto shops = std::make_shared<cShopDataTable>();
@@ -58,8 +60,11 @@ TEST_F(ShopDataBaseTest, InitTakesBothTablesFromTheCacheAndKeepsOnlyThisBuildsPr
   masterdata_test::MasterDataWorld w;
   player = MasterDataPlayerFake::Install();
   cShopDataTable shops;
-  shops.table = {Product(1), Product(2, 1, TargetPlatform::PlayStore), Product(3, 1, TargetPlatform::ZUV),
-                 Product(4, 1, TargetPlatform::AppStore), Product(5, 1, TargetPlatform::ZUV_Normal),
+  shops.table = {Product(1),
+                 Product(2, 1, TargetPlatform::PlayStore),
+                 Product(3, 1, TargetPlatform::ZUV),
+                 Product(4, 1, TargetPlatform::AppStore),
+                 Product(5, 1, TargetPlatform::ZUV_Normal),
                  Product(6, 1, TargetPlatform::ZUV_R18)};
   cShopTabTable tabs;
   tabs.table.resize(1);
@@ -142,12 +147,9 @@ TEST_F(ShopDataBaseTest, PriceByResourceId) {
   struct Case {
     const char* rid;
     std::vector<int> ids;
-  } cases[] = {{"item.ticket.gold", {1}},
-               {"item.ticket.gold.extra", {1}},
-               {"item.ticket", {}},
-               {"item.Ticket.gold", {}},
-               {"", {}},
-               {"x.point.stone", {2}}};
+  } cases[] = {
+      {"item.ticket.gold", {1}}, {"item.ticket.gold.extra", {1}}, {"item.ticket", {}}, {"item.Ticket.gold", {}}, {"", {}},
+      {"x.point.stone", {2}}};
   for (const auto& c : cases) EXPECT_EQ(Ids(db().WherePriceRid(c.rid)), c.ids) << c.rid;
 }
 

@@ -18,7 +18,8 @@ struct cPaymentData {
   std::string productDescription;
 
   bool IsPlatformPayment() const {
-    return skuId.size() >= PlatformSuffix.size() && skuId.compare(skuId.size() - PlatformSuffix.size(), PlatformSuffix.size(), PlatformSuffix) == 0;
+    return skuId.size() >= PlatformSuffix.size() &&
+           skuId.compare(skuId.size() - PlatformSuffix.size(), PlatformSuffix.size(), PlatformSuffix) == 0;
   }
 };
 ENGINE_JSON_FIELDS(cPaymentData, skuId, type, productId, productName, productDescription)

@@ -55,7 +55,9 @@ int64_t cShopData::BuyRemainingNumber() const {
   return std::max<int64_t>(0, static_cast<int64_t>(buylimit) - bought);
 }
 
-bool cShopData::HasTerm() const { return StartAt().has_value() || EndAt().has_value() || startAt.IsBroken() || endAt.IsBroken(); }
+bool cShopData::HasTerm() const {
+  return StartAt().has_value() || EndAt().has_value() || startAt.IsBroken() || endAt.IsBroken();
+}
 
 bool cShopData::IsInTerm() const {
   const auto start = StartAt();

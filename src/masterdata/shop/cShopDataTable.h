@@ -98,10 +98,10 @@ class cShopData {
   cMasterDate startAt;
   cMasterDate endAt;
 };
-ENGINE_JSON_FIELDS(cShopData, id, sort_priority, pickup_priority, hotfix_shop_id, name, shopCategory, text,
-                   show_item_count, price, price_category, price_name, iconWalletCategory, iconWalletName, shopItems,
-                   buylimit, LimitResetTrigger, DayOfMonthForReset, DayOfWeekForReset, DateTimeForReset, expiredTime,
-                   info, tab_category, badge_path, sold_out_hide, startDate, endDate, present_box, sales_conditions,
+ENGINE_JSON_FIELDS(cShopData, id, sort_priority, pickup_priority, hotfix_shop_id, name, shopCategory, text, show_item_count,
+                   price, price_category, price_name, iconWalletCategory, iconWalletName, shopItems, buylimit,
+                   LimitResetTrigger, DayOfMonthForReset, DayOfWeekForReset, DateTimeForReset, expiredTime, info,
+                   tab_category, badge_path, sold_out_hide, startDate, endDate, present_box, sales_conditions,
                    sales_conditions_param, targetPlatform, sales_period, stepup_group_id, stepup_rank, stepup_max)
 
 // "shop_data.asset".
@@ -131,7 +131,9 @@ class cShopTab {
 
   std::optional<engine::DateTime> StartAt() const { return startAt.Read(startDate, {"shop_tab", "startDate", id}); }
   std::optional<engine::DateTime> EndAt() const { return endAt.Read(endDate, {"shop_tab", "endDate", id}); }
-  std::optional<engine::DateTime> ViewEndAt() const { return viewEndAt.Read(view_endDate, {"shop_tab", "view_endDate", id}); }
+  std::optional<engine::DateTime> ViewEndAt() const {
+    return viewEndAt.Read(view_endDate, {"shop_tab", "view_endDate", id});
+  }
   // The display currencies as (category, name): the main one, then the sub one when given.
   std::vector<std::pair<std::string, std::string>> GetDrawWallets() const;
   bool IsSubStory() const;
@@ -158,8 +160,17 @@ struct cShopTabTable {
 ENGINE_JSON_FIELDS(cShopTabTable, table)
 
 enum class eShopGuideType : int {
-  None = 0, Start = 1, Buy = 2, Exchange = 3, Sell = 4, Tap = 5, StoneAndSpecialPackPage = 6, BargainPage = 7,
-  ExchangePage = 8, GachaMedalPage = 9, ItemSalePage = 10,
+  None = 0,
+  Start = 1,
+  Buy = 2,
+  Exchange = 3,
+  Sell = 4,
+  Tap = 5,
+  StoneAndSpecialPackPage = 6,
+  BargainPage = 7,
+  ExchangePage = 8,
+  GachaMedalPage = 9,
+  ItemSalePage = 10,
 };
 
 // One line of the shop guide character.

@@ -6,8 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/testing/World.h"
-#include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/shop/cPaymentDataTable.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
 
 namespace {
 
@@ -195,7 +195,8 @@ TEST_F(ShopDataTest, TabViewTermFollowsTheMainCurrency) {
 
 TEST(PaymentDataTable, OnlyPlatformRowsAnswerByTypeAndProduct) {
   cPaymentDataTable payments;
-  payments.table = {{"store.sku1", "shop", "5", "", ""}, {"p.sku2.zuv", "shop", "5", "", ""}, {"g.zuv", "gacha", "x", "", ""}};
+  payments.table = {
+      {"store.sku1", "shop", "5", "", ""}, {"p.sku2.zuv", "shop", "5", "", ""}, {"g.zuv", "gacha", "x", "", ""}};
   ASSERT_NE(payments.GetData("store.sku1"), nullptr);
   ASSERT_NE(payments.GetData("shop", "5"), nullptr);
   EXPECT_EQ(payments.GetData("shop", "5")->skuId, "p.sku2.zuv");

@@ -35,8 +35,8 @@ struct cWalletTemplate {
   // "wallet.<category>.<name>".
   std::string GetRid() const { return "wallet." + category + "." + name; }
 };
-ENGINE_JSON_FIELDS(cWalletTemplate, id, category, name, wallet_name, rarity, val_cap, exclude_from_item, sale_price,
-                   salable, expire_at, revision, exp_point, unit_rarity, class_system_id, potion_type, potion_eff_type,
+ENGINE_JSON_FIELDS(cWalletTemplate, id, category, name, wallet_name, rarity, val_cap, exclude_from_item, sale_price, salable,
+                   expire_at, revision, exp_point, unit_rarity, class_system_id, potion_type, potion_eff_type,
                    potion_eff_val, text, sort_priority)
 
 // "wallet_template.asset".

@@ -8,8 +8,8 @@ class SearchAlgorithm {
  public:
   // comparator(key, element): negative when the key lies before the element, 0 on a match.
   template <class TKey, class TElem, class Cmp>
-  static bool BinaryCustom(const TElem*& result, const TKey& key, const std::vector<TElem>& sorted_arr, int start,
-                           int end, Cmp&& comparator) {
+  static bool BinaryCustom(const TElem*& result, const TKey& key, const std::vector<TElem>& sorted_arr, int start, int end,
+                           Cmp&& comparator) {
     if (sorted_arr.empty() || start < 0 || end >= static_cast<int>(sorted_arr.size())) return false;
     while (start <= end) {
       const int mid = start + (end - start) / 2;

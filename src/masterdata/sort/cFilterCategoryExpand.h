@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterdata/sort/eFilterCategory.h"
 #include "masterdata/messages/eMessage.h"
+#include "masterdata/sort/eFilterCategory.h"
 
 // The title message of each filter category; NONE for None and unknown values.
 class cFilterCategoryExpand {

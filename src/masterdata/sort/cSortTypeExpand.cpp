@@ -65,24 +65,21 @@ Filter::eSortCategory cSortTypeExpand::GetCategory(eSortType sortType) {
     case eSortType::BlockCount:
     case eSortType::AttackRange:
     case eSortType::AttackSpeed:
-    case eSortType::SortieCost:
-      return Filter::eSortCategory::Ability;
+    case eSortType::SortieCost: return Filter::eSortCategory::Ability;
     case eSortType::DeckState:
     case eSortType::Acquired:
     case eSortType::Remaining:
     case eSortType::Availability:
     case eSortType::MyPageSelect:
     case eSortType::UniqueWeapon:
-    case eSortType::PopularVoteSelect:
-      return Filter::eSortCategory::Other;
-    default:
-      return Filter::eSortCategory::BasicInfo;
+    case eSortType::PopularVoteSelect: return Filter::eSortCategory::Other;
+    default: return Filter::eSortCategory::BasicInfo;
   }
 }
 
 Filter::eSortOrder cSortTypeExpand::GetDefaultOrder(eSortType sortType) {
   return sortType == eSortType::Id || sortType == eSortType::Name ? Filter::eSortOrder::Ascending
-                                                                   : Filter::eSortOrder::Descending;
+                                                                  : Filter::eSortOrder::Descending;
 }
 
 std::vector<eSortType> cSortTypeExpand::GetSubSortTypes(eSortType sortType) {
@@ -91,8 +88,7 @@ std::vector<eSortType> cSortTypeExpand::GetSubSortTypes(eSortType sortType) {
     case eSortType::Class:
     case eSortType::Level:
     case eSortType::Get:
-    case eSortType::Id:
-      return {eSortType::Rarity};
+    case eSortType::Id: return {eSortType::Rarity};
     case eSortType::Unspecified: return {};
     default: return {eSortType::Rarity, eSortType::Id};
   }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/sort/Filter.h"
 #include "masterdata/messages/eMessage.h"
+#include "masterdata/sort/Filter.h"
 #include "masterdata/sort/eSortType.h"
 #include "masterdata/unit/presentation/eUnitIconFaceType.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/sort/cFilterCategoryExpand.h"
 #include "masterdata/messages/cMessageDataTable.h"
+#include "masterdata/sort/cFilterCategoryExpand.h"
 
 namespace {
 

@@ -53,8 +53,8 @@ class MainStoryData : public StoryData {
   int play_timing = 0;
   std::string GetTitle() const override;
 };
-ENGINE_JSON_FIELDS(MainStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
-                   next_view_id, view_priority, r18, always, rewardtable, play_timing)
+ENGINE_JSON_FIELDS(MainStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id, next_view_id,
+                   view_priority, r18, always, rewardtable, play_timing)
 
 // A unit story; story_id holds the unit card id.
 class UnitStoryData : public StoryData {
@@ -90,9 +90,8 @@ class UnitStoryData : public StoryData {
   // "item.unit_skin.<card>_<skin>" (the prefix anywhere is dropped); none when it does not parse.
   static std::optional<Skin> ParseSkinItemName(std::string_view name);
 };
-ENGINE_JSON_FIELDS(UnitStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
-                   next_view_id, view_priority, r18, always, rewardtable, requireItemCategory, requireItemName,
-                   unlockLevel, shopId)
+ENGINE_JSON_FIELDS(UnitStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id, next_view_id,
+                   view_priority, r18, always, rewardtable, requireItemCategory, requireItemName, unlockLevel, shopId)
 
 // A story of several units.
 class GroupStoryData : public StoryData {
@@ -109,8 +108,8 @@ class GroupStoryData : public StoryData {
   bool CanAcceptance() const override { return StoryData::CanAcceptance() && IsNotYetRead(); }
 };
 ENGINE_JSON_FIELDS(GroupStoryData::UnitData, id, level)
-ENGINE_JSON_FIELDS(GroupStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
-                   next_view_id, view_priority, r18, always, rewardtable, units, chapter_id, need_quest_id)
+ENGINE_JSON_FIELDS(GroupStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id, next_view_id,
+                   view_priority, r18, always, rewardtable, units, chapter_id, need_quest_id)
 
 // An NPC story, hidden before its start date.
 class OtherStoryData : public StoryData {
@@ -123,7 +122,9 @@ class OtherStoryData : public StoryData {
   bool IsHide() const override { return !IsInTerm(); }
 
   int StoryId() const { return StoryIdNumber().value_or(0); }
-  std::optional<engine::DateTime> StartAt() const { return m_startAt.Read(startDate, {"story_data_other", "startDate", id}); }
+  std::optional<engine::DateTime> StartAt() const {
+    return m_startAt.Read(startDate, {"story_data_other", "startDate", id});
+  }
   bool HasTerm() const { return StartAt().has_value() || m_startAt.IsBroken(); }
   // From the start on; a broken start date keeps the story hidden.
   bool IsInTerm() const;
@@ -131,9 +132,9 @@ class OtherStoryData : public StoryData {
  private:
   cMasterDate m_startAt;
 };
-ENGINE_JSON_FIELDS(OtherStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
-                   next_view_id, view_priority, r18, always, rewardtable, unit_card_id, unlock_condition_type,
-                   unlock_condition_value, startDate)
+ENGINE_JSON_FIELDS(OtherStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id, next_view_id,
+                   view_priority, r18, always, rewardtable, unit_card_id, unlock_condition_type, unlock_condition_value,
+                   startDate)
 
 // A story table: rows of one family, looked up by id.
 template <class Row, const char* Name>

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "engine/json/Json.h"
-#include "engine/testing/World.h"
-#include "masterdata/tables/MasterDataPlayerFake.h"
-#include "masterdata/story/StoryDataBase.h"
 #include "engine/json/Record.h"
+#include "engine/testing/World.h"
+#include "masterdata/story/StoryDataBase.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(StoryTest, UnitStoryUnlockRules) {
   row.story_category = 4;
   row.story_id = "100";
   row.always = true;
-  EXPECT_TRUE(row.IsOverLevel(1));  // no level needed
+  EXPECT_TRUE(row.IsOverLevel(1));        // no level needed
   EXPECT_TRUE(row.HasPossRequestItem());  // no item needed
   player->beforeClasses[300] = {100, 200};
   EXPECT_TRUE(row.IsUnlockStory(1, 300, 1));
@@ -138,8 +138,8 @@ TEST_F(StoryTest, MainStoryTitleFallsBackToItsQuest) {
 }
 
 TEST_F(StoryTest, TablesReadTheirFamilyFields) {
-  const auto groups = engine::json::ReadAs<GroupStoryDataTable>(engine::json::Json::parse(
-      R"({"table":[{"id":4,"title":"t","units":[{"id":10,"level":20}],"need_quest_id":7}]})"));
+  const auto groups = engine::json::ReadAs<GroupStoryDataTable>(
+      engine::json::Json::parse(R"({"table":[{"id":4,"title":"t","units":[{"id":10,"level":20}],"need_quest_id":7}]})"));
   ASSERT_NE(groups.GetData(4), nullptr);
   EXPECT_EQ(groups.GetData(4)->units.size(), 1u);
   EXPECT_EQ(groups.GetData(4)->units[0].level, 20);

@@ -28,8 +28,7 @@ TEST(AnnounceImageDataBaseTest, VisibleRowsBySortOrderForThisBuildInTheirPeriod)
   engine::testing::World world;
   masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
   auto table = std::make_shared<cAnnounceImageDataTable>();
-  table->table = {Row(1, 3), Row(2, 1), Row(3, 1, TargetPlatform::AppStore), Row(4, 2), Row(5, 1), Row(6, 0),
-                  Row(7, 0)};
+  table->table = {Row(1, 3), Row(2, 1), Row(3, 1, TargetPlatform::AppStore), Row(4, 2), Row(5, 1), Row(6, 0), Row(7, 0)};
   table->table[3].end_date = "2024/05/10 12:00:00";    // ended now: end exclusive
   table->table[5].start_date = "2024/05/11 00:00:00";  // not yet
   table->table[6].start_date = "10th of May";          // broken: out, one log line

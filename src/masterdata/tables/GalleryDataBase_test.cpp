@@ -23,13 +23,10 @@ TEST(GalleryDataBaseTest, SectionsByDateAndHeaderLatestFirstRowsBySortOrder) {
   engine::testing::World world;
   auto table = std::make_shared<cGalleryDataTable>();
   table->table = {
-      Row(10, "2024/01/01 00:00:00", "New year", 2),
-      Row(11, "2024/03/01 00:00:00", "Spring"),
-      Row(12, "2024/01/01 00:00:00", "New year", 1),
-      Row(13, "2024/01/01 00:00:00", "New year", 1),
+      Row(10, "2024/01/01 00:00:00", "New year", 2),     Row(11, "2024/03/01 00:00:00", "Spring"),
+      Row(12, "2024/01/01 00:00:00", "New year", 1),     Row(13, "2024/01/01 00:00:00", "New year", 1),
       Row(9, "2024/01/01 00:00:00", "Winter"),  // same date, other header: its own section
-      Row(14, "2024/03/01 00:00:00", "Spring", 0, true),
-      Row(15, "someday", "Broken"),
+      Row(14, "2024/03/01 00:00:00", "Spring", 0, true), Row(15, "someday", "Broken"),
   };
   engine::Debug::ClearCaptured();
   auto& db = *GalleryDataBase::Instance();
@@ -38,7 +35,7 @@ TEST(GalleryDataBaseTest, SectionsByDateAndHeaderLatestFirstRowsBySortOrder) {
   const auto& sections = db.GetDateGroupedDataList();
   ASSERT_EQ(sections.size(), 4u);
   EXPECT_EQ(sections[0].HeaderTitle, "Spring");
-  ASSERT_EQ(sections[0].DataList.size(), 1u);  // the hidden row is not listed
+  ASSERT_EQ(sections[0].DataList.size(), 1u);    // the hidden row is not listed
   EXPECT_EQ(sections[1].HeaderTitle, "Winter");  // equal dates: the lower first id first
   EXPECT_EQ(sections[2].HeaderTitle, "New year");
   EXPECT_EQ(sections[2].DateStr, "2024/01/01 00:00:00");

@@ -1,15 +1,15 @@
 #include "masterdata/tables/MasterDataLookupLoader.h"
 
-#include "masterdata/tables/AnnounceImageDataBase.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/event/BonusPassDataBase.h"
 #include "masterdata/event/EveryonesKillEventDataBase.h"
+#include "masterdata/shop/PaymentDataRepository.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/tables/AnnounceImageDataBase.h"
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
-#include "masterdata/shop/PaymentDataRepository.h"
-#include "masterdata/shop/ShopDataBase.h"
-#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/tables/TutorialDataBase.h"
 
 void MasterDataLookupLoader::InitBeforeUserData() {

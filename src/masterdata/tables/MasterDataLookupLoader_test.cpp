@@ -1,5 +1,5 @@
-#include "engine/testing/SourceRoot.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
+#include "engine/testing/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +8,19 @@
 #include <sstream>
 #include <string>
 
-#include "masterdata/tables/AnnounceImageDataBase.h"
+#include "engine/json/Json.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/event/BonusPassDataBase.h"
 #include "masterdata/event/EveryonesKillEventDataBase.h"
+#include "masterdata/shop/PaymentDataRepository.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/tables/AnnounceImageDataBase.h"
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
-#include "masterdata/shop/PaymentDataRepository.h"
-#include "masterdata/shop/ShopDataBase.h"
-#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/tables/TutorialDataBase.h"
-#include "engine/json/Json.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ cMovieLinkData Row(int id, const char* postDate, bool hide = false) {
 TEST(MovieLinkDataBaseTest, NewestFirstStableOnTiesHiddenDroppedBrokenLast) {
   engine::testing::World world;
   auto table = std::make_shared<cMovieLinkDataTable>();
-  table->table = {Row(1, "2024/01/01 00:00:00"), Row(2, "yesterday"),          Row(3, "2024/03/01 00:00:00"),
+  table->table = {Row(1, "2024/01/01 00:00:00"), Row(2, "yesterday"),           Row(3, "2024/03/01 00:00:00"),
                   Row(4, "2024/01/01 00:00:00"), Row(5, "2030/01/01 00:00:00"), Row(6, "2024/02/01 00:00:00", true)};
   engine::Debug::ClearCaptured();
   auto& db = *MovieLinkDataBase::Instance();

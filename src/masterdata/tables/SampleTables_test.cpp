@@ -1,7 +1,7 @@
 // The sample rows under data/sample/assets/MdF_Output/Data read as their tables without field errors and answer the
 // rules the screens rely on.
-#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
+#include "engine/testing/SourceRoot.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,16 +15,16 @@
 #include "masterdata/equipment/cEquipmentTable.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/gacha/GachaDataBase.h"
-#include "masterdata/talents/cAbilityDataTable.h"
-#include "masterdata/talents/cSkillDataTable.h"
-#include "masterdata/unit/cUnitCard.h"
-#include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/missions/cLoginBonusTable.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/shop/cPaymentDataTable.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "masterdata/tables/cTextTables.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
+#include "masterdata/tables/cTextTables.h"
+#include "masterdata/talents/cAbilityDataTable.h"
+#include "masterdata/talents/cSkillDataTable.h"
+#include "masterdata/unit/cUnitCard.h"
 
 namespace {
 
@@ -89,8 +89,7 @@ TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
 TEST_F(SampleTablesTest, GachaRowsAndSteps) {
   GachaDataBase::Instance()->SetTables(Sample<cGachaEnclosureDataTable>("gacha_data.asset"),
                                        Sample<cGachaStepupDataTable>("gacha_step.asset"), nullptr,
-                                       Sample<cGachaPrizeDataTable>("gacha_prize_data.asset"), nullptr, nullptr,
-                                       nullptr);
+                                       Sample<cGachaPrizeDataTable>("gacha_prize_data.asset"), nullptr, nullptr, nullptr);
   const auto* step = GachaDataBase::Instance()->GetEnclosure("gacha.step.s1");
   ASSERT_NE(step, nullptr);
   player->gachaDraws["gacha.step.s1"] = 0;

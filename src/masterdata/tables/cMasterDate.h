@@ -27,8 +27,8 @@ class cMasterDate {
 
   // Whether start..end holds now (start inclusive, end exclusive, an empty side open); false
   // when either text is broken.
-  static bool InTerm(const cMasterDate& start, std::string_view startText, const cMasterDate& end,
-                     std::string_view endText, const Where& where);
+  static bool InTerm(const cMasterDate& start, std::string_view startText, const cMasterDate& end, std::string_view endText,
+                     const Where& where);
 
   // Parses once without caching in a row (for rules that parse on every call); a broken text
   // logs and reads as none with `broken` set.

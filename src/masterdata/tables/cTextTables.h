@@ -23,23 +23,47 @@ const Row* FirstById(const std::vector<Row>& rows, int id) {
 }
 }  // namespace text_tables_detail
 
-#define PAV_ID_TABLE(Table, Row)                                                               \
-  struct Table {                                                                               \
-    static constexpr std::string_view kSerializedType = #Table;                                \
-    std::vector<Row> table;                                                                    \
-    const Row* GetData(int id) const { return text_tables_detail::FirstById(table, id); }      \
-  };                                                                                           \
+#define PAV_ID_TABLE(Table, Row)                                                          \
+  struct Table {                                                                          \
+    static constexpr std::string_view kSerializedType = #Table;                           \
+    std::vector<Row> table;                                                               \
+    const Row* GetData(int id) const { return text_tables_detail::FirstById(table, id); } \
+  };                                                                                      \
   ENGINE_JSON_FIELDS(Table, table)
 
 enum class BannerLocation : int {
-  None = 0, News = 1, HomeBottomLeft = 2, HomeTopRight = 3, HomeBottomRight = 4, QuestBottomLeft = 5,
+  None = 0,
+  News = 1,
+  HomeBottomLeft = 2,
+  HomeTopRight = 3,
+  HomeBottomRight = 4,
+  QuestBottomLeft = 5,
 };
 
 enum class TransitionCategory : int {
-  None = 0, PlayerInfo = 1, FriendSearch = 2, FriendList = 3, UnitOrganization = 4, UnitReinforce = 5,
-  UnitEquipment = 6, QuestEntrance = 7, QuestStory = 8, QuestDaily = 9, QuestEvent = 10, QuestNormalDungeon = 11,
-  QuestPremiumDungeon = 12, QuestBossChallenge = 13, QuestSpecial = 14, Gacha = 15, MissionNormal = 16,
-  MissionDaily = 17, MissionWeekly = 18, MissionEvent = 19, Shop = 20, Story = 21, OpenUrl = 22,
+  None = 0,
+  PlayerInfo = 1,
+  FriendSearch = 2,
+  FriendList = 3,
+  UnitOrganization = 4,
+  UnitReinforce = 5,
+  UnitEquipment = 6,
+  QuestEntrance = 7,
+  QuestStory = 8,
+  QuestDaily = 9,
+  QuestEvent = 10,
+  QuestNormalDungeon = 11,
+  QuestPremiumDungeon = 12,
+  QuestBossChallenge = 13,
+  QuestSpecial = 14,
+  Gacha = 15,
+  MissionNormal = 16,
+  MissionDaily = 17,
+  MissionWeekly = 18,
+  MissionEvent = 19,
+  Shop = 20,
+  Story = 21,
+  OpenUrl = 22,
   QuestDungeonAttack = 23,
 };
 
@@ -87,8 +111,12 @@ class cAnnounceImageData {
   TargetPlatform target_platform = TargetPlatform::All;
   int sort_order = 0;
 
-  std::optional<engine::DateTime> StartDateTime() const { return startDateTime.Read(start_date, {"announce_image_data", "start_date", id}); }
-  std::optional<engine::DateTime> EndDateTime() const { return endDateTime.Read(end_date, {"announce_image_data", "end_date", id}); }
+  std::optional<engine::DateTime> StartDateTime() const {
+    return startDateTime.Read(start_date, {"announce_image_data", "start_date", id});
+  }
+  std::optional<engine::DateTime> EndDateTime() const {
+    return endDateTime.Read(end_date, {"announce_image_data", "end_date", id});
+  }
   bool IsInTerm() const {
     return cMasterDate::InTerm(startDateTime, start_date, endDateTime, end_date, {"announce_image_data", "term", id});
   }
@@ -109,7 +137,9 @@ class cMovieLinkData {
   bool is_normal_hide = false;
 
   // The post date; none (logged once) when the text is not a date.
-  std::optional<engine::DateTime> GetPostDate() const { return postDateTime.Read(post_date, {"movie_link", "post_date", id}); }
+  std::optional<engine::DateTime> GetPostDate() const {
+    return postDateTime.Read(post_date, {"movie_link", "post_date", id});
+  }
   // Opens the movie's address through the device's address opener (https on configured hosts
   // only); false when refused.
   bool OpenLink() const;
@@ -186,8 +216,8 @@ class cTutorialMessageData {
  private:
   mutable std::optional<eMessage> m_messageType;
 };
-ENGINE_JSON_FIELDS(cTutorialMessageData, id, msg_key, face_id, pos_x, pos_y, next_id, wait_event, instruct_anim,
-                   CoverMask1, CoverMask2)
+ENGINE_JSON_FIELDS(cTutorialMessageData, id, msg_key, face_id, pos_x, pos_y, next_id, wait_event, instruct_anim, CoverMask1,
+                   CoverMask2)
 PAV_ID_TABLE(cTutorialMessageDataTable, cTutorialMessageData)
 
 struct cHelpWindowData {

@@ -76,6 +76,6 @@ class oSearchData {
   bool m_priorSortDefaultEnable = false;
   std::vector<Filter::FilterData> m_filterBaseList;
 
-  ENGINE_JSON_FRIEND_FIELDS(oSearchData, m_defaultSortParam, m_sortParamList, m_priorSortParamList,
-                            m_priorSortDefaultEnable, m_filterBaseList)
+  ENGINE_JSON_FRIEND_FIELDS(oSearchData, m_defaultSortParam, m_sortParamList, m_priorSortParamList, m_priorSortDefaultEnable,
+                            m_filterBaseList)
 };

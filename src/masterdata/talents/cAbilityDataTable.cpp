@@ -1,11 +1,11 @@
 #include "masterdata/talents/cAbilityDataTable.h"
 
-#include "masterdata/talents/eAbilityType.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "engine/core/Debug.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/unit/RarityTable.h"
 #include "masterdata/cTableLookup.h"
+#include "masterdata/talents/eAbilityType.h"
+#include "masterdata/unit/RarityTable.h"
 
 std::string cAbilityData::GetAbilityIconPath(int abilityRarity) {
   using pav::database::DataBaseManager;
@@ -16,8 +16,8 @@ std::string cAbilityData::GetAbilityIconPath(int abilityRarity) {
   if (rarities != nullptr) {
     idName = (*rarities)[abilityRarity].idName;
   } else {
-    engine::Debug::LogError("gear rarity table is not loaded; sub-skill icon of rarity " +
-                            std::to_string(abilityRarity) + " has no rarity name");
+    engine::Debug::LogError("gear rarity table is not loaded; sub-skill icon of rarity " + std::to_string(abilityRarity) +
+                            " has no rarity name");
   }
   return "Icon/Attachable/sub_skill_" + idName + ".png";
 }

@@ -35,9 +35,9 @@ struct cAbilityData {
   static std::string GetAbilityIconPath(int abilityRarity);
 };
 
-#define PAV_ABILITY_DATA_FIELDS                                                                                    \
-  id, rarity, name, kana, text, restrictionForClass, restrictionForTribe, restrictionForElement,                     \
-      restrictionForFamily, talentList, recipeId, skipend
+#define PAV_ABILITY_DATA_FIELDS                                                                                        \
+  id, rarity, name, kana, text, restrictionForClass, restrictionForTribe, restrictionForElement, restrictionForFamily, \
+      talentList, recipeId, skipend
 
 ENGINE_JSON_FIELDS(cAbilityData, PAV_ABILITY_DATA_FIELDS)
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/unit/RarityTable.h"
-#include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
+#include "masterdata/battle/cTokenDataTable.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cPossessionAbilityDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
-#include "masterdata/battle/cTokenDataTable.h"
-#include "engine/json/Json.h"
+#include "masterdata/unit/RarityTable.h"
 
 namespace {
 
@@ -81,7 +81,10 @@ TEST_F(AbilityTablesTest, AttachableRestrictionsAndTerm) {
   row.restrictionForFamily = 1;
   EXPECT_TRUE(row.HasRestriction());
 
-  struct Case { const char* start; bool inTerm; };
+  struct Case {
+    const char* start;
+    bool inTerm;
+  };
   for (const Case c : {Case{"2024/05/10 12:00:00", true}, Case{"2024/05/10 12:00:01", false},
                        Case{"2023/01/01 00:00:00", true}, Case{"tomorrow", false}}) {
     cAttachAbilityData dated;

@@ -37,18 +37,16 @@ std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, flo
 
 std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, float maxParamRate,
                                                              const std::vector<Param>* setParam, int setTiming,
-                                                             eSimultaneousPattern simultaneousPattern,
-                                                             int priority) const {
+                                                             eSimultaneousPattern simultaneousPattern, int priority) const {
   auto condition = InvokingCondition::Create(&activeData);
   // Given sets are taken as they are (no maximum applied).
-  ParamSets sets = setParam != nullptr ? std::make_shared<const std::vector<Param>>(*setParam)
-                                       : ScaledParamSets(maxParamRate);
+  ParamSets sets =
+      setParam != nullptr ? std::make_shared<const std::vector<Param>>(*setParam) : ScaledParamSets(maxParamRate);
   // Made with every spawn's talents and dropped with them: the block is kept for the next.
-  return engine::MakeSpareShared<TalentData>(talentId, std::move(sets), std::move(condition),
-                                             static_cast<TalentDefine::TriggerTiming>(setTiming),
-                                             static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),
-                                             static_cast<TalentDefine::RangeType>(range), simultaneousPattern,
-                                             maxParamRate, priority);
+  return engine::MakeSpareShared<TalentData>(
+      talentId, std::move(sets), std::move(condition), static_cast<TalentDefine::TriggerTiming>(setTiming),
+      static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)), static_cast<TalentDefine::RangeType>(range),
+      simultaneousPattern, maxParamRate, priority);
 }
 
 cAbilityTalent::ParamSets cAbilityTalent::ScaledParamSets(float maxParamRate) const {

@@ -36,8 +36,7 @@ struct cAbilityTalent {
   // With setParam given, those parameters as they are (no maximum applied); setTiming is the
   // trigger timing used.
   std::shared_ptr<TalentData> CreateTalentData(int buffTiming, float maxParamRate, const std::vector<Param>* setParam,
-                                               int setTiming, eSimultaneousPattern simultaneousPattern,
-                                               int priority) const;
+                                               int setTiming, eSimultaneousPattern simultaneousPattern, int priority) const;
 
   // This row's sets scaled between base and maximum by rate: max x rate + (1 - rate) x base in
   // 32-bit floats, truncated; a maximum of 0 (or none) keeps the base. Made once per rate rather

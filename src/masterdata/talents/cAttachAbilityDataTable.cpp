@@ -2,9 +2,9 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/cTableLookup.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "masterdata/battle/cTokenDataTable.h"
+#include "masterdata/cTableLookup.h"
 
 using pav::database::DataBaseManager;
 
@@ -25,9 +25,8 @@ bool cAttachAbilityData::IsInTerm() const {
 }
 
 const cTokenData* cAttachAbilityData::GetTokenData() const {
-  const auto* tokenTalent = cTableLookup::First(talentList, [](const cAbilityTalent& t) {
-    return t.talentId == TokenOwner || t.talentId == TokenSummon;
-  });
+  const auto* tokenTalent = cTableLookup::First(
+      talentList, [](const cAbilityTalent& t) { return t.talentId == TokenOwner || t.talentId == TokenSummon; });
   // A token talent without a token id never comes in the data; it reads as no token.
   if (tokenTalent == nullptr || tokenTalent->param.empty() || tokenTalent->param.front().num.empty()) return nullptr;
   const auto manager = DataBaseManager::Instance();
@@ -41,8 +40,8 @@ bool cAttachAbilityData::CanStatusView() const {
   bool answer = false;
   if (const auto* token = GetTokenData()) {
     const auto manager = DataBaseManager::Instance();
-    const auto views =
-        manager != nullptr ? manager->LoadFromCache<NpcStatusViewDataTable>(DataBaseManager::FILE_NAME_NPC_STATUS_VIEW_TABLE)
+    const auto views = manager != nullptr
+                           ? manager->LoadFromCache<NpcStatusViewDataTable>(DataBaseManager::FILE_NAME_NPC_STATUS_VIEW_TABLE)
                            : nullptr;
     answer = views != nullptr && views->Any(token->summonIndex);
   }

@@ -28,8 +28,7 @@ class cAttachAbilityData : public cAbilityData {
   std::string start_at;  // out of term before this; empty: always in term
 
   bool HasRestriction() const {
-    return restrictionForClass > 0 || restrictionForTribe > 0 || restrictionForElement > 0 ||
-           restrictionForFamily > 0;
+    return restrictionForClass > 0 || restrictionForTribe > 0 || restrictionForElement > 0 || restrictionForFamily > 0;
   }
   // The parsed start; none when start_at is empty or not a date (logged).
   std::optional<engine::DateTime> StartAt() const;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/talents/cAbilityTalent.h"
 #include "masterdata/cTableLookup.h"
+#include "masterdata/talents/cAbilityTalent.h"
 
 // A skill: cool-down and duration over its levels, its talents and its overcharge form.
 struct cSkillData {
@@ -36,9 +36,9 @@ struct cSkillData {
   const std::vector<cAbilityTalent>& talent() const { return talentList; }
 };
 
-#define PAV_SKILL_DATA_FIELDS                                                                                      \
-  id, name, text, maxLevel, minCoolTime, maxCoolTime, minDurationTime, maxDurationTime, talentList,                 \
-      isInvalidAutoSkill, recipeId, overChargeSkillId
+#define PAV_SKILL_DATA_FIELDS                                                                                           \
+  id, name, text, maxLevel, minCoolTime, maxCoolTime, minDurationTime, maxDurationTime, talentList, isInvalidAutoSkill, \
+      recipeId, overChargeSkillId
 
 ENGINE_JSON_FIELDS(cSkillData, PAV_SKILL_DATA_FIELDS)
 

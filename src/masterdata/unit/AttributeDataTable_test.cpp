@@ -42,10 +42,8 @@ TEST(AttributeDataTest, IconPaths) {
   EXPECT_EQ(Attr(3).GetTypeIconPath(), "Icon/Icon_Type/Icon_Type_3.png");
   EXPECT_EQ(Attr(3).GetFaceIconBackPath("2"), "Icon/Icon_Face/Icon_Face_Thumbnail_Bg_02.png");
   EXPECT_EQ(Attr(3).GetFaceIconBackPath("2"), Attr(7).GetFaceIconBackPath("2"));
-  EXPECT_EQ(Attr(3).GetEnemyFaceIconBackPath(eEnemyIconType::Boss, "1"),
-            "Icon/Icon_Face/Icon_Face_Enemy_Bg_Boss_01.png");
-  EXPECT_EQ(Attr(3).GetEnemyFaceIconBackPath(eEnemyIconType::Default, "1"),
-            "Icon/Icon_Face/Icon_Face_Thumbnail_Bg_01.png");
+  EXPECT_EQ(Attr(3).GetEnemyFaceIconBackPath(eEnemyIconType::Boss, "1"), "Icon/Icon_Face/Icon_Face_Enemy_Bg_Boss_01.png");
+  EXPECT_EQ(Attr(3).GetEnemyFaceIconBackPath(eEnemyIconType::Default, "1"), "Icon/Icon_Face/Icon_Face_Thumbnail_Bg_01.png");
   EXPECT_FALSE(Attr(3).GetFaceIconEffectPath().has_value());
 }
 

@@ -23,17 +23,16 @@ TEST_P(FindLevelByExp, AnswersTheLevelWhoseThresholdWasMetLast) {
   EXPECT_EQ(t.FindLevelByExp(GetParam().exp), GetParam().level) << "exp " << GetParam().exp;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindLevelByExp,
-    ::testing::Values(LevelCase{{0, 100, 250, 500}, 0, 1}, LevelCase{{0, 100, 250, 500}, 99, 1},
-                      LevelCase{{0, 100, 250, 500}, 100, 2}, LevelCase{{0, 100, 250, 500}, 249, 2},
-                      LevelCase{{0, 100, 250, 500}, 250, 3}, LevelCase{{0, 100, 250, 500}, 499, 3},
-                      LevelCase{{0, 100, 250, 500}, 500, 4}, LevelCase{{0, 100, 250, 500}, 10000, 4},
-                      LevelCase{{0, 100, 100, 200}, 100, 2},  // the first equal probe wins
-                      LevelCase{{0}, 0, 1}, LevelCase{{0, 50}, 49, 1}, LevelCase{{0, 50}, 50, 2},
-                      // thresholds more than 2^31 apart: a wrapped 32-bit difference would go wrong
-                      LevelCase{{0, 10, 3000000000u, 4000000000u}, 2999999999u, 2},
-                      LevelCase{{0, 10, 3000000000u, 4000000000u}, 3000000001u, 3}));
+INSTANTIATE_TEST_SUITE_P(Cases, FindLevelByExp,
+                         ::testing::Values(LevelCase{{0, 100, 250, 500}, 0, 1}, LevelCase{{0, 100, 250, 500}, 99, 1},
+                                           LevelCase{{0, 100, 250, 500}, 100, 2}, LevelCase{{0, 100, 250, 500}, 249, 2},
+                                           LevelCase{{0, 100, 250, 500}, 250, 3}, LevelCase{{0, 100, 250, 500}, 499, 3},
+                                           LevelCase{{0, 100, 250, 500}, 500, 4}, LevelCase{{0, 100, 250, 500}, 10000, 4},
+                                           LevelCase{{0, 100, 100, 200}, 100, 2},  // the first equal probe wins
+                                           LevelCase{{0}, 0, 1}, LevelCase{{0, 50}, 49, 1}, LevelCase{{0, 50}, 50, 2},
+                                           // thresholds more than 2^31 apart: a wrapped 32-bit difference would go wrong
+                                           LevelCase{{0, 10, 3000000000u, 4000000000u}, 2999999999u, 2},
+                                           LevelCase{{0, 10, 3000000000u, 4000000000u}, 3000000001u, 3}));
 
 TEST(ExpTable, IndexerReadsLevelZeroAsOneAndPastTheEndAsAllBits) {
   ExpTable t{{0, 100, 250}};

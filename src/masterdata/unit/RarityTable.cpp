@@ -48,7 +48,9 @@ std::string Rarity::GetLogoPath() const { return NamedPath("ImgData/Rarity_Logo/
 std::string Rarity::GetItemRarityFramePath() const { return NamedPath("Icon/Icon_Item/Icon_Item_Frame_", ".png"); }
 std::string Rarity::GetItemBackPath() const { return NamedPath("Icon/Icon_Item/Icon_Item_Frame_bg_", ".png"); }
 std::string Rarity::GetSubSkillBackPath() const { return NamedPath("ImgData/Rarity_Logo/Rarity_LogoSkill_", ".png"); }
-std::string Rarity::GetDeckSubSkillBackPath() const { return NamedPath("ImgData/Rarity_Logo/Rarity_LogoDeckSkill_", ".png"); }
+std::string Rarity::GetDeckSubSkillBackPath() const {
+  return NamedPath("ImgData/Rarity_Logo/Rarity_LogoDeckSkill_", ".png");
+}
 std::string Rarity::GetSubSkillRecipeIconPath() const { return NamedPath("Icon/Wallet/item_sskill_rcp_", ".png"); }
 std::string Rarity::GetLootBoxEffectPath() const { return NamedPath("UI/Event/Event_TreasureChest_", ".prefab"); }
 
@@ -95,31 +97,34 @@ Rarity RarityTable::operator[](int rarity_id) const {
       })) {
     return table[static_cast<size_t>(found->idx)];
   }
-  engine::Debug::LogException(std::invalid_argument(engine::text::Format("存在しないレアリティID {0} が指定されました", rarity_id)));
+  engine::Debug::LogException(
+      std::invalid_argument(engine::text::Format("存在しないレアリティID {0} が指定されました", rarity_id)));
   return Rarity{};
 }
 
 Rarity RarityTable::operator[](std::string_view rarity_name) const {
   BuildMaps();
   const NameMap* found = nullptr;
-  if (SearchAlgorithm::BinaryCustom(found, rarity_name, *nameMap, 0, Count() - 1,
-                                    [](std::string_view key, const NameMap& e) { return engine::text::Compare(key, e.name); })) {
+  if (SearchAlgorithm::BinaryCustom(
+          found, rarity_name, *nameMap, 0, Count() - 1,
+          [](std::string_view key, const NameMap& e) { return engine::text::Compare(key, e.name); })) {
     return table[static_cast<size_t>(found->idx)];
   }
   engine::Debug::LogException(std::invalid_argument("存在しないレアリティ名が指定されました:" + std::string(rarity_name)));
   return Rarity{};
 }
 
-Rarity RarityTable::operator[](CharacterType::RarityType rarity) const { return (*this)[std::string_view(RarityName(rarity))]; }
+Rarity RarityTable::operator[](CharacterType::RarityType rarity) const {
+  return (*this)[std::string_view(RarityName(rarity))];
+}
 
 // ---- experience per rarity ----
 
 const UnitRarityExperienceTable::ExpTableWithRarity& UnitRarityExperienceTable::operator[](int rarity_id) const {
   const ExpTableWithRarity* found = nullptr;
-  if (!SearchAlgorithm::BinaryCustom(found, rarity_id, tables, 0, static_cast<int>(tables.size()) - 1,
-                                     [](int key, const ExpTableWithRarity& e) {
-                                       return key < e.rarityId ? -1 : (key > e.rarityId ? 1 : 0);
-                                     })) {
+  if (!SearchAlgorithm::BinaryCustom(
+          found, rarity_id, tables, 0, static_cast<int>(tables.size()) - 1,
+          [](int key, const ExpTableWithRarity& e) { return key < e.rarityId ? -1 : (key > e.rarityId ? 1 : 0); })) {
     throw std::invalid_argument(kMissingRarityId);
   }
   return *found;

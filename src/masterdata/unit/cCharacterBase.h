@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/unit/CharacterType.h"
 #include "masterdata/battle/eEngageType.h"
+#include "masterdata/unit/CharacterType.h"
 
 // The fields every character card carries, unit or enemy. Motion fields hold motion ids.
 struct cCharacterBase {
@@ -55,12 +55,12 @@ struct cCharacterBase {
 };
 
 // The stored fields of the base, in order; the card types list them before their own.
-#define PAV_CHARACTER_BASE_FIELDS                                                                                    \
-  id, nickname, charaName, kana, text, element, life, power, defense, magicDefense, receiveRange, ability, gender,    \
-      mainTribe, subTribe, trait_id_array, receiveType, drawSize, lookReversed, colorSetting, effect, resource,       \
-      picture, deadIndex, attackMotion, attackMotionBlock, attackSkillMotion, attackSkillMotionBlock,                 \
-      attackExtraMotion, attackClassActionMotion, attackClassActionMotionBlock, attackSkillClassActionMotion,         \
-      attackSkillClassActionMotionBlock, attackOverChargeMotion, attackOverChargeMotionBlock,                         \
+#define PAV_CHARACTER_BASE_FIELDS                                                                                        \
+  id, nickname, charaName, kana, text, element, life, power, defense, magicDefense, receiveRange, ability, gender,       \
+      mainTribe, subTribe, trait_id_array, receiveType, drawSize, lookReversed, colorSetting, effect, resource, picture, \
+      deadIndex, attackMotion, attackMotionBlock, attackSkillMotion, attackSkillMotionBlock, attackExtraMotion,          \
+      attackClassActionMotion, attackClassActionMotionBlock, attackSkillClassActionMotion,                               \
+      attackSkillClassActionMotionBlock, attackOverChargeMotion, attackOverChargeMotionBlock,                            \
       attackClassActionOverChargeMotion, attackClassActionOverChargeMotionBlock, drawOrder
 
 ENGINE_JSON_FIELDS(cCharacterBase, PAV_CHARACTER_BASE_FIELDS)

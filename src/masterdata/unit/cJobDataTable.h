@@ -58,13 +58,12 @@ struct cJobData {
   // The tens of the equipment pattern (truncating).
   int EquipPatternType() const { return equipmentPattern / 10; }
 };
-ENGINE_JSON_FIELDS(cJobData, id, name, ability, cost, summonType, hitType, minLife, maxLife, minPower, maxPower,
-                   minDefense, maxDefense, minMagicDefense, maxMagicDefense, attackRange, targetNum, blockNum,
-                   attackSpeed, attackInterval, attackCount, targetType, missile, effect, moveCost, moveSpeed,
-                   sortConfig, attackMotion, attackMotionBlock, attackSkillMotion, attackSkillMotionBlock,
-                   attackExtraMotion, attackClassActionMotion, attackClassActionMotionBlock,
-                   attackSkillClassActionMotion, attackSkillClassActionMotionBlock, attackOverChargeMotion,
-                   attackOverChargeMotionBlock, attackClassActionOverChargeMotion,
+ENGINE_JSON_FIELDS(cJobData, id, name, ability, cost, summonType, hitType, minLife, maxLife, minPower, maxPower, minDefense,
+                   maxDefense, minMagicDefense, maxMagicDefense, attackRange, targetNum, blockNum, attackSpeed,
+                   attackInterval, attackCount, targetType, missile, effect, moveCost, moveSpeed, sortConfig, attackMotion,
+                   attackMotionBlock, attackSkillMotion, attackSkillMotionBlock, attackExtraMotion, attackClassActionMotion,
+                   attackClassActionMotionBlock, attackSkillClassActionMotion, attackSkillClassActionMotionBlock,
+                   attackOverChargeMotion, attackOverChargeMotionBlock, attackClassActionOverChargeMotion,
                    attackClassActionOverChargeMotionBlock, equipmentPattern, system_id, class_action_id)
 
 // "job_data.asset"

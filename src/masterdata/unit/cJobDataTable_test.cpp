@@ -43,7 +43,10 @@ TEST(JobDataTableTest, LookupsAnswerTheFirstMatch) {
 }
 
 TEST(JobDataTableTest, WeaponAndPatternKindsAreTheTens) {
-  struct Case { int value; int tens; };
+  struct Case {
+    int value;
+    int tens;
+  };
   for (const Case c : {Case{25, 2}, Case{31, 3}, Case{9, 0}, Case{-25, -2}, Case{0, 0}}) {
     EXPECT_EQ(cJobDataTable::GetWeaponType(c.value), c.tens) << c.value;
     cJobData row;

@@ -9,7 +9,16 @@
 enum class CardType : int { Unit = 1, Token = 2 };
 
 // How a player unit relocates; the player unit names it Player::MoveActionType.
-enum class ePlayerMoveActionType : int { None = 0, Normal = 1, Rush = 2, Shoot = 3, Warp = 4, Fly = 5, FlyShoot = 6, Max = 7 };
+enum class ePlayerMoveActionType : int {
+  None = 0,
+  Normal = 1,
+  Rush = 2,
+  Shoot = 3,
+  Warp = 4,
+  Fly = 5,
+  FlyShoot = 6,
+  Max = 7
+};
 
 // A unit or bom card asset of the card folders.
 struct cUnitCard : cCharacterBase {

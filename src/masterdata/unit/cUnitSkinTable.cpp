@@ -20,8 +20,8 @@ bool cUnitSkin::IsInTerm() const {
 }
 
 const cUnitSkin* cUnitSkinTable::GetData(int unit_card_id, int skin_id) const {
-  return cTableLookup::First(
-      table, [&](const cUnitSkin& r) { return r.unit_card_id == unit_card_id && r.skin_id == skin_id; });
+  return cTableLookup::First(table,
+                             [&](const cUnitSkin& r) { return r.unit_card_id == unit_card_id && r.skin_id == skin_id; });
 }
 
 std::vector<const cUnitSkin*> cUnitSkinTable::GetSingleUnitAllSkinData(int unit_card_id) const {

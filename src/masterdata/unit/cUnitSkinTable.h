@@ -33,8 +33,7 @@ class cUnitSkin {
  private:
   cMasterDate startAt;
 };
-ENGINE_JSON_FIELDS(cUnitSkin, unit_card_id, skin_id, resource_id, is_x, change_voice, name, description, profile,
-                   startDate)
+ENGINE_JSON_FIELDS(cUnitSkin, unit_card_id, skin_id, resource_id, is_x, change_voice, name, description, profile, startDate)
 
 // "unit_skin_data.asset"
 struct cUnitSkinTable {

@@ -47,7 +47,11 @@ TEST_F(UnitSkinTest, LookupsByCardAndSkin) {
 }
 
 TEST_F(UnitSkinTest, TermFollowsTheStart) {
-  struct Case { const char* start; bool hasTerm; bool inTerm; };
+  struct Case {
+    const char* start;
+    bool hasTerm;
+    bool inTerm;
+  };
   for (const Case c : {Case{"", false, true}, Case{"2024/05/01 00:00:00", true, true},
                        Case{"2024/05/10 12:00:00", true, true}, Case{"2024/06/01 00:00:00", true, false}}) {
     const cUnitSkin skin = Skin(1, 1, c.start);

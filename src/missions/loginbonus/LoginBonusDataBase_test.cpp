@@ -76,8 +76,8 @@ TEST_F(LoginBonusDataTest, PathsAndLookups) {
 
 TEST_F(LoginBonusDataTest, OnlyInTermSheetsSpelledEventCountAsEventSheets) {
   SetNow(2026, 6, 10, 12, 0, 0);
-  Load({Sheet(1, "event"), Sheet(2, "Event"), Sheet(3, "event", "2026/06/20 00:00"), Sheet(4, "event", "", "2026/06/01 00:00"),
-        Sheet(5, "normal")});
+  Load({Sheet(1, "event"), Sheet(2, "Event"), Sheet(3, "event", "2026/06/20 00:00"),
+        Sheet(4, "event", "", "2026/06/01 00:00"), Sheet(5, "normal")});
   EXPECT_EQ(LoginBonusDataBase::Instance()->GetIsInTermEventLoginBonusIds(), (std::vector<int>{1}));
   LoginBonusState state;
   EXPECT_TRUE(state.ShouldLoginBonusApi());
@@ -103,11 +103,11 @@ TEST_F(LoginBonusDataTest, CachedSheetsExpireByTheirEndOrAWeekAfterTheirLastStam
     std::vector<int> kept;
   };
   const Case cases[] = {
-      {8, 12, 0, 0, {1, 2, 3, 4}},   // game day 06/08 = D+7: all stay
-      {9, 4, 59, 0, {1, 2, 3, 4}},   // still game day 06/08
-      {9, 5, 0, 0, {1, 4}},          // D+8: both stamped sheets go
-      {10, 11, 59, 59, {1, 4}},      // one second before sheet 1's end
-      {10, 12, 0, 0, {4}},           // at its end
+      {8, 12, 0, 0, {1, 2, 3, 4}},  // game day 06/08 = D+7: all stay
+      {9, 4, 59, 0, {1, 2, 3, 4}},  // still game day 06/08
+      {9, 5, 0, 0, {1, 4}},         // D+8: both stamped sheets go
+      {10, 11, 59, 59, {1, 4}},     // one second before sheet 1's end
+      {10, 12, 0, 0, {4}},          // at its end
   };
   for (const Case& c : cases) {
     SetNow(2026, 6, c.d, c.h, c.mi, c.s);

@@ -8,7 +8,6 @@
 #include "account/possessions/cWalletManager.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
-#include "foundation/core/SceneType.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/SceneType.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -109,15 +109,11 @@ engine::Routine WindowLoginBonusPage::PreloadCellCache(std::shared_ptr<TemplateC
 std::optional<std::size_t> WindowLoginBonusPage::NextIndex(std::size_t index, std::size_t length,
                                                            eNextInstruction instruction) {
   switch (instruction) {
-    case eNextInstruction::Next:
-      return index + 1 >= length ? 0 : index + 1;
-    case eNextInstruction::Prev:
-      return index == 0 ? length - 1 : index - 1;
-    case eNextInstruction::Break:
-      return std::nullopt;
+    case eNextInstruction::Next: return index + 1 >= length ? 0 : index + 1;
+    case eNextInstruction::Prev: return index == 0 ? length - 1 : index - 1;
+    case eNextInstruction::Break: return std::nullopt;
     case eNextInstruction::None:
-    default:
-      return index + 1;
+    default: return index + 1;
   }
 }
 
@@ -180,8 +176,8 @@ engine::Routine WindowLoginBonusPage::ExecShowLoginBonus(std::vector<ServerData:
         while (IsScenarioSceneShown()) co_yield nullptr;
         while (!*noticed) co_yield nullptr;
       } else {
-        engine::Debug::LogError(engine::text::Format("login bonus {0}: event story {1} is not found", item.table.id,
-                                                     item.table.story_id));
+        engine::Debug::LogError(
+            engine::text::Format("login bonus {0}: event story {1} is not found", item.table.id, item.table.story_id));
       }
     }
     engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
@@ -200,12 +196,13 @@ engine::Routine WindowLoginBonusPage::ExecShowLoginBonus(std::vector<ServerData:
     setCover(true);
     auto closed = std::make_shared<bool>(false);
     auto instruction = std::make_shared<eNextInstruction>(eNextInstruction::None);
-    page->Setup(item.table, item.cells, item.progress, *cellCache,
-                [closed, instruction](eNextInstruction next) {
-                  *closed = true;
-                  *instruction = next;
-                },
-                isPreview, orderInLayer, isPreview && list.size() > 1);
+    page->Setup(
+        item.table, item.cells, item.progress, *cellCache,
+        [closed, instruction](eNextInstruction next) {
+          *closed = true;
+          *instruction = next;
+        },
+        isPreview, orderInLayer, isPreview && list.size() > 1);
     if (backCover != nullptr) {
       backCover->LoadNextBg(item.table.bg_resources);
       engine::Ref<WindowLoginBonusBackCoverPage> cover = backCover;
@@ -284,7 +281,8 @@ void WindowLoginBonusPage::Setup(const cLoginBonus& table, const cLoginBonusCell
   std::shared_ptr<PlayerData> unit;
   if (cardId != 0) {
     std::shared_ptr<UnitBasisData> owned = UserData::Instance()->GetPossUnitFromCardId(cardId);
-    unit = owned != nullptr ? GameDataBuilders::CreatePlayerData(owned.get(), false) : GameDataBuilders::CreatePlayerData(cardId);
+    unit = owned != nullptr ? GameDataBuilders::CreatePlayerData(owned.get(), false)
+                            : GameDataBuilders::CreatePlayerData(cardId);
   }
   m_resourceId = unit != nullptr ? unit->ResourceId() : 0;
   m_unitName = unit != nullptr ? unit->Name() : std::string();
@@ -381,7 +379,8 @@ void WindowLoginBonusPage::PhasePlayVoice() {
   if (m_player != nullptr) m_player->StopOrCancel();
   m_player.reset();
   if (m_voiceType == 0) return;
-  if (engine::Ref<SoundManager> sound = SoundManager::Instance()) m_player = sound->PlayVoice(m_resourceId, m_skinType, m_voiceType);
+  if (engine::Ref<SoundManager> sound = SoundManager::Instance())
+    m_player = sound->PlayVoice(m_resourceId, m_skinType, m_voiceType);
 }
 
 void WindowLoginBonusPage::PhaseStamp() {
@@ -407,17 +406,17 @@ void WindowLoginBonusPage::OpenRewardPopup(const LoginBonusStamp& stamp, eMessag
                          reward.Count());
   }
   engine::Ref<WindowLoginBonusPage> self(this);
-  WindowPageRewardItemViewBase::Open(
-      std::move(rewards), cMessageExpand::GetMessage(message), WindowPageRewardItemViewBase::ParentType::Main,
-      sortingOrder, [self, linkToPage](engine::Ref<WindowPageRewardItemViewBase> popup) {
-        if (popup == nullptr || !linkToPage || self == nullptr) return;
-        self->AddStartCloseFunction([popup] {
-          if (popup != nullptr) popup->Close();
-        });
-        popup->AddStartCloseFunction([self] {
-          if (self != nullptr) SetShown(self->m_touchButton, true);
-        });
-      });
+  WindowPageRewardItemViewBase::Open(std::move(rewards), cMessageExpand::GetMessage(message),
+                                     WindowPageRewardItemViewBase::ParentType::Main, sortingOrder,
+                                     [self, linkToPage](engine::Ref<WindowPageRewardItemViewBase> popup) {
+                                       if (popup == nullptr || !linkToPage || self == nullptr) return;
+                                       self->AddStartCloseFunction([popup] {
+                                         if (popup != nullptr) popup->Close();
+                                       });
+                                       popup->AddStartCloseFunction([self] {
+                                         if (self != nullptr) SetShown(self->m_touchButton, true);
+                                       });
+                                     });
 }
 
 void WindowLoginBonusPage::PhaseCloseLoginBonus() { Close(); }

@@ -52,8 +52,7 @@ class WindowLoginBonusPage : public WindowCreatePage {
                                                                 std::function<void()> complete,
                                                                 std::optional<int> orderInLayer);
   static engine::Routine ExecShowLoginBonus(std::vector<ServerData::LoginBonusStatus> statuses,
-                                            std::function<void()> complete, bool isPreview,
-                                            std::optional<int> orderInLayer);
+                                            std::function<void()> complete, bool isPreview, std::optional<int> orderInLayer);
   // The sheets of the statuses that have a row, highest priority first, stably.
   static std::vector<ShowItem> BuildShowList(const std::vector<ServerData::LoginBonusStatus>& statuses);
   static engine::Routine PreloadSheetCache(std::shared_ptr<TemplateCache> cache, std::vector<cLoginBonus> sheets);

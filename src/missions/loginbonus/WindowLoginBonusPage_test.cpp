@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-
 #include "account/mirror/UserData.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/PlayerLoop.h"
-#include "engine/ui/Canvas.h"
-#include "foundation/resources/SampleBundleTestSupport.h"
-#include "foundation/resources/GeneralResourceLoader.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/SampleBundleTestSupport.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "missions/loginbonus/WindowLoginBonusBackCoverPage.h"
@@ -104,7 +103,8 @@ class LoginBonusWindowTest : public ::testing::Test {
 
 TEST_F(LoginBonusWindowTest, SheetsShowByPriorityThenServerOrderAndUnknownSheetsAreSkipped) {
   Load({Sheet(1, 5, 10), Sheet(2, 9, 20), Sheet(3, 5, 30)}, {Days(10, 3), Days(20, 3), Days(30, 3)});
-  const auto list = WindowLoginBonusPage::BuildShowList({Status(1, 1, 0), Status(99, 1, 0), Status(2, 1, 0), Status(3, 1, 0)});
+  const auto list =
+      WindowLoginBonusPage::BuildShowList({Status(1, 1, 0), Status(99, 1, 0), Status(2, 1, 0), Status(3, 1, 0)});
   std::vector<int> ids;
   for (const auto& item : list) ids.push_back(item.table.id);
   EXPECT_EQ(ids, (std::vector<int>{2, 1, 3}));
@@ -116,8 +116,8 @@ TEST(LoginBonusNavigation, NextAndPreviousWrapAndBreakEnds) {
     std::size_t index;
     Next instruction;
     std::optional<std::size_t> next;
-  } cases[] = {{2, Next::Next, 0}, {0, Next::Prev, 2}, {1, Next::Next, 2}, {1, Next::None, 2}, {2, Next::None, 3},
-               {1, Next::Break, std::nullopt}};
+  } cases[] = {{2, Next::Next, 0}, {0, Next::Prev, 2}, {1, Next::Next, 2},
+               {1, Next::None, 2}, {2, Next::None, 3}, {1, Next::Break, std::nullopt}};
   for (const auto& c : cases) {
     EXPECT_EQ(WindowLoginBonusPage::NextIndex(c.index, 3, c.instruction), c.next) << c.index;
   }
@@ -159,7 +159,8 @@ TEST_F(LoginBonusWindowTest, AnUnstampedSheetIsNotShownInStampMode) {
 TEST_F(LoginBonusWindowTest, APreviewOfSeveralSheetsPagesAroundAndTheCloseButtonEndsIt) {
   Load({Sheet(1, 5, 10), Sheet(2, 4, 20)}, {Days(10, 3), Days(20, 3)});
   bool completed = false;
-  WindowLoginBonusPage::ShowPreviewLoginBonus({Status(1, 3, 3), Status(2, 0, 0)}, [&] { completed = true; }, 900);
+  WindowLoginBonusPage::ShowPreviewLoginBonus(
+      {Status(1, 3, 3), Status(2, 0, 0)}, [&] { completed = true; }, 900);
   auto first = OpenPage();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->IsPreview());

@@ -150,8 +150,8 @@ std::shared_ptr<PanelData> MissionDataBase::CreatePanelData(int panelMissionCont
                                                             int64_t endAt) const {
   const std::vector<Row> own = EnumerateByCategoryCollective(panelMissionCategoryCollective);
   if (own.empty()) {
-    engine::Debug::LogError("missions: panel " + std::to_string(panelMissionContentId) + " has no released mission in collection " +
-                            std::to_string(panelMissionCategoryCollective));
+    engine::Debug::LogError("missions: panel " + std::to_string(panelMissionContentId) +
+                            " has no released mission in collection " + std::to_string(panelMissionCategoryCollective));
     return nullptr;
   }
   std::vector<int> listIds;
@@ -175,7 +175,8 @@ std::vector<std::shared_ptr<PanelData>> MissionDataBase::GetPanelDataList(
         break;
       }
     }
-    if (auto panel = CreatePanelData(content.id, content.category_collective, content.list_category_collective, startAt, endAt))
+    if (auto panel =
+            CreatePanelData(content.id, content.category_collective, content.list_category_collective, startAt, endAt))
       panels.push_back(std::move(panel));
   }
   return panels;

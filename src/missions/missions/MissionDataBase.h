@@ -39,8 +39,8 @@ class MissionDataBase : public Singleton<MissionDataBase> {
   std::shared_ptr<PanelData> CreatePanelData(int panelMissionContentId, int panelMissionCategoryCollective,
                                              int listMissionCategoryCollective, int64_t startAt, int64_t endAt) const;
   // One record per panel of the frame, dated by the period whose id is the panel's period_id.
-  std::vector<std::shared_ptr<PanelData>> GetPanelDataList(
-      int panelFrameId, const std::vector<pav::api::PeriodInfo>* periodInfos) const;
+  std::vector<std::shared_ptr<PanelData>> GetPanelDataList(int panelFrameId,
+                                                           const std::vector<pav::api::PeriodInfo>* periodInfos) const;
 
  private:
   std::shared_ptr<const cMissionDataTable> Missions() const;

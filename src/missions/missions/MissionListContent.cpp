@@ -77,9 +77,9 @@ void cMissionListContent::SetupStatus(MissionStatus status) {
       const auto& row = m_MissionData ? m_MissionData->MissionData() : nullptr;
       SetMissionRowShown(m_ProgressCount, true);
       if (m_ProgressCount != nullptr) {
-        m_ProgressCount->SetText(
-            cMessageExpand::GetMessage(eMessage::MISSION_PROGRESS, {m_MissionData->Progress(), row != nullptr ? row->Count() : 0})
-                .message());
+        m_ProgressCount->SetText(cMessageExpand::GetMessage(eMessage::MISSION_PROGRESS,
+                                                            {m_MissionData->Progress(), row != nullptr ? row->Count() : 0})
+                                     .message());
       }
       SetMissionRowShown(m_ChallengeButton, row != nullptr && row->transition != 0);
       break;

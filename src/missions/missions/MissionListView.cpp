@@ -46,7 +46,8 @@ void PlayMissionRewardStory(const cMissionData& row) {
   try {
     storyId = std::stoi(row.add_action_value);
   } catch (const std::exception&) {
-    engine::Debug::LogError("missions: mission " + std::to_string(row.id) + " names no story id (\"" + row.add_action_value + "\")");
+    engine::Debug::LogError("missions: mission " + std::to_string(row.id) + " names no story id (\"" + row.add_action_value +
+                            "\")");
     return;
   }
   auto stories = StoryDataBaseTables::Instance();
@@ -175,13 +176,15 @@ void MissionListView::PrepareScroll(CategoryScroll& area) {
       return areaPtr->FoldableContentTemplate;
     return areaPtr->ContentTemplate;
   };
-  area.RecycleScroll->ContentCreateWithPrefabFunc = [areaPtr](cPoolingScroll::ContentRef prefab) -> cPoolingScroll::ContentRef {
+  area.RecycleScroll->ContentCreateWithPrefabFunc =
+      [areaPtr](cPoolingScroll::ContentRef prefab) -> cPoolingScroll::ContentRef {
     if (prefab == nullptr) return {};
     engine::Ref<ScrollContentBase<>> row = engine::Instantiate(prefab, areaPtr->ContentRoot.get());
     if (row != nullptr) row->gameObject()->SetActive(true);
     return row;
   };
-  area.RecycleScroll->SetupContentFunc = [self, areaPtr](cPoolingScroll::ContentRef content, const IRecycleScrollNodePtr& node) {
+  area.RecycleScroll->SetupContentFunc = [self, areaPtr](cPoolingScroll::ContentRef content,
+                                                         const IRecycleScrollNodePtr& node) {
     if (self == nullptr) return;
     auto mission = std::dynamic_pointer_cast<cMissionListNode>(node);
     if (mission == nullptr) return;
@@ -266,12 +269,14 @@ void MissionListView::SwitchMissionType(eMissionType missionType, bool isCollect
     m_MissionType = eMissionType::Daily;
   }
   if (missionType == eMissionType::Event) {
-    const int selected = m_categoryCollectiveToggleGroup != nullptr ? m_categoryCollectiveToggleGroup->GetSelectButtonNumber() : 0;
+    const int selected =
+        m_categoryCollectiveToggleGroup != nullptr ? m_categoryCollectiveToggleGroup->GetSelectButtonNumber() : 0;
     m_CurrentMissionListNodes = CollectionNodes(std::max(selected, 0));
   } else if (m_displayCollectiveId) {
     m_CurrentMissionListNodes.clear();
     for (const NodePtr& node : TabNodes(missionType)) {
-      if (node->MissionData.MissionData()->IsMathCategoryCollective(*m_displayCollectiveId)) m_CurrentMissionListNodes.push_back(node);
+      if (node->MissionData.MissionData()->IsMathCategoryCollective(*m_displayCollectiveId))
+        m_CurrentMissionListNodes.push_back(node);
     }
   } else {
     m_CurrentMissionListNodes = TabNodes(missionType);
@@ -297,8 +302,8 @@ bool MissionListView::SetupCollectionToggles() {
     const int id = node->MissionData.MissionData()->category_collective;
     if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   }
-  if (ids.empty() || (m_hideTab && m_displayCollectiveId &&
-                      std::find(ids.begin(), ids.end(), *m_displayCollectiveId) == ids.end())) {
+  if (ids.empty() ||
+      (m_hideTab && m_displayCollectiveId && std::find(ids.begin(), ids.end(), *m_displayCollectiveId) == ids.end())) {
     m_categoryCollectiveToggleGroup->gameObject()->SetActive(false);
     return false;
   }
@@ -335,8 +340,10 @@ bool MissionListView::SetupCollectionToggles() {
 std::vector<MissionListView::NodePtr> MissionListView::OrderedCurrentNodes() const {
   std::vector<NodePtr> ordered = m_CurrentMissionListNodes;
   std::stable_sort(ordered.begin(), ordered.end(), [](const NodePtr& a, const NodePtr& b) {
-    const auto ka = std::make_tuple(MissionSort(a->MissionData.Status()), a->MissionData.MissionData()->sort_priority, a->MissionId());
-    const auto kb = std::make_tuple(MissionSort(b->MissionData.Status()), b->MissionData.MissionData()->sort_priority, b->MissionId());
+    const auto ka =
+        std::make_tuple(MissionSort(a->MissionData.Status()), a->MissionData.MissionData()->sort_priority, a->MissionId());
+    const auto kb =
+        std::make_tuple(MissionSort(b->MissionData.Status()), b->MissionData.MissionData()->sort_priority, b->MissionId());
     return ka < kb;
   });
   return ordered;
@@ -429,7 +436,8 @@ void MissionListView::RecivedMissionRewards(const std::vector<int>& missionIds) 
       });
 }
 
-engine::Routine MissionListView::ReceiveRoutine(engine::Ref<MissionListView> self, std::vector<int> receivedIds, bool allAccepted) {
+engine::Routine MissionListView::ReceiveRoutine(engine::Ref<MissionListView> self, std::vector<int> receivedIds,
+                                                bool allAccepted) {
   const int order = self->m_sortingOrder ? *self->m_sortingOrder + RewardSortingOrderOffset : DefaultRewardSortingOrder;
   co_yield MissionReceipt::ShowRewards(receivedIds, allAccepted, order);
   if (self == nullptr) co_return;

@@ -48,9 +48,9 @@ class MissionListView : public engine::Cloneable<MissionListView> {
   engine::Ref<cToggleButtonGroup> m_categoryCollectiveToggleGroup;
   engine::Ref<cAttentionToggleButton> m_categoryCollectiveToggleButton;
 
-  void Setup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> sortingOrder,
-             std::optional<int> eventId, std::optional<int> selectMissionId, std::optional<int> displayCollectiveId,
-             bool hideTab, std::function<void()> receivedCallback);
+  void Setup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> sortingOrder, std::optional<int> eventId,
+             std::optional<int> selectMissionId, std::optional<int> displayCollectiveId, bool hideTab,
+             std::function<void()> receivedCallback);
   void OnAllReceive();
   void RecivedMissionReward(int missionId) { RecivedMissionRewards({missionId}); }
   void RecivedMissionRewards(const std::vector<int>& missionIds);

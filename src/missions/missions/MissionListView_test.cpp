@@ -7,6 +7,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionState.h"
+#include "battle/hud/info/TextBox.h"
 #include "boot/SceneServiceAdapters.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -17,20 +18,19 @@
 #include "foundation/resources/SampleBundleTestSupport.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
-#include "battle/hud/info/TextBox.h"
+#include "home/profile/IProfileWindows.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/messages/cMessageData.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
+#include "masterdata/tables/cTextTables.h"
 #include "missions/missions/MissionDataBase.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/MissionStateController.h"
 #include "missions/missions/PanelMissionUIData.h"
 #include "missions/missions/PanelMissionView.h"
-#include "home/profile/IProfileWindows.h"
-#include "masterdata/tables/cTextTables.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/lists/cPoolingScroll.h"
@@ -76,7 +76,7 @@ class MissionListTest : public access_test::EndpointFixture {
     RegisterRewardPopupTemplateTypes();
     setup = w.manager->Setup();
     engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
-    
+
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
   }
 
@@ -127,8 +127,8 @@ class MissionListTest : public access_test::EndpointFixture {
   // The mission window of the state, set up and open.
   engine::Ref<HomeWindowPageMission> Open(std::optional<int> eventId = std::nullopt) {
     engine::Ref<HomeWindowPageMission> page;
-    WindowPageManager::CreateWindowAsync<HomeWindowPageMission>(
-        HomeWindowPageMission::PrefabPath, [&page](engine::Ref<HomeWindowPageMission> p) { page = p; });
+    WindowPageManager::CreateWindowAsync<HomeWindowPageMission>(HomeWindowPageMission::PrefabPath,
+                                                                [&page](engine::Ref<HomeWindowPageMission> p) { page = p; });
     w.pages.Settle();
     if (page == nullptr) return nullptr;
     page->Setup(nullptr, eventId, std::nullopt);
@@ -236,7 +236,8 @@ TEST_F(MissionListTest, AMissionOverACapIsLeftOutAndOnlyTheGrantedOnesCount) {
   w.pages.Settle();
   page->m_listView->RecivedMissionRewards({1, 3});
   ASSERT_EQ(SentJson(1), R"({"id_list":[1,3]})");
-  Reply(R"({"status":{"code":0},"data":{"received_list":[{"id":3}],"rejected_reasons":[{"id":1,"reason":"INVALID_MISSION_STATUS"}]}})");
+  Reply(
+      R"({"status":{"code":0},"data":{"received_list":[{"id":3}],"rejected_reasons":[{"id":1,"reason":"INVALID_MISSION_STATUS"}]}})");
   w.pages.Settle();
   EXPECT_EQ(RewardMessage(), "some left");
 }
@@ -259,7 +260,9 @@ TEST_F(MissionListTest, GroupsFoldReceivedUnderTheLastAndInProgressUnderTheFirst
     rows.push_back(Mission(id, eMissionType::Normal));
     rows.back().foldable_tag = id <= 3 ? 7 : 8;
   }
-  Load(rows, {{1, MissionStatus::Received}, {2, MissionStatus::Received}, {3, MissionStatus::Received},
+  Load(rows, {{1, MissionStatus::Received},
+              {2, MissionStatus::Received},
+              {3, MissionStatus::Received},
               {6, MissionStatus::Achieved}});
   auto page = Open();
   ASSERT_NE(page, nullptr);
@@ -311,8 +314,7 @@ TEST_F(MissionListTest, EventMissionsListByCollectionWithTheLatestEndAsLimit) {
   cMissionData c = Mission(3, eMissionType::Event);
   c.category_collective = 50;
   c.endDate = "2024/05/22 18:30:00";
-  Load({a, b, c}, {{3, MissionStatus::Achieved}},
-       {{50, "first", 1, 500}, {60, "second", 1, 600}});
+  Load({a, b, c}, {{3, MissionStatus::Achieved}}, {{50, "first", 1, 500}, {60, "second", 1, 600}});
   auto page = Open(/*eventId=*/500);
   ASSERT_NE(page, nullptr);
   MissionListView& view = *page->m_listView;
@@ -336,7 +338,8 @@ TEST_F(MissionListTest, ThePortalsPopupListsTheGivenCollectionWithoutTabs) {
   a.category_collective = 50;
   cMissionData b = Mission(2, eMissionType::Event);
   b.category_collective = 60;
-  Load({Mission(5, eMissionType::Daily), a, b}, {{2, MissionStatus::Achieved}}, {{50, "first", 1, 500}, {60, "second", 1, 600}});
+  Load({Mission(5, eMissionType::Daily), a, b}, {{2, MissionStatus::Achieved}},
+       {{50, "first", 1, 500}, {60, "second", 1, 600}});
   for (const char* path : {MissionPopup::NoTabPrefabPath, MissionPopup::DungeonAttackPrefabPath}) {
     engine::Ref<MissionPopup> popup;
     WindowPageManager::CreateWindowAsync<MissionPopup>(path, [&popup](engine::Ref<MissionPopup> p) { popup = p; });
@@ -344,7 +347,8 @@ TEST_F(MissionListTest, ThePortalsPopupListsTheGivenCollectionWithoutTabs) {
     ASSERT_NE(popup, nullptr) << path;
     ASSERT_NE(popup->m_listView, nullptr) << path;
     int refreshed = 0;
-    popup->Setup(nullptr, std::nullopt, std::nullopt, /*displayCollectiveId=*/60, /*hideTab=*/true, [&refreshed] { ++refreshed; });
+    popup->Setup(nullptr, std::nullopt, std::nullopt, /*displayCollectiveId=*/60, /*hideTab=*/true,
+                 [&refreshed] { ++refreshed; });
     w.pages.pages->OpenPage(engine::Ref<WindowPage>(popup), WindowPageManager::ParentType::Main);
     w.pages.Settle();
     MissionListView& view = *popup->m_listView;
@@ -405,7 +409,8 @@ TEST_F(MissionListTest, APanelCollectsItsLastListMissionTogetherWithItsOwn) {
     PanelMissionUIData panel(content, missions->GetData(10), {missions->GetData(1), missions->GetData(2)}, {800.f, 100.f},
                              std::nullopt, std::nullopt);
     panel.SetupMissionUIData();
-    EXPECT_EQ(panel.IsRequestCompleteReceive(), c.completeReceive) << static_cast<int>(c.first) << static_cast<int>(c.second);
+    EXPECT_EQ(panel.IsRequestCompleteReceive(), c.completeReceive)
+        << static_cast<int>(c.first) << static_cast<int>(c.second);
     EXPECT_TRUE(panel.IsReleased()) << "no start and no end";
     EXPECT_EQ(panel.RemainingTime(), engine::TimeSpan::Zero);
     EXPECT_EQ(panel.ListMissionNodes[0]->NodeSize.x, 800.f);
@@ -417,13 +422,15 @@ TEST_F(MissionListTest, APanelCollectsItsLastListMissionTogetherWithItsOwn) {
   }
   PanelMissionContentData later;
   later.id = 2;
-  PanelMissionUIData locked(later, missions->GetData(10), {}, {1.f, 1.f}, kNow + engine::TimeSpan::FromHours(1), std::nullopt);
+  PanelMissionUIData locked(later, missions->GetData(10), {}, {1.f, 1.f}, kNow + engine::TimeSpan::FromHours(1),
+                            std::nullopt);
   EXPECT_FALSE(locked.IsReleased());
 }
 
 TEST_F(MissionListTest, APanelToggleShowsItsFirstRewardsIconWithTheLastCountAndItsLock) {
   cMissionData panelMission = Mission(10, eMissionType::StartDashPanel);
-  panelMission.rewardtable = cRewardTable({cReward("point", "gold", 100), cReward("", "none", 9), cReward("ticket", "a", 5)});
+  panelMission.rewardtable =
+      cRewardTable({cReward("point", "gold", 100), cReward("", "none", 9), cReward("ticket", "a", 5)});
   Load({panelMission}, {});
   auto obj = engine::GameObject::Create("Toggle");
   auto toggle = obj->AddComponent<PanelMissionToggleIcon>();
@@ -507,7 +514,10 @@ TEST_F(PanelBoardTest, ANewlyReleasedPanelOpensLockedAndUnlocksOnce) {
 }
 
 TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlong) {
-  LoadBoard({{11, MissionStatus::Received}, {21, MissionStatus::Received}, {12, MissionStatus::Achieved}, {22, MissionStatus::Achieved}});
+  LoadBoard({{11, MissionStatus::Received},
+             {21, MissionStatus::Received},
+             {12, MissionStatus::Achieved},
+             {22, MissionStatus::Achieved}});
   UserData::Instance()->PanelMissionPrefs.UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 2, true);
   const auto tracking = RecordingTracking::InstallNew();
   auto view = OpenBoard();
@@ -529,7 +539,8 @@ TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlon
   EXPECT_TRUE(engine::FindObjectsOfType<HomeWindowPageBeginnerCompleteEffect>(true).empty());
   EXPECT_EQ(w.pages.covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
   // The completed panel's place on the strip (panel 2 is the second toggle) goes to the report.
-  EXPECT_NE(std::find(tracking->events.begin(), tracking->events.end(), "af_beginnermission2_1_clear"), tracking->events.end());
+  EXPECT_NE(std::find(tracking->events.begin(), tracking->events.end(), "af_beginnermission2_1_clear"),
+            tracking->events.end());
 }
 
 // Records which friends page a jump asks for.

@@ -104,7 +104,8 @@ engine::Routine MissionNotification::DestroyTimer(engine::Ref<MissionNotificatio
 }
 
 void MissionNotification::RestartIfNeeded() {
-  engine::Ref<engine::Animator> animator = m_animator != nullptr ? m_animator : gameObject()->GetComponent<engine::Animator>();
+  engine::Ref<engine::Animator> animator =
+      m_animator != nullptr ? m_animator : gameObject()->GetComponent<engine::Animator>();
   if (animator == nullptr || !m_restartSetting.Enabled) return;
   const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
   if (state.normalizedTime * state.length >= m_restartSetting.ThresholdTime) animator->Play(kShowState, 0, 0.f);
@@ -115,8 +116,8 @@ void MissionNotification::RegisterTemplateType() {
   engine::ComponentRegistry::Register<MissionNotification>(
       "MissionNotification",
       {F::Value<float>("m_destroyTimer", [](MissionNotification& c, float v) { c.m_destroyTimer = v; }),
-       F::Value<engine::Ref<engine::Animator>>("m_animator",
-                                               [](MissionNotification& c, engine::Ref<engine::Animator> v) { c.m_animator = std::move(v); }),
+       F::Value<engine::Ref<engine::Animator>>(
+           "m_animator", [](MissionNotification& c, engine::Ref<engine::Animator> v) { c.m_animator = std::move(v); }),
        F::Value<bool>("m_restartSetting.Enabled", [](MissionNotification& c, bool v) { c.m_restartSetting.Enabled = v; }),
        F::Value<float>("m_restartSetting.ThresholdTime",
                        [](MissionNotification& c, float v) { c.m_restartSetting.ThresholdTime = v; })});

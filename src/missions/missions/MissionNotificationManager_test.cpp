@@ -8,10 +8,10 @@
 #include "account/mirror/UserData.h"
 #include "engine/anim/AnimTemplateTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/testing/SourceRoot.h"
-#include "engine/ui/UiTemplateTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
 

@@ -25,7 +25,8 @@ void HomeWindowPageMission::Setup(std::shared_ptr<WindowStateManager> stateManag
   engine::Ref<HomeWindowPageMission> self(this);
   AddStartOpenFunction([self] {
     if (self == nullptr || self->m_unitStandingPicture == nullptr) return;
-    self->m_unitStandingPicture->Setup(StandingPictureResourceId, CharacterType::DrawIllust::Normal, StandingPictureOrderInLayer);
+    self->m_unitStandingPicture->Setup(StandingPictureResourceId, CharacterType::DrawIllust::Normal,
+                                       StandingPictureOrderInLayer);
     self->m_unitStandingPicture->CreateCharacter(eStandPictureAnimType::In, nullptr);
   });
 }
@@ -86,9 +87,9 @@ void RegisterMissionTemplateTypes() {
   {
     using T = MissionStateController;
     using F = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "MissionStateController", {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
-                                   F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
+    engine::ComponentRegistry::Register<T>("MissionStateController",
+                                           {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
+                                            F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
   }
   {
     // A tab is one entry in each of the four lists, by position.
@@ -130,21 +131,27 @@ void RegisterMissionTemplateTypes() {
         {Member<T>("missionName", &T::m_MissionName), Member<T>("reward", &T::m_Reward),
          Member<T>("progressCount", &T::m_ProgressCount), Member<T>("progressComplete", &T::m_ProgressComplete),
          Member<T>("slider", &T::m_slider), Member<T>("recieveButton", &T::m_RecieveButton),
-         Member<T>("recieveButtonDisabled", &T::m_RecieveButtonDisabled), Member<T>("challengeButton", &T::m_ChallengeButton),
-         Member<T>("disableCover", &T::m_DisableCover), Member<T>("achieved", &T::m_Achieved),
-         Member<T>("iconBase", &T::m_IconBase), Member<T>("iconObject", &T::m_IconObject)});
+         Member<T>("recieveButtonDisabled", &T::m_RecieveButtonDisabled),
+         Member<T>("challengeButton", &T::m_ChallengeButton), Member<T>("disableCover", &T::m_DisableCover),
+         Member<T>("achieved", &T::m_Achieved), Member<T>("iconBase", &T::m_IconBase),
+         Member<T>("iconObject", &T::m_IconObject)});
     Allow<T>("Mission.Row.OnReciveButton", [](T& c) { c.OnReciveButton(); });
     Allow<T>("Mission.Row.OnChallengeButton", [](T& c) { c.OnChallengeButton(); });
   }
   {
     // The panel rows take the mission row's fields.
     auto rowFields = []<class T>() -> std::vector<engine::FieldSpec> {
-      return {Member<T>("missionName", &T::m_MissionName), Member<T>("reward", &T::m_Reward),
-              Member<T>("progressCount", &T::m_ProgressCount), Member<T>("progressComplete", &T::m_ProgressComplete),
-              Member<T>("slider", &T::m_slider), Member<T>("recieveButton", &T::m_RecieveButton),
+      return {Member<T>("missionName", &T::m_MissionName),
+              Member<T>("reward", &T::m_Reward),
+              Member<T>("progressCount", &T::m_ProgressCount),
+              Member<T>("progressComplete", &T::m_ProgressComplete),
+              Member<T>("slider", &T::m_slider),
+              Member<T>("recieveButton", &T::m_RecieveButton),
               Member<T>("recieveButtonDisabled", &T::m_RecieveButtonDisabled),
-              Member<T>("challengeButton", &T::m_ChallengeButton), Member<T>("disableCover", &T::m_DisableCover),
-              Member<T>("achieved", &T::m_Achieved), Member<T>("iconBase", &T::m_IconBase),
+              Member<T>("challengeButton", &T::m_ChallengeButton),
+              Member<T>("disableCover", &T::m_DisableCover),
+              Member<T>("achieved", &T::m_Achieved),
+              Member<T>("iconBase", &T::m_IconBase),
               Member<T>("iconObject", &T::m_IconObject)};
     };
     engine::ComponentRegistry::Register<cMissionListPanelContent>("cMissionListPanelContent",
@@ -164,9 +171,9 @@ void RegisterMissionTemplateTypes() {
   {
     using T = cMissionListHierarchyContent;
     engine::ComponentRegistry::Register<T>(
-        "cMissionListHierarchyContent", {Member<T>("mainContent", &T::m_mainContent),
-                                         Member<T>("childContentBase", &T::m_childContentBase),
-                                         Member<T>("childArea", &T::m_childArea)});
+        "cMissionListHierarchyContent",
+        {Member<T>("mainContent", &T::m_mainContent), Member<T>("childContentBase", &T::m_childContentBase),
+         Member<T>("childArea", &T::m_childArea)});
     Allow<T>("Mission.Group.OnToggleFold", [](T& c) { c.OnToggleFold(); });
   }
   {
@@ -199,7 +206,7 @@ void RegisterMissionTemplateTypes() {
   }
   {
     using T = cRecivedRewardContent;
-    engine::ComponentRegistry::Register<T>(
-        "cRecivedRewardContent", {Member<T>("presentName", &T::m_PresentName), Member<T>("count", &T::m_Count)});
+    engine::ComponentRegistry::Register<T>("cRecivedRewardContent",
+                                           {Member<T>("presentName", &T::m_PresentName), Member<T>("count", &T::m_Count)});
   }
 }

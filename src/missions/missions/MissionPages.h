@@ -23,7 +23,8 @@ class HomeWindowPageMission : public engine::Cloneable<HomeWindowPageMission, Wi
   engine::Ref<MissionListView> m_listView;
   engine::Ref<StandingPicture> m_unitStandingPicture;
 
-  void Setup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> eventId, std::optional<int> selectMissionId);
+  void Setup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> eventId,
+             std::optional<int> selectMissionId);
   void OnDicision() { Close(); }
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -36,8 +37,9 @@ class MissionPopup : public engine::Cloneable<MissionPopup, WindowCreatePage> {
 
   engine::Ref<MissionListView> m_listView;
 
-  void Setup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> eventId, std::optional<int> selectMissionId,
-             std::optional<int> displayCollectiveId, bool hideTab, std::function<void()> receivedCallback);
+  void Setup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> eventId,
+             std::optional<int> selectMissionId, std::optional<int> displayCollectiveId, bool hideTab,
+             std::function<void()> receivedCallback);
   void OnDicision() { Close(); }
   void OnCloned(const engine::CloneMap& map) override;
 };

@@ -68,8 +68,10 @@ engine::Routine MissionReceipt::ShowRewards(std::vector<int> receivedIds, bool a
   std::shared_ptr<CoroutineRunner> opening;
   if (!receivedIds.empty()) {
     opening = WindowPageRewardItemViewBase::Open(
-        rewards, cMessageExpand::GetMessage(allAccepted ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_ITEM_PARTIAL_TEXT),
-        WindowPageRewardItemViewBase::ParentType::Main, sortingOrder, [closed, created](engine::Ref<WindowPageRewardItemViewBase> page) {
+        rewards,
+        cMessageExpand::GetMessage(allAccepted ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_ITEM_PARTIAL_TEXT),
+        WindowPageRewardItemViewBase::ParentType::Main, sortingOrder,
+        [closed, created](engine::Ref<WindowPageRewardItemViewBase> page) {
           if (page == nullptr) return;
           *created = true;
           page->AddFinishCloseFunction([closed] { *closed = true; });
@@ -79,6 +81,7 @@ engine::Routine MissionReceipt::ShowRewards(std::vector<int> receivedIds, bool a
   while (!*closed && (*created || (opening != nullptr && opening->IsRunning()))) co_yield nullptr;
   // The rank-up page opens only after a level-up; otherwise it answers at once.
   auto rankClosed = std::make_shared<bool>(false);
-  WindowPlayerRankupPage::UpdateRank([rankClosed] { *rankClosed = true; }, WindowPageController::ParentType::Main, sortingOrder);
+  WindowPlayerRankupPage::UpdateRank([rankClosed] { *rankClosed = true; }, WindowPageController::ParentType::Main,
+                                     sortingOrder);
   while (!*rankClosed) co_yield nullptr;
 }

@@ -29,8 +29,8 @@ void MissionStateController::ActSubFunction(const WindowStateManager::Cmd& subSt
       [self, cmd](std::shared_ptr<engine::Template> loaded) {
         if (self == nullptr) return;
         if (loaded == nullptr) {
-          engine::Debug::LogError(std::string("MissionStateController: the mission page ") + HomeWindowPageMission::PrefabPath +
-                                  " is missing");
+          engine::Debug::LogError(std::string("MissionStateController: the mission page ") +
+                                  HomeWindowPageMission::PrefabPath + " is missing");
           return;
         }
         engine::Ref<engine::GameObject> obj = loaded->Instantiate();
@@ -67,7 +67,8 @@ void MissionStateController::OpenDateChangedPopup() {
                                                     if (close) close();
                                                   });
                              if (auto pages = WindowPageManager::Instance())
-                               pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+                               pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack,
+                                               WindowPageManager::ParentType::Main);
                            });
 }
 

@@ -12,9 +12,9 @@
 #include "missions/missions/MissionDataBase.h"
 #include "ui/icons/cells/cIconBase.h"
 
-PanelMissionUIData::PanelMissionUIData(ContentRow panelMissionContentData, Row panelMission,
-                                       std::vector<Row> listMissions, engine::Vector2 listMissionIconSize,
-                                       std::optional<engine::DateTime> startDate, std::optional<engine::DateTime> endDate)
+PanelMissionUIData::PanelMissionUIData(ContentRow panelMissionContentData, Row panelMission, std::vector<Row> listMissions,
+                                       engine::Vector2 listMissionIconSize, std::optional<engine::DateTime> startDate,
+                                       std::optional<engine::DateTime> endDate)
     : PanelMissionContentData(std::move(panelMissionContentData)),
       PanelMission(std::move(panelMission)),
       ListMissions(std::move(listMissions)),
@@ -22,7 +22,8 @@ PanelMissionUIData::PanelMissionUIData(ContentRow panelMissionContentData, Row p
       StartDate(startDate),
       EndDate(endDate) {}
 
-PanelMissionUIData::NodePtr PanelMissionUIData::CreateMissionListNode(Row missionData, int progress, MissionStatus missionStatus) {
+PanelMissionUIData::NodePtr PanelMissionUIData::CreateMissionListNode(Row missionData, int progress,
+                                                                      MissionStatus missionStatus) {
   return std::make_shared<cMissionListNode>(cMissionUIData(std::move(missionData), progress, missionStatus));
 }
 
@@ -65,7 +66,9 @@ bool PanelMissionUIData::AnyProgress() const {
   return std::any_of(ListMissionNodes.begin(), ListMissionNodes.end(), [](const NodePtr& n) { return n->IsProgress(); });
 }
 
-bool PanelMissionUIData::IsRequestCompleteReceive() const { return !AnyProgress() && AchievedListMissionNodes().size() == 1; }
+bool PanelMissionUIData::IsRequestCompleteReceive() const {
+  return !AnyProgress() && AchievedListMissionNodes().size() == 1;
+}
 
 bool PanelMissionUIData::IsReleased() const { return ClientTime::IsInRange(StartDate, EndDate); }
 
@@ -104,7 +107,8 @@ void PanelMissionToggleIcon::SetupIcon(const std::shared_ptr<const cMissionData>
   }
   if (!rewards.empty()) {
     auto wallets = cWalletManager::Instance();
-    RewardItemIconData = wallets != nullptr ? wallets->CreateIconData(rewards.front().Category(), rewards.front().Name()) : nullptr;
+    RewardItemIconData =
+        wallets != nullptr ? wallets->CreateIconData(rewards.front().Category(), rewards.front().Name()) : nullptr;
     if (m_icon != nullptr) {
       m_icon->Setup(RewardItemIconData);
       m_icon->OnIconSelectAction = &PanelMissionToggleIcon::OnItemIconPress;
@@ -121,7 +125,8 @@ void PanelMissionToggleIcon::ActiveReceived(bool isActive) {
 void PanelMissionToggleIcon::ActiveReleased(bool isReleased) {
   if (m_lockingRoot == nullptr) return;
   m_lockingRoot->SetActive(!isReleased);
-  if (m_toggleButton != nullptr && m_toggleButton->Button() != nullptr) m_toggleButton->Button()->SetInteractable(isReleased);
+  if (m_toggleButton != nullptr && m_toggleButton->Button() != nullptr)
+    m_toggleButton->Button()->SetInteractable(isReleased);
   // A locked panel's reward can still be inspected; a released one passes the tap to its toggle.
   if (m_iconCanvasGroup != nullptr) m_iconCanvasGroup->SetBlocksRaycasts(!isReleased);
 }

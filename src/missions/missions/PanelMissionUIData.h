@@ -94,7 +94,8 @@ class cMissionListPanelContent : public engine::Cloneable<cMissionListPanelConte
 };
 
 // A stand-alone beginner-panel row: the panel row's look with every display field present.
-class cBeginnerPanelMissionListContent : public engine::Cloneable<cBeginnerPanelMissionListContent, cMissionListPanelContent> {
+class cBeginnerPanelMissionListContent
+    : public engine::Cloneable<cBeginnerPanelMissionListContent, cMissionListPanelContent> {
  public:
   void Setup(const std::shared_ptr<cMissionListNode>& node) override;
 };

@@ -30,7 +30,8 @@
 namespace {
 
 void PanelCover(bool set) {
-  if (engine::Ref<CanvasCoverManager> covers = CanvasCoverManager::Instance()) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, set);
+  if (engine::Ref<CanvasCoverManager> covers = CanvasCoverManager::Instance())
+    covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, set);
 }
 
 // Loads an effect template through the general loader; none when it did not come.
@@ -73,7 +74,8 @@ std::shared_ptr<CoroutineRunner> PanelMissionViewBase::Open(const PanelMissionFr
 }
 
 std::shared_ptr<CoroutineRunner> PanelMissionViewBase::Open(const PanelMissionFrameData& panelMissionFrameData,
-                                                            std::vector<std::shared_ptr<PanelData>> panelData, Callback callback) {
+                                                            std::vector<std::shared_ptr<PanelData>> panelData,
+                                                            Callback callback) {
   return WindowPageManager::CreateWindowAsync<PanelMissionViewBase>(
       FramePath(panelMissionFrameData),
       [panelMissionFrameData, panelData, callback](engine::Ref<PanelMissionViewBase> view) {
@@ -82,7 +84,8 @@ std::shared_ptr<CoroutineRunner> PanelMissionViewBase::Open(const PanelMissionFr
         view->SetupPanelFrameData(panelMissionFrameData);
         view->Setup(panelData);
         if (auto pages = WindowPageManager::Instance())
-          pages->OpenPage(engine::Ref<WindowPage>(view), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+          pages->OpenPage(engine::Ref<WindowPage>(view), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
         if (callback) callback(view);
       },
       CanvasCoverManager::Type::None, true);
@@ -178,7 +181,8 @@ void PanelMissionViewBase::SetupPanelUIData(const std::vector<std::shared_ptr<Pa
     auto content = missions->GetPanelMissionContent(data->PanelMissionContentId());
     auto own = missions->GetData(data->PanelMissionId());
     if (content == nullptr || own == nullptr) {
-      engine::Debug::LogError("panel missions: panel " + std::to_string(data->PanelMissionContentId()) + " has no content or mission row");
+      engine::Debug::LogError("panel missions: panel " + std::to_string(data->PanelMissionContentId()) +
+                              " has no content or mission row");
       continue;
     }
     if (panels.count(content->id) != 0) {
@@ -211,7 +215,8 @@ engine::Ref<PanelMissionToggleIcon> PanelMissionViewBase::CurrentPanelToggleIcon
   return it != m_panelToggleIcons.end() ? it->second : nullptr;
 }
 
-void PanelMissionViewBase::SetupPanelToggleButtons(const std::vector<std::shared_ptr<PanelMissionUIData>>& panelMissionUIDataList) {
+void PanelMissionViewBase::SetupPanelToggleButtons(
+    const std::vector<std::shared_ptr<PanelMissionUIData>>& panelMissionUIDataList) {
   if (m_toggleButtonGroup != nullptr) m_toggleButtonGroup->RemoveAll();
   for (auto& [id, toggle] : m_panelToggleIcons) {
     if (toggle != nullptr) engine::Destroy(toggle->gameObject());
@@ -241,8 +246,9 @@ void PanelMissionViewBase::FirstSelect() {
     if (panel->IsReleased()) released.push_back(panel);
   }
   if (released.empty()) return;
-  std::stable_sort(released.begin(), released.end(),
-                   [](const auto& a, const auto& b) { return a->PanelMissionContentDataId() > b->PanelMissionContentDataId(); });
+  std::stable_sort(released.begin(), released.end(), [](const auto& a, const auto& b) {
+    return a->PanelMissionContentDataId() > b->PanelMissionContentDataId();
+  });
   if (released.size() == 1) {
     SelectPanel(released.front()->PanelMissionContentDataId());
     return;
@@ -313,7 +319,8 @@ void PanelMissionViewBase::SetupTimerText(engine::TimeSpan timeSpan) {
 }
 
 void PanelMissionViewBase::SetupAllReceiveButton(const PanelMissionUIData& panelUIdata) {
-  if (m_allReceiveButton != nullptr) m_allReceiveButton->SetInteractable(panelUIdata.IsReleased() && panelUIdata.CanAllReceivable());
+  if (m_allReceiveButton != nullptr)
+    m_allReceiveButton->SetInteractable(panelUIdata.IsReleased() && panelUIdata.CanAllReceivable());
 }
 
 void PanelMissionViewBase::ReceivedMissionReward(int missionId) {
@@ -426,8 +433,8 @@ void PanelMissionViewStartDash::MissionClearTrackingService(int panelIndex) {
 
 void PanelMissionViewStartDash::CompleteSelect(const PanelMissionUIData& panel) {
   if (m_infoImage == nullptr) return;
-  const std::string path =
-      GeneralResourceLoader::GetResourceChangePath(engine::text::Format(InfoImagePathFormat, panel.PanelMissionContentDataId()));
+  const std::string path = GeneralResourceLoader::GetResourceChangePath(
+      engine::text::Format(InfoImagePathFormat, panel.PanelMissionContentDataId()));
   cImageUtl::LoadStockOfImageSprite(m_infoImage, path, nullptr, false);
 }
 
@@ -460,11 +467,16 @@ using template_registration::Member;
 
 template <class T>
 std::vector<engine::FieldSpec> PanelViewFields() {
-  return {Member<T>("parentPanelGroupScroll", &T::m_parentPanelGroupScroll), Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
-          Member<T>("panelMissionContent", &T::m_panelMissionContent), Member<T>("missionListScroll", &T::m_missionListScroll),
-          Member<T>("missionListContent", &T::m_missionListContent), Member<T>("missionListIconSize", &T::m_missionListIconSize),
-          Member<T>("titleText", &T::m_titleText), Member<T>("contentText", &T::m_contentText),
-          Member<T>("timerText", &T::m_timerText), Member<T>("allReceiveButton", &T::m_allReceiveButton)};
+  return {Member<T>("parentPanelGroupScroll", &T::m_parentPanelGroupScroll),
+          Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
+          Member<T>("panelMissionContent", &T::m_panelMissionContent),
+          Member<T>("missionListScroll", &T::m_missionListScroll),
+          Member<T>("missionListContent", &T::m_missionListContent),
+          Member<T>("missionListIconSize", &T::m_missionListIconSize),
+          Member<T>("titleText", &T::m_titleText),
+          Member<T>("contentText", &T::m_contentText),
+          Member<T>("timerText", &T::m_timerText),
+          Member<T>("allReceiveButton", &T::m_allReceiveButton)};
 }
 
 }  // namespace

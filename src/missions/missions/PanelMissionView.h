@@ -18,7 +18,7 @@ class PanelMissionPrefs;
 namespace engine {
 class PlayableDirector;
 class ScrollRect;
-}
+}  // namespace engine
 
 // The window of one panel board: the panel strip, the selected panel's missions and timer, the
 // unlock and completion effects, and receipts that collect a completed panel in one request.
@@ -91,7 +91,8 @@ class PanelMissionViewBase : public engine::Cloneable<PanelMissionViewBase, Wind
 
  private:
   static engine::Routine UnlockEffect(engine::Ref<PanelMissionViewBase> self, int panelContentId);
-  static engine::Routine ReceiveRoutine(engine::Ref<PanelMissionViewBase> self, std::vector<int> receivedIds, bool allAccepted);
+  static engine::Routine ReceiveRoutine(engine::Ref<PanelMissionViewBase> self, std::vector<int> receivedIds,
+                                        bool allAccepted);
 
   std::vector<int> m_panelOrder;  // content ids in board order
   std::map<int, std::shared_ptr<PanelMissionUIData>> m_panelUIData;
@@ -118,7 +119,8 @@ class PanelMissionViewStartDash : public engine::Cloneable<PanelMissionViewStart
 };
 
 // The unlock and completion effect: plays on the "DelegateCanvas" above the screen and goes.
-class HomeWindowPageBeginnerCompleteEffect : public engine::Cloneable<HomeWindowPageBeginnerCompleteEffect, WindowCreatePage> {
+class HomeWindowPageBeginnerCompleteEffect
+    : public engine::Cloneable<HomeWindowPageBeginnerCompleteEffect, WindowCreatePage> {
  public:
   static constexpr const char* DelegateCanvasName = "DelegateCanvas";
   static constexpr int DelegateCanvasOrder = 1300;

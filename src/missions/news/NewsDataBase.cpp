@@ -41,11 +41,13 @@ void NewsDataBase::UpdateSync() {
   if (banners == nullptr) throw std::runtime_error("news: the table banner_data.asset is not loaded");
   std::vector<NewsTableEntry> newsList;
   for (const cNewsData& row : news->table) {
-    newsList.push_back(NewsTableEntry{std::to_string(row.id), ClientTime::Parse(row.date), row.tag, row.title, row.message, 0, 0});
+    newsList.push_back(
+        NewsTableEntry{std::to_string(row.id), ClientTime::Parse(row.date), row.tag, row.title, row.message, 0, 0});
   }
   // The cached table keeps only this edition's banners.
   auto& rows = const_cast<cBannerDataTable&>(*banners).table;
-  std::erase_if(rows, [](const cBannerData& row) { return !cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform); });
+  std::erase_if(rows,
+                [](const cBannerData& row) { return !cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform); });
   std::vector<BannerData> bannerList;
   for (const cBannerData& row : rows) bannerList.emplace_back(row);
   m_newsDataList = std::move(newsList);

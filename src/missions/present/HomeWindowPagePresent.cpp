@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "boot/CanvasManager.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Markup.h"
 #include "foundation/analytics/TrackingService.h"
@@ -26,7 +27,6 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/lists/cPoolingScroll.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
@@ -131,10 +131,12 @@ void cPresentListContent::OnReceivedButton() {
                           [self](engine::Ref<WindowPopupPage> popup) {
                             if (popup == nullptr) return;
                             popup->OnDecideAction = [self] {
-                              if (self != nullptr && self->m_AcceptButton != nullptr) self->m_AcceptButton->SetInteractable(false);
+                              if (self != nullptr && self->m_AcceptButton != nullptr)
+                                self->m_AcceptButton->SetInteractable(false);
                             };
                             if (auto pages = WindowPageManager::Instance())
-                              pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+                              pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack,
+                                              WindowPageManager::ParentType::Main);
                           });
     return;
   }
@@ -188,7 +190,8 @@ void HomeWindowPagePresent::Setup() {
   if (m_RecycleScroll != nullptr) {
     m_RecycleScroll->ContentCreateFunc = [self]() -> cPoolingScroll::ContentRef {
       if (self == nullptr || self->m_PresentRowTemplate == nullptr) return {};
-      engine::Ref<cPresentListContent> row = engine::Instantiate(self->m_PresentRowTemplate, self->m_PresentListParent.get());
+      engine::Ref<cPresentListContent> row =
+          engine::Instantiate(self->m_PresentRowTemplate, self->m_PresentListParent.get());
       if (row != nullptr) row->gameObject()->SetActive(true);
       return row;
     };
@@ -243,8 +246,7 @@ void HomeWindowPagePresent::ChangeMode(MenuMode mode, std::function<void()> call
 }
 
 engine::Routine HomeWindowPagePresent::GetPresents(engine::Ref<HomeWindowPagePresent> self, MenuMode mode,
-                                                   std::string boxName, int perView, int order,
-                                                   std::function<void()> done) {
+                                                   std::string boxName, int perView, int order, std::function<void()> done) {
   // Shared with the answers, which may come after this routine was stopped.
   auto arrivedItems = std::make_shared<std::vector<ServerData::PresentItem>>();
   std::vector<ServerData::PresentItem>& items = *arrivedItems;
@@ -256,7 +258,8 @@ engine::Routine HomeWindowPagePresent::GetPresents(engine::Ref<HomeWindowPagePre
     auto onPage = [token, arrived, arrivedItems](std::shared_ptr<ServerData::GetPresentsResponseData> page) {
       *arrived = true;
       *token = page != nullptr ? page->seqToken : std::nullopt;
-      if (page != nullptr && page->items) arrivedItems->insert(arrivedItems->end(), page->items->begin(), page->items->end());
+      if (page != nullptr && page->items)
+        arrivedItems->insert(arrivedItems->end(), page->items->begin(), page->items->end());
     };
     const bool history = mode == MenuMode::History;
     for (int pages = 0; access != nullptr; ++pages) {
@@ -314,8 +317,8 @@ std::vector<HomeWindowPagePresent::NodePtr> HomeWindowPagePresent::SortingList(M
 
 bool HomeWindowPagePresent::CanBulkReceive(const ServerData::PresentItem& present) {
   const std::string& rid = present.RewardRid();
-  return !cWalletManager::IsGachaTicket(rid) && !cWalletManager::IsUnitSelectTicket(rid) && !cWalletManager::IsLootBox(rid) &&
-         !cWalletManager::IsSelectBox(rid);
+  return !cWalletManager::IsGachaTicket(rid) && !cWalletManager::IsUnitSelectTicket(rid) &&
+         !cWalletManager::IsLootBox(rid) && !cWalletManager::IsSelectBox(rid);
 }
 
 void HomeWindowPagePresent::UpdatePresentBoxUI(const std::vector<NodePtr>& presents) {
@@ -394,7 +397,8 @@ void HomeWindowPagePresent::OpenPlayerPresent(int no) {
 void HomeWindowPagePresent::OpenPlayerPresent(const std::string& boxName, MenuMode mode, const NodePtr& node) {
   if (node == nullptr || m_receiving) return;
   m_receiving = true;
-  CanvasManager::RunHosted(OpenRoutine(engine::Ref<HomeWindowPagePresent>(this), boxName, mode, {node->PresentData.no}, false));
+  CanvasManager::RunHosted(
+      OpenRoutine(engine::Ref<HomeWindowPagePresent>(this), boxName, mode, {node->PresentData.no}, false));
 }
 
 void HomeWindowPagePresent::OpenPlayerPresent(const std::string& boxName, MenuMode mode, const std::vector<NodePtr>& nodes) {
@@ -405,8 +409,8 @@ void HomeWindowPagePresent::OpenPlayerPresent(const std::string& boxName, MenuMo
   CanvasManager::RunHosted(OpenRoutine(engine::Ref<HomeWindowPagePresent>(this), boxName, mode, std::move(numbers), true));
 }
 
-std::vector<ServerData::PresentItem> HomeWindowPagePresent::TakeReceived(MenuMode mode,
-                                                                         const std::optional<std::vector<int32_t>>& successIds) {
+std::vector<ServerData::PresentItem> HomeWindowPagePresent::TakeReceived(
+    MenuMode mode, const std::optional<std::vector<int32_t>>& successIds) {
   if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->CheckRecomend().SetAfterRecomend();
   std::vector<ServerData::PresentItem> report;
   std::vector<NodePtr>& nodes = m_PresentNodeList[mode];
@@ -421,8 +425,8 @@ std::vector<ServerData::PresentItem> HomeWindowPagePresent::TakeReceived(MenuMod
   return report;
 }
 
-engine::Routine HomeWindowPagePresent::OpenRoutine(engine::Ref<HomeWindowPagePresent> self, std::string boxName, MenuMode mode,
-                                                   std::vector<int> numbers, bool isMulti) {
+engine::Routine HomeWindowPagePresent::OpenRoutine(engine::Ref<HomeWindowPagePresent> self, std::string boxName,
+                                                   MenuMode mode, std::vector<int> numbers, bool isMulti) {
   auto user = UserData::Instance();
   const Snapshot snapshot = user != nullptr ? user->GetAllPossUnitData() : Snapshot{};
   if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->CheckRecomend().SetBeforeRecomend();
@@ -480,8 +484,8 @@ void HomeWindowPagePresent::OpenSelectTicketPlayerPresent(const std::vector<Node
     item.reward.count = reward.Count();
     rewards.push_back(std::move(item));
   }
-  CanvasManager::RunHosted(
-      SelectTicketRoutine(engine::Ref<HomeWindowPagePresent>(this), std::move(numbers), product.id, std::move(rewards), count));
+  CanvasManager::RunHosted(SelectTicketRoutine(engine::Ref<HomeWindowPagePresent>(this), std::move(numbers), product.id,
+                                               std::move(rewards), count));
 }
 
 engine::Routine HomeWindowPagePresent::SelectTicketRoutine(engine::Ref<HomeWindowPagePresent> self, std::vector<int> numbers,
@@ -511,7 +515,8 @@ engine::Routine HomeWindowPagePresent::SelectTicketRoutine(engine::Ref<HomeWindo
   ServerAccessManager::Handle exchange;
   if (access != nullptr) {
     exchange = access->ExchangeShopItem(
-        productId, count, [exchanged](std::shared_ptr<ServerData::ExchangeShopItemResponseData>) { *exchanged = true; }, nullptr);
+        productId, count, [exchanged](std::shared_ptr<ServerData::ExchangeShopItemResponseData>) { *exchanged = true; },
+        nullptr);
   }
   while (!*exchanged && PresentRequestRunning(exchange)) co_yield nullptr;
   if (self == nullptr) co_return;
@@ -529,8 +534,8 @@ void HomeWindowPagePresent::OpenLootBoxPresent(const std::vector<NodePtr>& nodes
                                           nodes.front()->PresentData.RewardRid(), nodes.size()));
 }
 
-engine::Routine HomeWindowPagePresent::LootBoxRoutine(engine::Ref<HomeWindowPagePresent> self, int number, std::string lotteryId,
-                                                      std::size_t nodeCount) {
+engine::Routine HomeWindowPagePresent::LootBoxRoutine(engine::Ref<HomeWindowPagePresent> self, int number,
+                                                      std::string lotteryId, std::size_t nodeCount) {
   auto user = UserData::Instance();
   const Snapshot snapshot = user != nullptr ? user->GetAllPossUnitData() : Snapshot{};
   if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->CheckRecomend().SetBeforeRecomend();
@@ -580,7 +585,8 @@ void HomeWindowPagePresent::PostProcessOpenPresent(MenuMode mode, const std::str
     auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
     if (unit == nullptr || !unit->IsUnit() || unit->IsBomUnitIcon()) continue;
     const int id = unit->GetUnitId();
-    const bool owned = std::any_of(snapshot.begin(), snapshot.end(), [id](const auto& held) { return held != nullptr && held->CharaId == id; });
+    const bool owned = std::any_of(snapshot.begin(), snapshot.end(),
+                                   [id](const auto& held) { return held != nullptr && held->CharaId == id; });
     units.emplace_back(icon, owned);
   }
   engine::Ref<HomeWindowPagePresent> self(this);
@@ -599,7 +605,8 @@ void HomeWindowPagePresent::PostProcessOpenPresent(MenuMode mode, const std::str
 }
 
 engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresent> self, MenuMode mode, std::string boxName,
-                                                std::vector<ServerData::PresentItem> presents, bool isMulti, bool allAccepted) {
+                                                std::vector<ServerData::PresentItem> presents, bool isMulti,
+                                                bool allAccepted) {
   if (self == nullptr) co_return;
   auto loaded = std::make_shared<bool>(false);
   CanvasManager::RunHosted(GetPresents(self, mode, boxName, RecievePresentNum, ListOrder, [self, loaded] {
@@ -654,7 +661,8 @@ engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresen
   auto closed = std::make_shared<bool>(false);
   auto created = std::make_shared<bool>(false);
   auto opening = WindowPageRewardItemViewBase::Open(
-      rewards, cMessageExpand::GetMessage(allAccepted ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_ITEM_PARTIAL_TEXT),
+      rewards,
+      cMessageExpand::GetMessage(allAccepted ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_ITEM_PARTIAL_TEXT),
       WindowPageRewardItemViewBase::ParentType::Main, RewardSortingOrder,
       [closed, created](engine::Ref<WindowPageRewardItemViewBase> page) {
         if (page == nullptr) return;
@@ -715,13 +723,12 @@ void RegisterPresentTemplateTypes() {
                       [at](T& c, std::vector<int> v) {
                         for (std::size_t i = 0; i < v.size(); ++i) at(c, i).TargetMode = static_cast<T::MenuMode>(v[i]);
                       }),
-         F::List<engine::Ref<engine::GameObject>>("acceptObjects",
-                                                  [at](T& c, std::vector<engine::Ref<engine::GameObject>> v) {
-                                                    at(c, 0).ActiveObjects = std::move(v);
-                                                  }),
-         F::List<engine::Ref<engine::GameObject>>("historyObjects", [at](T& c, std::vector<engine::Ref<engine::GameObject>> v) {
-           at(c, 1).ActiveObjects = std::move(v);
-         })});
+         F::List<engine::Ref<engine::GameObject>>(
+             "acceptObjects",
+             [at](T& c, std::vector<engine::Ref<engine::GameObject>> v) { at(c, 0).ActiveObjects = std::move(v); }),
+         F::List<engine::Ref<engine::GameObject>>(
+             "historyObjects",
+             [at](T& c, std::vector<engine::Ref<engine::GameObject>> v) { at(c, 1).ActiveObjects = std::move(v); })});
     Allow<T>("Present.Page.OnOkButton", [](T& c) { c.OnOkButton(); });
     Allow<T>("Present.Page.OnHistoryButton", [](T& c) { c.OnHistoryButton(); });
     Allow<T>("Present.Page.OnPresentButton", [](T& c) { c.OnPresentButton(); });

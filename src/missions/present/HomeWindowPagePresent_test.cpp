@@ -7,14 +7,13 @@
 #include "battle/hud/info/TextBox.h"
 #include "boot/CanvasManager.h"
 #include "engine/settings/Settings.h"
-#include "engine/text/Markup.h"
 #include "engine/testing/SourceRoot.h"
+#include "engine/text/Markup.h"
+#include "foundation/core/TemporaryData.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/gacha/GachaDataBase.h"
-#include "foundation/core/TemporaryData.h"
-#include "ui/pages/UiNeighbourServices.h"
 #include "masterdata/messages/cMessageData.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
@@ -23,6 +22,7 @@
 #include "missions/present/PresentChoreNeighbours.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/lists/cPoolingScroll.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 
 namespace {
@@ -96,8 +96,8 @@ class PresentBoxTest : public access_test::EndpointFixture {
 
   engine::Ref<HomeWindowPagePresent> Open() {
     engine::Ref<HomeWindowPagePresent> page;
-    WindowPageManager::CreateWindowAsync<HomeWindowPagePresent>(
-        HomeWindowPagePresent::PrefabPath, [&page](engine::Ref<HomeWindowPagePresent> p) { page = p; });
+    WindowPageManager::CreateWindowAsync<HomeWindowPagePresent>(HomeWindowPagePresent::PrefabPath,
+                                                                [&page](engine::Ref<HomeWindowPagePresent> p) { page = p; });
     w.pages.Settle();
     if (page == nullptr) return nullptr;
     page->Setup();

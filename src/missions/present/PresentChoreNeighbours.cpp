@@ -35,7 +35,8 @@ void PresentChoreNeighbours::OpenPresentPage(std::function<void(int)> onOpenEnd)
         page->Setup();
         page->OnPresentOpenEnd = onOpenEnd;
         if (auto pages = WindowPageManager::Instance())
-          pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+          pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
       },
       CanvasCoverManager::Type::None, false, true, true);
 }

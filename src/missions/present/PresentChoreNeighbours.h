@@ -9,8 +9,9 @@
 // neighbours given.
 class PresentChoreNeighbours : public LoginBonusChoreNeighbours {
  public:
-  explicit PresentChoreNeighbours(std::shared_ptr<IMenuChoreNeighbours> others,
-                                  std::shared_ptr<IBannerDataRepository> banners = std::make_shared<AssetBannerDataRepository>())
+  explicit PresentChoreNeighbours(
+      std::shared_ptr<IMenuChoreNeighbours> others,
+      std::shared_ptr<IBannerDataRepository> banners = std::make_shared<AssetBannerDataRepository>())
       : LoginBonusChoreNeighbours(std::move(others)), m_banners(std::move(banners)) {}
 
   void UpdateBanners(std::function<void()> onComplete, std::function<void()> onError) override;

@@ -39,7 +39,9 @@ void EventBannerArea::Setup(std::shared_ptr<WindowStateManager> manager) {
       [self, repository](IBannerDataRepository& updated) {
         if (self != nullptr) self->PlaceBanners(updated);
       },
-      [](std::exception_ptr) { engine::Debug::LogError("quest: the banner data could not be read; the banner strip stays empty"); });
+      [](std::exception_ptr) {
+        engine::Debug::LogError("quest: the banner data could not be read; the banner strip stays empty");
+      });
 }
 
 void EventBannerArea::PlaceBanners(IBannerDataRepository& repository) {
@@ -66,8 +68,8 @@ void EventBannerArea::PlaceBanners(IBannerDataRepository& repository) {
     if (button == nullptr) continue;
     button->gameObject()->SetActive(true);
     const float step = static_cast<float>(counter);
-    button->transform()->SetLocalPosition({DefaultOffset.x + SetOffset.x * step, DefaultOffset.y + SetOffset.y * step,
-                                           DefaultOffset.z + SetOffset.z * step});
+    button->transform()->SetLocalPosition(
+        {DefaultOffset.x + SetOffset.x * step, DefaultOffset.y + SetOffset.y * step, DefaultOffset.z + SetOffset.z * step});
     engine::Ref<engine::GameObject> overlay;
     if (!enabled && m_NoQuestText && m_NoTextPrefab != nullptr) {
       button->SetInteractable(false);
@@ -94,7 +96,8 @@ void EventBannerArea::PlaceBanners(IBannerDataRepository& repository) {
             const cQuestChapterBaseData* chapter = QuestDataBase::Instance()->GetQuestChapterData(needChapter);
             engine::Ref<engine::Text> label = overlay->GetComponentInChildren<engine::Text>(true);
             if (chapter != nullptr && label != nullptr)
-              label->SetText(cMessageExpand::GetMessage(eMessage::CHAPTER_CLEAR_UNLOCK_CONDITION, {chapter->title}).message());
+              label->SetText(
+                  cMessageExpand::GetMessage(eMessage::CHAPTER_CLEAR_UNLOCK_CONDITION, {chapter->title}).message());
           },
           true);
     } else {
@@ -157,8 +160,7 @@ void RegisterEventBannerAreaTemplateType() {
       "EventBannerArea",
       {Member<T>("setOffset", &T::SetOffset), Member<T>("buttonPrefab", &T::ButtonPrefab),
        F::Enum<TC>("category", {TC::QuestEvent, TC::QuestBossChallenge}, [](T& c, TC v) { c.m_Category = v; }),
-       F::Enum<BL>("location",
-                   {BL::News, BL::HomeBottomLeft, BL::HomeTopRight, BL::HomeBottomRight, BL::QuestBottomLeft},
+       F::Enum<BL>("location", {BL::News, BL::HomeBottomLeft, BL::HomeTopRight, BL::HomeBottomRight, BL::QuestBottomLeft},
                    [](T& c, BL v) { c.m_Location = v; }),
        Member<T>("noQuestText", &T::m_NoQuestText), Member<T>("noTextPrefab", &T::m_NoTextPrefab),
        Member<T>("scale", &T::Scale), Member<T>("defaultOffset", &T::DefaultOffset)});

@@ -40,8 +40,8 @@ class EventBannerAreaTest : public quest_test::QuestWorld {
     questroad_test::UseLocalSettings();
     // Story chapter 1 is the prologue's; the welcome event and one more event have a chapter each.
     quests.table = {Quest(1), Quest(9001, eQuestCategory::Event, 90), Quest(9101, eQuestCategory::Event, 91)};
-    for (auto [id, tag, chapter] : {std::tuple{1, "prologue_event", 1}, std::tuple{9, "welcome_event", 90},
-                                    std::tuple{10, "ev_a", 91}}) {
+    for (auto [id, tag, chapter] :
+         {std::tuple{1, "prologue_event", 1}, std::tuple{9, "welcome_event", 90}, std::tuple{10, "ev_a", 91}}) {
       cEventData event = Event(id, chapter);
       event.tag = tag;
       events.table.push_back(event);

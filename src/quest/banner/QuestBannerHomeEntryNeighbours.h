@@ -20,7 +20,9 @@ class QuestBannerHomeEntryNeighbours : public IHomeEntryNeighbours {
   void SetupPopularVoteButton(HomeStateController& home) override { m_others->SetupPopularVoteButton(home); }
   void StartRanchBadgeTimer(HomeStateController& home) override { m_others->StartRanchBadgeTimer(home); }
   void OnNewsLoadEnd(HomeStateController& home, bool loaded) override { m_others->OnNewsLoadEnd(home, loaded); }
-  void ShowNoticeNum(HomeStateController& home, const std::vector<MenuNewsEntry>& news) override { m_others->ShowNoticeNum(home, news); }
+  void ShowNoticeNum(HomeStateController& home, const std::vector<MenuNewsEntry>& news) override {
+    m_others->ShowNoticeNum(home, news);
+  }
   void ShowPresentBox(HomeStateController& home, int presentCount) override { m_others->ShowPresentBox(home, presentCount); }
   void ShowStoryNum(HomeStateController& home) override { m_others->ShowStoryNum(home); }
   void ShowSubMenuNum(HomeStateController& home) override { m_others->ShowSubMenuNum(home); }

@@ -17,11 +17,11 @@ TEST(QuestGuideMessageSetTest, ARowIsValidFromItsStartToItsEndBothIncluded) {
     bool valid;
   };
   const Case cases[] = {
-      {"2024/05/10 12:00:00", "", true},    // starting exactly now
-      {"", "2024/05/10 12:00:00", true},    // ending exactly now
-      {"", "", true},                       // open on both sides
-      {"2024/05/10 12:00:01", "", false},   // not begun
-      {"", "2024/05/10 11:59:59", false},   // over
+      {"2024/05/10 12:00:00", "", true},   // starting exactly now
+      {"", "2024/05/10 12:00:00", true},   // ending exactly now
+      {"", "", true},                      // open on both sides
+      {"2024/05/10 12:00:01", "", false},  // not begun
+      {"", "2024/05/10 11:59:59", false},  // over
       {"2024/05/01 00:00:00", "2024/05/31 00:00:00", true},
       {"soon", "", false},
       {"", "later", false},

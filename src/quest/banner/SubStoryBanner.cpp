@@ -60,7 +60,8 @@ void SubStoryBanner::Setup(const cSubStoryData& data, std::function<void(const c
   int stars = 0;
   int count = 0;
   if (found != nullptr) {
-    if (const std::optional<std::vector<QuestData>> quests = QuestDataBase::Instance()->GetDataListByChapter(event.chapter)) {
+    if (const std::optional<std::vector<QuestData>> quests =
+            QuestDataBase::Instance()->GetDataListByChapter(event.chapter)) {
       for (const QuestData& quest : *quests) stars += quest.Rank();
       count = static_cast<int>(quests->size());
     }
@@ -69,7 +70,8 @@ void SubStoryBanner::Setup(const cSubStoryData& data, std::function<void(const c
   m_isCompleted = stars >= 3 * count;
   const std::optional<engine::DateTime> date = engine::DateTime::TryParse(data.event_date);
   if (!date && !data.event_date.empty())
-    engine::Debug::LogError("quest: the side story " + std::to_string(data.id) + " has no date in \"" + data.event_date + "\"");
+    engine::Debug::LogError("quest: the side story " + std::to_string(data.id) + " has no date in \"" + data.event_date +
+                            "\"");
   m_eventDate = date.value_or(engine::DateTime());
   if (found != nullptr) SetupSdImage(event.resource_id);
 }

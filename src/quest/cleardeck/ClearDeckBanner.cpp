@@ -24,7 +24,9 @@ std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(
 
 }  // namespace
 
-ClearDeckBanner::ClearDeckBanner() { m_iconSelectAction = [this](const std::shared_ptr<cIconKeysData>& icon) { ChangeStatusState(icon); }; }
+ClearDeckBanner::ClearDeckBanner() {
+  m_iconSelectAction = [this](const std::shared_ptr<cIconKeysData>& icon) { ChangeStatusState(icon); };
+}
 
 ClearDeckBanner::ClearDeckBanner(const ClearDeckBanner& other)
     : engine::Cloneable<ClearDeckBanner, ScrollContentBase<ClearDeckBannerNode>>(other),
@@ -163,31 +165,32 @@ void ClearDeckBanner::RequestFollow(const std::string& playerCode, std::function
   UserData::Instance()->ServerAccessFollowFriend(playerCode, std::move(done));
 }
 
-void ClearDeckBanner::OpenFollowLimitPopup() { WindowMessagePopupManager::OpenLimitUserFollowSlot(PopupOrder, nullptr, nullptr); }
+void ClearDeckBanner::OpenFollowLimitPopup() {
+  WindowMessagePopupManager::OpenLimitUserFollowSlot(PopupOrder, nullptr, nullptr);
+}
 
 void ClearDeckBanner::OpenFollowedPopup(std::function<void()> closed) {
-  WindowMessagePopupManager::BaseOkWindow(PopupOrder, cMessageExpand::GetMessage(eMessage::FOLLOW_TEXT_2),
-                                          Text(eMessage::COMMON_CLOSE), nullptr,
-                                          [closed = std::move(closed)](engine::Ref<WindowMessagePopup> popup) {
-                                            if (popup == nullptr) return;
-                                            popup->AddFinishCloseFunction(closed);
-                                            popup->OpenPage(WindowPageManager::Adjunct::PanelBack,
-                                                            WindowPageManager::ParentType::Main);
-                                          });
+  WindowMessagePopupManager::BaseOkWindow(
+      PopupOrder, cMessageExpand::GetMessage(eMessage::FOLLOW_TEXT_2), Text(eMessage::COMMON_CLOSE), nullptr,
+      [closed = std::move(closed)](engine::Ref<WindowMessagePopup> popup) {
+        if (popup == nullptr) return;
+        popup->AddFinishCloseFunction(closed);
+        popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+      });
 }
 
 void ClearDeckBanner::OpenCopyQuestion(const std::string& userName, std::function<void()> yes) {
   // The name goes into the message as text; the popup's label takes it escaped.
-  const MessageData text = cMessageExpand::GetMessage(eMessage::SHARE_USER_DECK_COPY, {engine::text::EscapeMarkup(userName)});
-  WindowMessagePopupManager::BaseYesNoWindow(PopupOrder, text, Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO),
-                                             std::move(yes), nullptr,
-                                             [](engine::Ref<WindowMessagePopup> popup) {
-                                               if (popup == nullptr) return;
-                                               popup->SetEnableAutoSizing(true);
-                                               popup->SetEnableWordWrapping(false);
-                                               popup->OpenPage(WindowPageManager::Adjunct::PanelBack,
-                                                               WindowPageManager::ParentType::Main);
-                                             });
+  const MessageData text =
+      cMessageExpand::GetMessage(eMessage::SHARE_USER_DECK_COPY, {engine::text::EscapeMarkup(userName)});
+  WindowMessagePopupManager::BaseYesNoWindow(
+      PopupOrder, text, Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO), std::move(yes), nullptr,
+      [](engine::Ref<WindowMessagePopup> popup) {
+        if (popup == nullptr) return;
+        popup->SetEnableAutoSizing(true);
+        popup->SetEnableWordWrapping(false);
+        popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+      });
 }
 
 void ClearDeckBanner::OpenMessage(eMessage key) {

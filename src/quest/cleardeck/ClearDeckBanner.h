@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/assets/Sprite.h"
-#include "masterdata/messages/eMessage.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "masterdata/messages/eMessage.h"
+#include "quest/cleardeck/BattleLogBannerUnitSlot.h"
 #include "ui/lists/IRecycleScrollNode.h"
 #include "ui/lists/ScrollContentBase.h"
-#include "quest/cleardeck/BattleLogBannerUnitSlot.h"
 
 class ClearDeckInfo;
 class PlayerData;

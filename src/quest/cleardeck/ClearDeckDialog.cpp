@@ -47,7 +47,8 @@ void ClearDeckDialog::Setup(const ClearDeckCache::Logs& teamLogs, int questId) {
   }
   m_scrollNodes.clear();
   for (const auto& log : teamLogs) {
-    auto info = std::make_shared<ClearDeckInfo>(log, has(following, log.player_code), has(followers, log.player_code), questId);
+    auto info =
+        std::make_shared<ClearDeckInfo>(log, has(following, log.player_code), has(followers, log.player_code), questId);
     m_scrollNodes.push_back(std::make_shared<ClearDeckBannerNode>(std::move(info), size));
   }
   SetupContent();

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "account/states/social/Friend.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "account/states/social/Friend.h"
 #include "engine/text/Markup.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/unit/RarityTable.h"
 #include "quest/cleardeck/ClearDeckInfo.h"
 #include "quest/cleardeck/ClearDeckTemplateTypes.h"
-#include "ui/pages/UiPagesTestSupport.h"
-#include "foundation/core/ServiceLocator.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/pages/UiPagesTestSupport.h"
 #include "unit/box/UnitDetailOpenerTestSupport.h"
 
 namespace {

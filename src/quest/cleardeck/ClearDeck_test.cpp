@@ -47,13 +47,12 @@ TEST_F(ClearDeckTest, AnotherPlayersTeamKeepsOnlyUnitsTheMasterDataKnowsWithThei
   UserData::Instance()->SetUnitData({account_test::Unit(7, 104)});
   const std::string gear = R"("gear_set":{"A":0,"B":0,"C":0,"D":0})";
   const ClearDeckInfo info(Log({R"({"instance_id":7,"card_id":101,"t_exp":99999999,)" + gear + "}",
-                                R"({"instance_id":8,"card_id":777,)" + gear + "}",  // unknown card
+                                R"({"instance_id":8,"card_id":777,)" + gear + "}",            // unknown card
                                 R"({"instance_id":9,"card_id":104,"skin":99,)" + gear + "}",  // unknown skin
                                 "", "{damaged",
                                 R"({"instance_id":11,"card_id":102})",  // no gear set: unreadable here
                                 R"({"instance_id":10,"card_id":103,"rank":-3,)" + gear + "}"},
-                               R"({"instance_id":3,"card_id":201,"passive_lv":500})",
-                               R"({"instance_id":4,"card_id":555})"),
+                               R"({"instance_id":3,"card_id":201,"passive_lv":500})", R"({"instance_id":4,"card_id":555})"),
                            true, false, 42);
   const auto units = info.Units();
   ASSERT_EQ(units.size(), 2u);

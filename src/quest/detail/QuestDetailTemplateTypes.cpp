@@ -6,8 +6,8 @@
 #include "quest/detail/cQuestDetailSections.h"
 #include "quest/detail/cQuestDetailSubSkillPrizeDialog.h"
 #include "quest/detail/cQuestDetailSugoroku.h"
-#include "quest/detail/cQuestSortieSugoroku.h"
 #include "quest/detail/cQuestEnemyIcon.h"
+#include "quest/detail/cQuestSortieSugoroku.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterQuestDetailTemplateTypes() {
@@ -40,19 +40,18 @@ void RegisterQuestDetailTemplateTypes() {
     using T = cQuestEnemyIcon;
     engine::ComponentRegistry::Register<T>(
         "cQuestEnemyIcon",
-        {Member<T>("unitView", &T::m_unitView), Member<T>("unknownObje", &T::m_unknownObje),
-         Member<T>("count", &T::m_count), Member<T>("attribute", &T::m_attribute), Member<T>("button", &T::m_button),
+        {Member<T>("unitView", &T::m_unitView), Member<T>("unknownObje", &T::m_unknownObje), Member<T>("count", &T::m_count),
+         Member<T>("attribute", &T::m_attribute), Member<T>("button", &T::m_button),
          Member<T>("fadeAnimation", &T::m_fadeAnimation), Member<T>("sdFadeColorSetter", &T::m_sdFadeColorSetter)});
     Allow<T>("Quest.EnemyIcon.OnSelctButton", [](T& c) { c.OnSelctButton(); });
   }
   {
     using T = cQuestDetailDungeon;
-    engine::ComponentRegistry::Register<T>(
-        "cQuestDetailDungeon",
-        {Member<T>("acquiredSkillRoot", &T::m_acquiredSkillRoot),
-         Member<T>("uniqueSubSkillNameText", &T::m_uniqueSubSkillNameText),
-         Member<T>("featuredSubSkillNameText", &T::m_featuredSubSkillNameText),
-         Member<T>("subSkillGetIcon", &T::m_subSkillGetIcon)});
+    engine::ComponentRegistry::Register<T>("cQuestDetailDungeon",
+                                           {Member<T>("acquiredSkillRoot", &T::m_acquiredSkillRoot),
+                                            Member<T>("uniqueSubSkillNameText", &T::m_uniqueSubSkillNameText),
+                                            Member<T>("featuredSubSkillNameText", &T::m_featuredSubSkillNameText),
+                                            Member<T>("subSkillGetIcon", &T::m_subSkillGetIcon)});
     Allow<T>("Quest.Detail.Dungeon.OnDecideSubSkillDetailButton", [](T& c) { c.OnDecideSubSkillDetailButton(); });
   }
   {

@@ -33,8 +33,8 @@ void EnemyStatusView::OnCloned(const engine::CloneMap& map) {
   m_pictureText = map(m_pictureText);
 }
 
-std::shared_ptr<CoroutineRunner> WindowPageEnemyDetail::Open(std::function<void(engine::Ref<WindowPageEnemyDetail>)> onComplete,
-                                                             int orderInLayer) {
+std::shared_ptr<CoroutineRunner> WindowPageEnemyDetail::Open(
+    std::function<void(engine::Ref<WindowPageEnemyDetail>)> onComplete, int orderInLayer) {
   return WindowPageManager::CreateWindowAsync<WindowPageEnemyDetail>(
       PrefabPath,
       [onComplete, orderInLayer](engine::Ref<WindowPageEnemyDetail> page) {

@@ -35,10 +35,13 @@ class EnemyDetailTest : public ::testing::Test {
 
     engine::Ref<engine::GameObject> root = engine::GameObject::Create("Quest_EnemyDetail");
     page = root->AddComponent<WindowPageEnemyDetail>();
-    page->m_enemyScrollView = engine::GameObject::Create("EnemyList", root->transform())->AddComponent<HomeSummonIconController>();
+    page->m_enemyScrollView =
+        engine::GameObject::Create("EnemyList", root->transform())->AddComponent<HomeSummonIconController>();
     engine::Ref<engine::GameObject> status = engine::GameObject::Create("Status", root->transform());
     page->m_enemyStatusView = status->AddComponent<EnemyStatusView>();
-    auto label = [&](const char* name) { return engine::GameObject::Create(name, status->transform())->AddComponent<engine::Text>(); };
+    auto label = [&](const char* name) {
+      return engine::GameObject::Create(name, status->transform())->AddComponent<engine::Text>();
+    };
     view().m_enemyNameText = label("Name");
     view().m_hpText = label("Hp");
     view().m_attackText = label("Attack");
@@ -49,7 +52,8 @@ class EnemyDetailTest : public ::testing::Test {
   EnemyStatusView& view() { return *page->m_enemyStatusView; }
   static std::vector<std::shared_ptr<cIconKeysDataEnemy>> Icons(std::vector<int> ids) {
     std::vector<std::shared_ptr<cIconKeysDataEnemy>> out;
-    for (int id : ids) out.push_back(std::make_shared<cIconKeysDataEnemy>(eIconType::EnemyPicture, id, 100, eEnemyIconType::Default));
+    for (int id : ids)
+      out.push_back(std::make_shared<cIconKeysDataEnemy>(eIconType::EnemyPicture, id, 100, eEnemyIconType::Default));
     return out;
   }
   int Selected() const { return page->SelectedIcon() != nullptr ? page->SelectedIcon()->Id : 0; }

@@ -32,7 +32,8 @@ void WindowPageMapConfirm::Setup(engine::Ref<engine::GameObject> createMapObject
   m_createMapObject = std::move(createMapObject);
   m_mapManager = std::move(mapManager);
   m_mapObjects = std::move(mapObjects);
-  if (m_createMapObject != nullptr) m_parentOrigin = engine::Ref<engine::Transform>(m_createMapObject->transform()->parent());
+  if (m_createMapObject != nullptr)
+    m_parentOrigin = engine::Ref<engine::Transform>(m_createMapObject->transform()->parent());
   if (m_hideZone != nullptr) {
     const engine::Vector2 size = CanvasManager::CanvasSize;
     m_hideZone->SetLocalPosition({size.x * HideZoneScale, size.y * HideZoneScale, 0.f});
@@ -70,7 +71,8 @@ void WindowPageMapConfirm::OpenAction() {
   if (m_map != nullptr) m_map->SetParent(nullptr, false);
   if (m_createMapObject != nullptr) m_createMapObject->transform()->SetLocalPosition({});
   SetMask(engine::SpriteMaskInteraction::None);
-  if (engine::Ref<ScreenOutCoverManager> cover = ScreenOutCoverManager::Instance()) cover->SetActive(true, ScreenOutCoverOrder);
+  if (engine::Ref<ScreenOutCoverManager> cover = ScreenOutCoverManager::Instance())
+    cover->SetActive(true, ScreenOutCoverOrder);
   engine::Input::SetMultiTouchEnabled(true);
   if (ScrollCamera* camera = GetMainScrollCamera()) camera->Scroll(StartViewPoint(m_mapManager));
 }
@@ -91,7 +93,8 @@ void WindowPageMapConfirm::CloseAction() {
     m_createMapObject->transform()->SetLocalPosition({-at.x, -at.y, -at.z});
   }
   SetMask(engine::SpriteMaskInteraction::VisibleInsideMask);
-  if (engine::Ref<ScreenOutCoverManager> cover = ScreenOutCoverManager::Instance()) cover->SetActive(false, ScreenOutCoverOrder);
+  if (engine::Ref<ScreenOutCoverManager> cover = ScreenOutCoverManager::Instance())
+    cover->SetActive(false, ScreenOutCoverOrder);
   engine::Input::SetMultiTouchEnabled(false);
 }
 

@@ -96,11 +96,12 @@ engine::Ref<QuestDropIcon> cQuestDetailStory::AddIcon(const cReward& reward, boo
   icon->gameObject()->SetActive(true);
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   engine::Ref<cQuestDetailStory> self(this);
-  icon->Setup(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
-              [self](const std::shared_ptr<cIconKeysData>& data) {
-                if (self != nullptr) self->OnIconLongPress(data);
-              },
-              activeProbImage);
+  icon->Setup(
+      wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
+      [self](const std::shared_ptr<cIconKeysData>& data) {
+        if (self != nullptr) self->OnIconLongPress(data);
+      },
+      activeProbImage);
   m_createIcons.push_back(icon);
   return icon;
 }

@@ -28,7 +28,8 @@ void cQuestDetailSubSkillPrizeDialog::SetupRows(const QuestData& questData,
   m_contents.clear();
   std::shared_ptr<const cSubSkillPrizeTable> table =
       SubSkillPrizeTableDataBase::Instance()->GetPrizeTable(answer.tableId.value_or(""));
-  if (table == nullptr) engine::Debug::LogError("quest: the sub-skill prize table " + answer.tableId.value_or("") + " is unknown");
+  if (table == nullptr)
+    engine::Debug::LogError("quest: the sub-skill prize table " + answer.tableId.value_or("") + " is unknown");
   if (m_original == nullptr) return;
   m_original->gameObject()->SetActive(true);
   const AbilityDataBase& abilities = *AbilityDataBase::Instance();

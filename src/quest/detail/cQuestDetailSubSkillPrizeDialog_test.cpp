@@ -33,7 +33,9 @@ class SubSkillPrizeDialogTest : public quest_test::QuestWorld {
     dialog = obj->AddComponent<cQuestDetailSubSkillPrizeDialog>();
     dialog->m_parent = engine::GameObject::Create("List", obj->transform())->transform();
     engine::Ref<engine::GameObject> row = engine::GameObject::Create("Row", dialog->m_parent.get());
-    auto label = [&](const char* name) { return engine::GameObject::Create(name, row->transform())->AddComponent<engine::Text>(); };
+    auto label = [&](const char* name) {
+      return engine::GameObject::Create(name, row->transform())->AddComponent<engine::Text>();
+    };
     dialog->m_original = row->AddComponent<AttachAbilityContent>();
     dialog->m_original->m_name = label("Name");
     dialog->m_original->m_acquirableCountText = label("Acquirable");

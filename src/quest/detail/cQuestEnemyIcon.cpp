@@ -16,12 +16,13 @@ void cQuestEnemyIcon::Setup(const MapCreateElement::MapInformationData& info, in
     engine::Ref<cQuestEnemyIcon> self(this);
     engine::Ref<engine::Transform> view = m_unitView;
     const bool unknown = info.unknownFlag;
-    GameDataDrawCharacter::LoadEnemyUnitSDAsyncToUI(
-        info.enemyIndex, m_unitView, orderInLayer, [self, view, unknown](engine::Ref<engine::GameObject> figure) {
-          // The icon may have gone, or been set up again, while the figure loaded.
-          if (self == nullptr || view == nullptr || figure == nullptr) return;
-          self->OnFigureArrived(figure, unknown);
-        });
+    GameDataDrawCharacter::LoadEnemyUnitSDAsyncToUI(info.enemyIndex, m_unitView, orderInLayer,
+                                                    [self, view, unknown](engine::Ref<engine::GameObject> figure) {
+                                                      // The icon may have gone, or been set up again, while the figure
+                                                      // loaded.
+                                                      if (self == nullptr || view == nullptr || figure == nullptr) return;
+                                                      self->OnFigureArrived(figure, unknown);
+                                                    });
   }
   if (m_count != nullptr) m_count->SetText("×" + std::to_string(info.appCount));
   if (m_attribute != nullptr && m_enemyData != nullptr && m_enemyData->Attribute() != nullptr) {

@@ -157,7 +157,8 @@ void cQuestMapDetail::SetupPerfectReward(const QuestData& data) {
   }
   const cReward& reward = rewards.front();
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  std::optional<std::string> name = wallets != nullptr ? wallets->GetWalletName(reward.Category(), reward.Name()) : std::nullopt;
+  std::optional<std::string> name =
+      wallets != nullptr ? wallets->GetWalletName(reward.Category(), reward.Name()) : std::nullopt;
   m_perfectRewardText->SetText(engine::text::Format("{0}×{1}", name.value_or(reward.Name()), reward.Count()));
 }
 
@@ -175,7 +176,8 @@ void cQuestMapDetail::SetupDelegationButton(const QuestData& questData) {
                         EventDataBase::Instance()->IsTrainingEventForChapter(questData.Chapter());
   auto ticketText = [this](bool show) {
     if (m_delegationNotPossTicketText == nullptr) return;
-    m_delegationNotPossTicketText->SetText(cMessageExpand::GetMessage(eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET).message());
+    m_delegationNotPossTicketText->SetText(
+        cMessageExpand::GetMessage(eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET).message());
     m_delegationNotPossTicketText->gameObject()->SetActive(show);
   };
   SetActive(m_SpetialCharange, false);
@@ -261,7 +263,8 @@ void cQuestMapDetail::SetupQuest(const QuestData& questData) {
   if (questData.Category() == eQuestCategory::Event) {
     if (questData.IsDungeonAttack()) m_shiftDirection = -1;
   } else {
-    dungeon = questData.Category() == eQuestCategory::NormalDungeon || questData.Category() == eQuestCategory::PremiumDungeon;
+    dungeon =
+        questData.Category() == eQuestCategory::NormalDungeon || questData.Category() == eQuestCategory::PremiumDungeon;
     story = !dungeon;
   }
   if (m_addCostDetail != nullptr) m_addCostDetail->Setup(questData);
@@ -351,7 +354,8 @@ engine::Routine cQuestMapDetail::SetupMapData(int questDataIndex, engine::Ref<en
   return MapRoutine(engine::Ref<cQuestMapDetail>(this), questDataIndex, std::move(parent));
 }
 
-engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, int questId, engine::Ref<engine::Transform> parent) {
+engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, int questId,
+                                            engine::Ref<engine::Transform> parent) {
   if (self == nullptr) co_return;
   self->MapFadeIn();
   if (self->m_createMapObjects.count(questId) > 0) {
@@ -418,7 +422,8 @@ engine::Routine cQuestMapDetail::EnemyRoutine(engine::Ref<cQuestMapDetail> self,
   for (int enemyId : reader->GetAppEnemyIndexes()) {
     std::shared_ptr<const cEnemyData> enemy = GameDataFactory::Instance()->GetEnemyData(enemyId);
     if (enemy == nullptr || enemy->isUninvolved) continue;
-    auto key = std::make_shared<cIconKeysDataEnemy>(eIconType::EnemyPicture, enemyId, enemyRevision, eEnemyIconType::Default);
+    auto key =
+        std::make_shared<cIconKeysDataEnemy>(eIconType::EnemyPicture, enemyId, enemyRevision, eEnemyIconType::Default);
     self->m_allEnemyIconData.push_back(key);
     if (static_cast<int>(self->m_enemyIcons.size()) >= MAX_ENEMY_ICON_COUNT || self->m_originEnemyIcon == nullptr) continue;
     engine::Ref<EnemyIcon> icon = engine::Instantiate(self->m_originEnemyIcon, self->m_enemyIconScroll.get());

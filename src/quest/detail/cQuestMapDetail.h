@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
+#include "battle/scene/map/layout/MapLayoutController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "battle/hud/timeline/cTimelineFadeTracks.h"
-#include "battle/scene/map/layout/MapLayoutController.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/quest/QuestData.h"
@@ -72,7 +72,8 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
     engine::Ref<engine::GameObject> Obj;
   };
 
-  static std::shared_ptr<CoroutineRunner> Open(const std::string& path, std::function<void(engine::Ref<cQuestMapDetail>)> onComplete,
+  static std::shared_ptr<CoroutineRunner> Open(const std::string& path,
+                                               std::function<void(engine::Ref<cQuestMapDetail>)> onComplete,
                                                int orderInLayer, WindowPageManager::Adjunct adjunct);
   void SetupCanvasOrder(int orderInLayer);
   void SetCloseOnSortie(bool close) { m_closeOnSortie = close; }

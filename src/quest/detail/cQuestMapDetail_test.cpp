@@ -153,7 +153,8 @@ TEST_F(QuestDetailTest, MiniatureSpritesAndParticlesDrawAboveTheBackgroundInside
   EXPECT_EQ(ground->sortingOrder(), -5);
   EXPECT_EQ(road->sortingOrder(), 100);
   EXPECT_EQ(sparkRenderer->sortingOrder(), 100);
-  for (const auto& sprite : {ground, road}) EXPECT_EQ(sprite->maskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask);
+  for (const auto& sprite : {ground, road})
+    EXPECT_EQ(sprite->maskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask);
   EXPECT_EQ(detail->m_fadeBase->m_fadeObjects.size(), 2u);
   ASSERT_EQ(detail->m_fadeBase->m_fadeParticles.size(), 1u);
   EXPECT_EQ(detail->m_fadeBase->m_fadeParticles[0], spark);
@@ -172,8 +173,12 @@ TEST_F(QuestDetailTest, SortieHandsTheQuestBackUnlessTheCloseCheckRefuses) {
   Load();
   std::vector<std::pair<int, bool>> sorties;
   detail->SetCloseOnSortie(false);
-  detail->Setup(QuestDataBase::Instance()->GetDataFromId(51),
-                [&](const QuestData& q, bool, bool threeTimes) { sorties.push_back({q.Id(), threeTimes}); }, nullptr);
+  detail->Setup(
+      QuestDataBase::Instance()->GetDataFromId(51),
+      [&](const QuestData& q, bool, bool threeTimes) {
+        sorties.push_back({q.Id(), threeTimes});
+      },
+      nullptr);
   detail->OnSortieButton(false);
   detail->OnThreeTimesSortieButton(false);
   bool allow = false;

@@ -13,8 +13,8 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "server/access/ServerAccessManager.h"
+#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -148,8 +148,9 @@ void cQuestSortie::Refuse(cQuestSortieChecks::eRefusal refusal, const SortieFact
     case R::NotEnoughItem: {
       engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
       const std::string name =
-          wallets != nullptr && facts.item ? wallets->GetWalletName(facts.item->first, facts.item->second).value_or(facts.item->second)
-                                           : std::string();
+          wallets != nullptr && facts.item
+              ? wallets->GetWalletName(facts.item->first, facts.item->second).value_or(facts.item->second)
+              : std::string();
       WindowMessagePopupManager::OpenNotEnoughItem(PopupOrder, name, nullptr, clearOnClose);
       break;
     }
@@ -168,11 +169,14 @@ void cQuestSortie::Refuse(cQuestSortieChecks::eRefusal refusal, const SortieFact
       break;
     }
     case R::NotEnoughStamina:
-      WindowPurchaseStaminaConfirmPage::Open([self, isPlayScenario, acceptEmpty] {
-        if (self != nullptr) self->ActGameStart(isPlayScenario, acceptEmpty);
-      }, StaminaConfirmOrder, StaminaConfirmOrder, [self] {
-        if (self != nullptr) self->ClearBusy();
-      });
+      WindowPurchaseStaminaConfirmPage::Open(
+          [self, isPlayScenario, acceptEmpty] {
+            if (self != nullptr) self->ActGameStart(isPlayScenario, acceptEmpty);
+          },
+          StaminaConfirmOrder, StaminaConfirmOrder,
+          [self] {
+            if (self != nullptr) self->ClearBusy();
+          });
       break;
     case R::None: break;
   }
@@ -206,7 +210,8 @@ void cQuestSortie::RequestStart(bool isPlayScenario, int questMode) {
           if (self != nullptr) self->OnQuestStartFailed();
           return;
         }
-        const std::vector<ServerData::PlayerSubSkill>* subSkills = answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
+        const std::vector<ServerData::PlayerSubSkill>* subSkills =
+            answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
         GameScene::CallGameScene(questId, isPlayScenario, answer->txid, subSkills, false, false, true, questMode, nullptr);
       },
       // The access manager shows its own dialogs; the window must not stay locked behind them.

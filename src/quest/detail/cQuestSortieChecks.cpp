@@ -18,8 +18,8 @@ SortieFacts SortieFacts::FromAccount(const QuestData& quest, int deckNumber) {
   if (!facts.deckEmpty) {
     facts.deckAvgLevel = deck->GetAvgLevel();
     const auto& rental = user.FriendState.SelectedRentalUnit;
-    facts.deckHoldsRentalCard = user.FriendState.SelectedFriend != nullptr && rental != nullptr &&
-                                deck->ContainsUnitCard(rental->CharaId);
+    facts.deckHoldsRentalCard =
+        user.FriendState.SelectedFriend != nullptr && rental != nullptr && deck->ContainsUnitCard(rental->CharaId);
   }
   facts.stamina = user.StaminaLevel.Stamina();
   facts.recommendLevel = quest.RecommendLevel();

@@ -32,12 +32,12 @@ class cQuestSortieChecks {
  public:
   enum class eRefusal : int {
     None = 0,
-    TermOver,        // eMessage.TERM_IS_ALREADY_END
-    NotEnoughItem,   // the not-enough-item popup
-    DeckEmpty,       // eMessage.QUEST_ALERT_DECK_EMPTY
-    SameRentalUnit,  // eMessage.QUEST_START_WARNING_SAME_UNIT
-    LowLevel,        // eMessage.QUEST_ALERT_DECK_AVG_LEVEL, asked
-    NotEnoughStamina // the stamina recovery confirmation
+    TermOver,         // eMessage.TERM_IS_ALREADY_END
+    NotEnoughItem,    // the not-enough-item popup
+    DeckEmpty,        // eMessage.QUEST_ALERT_DECK_EMPTY
+    SameRentalUnit,   // eMessage.QUEST_START_WARNING_SAME_UNIT
+    LowLevel,         // eMessage.QUEST_ALERT_DECK_AVG_LEVEL, asked
+    NotEnoughStamina  // the stamina recovery confirmation
   };
 
   static int64_t Cost(const SortieFacts& facts, bool threeTimes) {

@@ -52,8 +52,7 @@ TEST(QuestSortieChecks, TheFirstRefusalInOrderWins) {
        true, false, R::None},
       {"stamina 10 against cost 10", [](SortieFacts&) {}, false, false, R::None},
       {"stamina 9 against cost 10", [](SortieFacts& f) { f.stamina = 9; }, false, false, R::NotEnoughStamina},
-      {"three times multiplies the stamina cost", [](SortieFacts& f) { f.stamina = 29; }, true, false,
-       R::NotEnoughStamina},
+      {"three times multiplies the stamina cost", [](SortieFacts& f) { f.stamina = 29; }, true, false, R::NotEnoughStamina},
       {"empty deck", [](SortieFacts& f) { f.deckEmpty = true; }, false, false, R::DeckEmpty},
       {"the rental's card in the deck comes before the level check",
        [](SortieFacts& f) {
@@ -62,10 +61,9 @@ TEST(QuestSortieChecks, TheFirstRefusalInOrderWins) {
        },
        false, false, R::SameRentalUnit},
       {"average 29 against 30 asks", [](SortieFacts& f) { f.deckAvgLevel = 29; }, false, false, R::LowLevel},
-      {"yes to the level question skips the level check", [](SortieFacts& f) { f.deckAvgLevel = 29; }, false, true,
+      {"yes to the level question skips the level check", [](SortieFacts& f) { f.deckAvgLevel = 29; }, false, true, R::None},
+      {"yes to the level question skips the empty-deck check too", [](SortieFacts& f) { f.deckEmpty = true; }, false, true,
        R::None},
-      {"yes to the level question skips the empty-deck check too", [](SortieFacts& f) { f.deckEmpty = true; }, false,
-       true, R::None},
       {"the rental check stays after a yes",
        [](SortieFacts& f) {
          f.deckHoldsRentalCard = true;

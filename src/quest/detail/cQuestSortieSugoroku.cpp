@@ -67,7 +67,8 @@ void cQuestSortieSugoroku::OnSortieButton(bool) {
         cQuestSortie::PopupOrder, cMessageExpand::GetMessage(eMessage::QUEST_ALERT_DECK_EMPTY),
         cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(), nullptr,
         [](engine::Ref<WindowMessagePopup> popup) {
-          if (popup != nullptr) popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main, false);
+          if (popup != nullptr)
+            popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main, false);
         });
     return;
   }

@@ -78,7 +78,8 @@ TEST(QuestSortieServerTest, AStartTheServerRefusesGivesTheButtonAndTheBackKeyBac
   EXPECT_TRUE(sortie->IsGameStarting()) << "busy while the request runs";
   sortie->GetBackAction()();
   EXPECT_EQ(backs, 0) << "back presses are swallowed while the request runs";
-  w.sender->Answer(pav::api::testing::FakeHttpSender::Reply(400, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
+  w.sender->Answer(
+      pav::api::testing::FakeHttpSender::Reply(400, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
   for (int i = 0; i < 10 && sortie->IsGameStarting(); ++i) w.pages.world.Step(1);
   EXPECT_FALSE(sortie->IsGameStarting());
   sortie->GetBackAction()();
@@ -145,10 +146,8 @@ TEST_F(QuestSortieTest, EveryRefusalOpensItsPopupAndClosingItGivesTheButtonBack)
     const char* button;
     bool onTop;
   };
-  for (const Case c : {Case{R::TermOver, "Window/OkButton", false},
-                       Case{R::NotEnoughItem, "Window/OkButton", false},
-                       Case{R::DeckEmpty, "Window/OkButton", false},
-                       Case{R::SameRentalUnit, "Window/OkButton", false},
+  for (const Case c : {Case{R::TermOver, "Window/OkButton", false}, Case{R::NotEnoughItem, "Window/OkButton", false},
+                       Case{R::DeckEmpty, "Window/OkButton", false}, Case{R::SameRentalUnit, "Window/OkButton", false},
                        Case{R::LowLevel, "Window/NoButton", true}}) {
     engine::Ref<SortieUnderTest> sortie = engine::GameObject::Create("Sortie")->AddComponent<SortieUnderTest>();
     sortie->RefuseWith(c.refusal);

@@ -26,17 +26,17 @@ void EveryonesKillChoreEvent::OpenRewardPopup(const std::vector<EveryonesKillRec
   for (const auto& reward : rewards) {
     list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Rid) : nullptr, reward.Value);
   }
-  auto created = WindowPageRewardItemViewBase::Open(
-      std::move(list), cMessageExpand::GetMessage(message), WindowPageRewardItemViewBase::ParentType::Main, sortingOrder,
-      [onCreated, onClosed](engine::Ref<WindowPageRewardItemViewBase> page) {
-        if (onCreated) onCreated();
-        if (page == nullptr) {
-          // No popup to wait on: the check goes on.
-          if (onClosed) onClosed();
-          return;
-        }
-        if (onClosed) page->AddFinishCloseFunction(onClosed);
-      });
+  auto created = WindowPageRewardItemViewBase::Open(std::move(list), cMessageExpand::GetMessage(message),
+                                                    WindowPageRewardItemViewBase::ParentType::Main, sortingOrder,
+                                                    [onCreated, onClosed](engine::Ref<WindowPageRewardItemViewBase> page) {
+                                                      if (onCreated) onCreated();
+                                                      if (page == nullptr) {
+                                                        // No popup to wait on: the check goes on.
+                                                        if (onClosed) onClosed();
+                                                        return;
+                                                      }
+                                                      if (onClosed) page->AddFinishCloseFunction(onClosed);
+                                                    });
   if (created == nullptr) {
     engine::Debug::LogError("everyone's kill: the reward popup could not be opened");
     if (onCreated) onCreated();

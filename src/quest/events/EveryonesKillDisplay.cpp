@@ -8,12 +8,9 @@ namespace EveryonesKillDisplay {
 
 int64_t Cap(eEveryonesKillEventRewardType kind) {
   switch (kind) {
-    case eEveryonesKillEventRewardType::EVERYONE_COUNT:
-      return 99'999'999'999;
-    case eEveryonesKillEventRewardType::TOTAL_COUNT:
-      return 999'999'999;
-    case eEveryonesKillEventRewardType::MAX_COUNT:
-      return 9'999;
+    case eEveryonesKillEventRewardType::EVERYONE_COUNT: return 99'999'999'999;
+    case eEveryonesKillEventRewardType::TOTAL_COUNT: return 999'999'999;
+    case eEveryonesKillEventRewardType::MAX_COUNT: return 9'999;
   }
   return 0;
 }
@@ -24,8 +21,8 @@ std::string CappedCount(eEveryonesKillEventRewardType kind, int64_t count) {
 
 }  // namespace EveryonesKillDisplay
 
-#include "engine/core/Debug.h"
 #include "account/possessions/cWalletManager.h"
+#include "engine/core/Debug.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysData.h"
 

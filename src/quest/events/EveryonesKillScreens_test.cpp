@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillDisplay.h"
-#include "server/api/records/client/OtherResponseData.h"
 #include "quest/events/cQuestEveryonesKillEventEpisode.h"
 #include "quest/events/cQuestEveryonesKillEventRewardPopup.h"
 #include "quest/events/cQuestEveryonesKillEventScore.h"
+#include "server/api/records/client/OtherResponseData.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
@@ -142,12 +142,13 @@ TEST_F(EveryonesKillScreensTest, LockedEpisodesHandTheirTextOnAndAReadOneSendsNo
   auto root = engine::GameObject::Create("Episode");
   auto episode = root->AddComponent<cQuestEveryonesKillEventEpisode>();
   episode->m_lockImage = root->AddComponent<engine::Image>();
-  for (const Case& c : {Case{eKillEventEpisodeLockReason::UnAlreadyRead, "read the story first"},
-                        Case{eKillEventEpisodeLockReason::UnRelease, "locked"},
-                        Case{eKillEventEpisodeLockReason::UnReleaseTime, "locked"},
-                        Case{eKillEventEpisodeLockReason::LessReleaseCount, "locked"}}) {
+  for (const Case& c :
+       {Case{eKillEventEpisodeLockReason::UnAlreadyRead, "read the story first"},
+        Case{eKillEventEpisodeLockReason::UnRelease, "locked"}, Case{eKillEventEpisodeLockReason::UnReleaseTime, "locked"},
+        Case{eKillEventEpisodeLockReason::LessReleaseCount, "locked"}}) {
     std::string shown;
-    episode->Setup("ep", 31, "ek_31", c.reason, {"s1"}, [&shown](std::string t) { shown = std::move(t); }, nullptr);
+    episode->Setup(
+        "ep", 31, "ek_31", c.reason, {"s1"}, [&shown](std::string t) { shown = std::move(t); }, nullptr);
     EXPECT_TRUE(episode->m_lockImage->gameObject()->activeSelf());
     episode->OnEpisodeSelect();
     EXPECT_EQ(shown, c.text) << static_cast<int>(c.reason);
@@ -158,8 +159,8 @@ TEST_F(EveryonesKillScreensTest, LockedEpisodesHandTheirTextOnAndAReadOneSendsNo
   story->IsAlreadyRead = true;
   UserData::Instance()->StoryState.Update({story});
   bool locked = false;
-  episode->Setup("ep", 31, "ek_31", eKillEventEpisodeLockReason::UnLock, {"s1"}, [&locked](std::string) { locked = true; },
-                 nullptr);
+  episode->Setup(
+      "ep", 31, "ek_31", eKillEventEpisodeLockReason::UnLock, {"s1"}, [&locked](std::string) { locked = true; }, nullptr);
   EXPECT_FALSE(episode->m_lockImage->gameObject()->activeSelf());
   episode->OnEpisodeSelect();
   w.world.Step(3);

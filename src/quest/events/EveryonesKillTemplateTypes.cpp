@@ -42,7 +42,8 @@ void RegisterEveryonesKillTemplateTypes() {
            "recycleScroll", [](P& c, engine::Ref<cPoolingScroll> v) { c.m_rewardScroll.recycleScroll = v; }),
        F::template Value<engine::Ref<engine::Transform>>(
            "contentRoot", [](P& c, engine::Ref<engine::Transform> v) { c.m_rewardScroll.contentRoot = v; }),
-       F::template Value<engine::Ref<C>>("contentPrefab", [](P& c, engine::Ref<C> v) { c.m_rewardScroll.contentPrefab = v; }),
+       F::template Value<engine::Ref<C>>("contentPrefab",
+                                         [](P& c, engine::Ref<C> v) { c.m_rewardScroll.contentPrefab = v; }),
        Member<P>("rewardToggleGroup", &P::m_rewardToggleGroup), Members<P>("rewardTabs", &P::m_rewardTabs),
        Member<P>("killCountText", &P::m_killCountText)});
 

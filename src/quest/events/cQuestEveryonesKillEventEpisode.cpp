@@ -45,9 +45,7 @@ void Episode::UpdateLockState(eKillEventEpisodeLockReason reason) {
 
 void Episode::OnEpisodeSelect() {
   switch (m_lockReason) {
-    case eKillEventEpisodeLockReason::UnLock:
-      CoroutineRunner::Run(PlayAdvScenario(engine::Ref<Episode>(this)));
-      return;
+    case eKillEventEpisodeLockReason::UnLock: CoroutineRunner::Run(PlayAdvScenario(engine::Ref<Episode>(this))); return;
     case eKillEventEpisodeLockReason::UnAlreadyRead:
       if (m_onLockEpisodeSelectCallback) {
         m_onLockEpisodeSelectCallback(EveryonesKillDisplay::BaseText(eMessage::QUEST_KILL_EVENT_UNALREADY_READ_EPISODE));

@@ -18,12 +18,9 @@ namespace {
 
 eMessage KillConditionMessage(KillKind kind) {
   switch (kind) {
-    case KillKind::EVERYONE_COUNT:
-      return eMessage::QUEST_KILL_EVENT_REWARD_COND_EVERYONES;
-    case KillKind::TOTAL_COUNT:
-      return eMessage::QUEST_KILL_EVENT_REWARD_COND_SELF_TOTAL;
-    case KillKind::MAX_COUNT:
-      return eMessage::QUEST_KILL_EVENT_REWARD_COND_SELF_MAX;
+    case KillKind::EVERYONE_COUNT: return eMessage::QUEST_KILL_EVENT_REWARD_COND_EVERYONES;
+    case KillKind::TOTAL_COUNT: return eMessage::QUEST_KILL_EVENT_REWARD_COND_SELF_TOTAL;
+    case KillKind::MAX_COUNT: return eMessage::QUEST_KILL_EVENT_REWARD_COND_SELF_MAX;
   }
   return eMessage::QUEST_KILL_EVENT_REWARD_COND_EVERYONES;
 }
@@ -33,14 +30,15 @@ eMessage KillConditionMessage(KillKind kind) {
 void cEveryonesKillEventRewardContent::Setup(const cEveryonesKillRewardScrollNode& node) {
   m_rewardData = node.Data.Reward;
   if (m_getRewardCondition != nullptr) {
-    m_getRewardCondition->SetText(
-        EveryonesKillDisplay::FormatOne(EveryonesKillDisplay::BaseText(KillConditionMessage(node.RewardType)), node.Data.TargetCount));
+    m_getRewardCondition->SetText(EveryonesKillDisplay::FormatOne(
+        EveryonesKillDisplay::BaseText(KillConditionMessage(node.RewardType)), node.Data.TargetCount));
   }
   if (m_rewardReceivedCover != nullptr) m_rewardReceivedCover->SetActive(node.IsRewardReceived);
   m_stringBuilder.clear();
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   if (!m_rewardData.Category().empty()) {
-    if (wallets != nullptr) m_stringBuilder = wallets->GetWalletName(m_rewardData.Category(), m_rewardData.Name()).value_or("");
+    if (wallets != nullptr)
+      m_stringBuilder = wallets->GetWalletName(m_rewardData.Category(), m_rewardData.Name()).value_or("");
     m_stringBuilder +=
         EveryonesKillDisplay::FormatOne(EveryonesKillDisplay::BaseText(eMessage::CROSS_COUNT), m_rewardData.Count());
     if (m_iconBase != nullptr && wallets != nullptr) {
@@ -50,7 +48,8 @@ void cEveryonesKillEventRewardContent::Setup(const cEveryonesKillRewardScrollNod
     }
   }
   if (m_rewardName != nullptr) {
-    m_rewardName->SetText(EveryonesKillDisplay::FormatOne(EveryonesKillDisplay::BaseText(eMessage::MISSION_REWARD), m_stringBuilder));
+    m_rewardName->SetText(
+        EveryonesKillDisplay::FormatOne(EveryonesKillDisplay::BaseText(eMessage::MISSION_REWARD), m_stringBuilder));
   }
 }
 
@@ -136,7 +135,8 @@ void Popup::SetRewardList() {
   if (m_sessionData == nullptr || !m_sessionData->EventData) return;
   engine::Vector2 size{};
   if (m_rewardScroll.contentPrefab != nullptr) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_rewardScroll.contentPrefab->transform())) size = rect->sizeDelta();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_rewardScroll.contentPrefab->transform()))
+      size = rect->sizeDelta();
   }
   for (const auto& [kind, rewards] : m_sessionData->EventData->GetRewardList()) {
     auto& nodes = m_rewardListNodes[kind];
@@ -162,7 +162,8 @@ void Popup::SwitchRewardType() {
   const auto it = m_rewardListNodes.find(m_rewardType);
   SetupScroll(it != m_rewardListNodes.end() ? it->second : std::vector<std::shared_ptr<cEveryonesKillRewardScrollNode>>{});
   if (m_killCountText != nullptr && m_sessionData != nullptr) {
-    m_killCountText->SetText(EveryonesKillDisplay::CappedCount(m_rewardType, m_sessionData->GetCheckKillCount(m_rewardType)));
+    m_killCountText->SetText(
+        EveryonesKillDisplay::CappedCount(m_rewardType, m_sessionData->GetCheckKillCount(m_rewardType)));
   }
 }
 

@@ -77,9 +77,9 @@ class cQuestEveryonesKillEventRewardPopup : public engine::Cloneable<cQuestEvery
 
   // Creates the popup, sets it up with the kind and the progress and opens it as a top popup
   // over a back panel.
-  static std::shared_ptr<CoroutineRunner> Open(eEveryonesKillEventRewardType kind,
-                                               std::shared_ptr<const EveryonesKillSessionData> sessionData,
-                                               std::function<void(engine::Ref<cQuestEveryonesKillEventRewardPopup>)> opened = nullptr);
+  static std::shared_ptr<CoroutineRunner> Open(
+      eEveryonesKillEventRewardType kind, std::shared_ptr<const EveryonesKillSessionData> sessionData,
+      std::function<void(engine::Ref<cQuestEveryonesKillEventRewardPopup>)> opened = nullptr);
 
   void Setup(eEveryonesKillEventRewardType kind, std::shared_ptr<const EveryonesKillSessionData> sessionData);
   void SetupRewardTab();

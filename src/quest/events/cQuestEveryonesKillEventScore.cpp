@@ -38,8 +38,7 @@ void cQuestEveryonesKillEventScore::Setup(eEveryonesKillEventRewardType kind,
       second = EveryonesKillDisplay::BaseText(eMessage::QUEST_KILL_EVENT_GET_REWARD_REMAIN_SECOND);
       firstArg = session.GetNextRewardRemainCount(kind).value_or(0);
       break;
-    case K::EVERYONE_COUNT:
-      break;
+    case K::EVERYONE_COUNT: break;
   }
   if (m_killScore != nullptr) m_killScore->SetText(EveryonesKillDisplay::CappedCount(kind, count));
   const EveryonesKillEventRewardData* next = session.GetNextReward(kind);

@@ -19,8 +19,8 @@ TEST_F(EntrancePagesTemplatesTest, TheEntranceHoldsEveryButtonThePageExpects) {
   ASSERT_NE(obj, nullptr);
   auto page = obj->GetComponent<cQuestStatePageEntrance>();
   ASSERT_NE(page, nullptr);
-  for (eQuestCategory category : {eQuestCategory::StoryNormal, eQuestCategory::BossChallenge, eQuestCategory::SpecialChallenge,
-                                  eQuestCategory::NormalDungeon, eQuestCategory::Daily})
+  for (eQuestCategory category : {eQuestCategory::StoryNormal, eQuestCategory::BossChallenge,
+                                  eQuestCategory::SpecialChallenge, eQuestCategory::NormalDungeon, eQuestCategory::Daily})
     EXPECT_NE(page->CategoryButton(category), nullptr) << static_cast<int>(category);
   for (const auto& entry : page->m_status) EXPECT_NE(entry->m_text, nullptr);
   ASSERT_NE(page->subStoryButton, nullptr);

@@ -7,8 +7,8 @@
 #include "quest/pages/main/cQuestStatePageMain.h"
 #include "quest/pages/substory/cQuestStatePageSubStory.h"
 #include "quest/state/QuestListTemplateTypes.h"
-#include "ui/widgets/standing/StandingPicture.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "ui/widgets/standing/StandingPicture.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ std::vector<engine::FieldSpec> MainPageFields() {
   using C = eQuestCategory;
   fields.push_back(Member<T>("sectionButton", &cQuestStatePageMain::m_sectionButton));
   fields.push_back(Member<T>("tab", &cQuestStatePageMain::m_tab));
-  fields.push_back(F::template Enum<C>("category",
-                                       {C::StoryNormal, C::StoryHard, C::Daily, C::SpecialChallenge},
+  fields.push_back(F::template Enum<C>("category", {C::StoryNormal, C::StoryHard, C::Daily, C::SpecialChallenge},
                                        [](T& c, C v) { c.m_category = v; }));
   fields.push_back(Member<T>("standingPicture", &cQuestStatePageMain::m_standingPicture));
   fields.push_back(Member<T>("standingPictureMessageText", &cQuestStatePageMain::m_standingPictureMessageText));
@@ -34,8 +33,8 @@ std::vector<engine::FieldSpec> MainPageFields() {
 }
 
 const std::vector<eQuestCategory> kEntranceCategories = {
-    eQuestCategory::StoryNormal,   eQuestCategory::StoryHard,      eQuestCategory::Daily,
-    eQuestCategory::Event,         eQuestCategory::BossChallenge,  eQuestCategory::NormalDungeon,
+    eQuestCategory::StoryNormal,    eQuestCategory::StoryHard,        eQuestCategory::Daily,
+    eQuestCategory::Event,          eQuestCategory::BossChallenge,    eQuestCategory::NormalDungeon,
     eQuestCategory::PremiumDungeon, eQuestCategory::SpecialChallenge, eQuestCategory::DungeonAttack};
 
 }  // namespace
@@ -77,7 +76,8 @@ void RegisterQuestEntrancePagesTemplateTypes() {
                     {G::None, G::Story, G::Daily, G::BossChallenge, G::Dungeon, G::SpecialChallenge, G::SubStory,
                      G::FirstTimeRecommended, G::Recommended, G::DungeonAttack},
                     [](T& c, G v) { c.message = v; }),
-         F::Enum<P::Target>("target", {P::Target::Any, P::Target::Android, P::Target::IOS, P::Target::WebGL, P::Target::AndroidOrIOS},
+         F::Enum<P::Target>("target",
+                            {P::Target::Any, P::Target::Android, P::Target::IOS, P::Target::WebGL, P::Target::AndroidOrIOS},
                             [](T& c, P::Target v) { c.platformCondition.target = v; }),
          F::Enum<P::R18>("r18", {P::R18::Any, P::R18::No, P::R18::Yes}, [](T& c, P::R18 v) { c.platformCondition.r18 = v; }),
          F::Enum<P::Store>("store", {P::Store::Any, P::Store::No, P::Store::Yes},
@@ -105,8 +105,8 @@ void RegisterQuestEntrancePagesTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "cQuestSectionToggleButton",
         {F::Value<engine::Ref<engine::Button>>("button", [](T& t, engine::Ref<engine::Button> b) { t.SetButton(b); }),
-         F::Value<bool>("isOnOnly", [](T& t, bool v) { t.SetIsOnOnly(v); }),
-         Members<T>("texts", &T::m_texts), Members<T>("percentTexts", &T::m_percentTexts)});
+         F::Value<bool>("isOnOnly", [](T& t, bool v) { t.SetIsOnOnly(v); }), Members<T>("texts", &T::m_texts),
+         Members<T>("percentTexts", &T::m_percentTexts)});
   }
   engine::ComponentRegistry::Register<cQuestStatePageMain>("cQuestStatePageMain", MainPageFields<cQuestStatePageMain>());
   {

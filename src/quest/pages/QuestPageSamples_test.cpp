@@ -66,7 +66,8 @@ TEST_F(QuestPageSamplesTest, TheBossPageShowsBothClosingEndlessQuestsThenTheHigh
   engine::Ref<engine::GameObject> root = engine::GameObject::Create("Quest_BossChallenge");
   auto page = root->AddComponent<cQuestStatePageBossChallenge>();
   page->m_contentOrigin = engine::GameObject::Create("Card", root->transform())->AddComponent<cQuestBossChallengeContent>();
-  page->m_endlessContentOrigin = engine::GameObject::Create("Endless", root->transform())->AddComponent<cQuestBossChallengeContent>();
+  page->m_endlessContentOrigin =
+      engine::GameObject::Create("Endless", root->transform())->AddComponent<cQuestBossChallengeContent>();
   page->Setup(0, 0, nullptr);
   std::vector<int> shown;
   for (const auto& card : page->Cards()) shown.push_back(card->Quest()->Id());

@@ -8,8 +8,8 @@
 #include "quest/pages/dungeon/cQuestStatePageDungeon.h"
 #include "quest/pages/dungeon/cQuestStatePageDungeonAttack.h"
 #include "quest/pages/event/QuestStatePageEventContent.h"
-#include "quest/pages/event/cTrainingEventQuestMapDetail.h"
 #include "quest/pages/event/cQuestStatePageEvent.h"
+#include "quest/pages/event/cTrainingEventQuestMapDetail.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterQuestPageTemplateTypes() {
@@ -65,13 +65,13 @@ void RegisterQuestPageTemplateTypes() {
          F::Value<O>("rewardBaseRoot", [](T& c, O v) { c.m_reward.m_rewardBaseRoot = v; }),
          F::Value<engine::Ref<engine::Image>>("rewardIcon",
                                               [](T& c, engine::Ref<engine::Image> v) { c.m_reward.m_rewardIcon = v; }),
-         F::Value<engine::Ref<engine::Text>>("rewardNum", [](T& c, engine::Ref<engine::Text> v) { c.m_reward.m_rewardNum = v; }),
+         F::Value<engine::Ref<engine::Text>>("rewardNum",
+                                             [](T& c, engine::Ref<engine::Text> v) { c.m_reward.m_rewardNum = v; }),
          F::Value<O>("firstRewardGetRoot", [](T& c, O v) { c.m_reward.m_firstRewardGetRoot = v; })});
     Allow<T>("Quest.BossChallenge.OnSortieButton", [](T& c) { c.OnSortieButton(); });
     Allow<T>("Quest.BossChallenge.OnDetailButton", [](T& c) { c.OnDetailButton(); });
     Allow<T>("Quest.BossChallenge.OnLevelSelectButton", [](T& c) { c.OnLevelSelectButton(); });
-    Allow<T>("Quest.BossChallenge.OnShopButton",
-             [](T& c, const engine::EventCall& call) { c.OnShopButton(call.argument); });
+    Allow<T>("Quest.BossChallenge.OnShopButton", [](T& c, const engine::EventCall& call) { c.OnShopButton(call.argument); });
   }
   {
     using T = cQuestStatePageBossChallenge;
@@ -84,8 +84,8 @@ void RegisterQuestPageTemplateTypes() {
   }
   {
     using T = cQuestBossChallengePopup;
-    engine::ComponentRegistry::Register<T>("cQuestBossChallengePopup", {Member<T>("contentOrigin", &T::m_contentOrigin),
-                                                                       Member<T>("scroll", &T::m_scroll)});
+    engine::ComponentRegistry::Register<T>(
+        "cQuestBossChallengePopup", {Member<T>("contentOrigin", &T::m_contentOrigin), Member<T>("scroll", &T::m_scroll)});
   }
   {
     using T = cQuestStatePageDungeon;
@@ -118,10 +118,9 @@ void RegisterQuestPageTemplateTypes() {
   }
   {
     using T = TrainingEventQuestMapDetailMenuToggle;
-    engine::ComponentRegistry::Register<T>(
-        "TrainingEventQuestMapDetailMenuToggle",
-        {Member<T>("rankText", &T::rankText), Member<T>("toggleButton", &T::toggleButton),
-         Member<T>("lockedButton", &T::lockedButton)});
+    engine::ComponentRegistry::Register<T>("TrainingEventQuestMapDetailMenuToggle",
+                                           {Member<T>("rankText", &T::rankText), Member<T>("toggleButton", &T::toggleButton),
+                                            Member<T>("lockedButton", &T::lockedButton)});
   }
   {
     using T = TrainingEventQuestMapDetailMenu;
@@ -143,9 +142,8 @@ void RegisterQuestPageTemplateTypes() {
   }
   {
     using T = cTrainingEventQuestContent;
-    engine::ComponentRegistry::Register<T>(
-        "cTrainingEventQuestContent",
-        {Member<T>("name", &T::m_name), Member<T>("stamina", &T::m_stamina), Member<T>("button", &T::m_button),
-         Member<T>("maxRankText", &T::maxRankText)});
+    engine::ComponentRegistry::Register<T>("cTrainingEventQuestContent",
+                                           {Member<T>("name", &T::m_name), Member<T>("stamina", &T::m_stamina),
+                                            Member<T>("button", &T::m_button), Member<T>("maxRankText", &T::maxRankText)});
   }
 }

@@ -40,15 +40,16 @@ class QuestPagesOpeningTest : public quest_test::QuestWorld {
   void SetUp() override {
     QuestWorld::SetUp();
     questroad_test::UseLocalSettings();
-    managers = uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::State});
+    managers =
+        uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::State});
     RegisterQuestTemplateTypes();
     RegisterMissionTemplateTypes();
     engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
     UserData::Instance()->MetaData->TutorialProgress = 9999;
     quests.table = {Quest(10300, eQuestCategory::BossChallenge, 0), Quest(10301, eQuestCategory::BossChallenge, 0),
-                    Quest(7601, eQuestCategory::NormalDungeon, 0), Quest(7701, eQuestCategory::PremiumDungeon, 0),
-                    Quest(7101, eQuestCategory::Event, 710), Quest(7201, eQuestCategory::Event, 720)};
+                    Quest(7601, eQuestCategory::NormalDungeon, 0),  Quest(7701, eQuestCategory::PremiumDungeon, 0),
+                    Quest(7101, eQuestCategory::Event, 710),        Quest(7201, eQuestCategory::Event, 720)};
     cEventData plain = Event(71, 710);
     plain.tag = "plain";
     plain.resource_id = "plain";
@@ -73,8 +74,8 @@ class QuestPagesOpeningTest : public quest_test::QuestWorld {
     engine::ComponentRegistry::Register<QuestPagesOpeningFailingBack>("QuestPagesOpeningFailingBack", {});
     engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("Event/" + resourceId));
     std::string error;
-    ASSERT_TRUE(builder.AddAsset("event_back.prefab",
-                                 R"({"name": "event_back", "components": [{"type": "QuestPagesOpeningFailingBack"}]})", &error))
+    ASSERT_TRUE(builder.AddAsset(
+        "event_back.prefab", R"({"name": "event_back", "components": [{"type": "QuestPagesOpeningFailingBack"}]})", &error))
         << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;

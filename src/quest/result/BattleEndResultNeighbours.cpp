@@ -19,10 +19,10 @@ void BattleEndResultNeighbours::OpenReplayResult(const QuestData* quest, bool vi
 std::shared_ptr<cResultData> BattleEndResultNeighbours::MakeResultData(const BattleResultRecord& record) {
   std::any additional;
   if (record.additional != nullptr) additional = record.additional;
-  auto data = std::make_shared<cResultData>(
-      record.callType, record.res, record.beforeExp.value_or(ServerData::ExpModule{}), record.deck, record.acquired,
-      record.beforeDeck, record.tryCount, record.level, record.onFinish, record.prevWallet, record.questMode,
-      std::move(additional), record.battleLogFileName.value_or(std::string()));
+  auto data = std::make_shared<cResultData>(record.callType, record.res, record.beforeExp.value_or(ServerData::ExpModule{}),
+                                            record.deck, record.acquired, record.beforeDeck, record.tryCount, record.level,
+                                            record.onFinish, record.prevWallet, record.questMode, std::move(additional),
+                                            record.battleLogFileName.value_or(std::string()));
   if (record.endlessData) data->SetEndlessData(record.endlessData->first, record.endlessData->second);
   if (record.killEventData) data->SetKillEventData(record.killEventData->first, record.killEventData->second);
   if (record.dungeonAttack) data->SetDungeonAttackData();

@@ -82,8 +82,7 @@ class NotingPages : public IResultPages {
   std::function<void()> next;
 
  private:
-  void Note(const std::string& page, const std::shared_ptr<cResultData>& data, PopupMessage m,
-            std::function<void()> end) {
+  void Note(const std::string& page, const std::shared_ptr<cResultData>& data, PopupMessage m, std::function<void()> end) {
     shown.push_back(page + (m ? " with " + std::to_string(static_cast<int>(*m)) : ""));
     last = data;
     next = std::move(end);

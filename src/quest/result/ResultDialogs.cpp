@@ -52,8 +52,8 @@ void ResultDialogs::OpenFollow(const std::string& playerCode, const std::string&
   };
   WindowMessagePopupManager::OpenFollowPopup(
       playerCode, nickname, order,
-      [order, finish] { WindowMessagePopupManager::OpenFollowingPopup(order, nullptr, nullptr, OnMain(finish)); },
-      finish, nullptr);
+      [order, finish] { WindowMessagePopupManager::OpenFollowingPopup(order, nullptr, nullptr, OnMain(finish)); }, finish,
+      nullptr);
 }
 
 void ResultDialogs::OpenMessage(eMessage message, int order, Done closed) {
@@ -100,7 +100,13 @@ void ResultDialogs::OpenRewardView(Rewards rewards, eMessage message, ParentType
 
 void ResultDialogs::OpenShareConfirm(int order, eMessage message, std::function<void(bool)> answered) {
   WindowMessagePopupManager::OpenResultBattleLogShareConfirm(
-      order, message, [answered] { if (answered) answered(true); }, [answered] { if (answered) answered(false); });
+      order, message,
+      [answered] {
+        if (answered) answered(true);
+      },
+      [answered] {
+        if (answered) answered(false);
+      });
 }
 
 void ResultDialogs::ShareBattleLog(const std::string& fileName, Done done) {
@@ -111,8 +117,14 @@ void ResultDialogs::ShareBattleLog(const std::string& fileName, Done done) {
     return;
   }
   // Errors are the access manager's; the offer ends either way.
-  access->ShareBattleLog(fileName, true, std::nullopt, [done](auto) { if (done) done(); },
-                         [done](auto&&...) { if (done) done(); });
+  access->ShareBattleLog(
+      fileName, true, std::nullopt,
+      [done](auto) {
+        if (done) done();
+      },
+      [done](auto&&...) {
+        if (done) done();
+      });
 }
 
 void ResultDialogs::OpenShared(int order, Done closed) {
@@ -134,8 +146,13 @@ void ResultDialogs::ConfirmGrowChara(
     return;
   }
   access->ConfirmGrowChara(
-      eventId, [done](std::shared_ptr<ServerData::ConfirmGrowCharaResponseData> answer) { if (done) done(answer); },
-      [done](auto&&...) { if (done) done(nullptr); });
+      eventId,
+      [done](std::shared_ptr<ServerData::ConfirmGrowCharaResponseData> answer) {
+        if (done) done(answer);
+      },
+      [done](auto&&...) {
+        if (done) done(nullptr);
+      });
 }
 
 void ResultDialogs::OpenHelp(const std::string& helpId, Done complete) {
@@ -197,9 +214,9 @@ void ResultDialogs::OpenRetireConfirm(int order, eMessage message, Done yes) {
   WindowMessagePopupManager::OpenRetireConfirmPopup(order, std::move(yes), nullptr, cMessageExpand::GetMessage(message));
 }
 
-void ResultDialogs::StartQuestAndBattle(int questId, int deckNumber, std::optional<std::string> friendCode,
-                                        int questMode, std::optional<std::vector<int>> trainingMenu, bool playScenario,
-                                        bool isReplay, bool useReplayUnit) {
+void ResultDialogs::StartQuestAndBattle(int questId, int deckNumber, std::optional<std::string> friendCode, int questMode,
+                                        std::optional<std::vector<int>> trainingMenu, bool playScenario, bool isReplay,
+                                        bool useReplayUnit) {
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
   if (access == nullptr) {
     engine::Debug::LogError("result: no server access to start the quest again");
@@ -207,11 +224,13 @@ void ResultDialogs::StartQuestAndBattle(int questId, int deckNumber, std::option
   }
   access->StartQuest(
       questId, deckNumber, friendCode, questMode,
-      [questId, playScenario, isReplay, useReplayUnit, questMode](std::shared_ptr<ServerData::StartQuestResponseData> answer) {
+      [questId, playScenario, isReplay, useReplayUnit,
+       questMode](std::shared_ptr<ServerData::StartQuestResponseData> answer) {
         if (answer == nullptr) return;
-        const std::vector<ServerData::PlayerSubSkill>* subSkills = answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
-        GameScene::CallGameScene(questId, playScenario, answer->txid, subSkills, isReplay, useReplayUnit, false,
-                                 questMode, nullptr);
+        const std::vector<ServerData::PlayerSubSkill>* subSkills =
+            answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
+        GameScene::CallGameScene(questId, playScenario, answer->txid, subSkills, isReplay, useReplayUnit, false, questMode,
+                                 nullptr);
       },
       nullptr, std::move(trainingMenu));
 }

@@ -42,7 +42,8 @@ class ResultDialogs {
   virtual void OpenShared(int order, Done closed);
   // Fire and forget, errors ignored, no connecting cover.
   virtual void StorePrefs(const Prefs& prefs);
-  virtual void ConfirmGrowChara(int eventId, std::function<void(std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData>)> done);
+  virtual void ConfirmGrowChara(int eventId,
+                                std::function<void(std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData>)> done);
   virtual void OpenHelp(const std::string& helpId, Done complete);
   virtual bool HasHelp(const std::string& helpId) const;
   virtual bool IsEndTutorial() const;

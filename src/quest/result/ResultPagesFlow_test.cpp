@@ -3,9 +3,9 @@
 #include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
+#include "boot/jumps/StateCommandKinds.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
-#include "boot/jumps/StateCommandKinds.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
@@ -112,7 +112,8 @@ TEST_F(ResultPagesTest, ADungeonVictoryWithOnlyUnitRewardsCutsItsAnimationAtTheC
   page->SetDialogs(dialogs);
   page->m_animationAssets.push_back({3, Timeline(*page->gameObject(), "Star3", 30.0)});
   page->m_contentParent = engine::GameObject::Create("Lines", page->transform());
-  page->m_originalContent = engine::GameObject::Create("Line", page->m_contentParent->transform())->AddComponent<engine::Text>();
+  page->m_originalContent =
+      engine::GameObject::Create("Line", page->m_contentParent->transform())->AddComponent<engine::Text>();
   page->Setup(true, [this] { ++finished; });
   page->SetResultRewardText({});
   EXPECT_FALSE(page->IsContentAdd());
@@ -156,7 +157,8 @@ class DefeatTest : public ResultPagesTest {
   }
   void TearDown() override { ServiceLocator::Unbind<ISugorokuScene>(); }
 
-  engine::Ref<WindowPageResultDefeat> Defeat(std::shared_ptr<cResultData> data, std::optional<eMessage> popup = std::nullopt) {
+  engine::Ref<WindowPageResultDefeat> Defeat(std::shared_ptr<cResultData> data,
+                                             std::optional<eMessage> popup = std::nullopt) {
     auto page = engine::GameObject::Create("Defeat")->AddComponent<WindowPageResultDefeat>();
     page->SetDialogs(dialogs);
     page->m_reinforce = engine::GameObject::Create("Reinforce", page->transform());
@@ -178,7 +180,8 @@ TEST_F(DefeatTest, BeforeTheTutorialsEndNeitherReinforceNorRetryIsOffered) {
   // The battle-log message comes over the page.
   Defeat(Record(eResultPagePrefabData::Defeat, std::make_shared<ServerData::FinishQuestResponseData>()),
          eMessage::BATTLE_LOG_SIZE_OVER);
-  EXPECT_EQ(dialogs->asked.back(), "message " + std::to_string(static_cast<int>(eMessage::BATTLE_LOG_SIZE_OVER)) + " at 1100");
+  EXPECT_EQ(dialogs->asked.back(),
+            "message " + std::to_string(static_cast<int>(eMessage::BATTLE_LOG_SIZE_OVER)) + " at 1100");
 }
 
 TEST_F(DefeatTest, ABoardGameRetryGoesBackToTheBoardGameWithoutAQuestStart) {
@@ -198,7 +201,8 @@ TEST_F(DefeatTest, RetireAsksOnlyWhenTheRecordNamesAConfirmation) {
   boss->SetRetireConfirmMessage(eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM);
   auto asked = Defeat(boss);
   asked->OnRetireButton();
-  const std::string question = "retire? " + std::to_string(static_cast<int>(eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM)) + " at 50";
+  const std::string question =
+      "retire? " + std::to_string(static_cast<int>(eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM)) + " at 50";
   EXPECT_EQ(dialogs->asked.back(), question);
   EXPECT_TRUE(boardGame->asked.empty());
   EXPECT_TRUE(dialogs->End(question));
@@ -337,7 +341,8 @@ TEST(CheckPointPopup, RowsAreTheBeginningThenThePassedCheckPointsLargestFirst) {
     int named;
     std::vector<int> rows;
   };
-  for (const Case& c : {Case{350, 300, {0, 300, 100}}, Case{300, 300, {0, 300, 100}}, Case{0, 0, {0}}, Case{900, 500, {0, 500, 300, 100}}}) {
+  for (const Case& c :
+       {Case{350, 300, {0, 300, 100}}, Case{300, 300, {0, 300, 100}}, Case{0, 0, {0}}, Case{900, 500, {0, 500, 300, 100}}}) {
     best->ec_best_score = c.best;
     const QuestData quest(row, best);
     EXPECT_EQ(quest.IsPassedCheckPointTargetCount(), c.named) << c.best;
@@ -353,7 +358,9 @@ TEST(CheckPointPopup, RowsAreTheBeginningThenThePassedCheckPointsLargestFirst) {
   popup->m_contentScroll.ContentPrefab->m_sprite = "checkpoint";
   popup->m_contentScroll.ContentPrefab->m_firstSprite = "first";
   std::vector<int> chosen;
-  popup->OnContentsButtonCallback = [&chosen](std::shared_ptr<cTargetCheckPointNode> node) { chosen.push_back(node->SkipTargetNum); };
+  popup->OnContentsButtonCallback = [&chosen](std::shared_ptr<cTargetCheckPointNode> node) {
+    chosen.push_back(node->SkipTargetNum);
+  };
   popup->Setup(MessageData(nullptr, {}), QuestData(row, best));
   ASSERT_EQ(popup->Rows().size(), 3u);
   EXPECT_FALSE(popup->m_contentScroll.ContentPrefab->gameObject()->activeSelf());

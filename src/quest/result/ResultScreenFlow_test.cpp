@@ -40,8 +40,8 @@ class ResultScreenFlowTest : public ::testing::Test {
 };
 
 TEST_F(ResultScreenFlowTest, AVictoryRecordShowsTheVictoryPageThenTheSummaryUnderItsCover) {
-  auto data = result_test::Record(eResultPagePrefabData::Victory, std::make_shared<ServerData::FinishQuestResponseData>(),
-                                  1, &finished);
+  auto data = result_test::Record(eResultPagePrefabData::Victory, std::make_shared<ServerData::FinishQuestResponseData>(), 1,
+                                  &finished);
   WindowPageResult::OpenResult(data, eMessage::BATTLE_LOG_SIZE_OVER);
   pages.world.Step(2);
   EXPECT_EQ(Count<WindowPageResultVictory>(), 1);

@@ -1,23 +1,23 @@
 #include "quest/result/ResultTemplateTypes.h"
 
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
-#include "quest/result/WindowPageResultReplay.h"
-#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "quest/result/WindowPageResult.h"
+#include "quest/result/WindowPageResultReplay.h"
 #include "quest/result/WindowPageResultSummary.h"
-#include "quest/skip/WindowPageResultSummaryDelegate.h"
 #include "quest/result/cResultRetryConfirm.h"
 #include "quest/result/defeat/WindowPageResultDefeat.h"
 #include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"
 #include "quest/result/killcount/WindowPageResultTargetCount.h"
 #include "quest/result/victory/WindowPageResultVictory.h"
+#include "quest/skip/WindowPageResultSummaryDelegate.h"
 #include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-using template_registration::Member;
 using template_registration::Allow;
+using template_registration::Member;
 
 // A victory page's animation sets as two lists of the same length: the star counts and their timelines.
 template <class T>
@@ -36,7 +36,6 @@ engine::FieldSpec Animations() {
         for (std::size_t i = 0; i < a.size(); ++i) c.m_animationAssets[i].animation = a[i];
       });
 }
-
 
 void RegisterViews() {
   {
@@ -68,15 +67,25 @@ void RegisterViews() {
 // The summary's fields, shared by the skip summary that derives from it.
 template <class T>
 std::vector<engine::FieldSpec> SummaryFields() {
-  return {Member<T>("gold", &T::m_gold), Member<T>("userView", &T::m_userView), Member<T>("unit", &T::m_unit),
-         Member<T>("viewOrigin", &T::m_viewOrigin), Member<T>("rewardRoot", &T::m_rewardRoot),
-         Member<T>("rewardContent", &T::m_rewardContent), Member<T>("resultItemIcon", &T::m_resultItemIcon),
-         Member<T>("resultItemContentText", &T::m_resultItemContentText), Member<T>("skillRewardRoot", &T::m_skillRewardRoot),
-         Member<T>("skillRewardContent", &T::m_skillRewardContent), Member<T>("resultSkillIcon", &T::m_resultSkillIcon),
-         Member<T>("resultSkillContentText", &T::m_resultSkillContentText), Member<T>("delegateField", &T::m_delegateField),
-         Member<T>("delegateNum", &T::m_delegateNum), Member<T>("animation", &T::m_animation),
-         Member<T>("skipButton", &T::m_skipButton), Member<T>("nextButton", &T::m_nextButton),
-         Member<T>("levelUpEffect", &T::m_LevelUpEffect), Member<T>("trainingView", &T::m_trainingView)};
+  return {Member<T>("gold", &T::m_gold),
+          Member<T>("userView", &T::m_userView),
+          Member<T>("unit", &T::m_unit),
+          Member<T>("viewOrigin", &T::m_viewOrigin),
+          Member<T>("rewardRoot", &T::m_rewardRoot),
+          Member<T>("rewardContent", &T::m_rewardContent),
+          Member<T>("resultItemIcon", &T::m_resultItemIcon),
+          Member<T>("resultItemContentText", &T::m_resultItemContentText),
+          Member<T>("skillRewardRoot", &T::m_skillRewardRoot),
+          Member<T>("skillRewardContent", &T::m_skillRewardContent),
+          Member<T>("resultSkillIcon", &T::m_resultSkillIcon),
+          Member<T>("resultSkillContentText", &T::m_resultSkillContentText),
+          Member<T>("delegateField", &T::m_delegateField),
+          Member<T>("delegateNum", &T::m_delegateNum),
+          Member<T>("animation", &T::m_animation),
+          Member<T>("skipButton", &T::m_skipButton),
+          Member<T>("nextButton", &T::m_nextButton),
+          Member<T>("levelUpEffect", &T::m_LevelUpEffect),
+          Member<T>("trainingView", &T::m_trainingView)};
 }
 
 void RegisterPages() {
@@ -84,26 +93,25 @@ void RegisterPages() {
     using T = WindowPageResultSummary;
     engine::ComponentRegistry::Register<T>("WindowPageResultSummary", SummaryFields<T>());
     engine::ComponentRegistry::Register<WindowPageResultSummaryDelegate>("WindowPageResultSummaryDelegate",
-                                                                        SummaryFields<WindowPageResultSummaryDelegate>());
+                                                                         SummaryFields<WindowPageResultSummaryDelegate>());
     Allow<T>("Result.Summary.OnSkipButton", [](T& c) { c.OnSkipButton(); });
     Allow<T>("Result.Summary.OnDecideButton", [](T& c) { c.OnDecideButton(); });
   }
   {
     using T = WindowPageResultVictory;
-    engine::ComponentRegistry::Register<T>(
-        "WindowPageResultVictory",
-        {AnimationRanks<T>(), Animations<T>()});
+    engine::ComponentRegistry::Register<T>("WindowPageResultVictory", {AnimationRanks<T>(), Animations<T>()});
   }
   {
     using T = WindowPageDungeonAttackResultVictory;
     engine::ComponentRegistry::Register<T>(
         "WindowPageDungeonAttackResultVictory",
-        {AnimationRanks<T>(), Animations<T>(),
-         Member<T>("originalContent", &T::m_originalContent), Member<T>("contentParent", &T::m_contentParent)});
+        {AnimationRanks<T>(), Animations<T>(), Member<T>("originalContent", &T::m_originalContent),
+         Member<T>("contentParent", &T::m_contentParent)});
   }
   {
     using T = WindowPageResultTrainingEventVictory;
-    engine::ComponentRegistry::Register<T>("WindowPageResultTrainingEventVictory", {Member<T>("animation", &T::m_animation)});
+    engine::ComponentRegistry::Register<T>("WindowPageResultTrainingEventVictory",
+                                           {Member<T>("animation", &T::m_animation)});
   }
   {
     using T = WindowPageResultDefeat;
@@ -125,8 +133,9 @@ void RegisterPages() {
         {Member<T>("killCountText", &T::m_killCountText), Member<T>("formulaText", &T::m_killCountFormulaText),
          Member<T>("animation", &T::m_animation), Member<T>("newRecordAnimation", &T::m_newRecordAnimation),
          Member<T>("nextButtonRoot", &T::m_nextButtonRoot), Member<T>("battleEndSprite", &T::m_battleEndSprite),
-         F::List<engine::Ref<engine::Image>>("resultLogoImages",
-                                             [](T& c, std::vector<engine::Ref<engine::Image>> v) { c.m_resultLogoImages = std::move(v); })});
+         F::List<engine::Ref<engine::Image>>("resultLogoImages", [](T& c, std::vector<engine::Ref<engine::Image>> v) {
+           c.m_resultLogoImages = std::move(v);
+         })});
     Allow<T>("Result.TargetCount.OnNextButton", [](T& c) { c.OnNextButton(); });
   }
   {
@@ -142,9 +151,12 @@ void RegisterPages() {
     engine::ComponentRegistry::Register<T>(
         "WindowEndlessAttackSkipPopup",
         {Member<T>("titleText", &T::m_titleText), Member<T>("messageText", &T::m_messageText),
-         F::Value<engine::Ref<cPoolingScroll>>("recycleScroll", [](T& c, engine::Ref<cPoolingScroll> v) { c.m_contentScroll.RecycleScroll = v; }),
-         F::Value<engine::Ref<engine::GameObject>>("contentRoot", [](T& c, engine::Ref<engine::GameObject> v) { c.m_contentScroll.ContentRoot = v; }),
-         F::Value<engine::Ref<cTargetCheckPointContent>>("contentPrefab", [](T& c, engine::Ref<cTargetCheckPointContent> v) { c.m_contentScroll.ContentPrefab = v; }),
+         F::Value<engine::Ref<cPoolingScroll>>(
+             "recycleScroll", [](T& c, engine::Ref<cPoolingScroll> v) { c.m_contentScroll.RecycleScroll = v; }),
+         F::Value<engine::Ref<engine::GameObject>>(
+             "contentRoot", [](T& c, engine::Ref<engine::GameObject> v) { c.m_contentScroll.ContentRoot = v; }),
+         F::Value<engine::Ref<cTargetCheckPointContent>>(
+             "contentPrefab", [](T& c, engine::Ref<cTargetCheckPointContent> v) { c.m_contentScroll.ContentPrefab = v; }),
          Member<T>("canvasOrderController", &T::m_canvasOrderController)});
   }
   {

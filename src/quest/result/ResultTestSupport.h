@@ -47,7 +47,8 @@ class RecordingDialogs : public ResultDialogs {
   void ShareBattleLog(const std::string& fileName, Done done) override { Keep("share " + fileName, std::move(done)); }
   void OpenShared(int, Done closed) override { Keep("shared", std::move(closed)); }
   void StorePrefs(const Prefs&) override { asked.push_back("prefs"); }
-  void ConfirmGrowChara(int eventId, std::function<void(std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData>)> done) override {
+  void ConfirmGrowChara(int eventId,
+                        std::function<void(std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData>)> done) override {
     Keep("grow " + std::to_string(eventId), [done] { done(nullptr); });
   }
   void OpenHelp(const std::string& helpId, Done complete) override { Keep("help " + helpId, std::move(complete)); }
@@ -57,7 +58,9 @@ class RecordingDialogs : public ResultDialogs {
     Keep("max warning at " + std::to_string(order), std::move(onOk));
     if (created) created();
   }
-  void OpenOk(eMessage message, Done decide) override { Keep("ok " + std::to_string(static_cast<int>(message)), std::move(decide)); }
+  void OpenOk(eMessage message, Done decide) override {
+    Keep("ok " + std::to_string(static_cast<int>(message)), std::move(decide));
+  }
   void OpenBattleRetry(int order, Done yes) override { Keep("retry? at " + std::to_string(order), std::move(yes)); }
   void OpenRetireConfirm(int order, eMessage message, Done yes) override {
     Keep("retire? " + std::to_string(static_cast<int>(message)) + " at " + std::to_string(order), std::move(yes));

@@ -13,8 +13,8 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/cResultRetryConfirm.h"
 #include "quest/result/victory/ResultCanvas.h"
-#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "server/access/ServerAccessManager.h"
+#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/cPageTemplateLoader.h"
@@ -147,12 +147,13 @@ void WindowPageResult::Retry(bool isStamina) {
   const QuestData quest = QuestDataBase::Instance()->GetDataFromId(questId);
   engine::Ref<WindowPageResult> self(this);
   if (!quest.IsWithinPlayableTerm()) {
-    WindowMessagePopupManager::BaseOkWindow(1400, cMessageExpand::GetMessage(eMessage::TERM_IS_ALREADY_END),
-                                            cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
-                                            [self] {
-                                              if (self != nullptr) self->OnClose();
-                                            },
-                                            nullptr);
+    WindowMessagePopupManager::BaseOkWindow(
+        1400, cMessageExpand::GetMessage(eMessage::TERM_IS_ALREADY_END),
+        cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+        [self] {
+          if (self != nullptr) self->OnClose();
+        },
+        nullptr);
     return;
   }
   if (isStamina) {
@@ -166,9 +167,11 @@ void WindowPageResult::Retry(bool isStamina) {
         return;
       }
     } else if (UserData::Instance()->StaminaLevel.Stamina() < quest.mana()) {
-      WindowPurchaseStaminaConfirmPage::Open([self] {
-        if (self != nullptr) self->Retry(true);
-      }, 610, 610, nullptr, WindowPageController::ParentType::Result);
+      WindowPurchaseStaminaConfirmPage::Open(
+          [self] {
+            if (self != nullptr) self->Retry(true);
+          },
+          610, 610, nullptr, WindowPageController::ParentType::Result);
       return;
     }
   }
@@ -208,7 +211,8 @@ void WindowPageResult::GoBattle() {
           UserData::Instance()->FriendState.ClearNotFollowingFriends();
           engine::Destroy(self->gameObject());
         }
-        const std::vector<ServerData::PlayerSubSkill>* subSkills = answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
+        const std::vector<ServerData::PlayerSubSkill>* subSkills =
+            answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
         GameScene::CallGameScene(questId, false, answer->txid, subSkills, false, false, true, 0, nullptr);
       },
       nullptr);

@@ -148,8 +148,8 @@ void WindowPageResultSummary::SetupRewards() {
   ClearIcons();
   if (m_data == nullptr || m_data->Res == nullptr) return;
   const QuestData quest = QuestDataBase::Instance()->GetDataFromId(m_data->Res->quest_id);
-  const std::vector<cProbabilityReward> clearRewards = quest.IsValid() ? quest.GetClearRewardArrays()
-                                                                        : std::vector<cProbabilityReward>{};
+  const std::vector<cProbabilityReward> clearRewards =
+      quest.IsValid() ? quest.GetClearRewardArrays() : std::vector<cProbabilityReward>{};
   if (IsPartialSkip()) ShowOf(m_resultItemContentText, true);
   if (m_resultItemIcon == nullptr || m_rewardContent == nullptr) return;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();

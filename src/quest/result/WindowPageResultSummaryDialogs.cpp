@@ -105,7 +105,8 @@ engine::Routine WindowPageResultSummary::ShowEveryonesKillEventRewardDialog(Self
   if (rewards.empty() || !Alive(self)) co_return;
   ResultDialogs::Rewards list;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  for (const auto& reward : rewards) list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Rid) : nullptr, reward.Value);
+  for (const auto& reward : rewards)
+    list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Rid) : nullptr, reward.Value);
   auto done = std::make_shared<bool>(false);
   self->Dialogs().SetCover(true);
   auto dialogs = self->m_dialogs;
@@ -165,8 +166,8 @@ engine::Routine WindowPageResultSummary::ShowEventGetCharacterReward(Self self, 
   std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData> growth = cResultData::GrowthConfirmation(*self->m_data);
   if (growth == nullptr || !growth->achievedList) co_return;
   std::vector<const EventCharacterGrowthData*> units;
-  for (const EventCharacterGrowthData* record : events.FindEventCharacterGrowthData(
-           std::vector<int>(growth->achievedList->begin(), growth->achievedList->end()))) {
+  for (const EventCharacterGrowthData* record :
+       events.FindEventCharacterGrowthData(std::vector<int>(growth->achievedList->begin(), growth->achievedList->end()))) {
     if (record != nullptr && record->IsGetDungeonAttackRewardCharacter()) units.push_back(record);
   }
   if (units.empty()) co_return;

@@ -133,7 +133,8 @@ TEST_F(SummaryTest, ASkipThatRanFewerTimesThanAskedShowsThePartialNote) {
     bool skills;
     bool note;
   };
-  for (const Case& c : {Case{5, 3, false, true}, Case{5, 5, false, false}, Case{5, 3, true, true}, Case{5, 5, true, false}}) {
+  for (const Case& c :
+       {Case{5, 3, false, true}, Case{5, 5, false, false}, Case{5, 3, true, true}, Case{5, 5, true, false}}) {
     SCOPED_TRACE(std::to_string(c.asked) + "/" + std::to_string(c.executed) + (c.skills ? " skills" : ""));
     page->m_resultItemContentText->gameObject()->SetActive(false);
     page->m_resultSkillContentText->gameObject()->SetActive(false);
@@ -298,7 +299,8 @@ TEST_F(SummaryTest, AnIncompleteSkipShowsTheReturnedCostsBeforeTheEnd) {
   page->Setup(Record(eResultPagePrefabData::Delegate, SkipAnswer(1), 4), std::nullopt, nullptr);
   page->ShowOtherDialog();
   tables.w.world.Step(3);
-  const std::string view = "rewards " + std::to_string(static_cast<int>(eMessage::QUEST_DELEGATE_CANCEL_REWARD)) + " at 1600";
+  const std::string view =
+      "rewards " + std::to_string(static_cast<int>(eMessage::QUEST_DELEGATE_CANCEL_REWARD)) + " at 1600";
   ASSERT_EQ(dialogs->asked.back(), view);
   EXPECT_EQ(dialogs->rewardCounts.back(), " 3") << "three skip tickets";
   EXPECT_FALSE(page->EndAllDialog());
@@ -468,7 +470,8 @@ TEST(ResultDialogsTest, AWarningThatCannotBeCreatedStillClosesAndRunsTheCloseAct
   }
   int closedPage = 0;
   int closeAction = 0;
-  ResultDialogs::Default()->OpenItemMaxWarning(3000, [&] { ++closeAction; }, [&] { ++closedPage; });
+  ResultDialogs::Default()->OpenItemMaxWarning(
+      3000, [&] { ++closeAction; }, [&] { ++closedPage; });
   world.StepUntil([&] { return closeAction > 0; }, 60);
   world.Step(5);
   EXPECT_EQ(closedPage, 1);

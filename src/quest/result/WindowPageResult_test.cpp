@@ -13,7 +13,9 @@ namespace {
 // Records the pages asked for; a test ends each page itself.
 class RecordingResultPages : public IResultPages {
  public:
-  void ShowVictory(const std::shared_ptr<cResultData>&, std::function<void()> finish) override { Note("victory", std::nullopt, finish); }
+  void ShowVictory(const std::shared_ptr<cResultData>&, std::function<void()> finish) override {
+    Note("victory", std::nullopt, finish);
+  }
   void ShowTargetCount(const std::shared_ptr<cResultData>&, PopupMessage m, std::function<void()> finish) override {
     Note("kill", m, finish);
   }
@@ -52,9 +54,9 @@ class ResultFlowTest : public ::testing::Test {
   }
   std::shared_ptr<cResultData> Record(eResultPagePrefabData type) {
     auto res = std::make_shared<ServerData::FinishQuestResponseData>();
-    return std::make_shared<cResultData>(type, res, ServerData::ExpModule{}, nullptr, cResultData::Units{},
-                                         cResultData::Units{}, 1, 1, [this] { ++finished; }, cResultData::WalletMap{},
-                                         0, std::any{}, "");
+    return std::make_shared<cResultData>(
+        type, res, ServerData::ExpModule{}, nullptr, cResultData::Units{}, cResultData::Units{}, 1, 1,
+        [this] { ++finished; }, cResultData::WalletMap{}, 0, std::any{}, "");
   }
 
   uipages_test::PageWorld world;
@@ -123,7 +125,8 @@ TEST_F(ResultFlowTest, TheRetryQuestionShowsTheStaminaAfterTheRunAndDecidesOnce)
   row->id = 9;
   row->mana = 10;
   const QuestData quest(row, nullptr);
-  engine::Ref<engine::GameObject> obj = cPageTemplateLoader::Preload("UI/Result/Result_Confirm_Retry.prefab")->Instantiate(nullptr);
+  engine::Ref<engine::GameObject> obj =
+      cPageTemplateLoader::Preload("UI/Result/Result_Confirm_Retry.prefab")->Instantiate(nullptr);
   engine::Ref<cResultRetryConfirm> popup = obj->GetComponent<cResultRetryConfirm>();
   ASSERT_NE(popup, nullptr);
   int decided = 0;
@@ -145,7 +148,8 @@ TEST_F(ResultFlowTest, TheRetryQuestionShowsTheStaminaAfterTheRunAndDecidesOnce)
 
 TEST(ResultPaths, TemplatesOfThePagesAndPopups) {
   EXPECT_EQ(cResultPagePrefabDataExpand::GetPrefabPath(cResultData::Summary), "UI/Result/Result_Summary.prefab");
-  EXPECT_EQ(cResultPagePrefabDataExpand::GetPrefabPath(cResultData::Victory_Finish), "UI/Result/Result_Victory_Finish.prefab");
+  EXPECT_EQ(cResultPagePrefabDataExpand::GetPrefabPath(cResultData::Victory_Finish),
+            "UI/Result/Result_Victory_Finish.prefab");
   EXPECT_EQ(cResultPagePrefabDataExpand::GetPrefabPath(eResultPagePrefabData::None), "");
   EXPECT_EQ(cResultPopupDataExpand::GetPrefabPath(eResultPopupData::PopUp_4), "UI/Result/Result_Confirm_Retry.prefab");
   EXPECT_EQ(cResultPopupDataExpand::GetPrefabPath(static_cast<eResultPopupData>(5)), "");

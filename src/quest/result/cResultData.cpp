@@ -45,8 +45,10 @@ void cResultData::SetTrainingEventData(int trainingRank) {
 
 void cResultData::SetSugorokuData() {
   IsSugoroku = true;
-  if (CallType == eResultPagePrefabData::Defeat) CallType = DefeatSugoroku;
-  else if (CallType == eResultPagePrefabData::Victory) CallType = Victory_Finish;
+  if (CallType == eResultPagePrefabData::Defeat)
+    CallType = DefeatSugoroku;
+  else if (CallType == eResultPagePrefabData::Victory)
+    CallType = Victory_Finish;
 }
 
 std::vector<ServerData::ItemData> cResultData::GetRewards() const {

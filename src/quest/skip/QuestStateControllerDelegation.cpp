@@ -8,7 +8,8 @@
 #include "quest/state/QuestStateController.h"
 #include "ui/pages/UiNeighbourServices.h"
 
-void QuestStateController::ActDelegationStart(const QuestData& questData, int ticketUseCount, std::function<void()> callback) {
+void QuestStateController::ActDelegationStart(const QuestData& questData, int ticketUseCount,
+                                              std::function<void()> callback) {
   UserData::Instance()->FriendState.UnselectFriend();
   const DelegationFacts facts = DelegationFacts::FromAccount(questData);
   const auto refusal = cQuestDelegationChecks::Check(facts, ticketUseCount, false);
@@ -23,12 +24,12 @@ void QuestStateController::ActDelegationStart(const QuestData& questData, int ti
     return;
   }
   const int questId = questData.Id();
-  DelegationSnapshot::SendSkip(
-      questId, ticketUseCount,
-      [questId, ticketUseCount, callback](std::shared_ptr<ServerData::SkipQuestResponseData> answer,
-                                          const DelegationSnapshot& snapshot) {
-        cSaveUtl::Save<int32_t>(questId, cSaveUtl::SaveKind::SelectQuest);
-        auto record = snapshot.MakeResult(answer, ticketUseCount, [callback] { DelegationSnapshot::RecomendThen(callback); });
-        WindowPageResult::OpenResult(record, std::nullopt);
-      });
+  DelegationSnapshot::SendSkip(questId, ticketUseCount,
+                               [questId, ticketUseCount, callback](std::shared_ptr<ServerData::SkipQuestResponseData> answer,
+                                                                   const DelegationSnapshot& snapshot) {
+                                 cSaveUtl::Save<int32_t>(questId, cSaveUtl::SaveKind::SelectQuest);
+                                 auto record = snapshot.MakeResult(
+                                     answer, ticketUseCount, [callback] { DelegationSnapshot::RecomendThen(callback); });
+                                 WindowPageResult::OpenResult(record, std::nullopt);
+                               });
 }

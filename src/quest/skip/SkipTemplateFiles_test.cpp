@@ -14,7 +14,8 @@ using SkipTemplatesTest = questroad_test::QuestTemplatesTest;
 
 TEST_F(SkipTemplatesTest, EachPickerHoldsItsWindowAndItsParts) {
   using K = eQuestPagePrefabData;
-  for (K kind : {K::Quest_Standby_Delegation, K::Quest_Standby_Delegation_Consumption, K::Quest_Standby_Delegation_Training}) {
+  for (K kind :
+       {K::Quest_Standby_Delegation, K::Quest_Standby_Delegation_Consumption, K::Quest_Standby_Delegation_Training}) {
     const std::string path = cQuestPagePrefabDataExpand::GetPrefabPath(kind);
     auto obj = Load(path);
     ASSERT_NE(obj, nullptr) << path;

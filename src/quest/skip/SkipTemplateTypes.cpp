@@ -63,11 +63,10 @@ void RegisterSkipTemplateTypes() {
   {
     using T = cResultDelegateConfirm;
     engine::ComponentRegistry::Register<T>(
-        "cResultDelegateConfirm",
-        {Member<T>("tryalNum", &T::m_tryalNum), Member<T>("staminaLeft", &T::m_staminaLeft),
-         Member<T>("staminaRight", &T::m_staminaRight), Member<T>("ticketLeft", &T::m_ticketLeft),
-         Member<T>("ticketRight", &T::m_ticketRight), Member<T>("decideButton", &T::m_decideButton),
-         Member<T>("counter", &T::m_counter)});
+        "cResultDelegateConfirm", {Member<T>("tryalNum", &T::m_tryalNum), Member<T>("staminaLeft", &T::m_staminaLeft),
+                                   Member<T>("staminaRight", &T::m_staminaRight), Member<T>("ticketLeft", &T::m_ticketLeft),
+                                   Member<T>("ticketRight", &T::m_ticketRight),
+                                   Member<T>("decideButton", &T::m_decideButton), Member<T>("counter", &T::m_counter)});
     Allow<T>("Result.DelegateConfirm.OnDecideButton", [](T& c) { c.OnDecideButton(); });
     Allow<T>("Result.DelegateConfirm.OnCancelButton", [](T& c) { c.OnCancelButton(); });
   }

@@ -19,8 +19,7 @@
 void WindowPageResult::DelegateRetry() {
   engine::Ref<WindowPageResult> self(this);
   WindowPageManager::CreateWindowAsync<cResultDelegateConfirm>(
-      cResultPopupDataExpand::GetPrefabPath(eResultPopupData::PopUp_1),
-      [self](engine::Ref<cResultDelegateConfirm> popup) {
+      cResultPopupDataExpand::GetPrefabPath(eResultPopupData::PopUp_1), [self](engine::Ref<cResultDelegateConfirm> popup) {
         engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
         if (popup == nullptr || pages == nullptr) return;
         popup->Setup([self](int count) {

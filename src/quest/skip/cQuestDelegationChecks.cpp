@@ -18,8 +18,9 @@ DelegationFacts DelegationFacts::FromAccount(const QuestData& quest) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   if (facts.item) {
     facts.itemCount = wallets != nullptr ? wallets->GetPossessCount(facts.item->first, facts.item->second) : 0;
-    facts.itemName = wallets != nullptr ? wallets->GetWalletName(facts.item->first, facts.item->second).value_or(facts.item->second)
-                                        : facts.item->second;
+    facts.itemName = wallets != nullptr
+                         ? wallets->GetWalletName(facts.item->first, facts.item->second).value_or(facts.item->second)
+                         : facts.item->second;
   }
   facts.stamina = UserData::Instance()->StaminaLevel.Stamina();
   facts.mana = quest.mana();
@@ -68,9 +69,7 @@ void cQuestDelegationChecks::Show(eRefusal refusal, const DelegationFacts& facts
                                               cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
                                               how.onTermClosed, nullptr);
       return;
-    case eRefusal::NotEnoughTicket:
-      cToastTypeExpand::MakeToast(eToastType::Center, TicketShortageText());
-      return;
+    case eRefusal::NotEnoughTicket: cToastTypeExpand::MakeToast(eToastType::Center, TicketShortageText()); return;
     case eRefusal::NotEnoughItem:
       WindowMessagePopupManager::OpenNotEnoughItem(NotEnoughItemOrder, facts.itemName, nullptr, nullptr);
       return;

@@ -66,7 +66,8 @@ TEST(DelegationChecksTest, ATicketShortageShowsTheTicketMessageNotTheGoldOne) {
     messages.table = {{eMessage::SHORTAGE_GOLD, "", "所持ゴールドが不足しています"},
                       {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "見つかりませんでした"},
                       {eMessage::COMMON_NOT_POSS_ITEM, "", "アイテムを所持していません"}};
-    if (c.withTicketText) messages.table.push_back({eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET, "", "スキップチケットが足りません"});
+    if (c.withTicketText)
+      messages.table.push_back({eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET, "", "スキップチケットが足りません"});
     w.source->AddTable("message_data.asset", messages);
     ASSERT_TRUE(w.Run(w.manager->Preload()));
     EXPECT_EQ(cQuestDelegationChecks::TicketShortageText(), c.expected);

@@ -38,22 +38,25 @@ void cQuestDelegationWindow::SetupCommon(const QuestData& data, DecideAction onD
   const auto item = data.ConsumptionItem();
   m_consumptionItem = item && wallets != nullptr ? wallets->CreateIconData(item->first, item->second) : nullptr;
   std::shared_ptr<cIconKeysData> ticket =
-      wallets != nullptr ? wallets->CreateIconData(cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName)
-                         : nullptr;
+      wallets != nullptr
+          ? wallets->CreateIconData(cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName)
+          : nullptr;
   if (m_icon != nullptr && ticket != nullptr) m_icon->Setup(ticket);
-  Show(m_itemName, wallets != nullptr ? wallets->GetWalletName(cQuestDelegationChecks::TicketCategory,
-                                                               cQuestDelegationChecks::TicketName)
-                                            .value_or(std::string())
-                                      : std::string());
+  Show(m_itemName, wallets != nullptr
+                       ? wallets->GetWalletName(cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName)
+                             .value_or(std::string())
+                       : std::string());
   m_ticketNum = cQuestDelegationChecks::HeldTickets();
   SetItemName(1);
   SetCostPossNum(m_consumptionItem != nullptr ? m_consumptionItem->GetPossNum()
                                               : UserData::Instance()->StaminaLevel.Stamina());
   if (m_consumptionItem == nullptr) {
     engine::Ref<cQuestDelegationWindow> self(this);
-    UserData::Instance()->SubScribe([self](UserData& user) {
-      if (self != nullptr) self->NotificateUserData(user);
-    }, this, {UserData::Param::Stamina});
+    UserData::Instance()->SubScribe(
+        [self](UserData& user) {
+          if (self != nullptr) self->NotificateUserData(user);
+        },
+        this, {UserData::Param::Stamina});
   } else {
     Show(m_consumptionItemName, m_consumptionItem->IconName());
     // The template's image keeps its own sprite: item art is not shipped with the client.
@@ -138,23 +141,27 @@ void cQuestDelegationWindow::OnDecideButton() {
 }
 
 void cQuestDelegationWindow::ActGameStart() {
-  const QuestData quest = QuestDataBase::Instance()->GetDataFromId(cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectQuest, 0));
+  const QuestData quest =
+      QuestDataBase::Instance()->GetDataFromId(cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectQuest, 0));
   if (!quest.IsWithinPlayableTerm()) {
-    WindowMessagePopupManager::BaseOkWindow(cQuestDelegationChecks::NotEnoughItemOrder,
-                                            cMessageExpand::GetMessage(eMessage::TERM_IS_ALREADY_END),
-                                            cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(), nullptr, nullptr);
+    WindowMessagePopupManager::BaseOkWindow(
+        cQuestDelegationChecks::NotEnoughItemOrder, cMessageExpand::GetMessage(eMessage::TERM_IS_ALREADY_END),
+        cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(), nullptr, nullptr);
     return;
   }
   const DelegationFacts facts = DelegationFacts::FromAccount(quest);
   if (facts.item && facts.itemCount < facts.mana) {
-    WindowMessagePopupManager::OpenNotEnoughItem(cQuestDelegationChecks::NotEnoughItemOrder, facts.itemName, nullptr, nullptr);
+    WindowMessagePopupManager::OpenNotEnoughItem(cQuestDelegationChecks::NotEnoughItemOrder, facts.itemName, nullptr,
+                                                 nullptr);
     return;
   }
   engine::Ref<cQuestDelegationWindow> self(this);
   if (!facts.item && facts.stamina < facts.mana) {
-    WindowPurchaseStaminaConfirmPage::Open([self] {
-      if (self != nullptr) self->ActGameStart();
-    }, 610, 610);
+    WindowPurchaseStaminaConfirmPage::Open(
+        [self] {
+          if (self != nullptr) self->ActGameStart();
+        },
+        610, 610);
     return;
   }
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
@@ -170,7 +177,8 @@ void cQuestDelegationWindow::ActGameStart() {
       questId, cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 0), ownerCode, 0,
       [questId](std::shared_ptr<ServerData::StartQuestResponseData> answer) {
         if (answer == nullptr) return;
-        const std::vector<ServerData::PlayerSubSkill>* subSkills = answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
+        const std::vector<ServerData::PlayerSubSkill>* subSkills =
+            answer->sub_skill_list ? &*answer->sub_skill_list : nullptr;
         GameScene::CallGameScene(questId, false, answer->txid, subSkills, false, false, true, 0, nullptr);
       },
       nullptr);
@@ -197,7 +205,8 @@ void cQuestDelegationTrainingWindow::Setup(const QuestData& data, DecideAction o
   QuestData quest = data;
   quest.SetTrainingRank(EventDataBase::Instance()->GetTrainingEventDetailViewData(data.Id()).MaxRank());
   SetupCommon(quest, std::move(onDecideAction));
-  if (m_mainText != nullptr) m_mainText->SetText(cMessageExpand::GetMessage(eMessage::DELEGATE_TRAINING_START_TEXT).message());
+  if (m_mainText != nullptr)
+    m_mainText->SetText(cMessageExpand::GetMessage(eMessage::DELEGATE_TRAINING_START_TEXT).message());
   if (m_subText != nullptr) m_subText->SetText(cMessageExpand::GetMessage(eMessage::DELEGATE_TRAINING_SUB_TEXT).message());
 }
 

@@ -108,32 +108,35 @@ void cQuestStatePageBase::PlayScenario() {
   const QuestData& quest = *m_selectedQuest;
   HomeScene::BackHomeData() = std::make_shared<QuestStateController::StateCmd>(quest.Id(), false);
   std::vector<std::string> stories{quest.BtlAfterStoryChapterId()};
-  for (std::string& next : StoryDataBaseTables::Instance()->GetNextListInMainAndEvent(quest.BtlAfterStoryChapterId(),
-                                                                                      quest.BtlAfterStoryId())) {
+  for (std::string& next :
+       StoryDataBaseTables::Instance()->GetNextListInMainAndEvent(quest.BtlAfterStoryChapterId(), quest.BtlAfterStoryId())) {
     stories.push_back(std::move(next));
   }
-  StandAdvScene::CallGameAdv(std::move(stories), [] {
-    if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) changer->MoveScene(SceneType::Home, std::nullopt);
-  }, true);
+  StandAdvScene::CallGameAdv(
+      std::move(stories),
+      [] {
+        if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) changer->MoveScene(SceneType::Home, std::nullopt);
+      },
+      true);
 }
 
 void cQuestStatePageBase::OpenAcquiredUniqueSubSkill() {
   engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
   std::string name;
-  if (temporary != nullptr && temporary->CheckQuest && temporary->CheckQuest->Quest()) name = temporary->CheckQuest->Quest()->Name();
+  if (temporary != nullptr && temporary->CheckQuest && temporary->CheckQuest->Quest())
+    name = temporary->CheckQuest->Quest()->Name();
   engine::Ref<cQuestStatePageBase> self(this);
-  WindowMessagePopupManager::BaseOkWindow(cQuestDelegationChecks::NotEnoughItemOrder,
-                                          cMessageExpand::GetMessage(eMessage::GET_QUEST_SSR_SUBSKILL, {name}),
-                                          cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(), nullptr,
-                                          [self](auto popup) {
-                                            if (popup == nullptr) {
-                                              if (self != nullptr) self->Recomend();
-                                              return;
-                                            }
-                                            popup->AddFinishCloseFunction([self] {
-                                              if (self != nullptr) self->Recomend();
-                                            });
-                                          });
+  WindowMessagePopupManager::BaseOkWindow(
+      cQuestDelegationChecks::NotEnoughItemOrder, cMessageExpand::GetMessage(eMessage::GET_QUEST_SSR_SUBSKILL, {name}),
+      cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(), nullptr, [self](auto popup) {
+        if (popup == nullptr) {
+          if (self != nullptr) self->Recomend();
+          return;
+        }
+        popup->AddFinishCloseFunction([self] {
+          if (self != nullptr) self->Recomend();
+        });
+      });
   if (temporary != nullptr) temporary->CheckQuestClear();
 }
 

@@ -59,9 +59,11 @@ void cResultDelegateConfirm::ActStartOpenFunction() {
   if (m_subscribed) return;
   m_subscribed = true;
   engine::Ref<cResultDelegateConfirm> self(this);
-  UserData::Instance()->SubScribe([self](UserData& user) {
-    if (self != nullptr) self->ChangeStaminaValue(user);
-  }, this, {UserData::Param::Stamina});
+  UserData::Instance()->SubScribe(
+      [self](UserData& user) {
+        if (self != nullptr) self->ChangeStaminaValue(user);
+      },
+      this, {UserData::Param::Stamina});
 }
 
 void cResultDelegateConfirm::OnDecideButton() {

@@ -1,8 +1,8 @@
 #include "quest/state/QuestListTemplateTypes.h"
 
+#include "quest/state/QuestViewController.h"
 #include "quest/state/cQuestContentCharacterEnhance.h"
 #include "quest/state/cQuestContentSuperReinforce.h"
-#include "quest/state/QuestViewController.h"
 #include "ui/pages/TemplateRegistration.h"
 
 namespace {
@@ -43,9 +43,9 @@ void RegisterQuestListTemplateTypes() {
   }
   {
     using T = Star;
-    engine::ComponentRegistry::Register<T>("cQuestContent.Star",
-                                           {Member<T>("star", &T::star), Member<T>("trying", &T::trying),
-                                            Member<T>("complete", &T::complete)});
+    engine::ComponentRegistry::Register<T>(
+        "cQuestContent.Star",
+        {Member<T>("star", &T::star), Member<T>("trying", &T::trying), Member<T>("complete", &T::complete)});
   }
   {
     using T = cQuestClearStatus;

@@ -5,11 +5,11 @@
 #include <typeindex>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiTestSupport.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/cQuestContentCharacterEnhance.h"
 #include "quest/state/cQuestContentSuperReinforce.h"
-#include "engine/ui/UiTestSupport.h"
 
 namespace {
 

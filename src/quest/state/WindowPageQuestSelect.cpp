@@ -2,18 +2,19 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/states/units/PictureBookData.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Camera.h"
 #include "foundation/save/cSaveUtl.h"
-#include "foundation/utils/cDisplayUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/utils/cDisplayUtl.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -24,7 +25,6 @@
 #include "quest/detail/cQuestSortie.h"
 #include "quest/skip/cQuestDelegationWindow.h"
 #include "quest/state/QuestStateController.h"
-#include "boot/menustate/WindowStateManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -121,9 +121,8 @@ engine::Routine WindowPageQuestSelect::MapRoutine(engine::Ref<WindowPageQuestSel
   if (self == nullptr) co_return;
   SetLabel(self->m_mapSize, manager->GetMapSizeText());
   if (self->m_scrollAlpha != nullptr) self->m_scrollAlpha->Setup();
-  engine::Transform* content = self->m_scroll != nullptr && self->m_scroll->content() != nullptr
-                                   ? self->m_scroll->content().get()
-                                   : nullptr;
+  engine::Transform* content =
+      self->m_scroll != nullptr && self->m_scroll->content() != nullptr ? self->m_scroll->content().get() : nullptr;
   for (const MapCreateElement::MapInformationData& info : manager->GetEnemyInformation()) {
     if (self->m_icon == nullptr) break;
     engine::Ref<cQuestEnemyIcon> icon = engine::Instantiate(self->m_icon, content);
@@ -168,7 +167,8 @@ engine::Routine WindowPageQuestSelect::MapRoutine(engine::Ref<WindowPageQuestSel
     renderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
     self->m_mapObjects.push_back(renderer);
   }
-  for (const auto& system : made->GetComponentsInChildren<engine::ParticleSystem>(true)) self->m_mapParticles.push_back(system);
+  for (const auto& system : made->GetComponentsInChildren<engine::ParticleSystem>(true))
+    self->m_mapParticles.push_back(system);
   if (self->m_fadeAnimation != nullptr) self->m_fadeAnimation->Stop();
   self->m_fadeBase = self->gameObject()->GetComponent<cTimelineMapViewFadeBase>();
   if (self->m_fadeBase == nullptr) self->m_fadeBase = self->gameObject()->AddComponent<cTimelineMapViewFadeBase>();
@@ -237,19 +237,20 @@ void WindowPageQuestSelect::ShowEnemy(const std::shared_ptr<EnemyData>& enemyDat
     engine::Ref<WindowPageQuestSelect> self(this);
     engine::Ref<engine::Transform> view = m_unitView;
     const CharacterType::Move move = enemyData->MoveType();
-    GameDataDrawCharacter::LoadEnemyUnitSDAsyncToUI(
-        enemyData->Id(), m_unitView, m_stateData->canvasOrderInLayer,
-        [self, view, move](engine::Ref<engine::GameObject> figure) {
-          // A later tap may have replaced the figure's holder contents meanwhile.
-          if (self == nullptr || view == nullptr || figure == nullptr) return;
-          self->OnEnemyFigure(figure, move);
-        });
+    GameDataDrawCharacter::LoadEnemyUnitSDAsyncToUI(enemyData->Id(), m_unitView, m_stateData->canvasOrderInLayer,
+                                                    [self, view, move](engine::Ref<engine::GameObject> figure) {
+                                                      // A later tap may have replaced the figure's holder contents
+                                                      // meanwhile.
+                                                      if (self == nullptr || view == nullptr || figure == nullptr) return;
+                                                      self->OnEnemyFigure(figure, move);
+                                                    });
   }
   SetLabel(m_unitName, enemyData->FullName());
   SetLabel(m_unitType, cMessageExpand::GetMessage(eMessage::UNIT_TYPE, {enemyData->TribeName()}).message());
   std::optional<PictureBookData> book = PictureBookData::GetPictureBookData(enemyData->PictureTextId());
   SetLabel(m_unitDesc, book ? book->Text : std::string());
-  if (m_Attribute != nullptr && enemyData->Attribute() != nullptr) m_Attribute->SetSprite(enemyData->Attribute()->GetTypeIconPath());
+  if (m_Attribute != nullptr && enemyData->Attribute() != nullptr)
+    m_Attribute->SetSprite(enemyData->Attribute()->GetTypeIconPath());
 }
 
 void WindowPageQuestSelect::OnEnemyFigure(engine::Ref<engine::GameObject> figure, CharacterType::Move move) {
@@ -330,11 +331,9 @@ void WindowPageQuestSelect::OnDelegationButton() {
 void WindowPageQuestSelect::StartSkipRun(const QuestData& quest, int64_t count) {
   engine::Ref<BaseScene> scene = NowScene();
   std::shared_ptr<WindowStateManager> states = scene != nullptr ? scene->GetStateManager() : nullptr;
-  auto* controller =
-      states != nullptr ? dynamic_cast<QuestStateController*>(states->NowStateController().get()) : nullptr;
+  auto* controller = states != nullptr ? dynamic_cast<QuestStateController*>(states->NowStateController().get()) : nullptr;
   if (controller == nullptr) {
-    engine::Debug::LogError("quest: the skip run of quest " + std::to_string(quest.Id()) +
-                            " has no quest state to run in");
+    engine::Debug::LogError("quest: the skip run of quest " + std::to_string(quest.Id()) + " has no quest state to run in");
     return;
   }
   controller->ActDelegationStart(quest, static_cast<int>(count), {});

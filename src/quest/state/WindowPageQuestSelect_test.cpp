@@ -26,8 +26,7 @@ using Kind = cSaveUtl::SaveKind;
 
 void SetQuests(std::vector<cQuestData> rows) {
   QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(cQuestDataTable{rows}),
-                                       std::make_shared<cQuestChapterTable>(),
-                                       std::make_shared<cQuestTrainingDataTable>(),
+                                       std::make_shared<cQuestChapterTable>(), std::make_shared<cQuestTrainingDataTable>(),
                                        std::make_shared<cQuestReleaseConditionDataTable>());
 }
 
@@ -75,7 +74,9 @@ class QuestSelectPageTest : public ::testing::Test {
     return page->m_unitView->childCount() > 0 ? engine::Ref<engine::GameObject>(page->m_unitView->GetChild(0)->gameObject())
                                               : nullptr;
   }
-  std::shared_ptr<EnemyData> Enemy(int id) const { return std::make_shared<EnemyData>(GameDataFactory::Instance()->GetEnemyData(id), 100); }
+  std::shared_ptr<EnemyData> Enemy(int id) const {
+    return std::make_shared<EnemyData>(GameDataFactory::Instance()->GetEnemyData(id), 100);
+  }
 
   account_test::UnitTablesWorld tables;
   engine::Ref<GeneralResourceLoader> loader;

@@ -13,4 +13,3 @@ void cQuestSectionToggleButton::SetPercentText(int value) {
   for (const auto& label : m_percentTexts)
     if (label != nullptr) label->SetText(engine::text::Format("{0}%", value));
 }
-

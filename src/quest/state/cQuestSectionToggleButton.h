@@ -23,4 +23,3 @@ class cQuestSectionToggleButton : public engine::Cloneable<cQuestSectionToggleBu
  private:
   cQuestChapterBaseData m_questChapterData;
 };
-

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/Debug.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
+#include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"
@@ -80,9 +80,12 @@ void cQuestStatePageBase::JumpToDeck(int questId) {
   if (m_scrollView != nullptr) m_scrollView->Select(*quest);
   engine::Ref<cQuestStatePageBase> self(this);
   // Backing out of the sortie window reopens the quest's detail window.
-  StartQuest(*quest, false, false, [self](const QuestData& q) {
-    if (self != nullptr) self->SetupQuestDetail(q);
-  }, false);
+  StartQuest(
+      *quest, false, false,
+      [self](const QuestData& q) {
+        if (self != nullptr) self->SetupQuestDetail(q);
+      },
+      false);
 }
 
 void cQuestStatePageBase::PlacementQuestIcon(std::shared_ptr<QuestViewController::AddInfo> data) {
@@ -100,14 +103,18 @@ void cQuestStatePageBase::PlacementQuestIcon(std::shared_ptr<QuestViewController
 
 void cQuestStatePageBase::OnSortie(const QuestData& data, bool isPlayStory, bool isEveryonesKillThreeTimesSortie) {
   engine::Ref<cQuestStatePageBase> self(this);
-  StartQuest(data, isPlayStory, isEveryonesKillThreeTimesSortie, [self](const QuestData& q) {
-    if (self != nullptr) self->SetupQuestDetail(q);
-  }, false);
+  StartQuest(
+      data, isPlayStory, isEveryonesKillThreeTimesSortie,
+      [self](const QuestData& q) {
+        if (self != nullptr) self->SetupQuestDetail(q);
+      },
+      false);
 }
 
 void cQuestStatePageBase::SetupQuestDetail(const QuestData& data) { SetupQuestDetail(data, nullptr); }
 
-void cQuestStatePageBase::SetupQuestDetail(const QuestData& data, std::function<void(engine::Ref<cQuestMapDetail>)> onSetup) {
+void cQuestStatePageBase::SetupQuestDetail(const QuestData& data,
+                                           std::function<void(engine::Ref<cQuestMapDetail>)> onSetup) {
   engine::Ref<cQuestStatePageBase> self(this);
   cQuestMapDetail::Open(
       QuestDetailPrefabName(),

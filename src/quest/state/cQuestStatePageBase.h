@@ -83,8 +83,8 @@ class cQuestStatePageBase : public engine::Cloneable<cQuestStatePageBase, Window
  protected:
   // The quest a late-setup instruction acts on: below 1 the selected one, else the listed one.
   std::optional<QuestData> FindInstructionQuest(int questId) const;
-  static engine::Routine StartQuestAsync(engine::Ref<cQuestStatePageBase> self, QuestData data,
-                                         cQuestSelectStateData record, BackAction backAction);
+  static engine::Routine StartQuestAsync(engine::Ref<cQuestStatePageBase> self, QuestData data, cQuestSelectStateData record,
+                                         BackAction backAction);
 
   std::vector<QuestData> m_quests;
   std::optional<QuestData> m_selectedQuest;

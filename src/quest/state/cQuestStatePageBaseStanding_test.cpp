@@ -25,8 +25,8 @@ class QuestPageStandingPictureTest : public ::testing::Test {
     // Resource 1020 has a sprite pose picture.
     engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("pose/pose_1020_0"));
     std::string error;
-    ASSERT_TRUE(builder.AddAsset("pose_1020_0.prefab", R"({"name": "pose_1020_0", "components": [{"type": "SpriteRenderer"}]})",
-                                 &error))
+    ASSERT_TRUE(builder.AddAsset("pose_1020_0.prefab",
+                                 R"({"name": "pose_1020_0", "components": [{"type": "SpriteRenderer"}]})", &error))
         << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;

@@ -7,23 +7,15 @@
 eQuestStateType cQuestCategoryExpand::GetStateType(eQuestCategory category) {
   switch (category) {
     case eQuestCategory::StoryNormal:
-    case eQuestCategory::StoryHard:
-      return eQuestStateType::Story;
-    case eQuestCategory::Daily:
-      return eQuestStateType::Daily;
-    case eQuestCategory::Event:
-      return eQuestStateType::Event;
-    case eQuestCategory::BossChallenge:
-      return eQuestStateType::BossChallenge;
+    case eQuestCategory::StoryHard: return eQuestStateType::Story;
+    case eQuestCategory::Daily: return eQuestStateType::Daily;
+    case eQuestCategory::Event: return eQuestStateType::Event;
+    case eQuestCategory::BossChallenge: return eQuestStateType::BossChallenge;
     case eQuestCategory::NormalDungeon:
-    case eQuestCategory::PremiumDungeon:
-      return eQuestStateType::Dungeon;
-    case eQuestCategory::SpecialChallenge:
-      return eQuestStateType::SpecialChallenge;
-    case eQuestCategory::DungeonAttack:
-      return eQuestStateType::DungeonAttack;
-    default:
-      return eQuestStateType::Entrance;
+    case eQuestCategory::PremiumDungeon: return eQuestStateType::Dungeon;
+    case eQuestCategory::SpecialChallenge: return eQuestStateType::SpecialChallenge;
+    case eQuestCategory::DungeonAttack: return eQuestStateType::DungeonAttack;
+    default: return eQuestStateType::Entrance;
   }
 }
 
@@ -55,7 +47,8 @@ bool cQuestStateTypeExpand::IsPlainResourceId(const std::string& resourceId) {
 
 std::string cQuestStateTypeExpand::GetEventPortalPrefabPath(const std::string& resourceId) {
   if (!IsPlainResourceId(resourceId)) {
-    engine::Debug::LogError("quest: the event resource id \"" + resourceId + "\" is not a plain name; no portal page is loaded");
+    engine::Debug::LogError("quest: the event resource id \"" + resourceId +
+                            "\" is not a plain name; no portal page is loaded");
     return {};
   }
   return engine::text::Format("Event/{0}/event_portal.prefab", resourceId);
@@ -96,9 +89,7 @@ int cQuestStateTypeExpand::GetHierarchy(eQuestStateType type) {
     case eQuestStateType::Dungeon:
     case eQuestStateType::SpecialChallenge:
     case eQuestStateType::DungeonAttack:
-    case eQuestStateType::EventPortal:
-      return 15;
-    default:
-      return 0;
+    case eQuestStateType::EventPortal: return 15;
+    default: return 0;
   }
 }

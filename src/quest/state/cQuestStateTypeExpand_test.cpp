@@ -59,11 +59,7 @@ TEST_F(QuestPortalPath, PortalTemplateComesFromTheEventOfTheTagAndOnlyForPlainId
     const char* path;
   };
   const Case cases[] = {
-      {"summer_2024", "Event/summer_2024/event_portal.prefab"},
-      {"../UI/Title", ""},
-      {"a/b", ""},
-      {"", ""},
-      {"ev ent", ""},
+      {"summer_2024", "Event/summer_2024/event_portal.prefab"}, {"../UI/Title", ""}, {"a/b", ""}, {"", ""}, {"ev ent", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.resourceId);

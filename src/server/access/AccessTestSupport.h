@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/ServiceLocator.h"
 #include "engine/core/GameObject.h"
-#include "server/access/sdk/IZuvSdk.h"
-#include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
+#include "server/access/sdk/IZuvSdk.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/api/records/ApiRecordFamily.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/PavServerRequestService.h"
@@ -70,7 +70,7 @@ struct ScriptedZuvSdk : IZuvSdk {
     return engine::Task<Zuv::Games::Store::OsapiPeopleResult>::FromResult(people);
   }
   engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(const std::string& callbackUrl,
-                                                                    const Zuv::Games::Store::PaymentItem& i) override {
+                                                                     const Zuv::Games::Store::PaymentItem& i) override {
     calls.push_back("publish " + callbackUrl);
     item = i;
     return engine::Task<Zuv::Games::Store::OsapiPaymentResult>::FromResult(payment);
@@ -92,8 +92,8 @@ struct AccessWorld {
   AccessWorld() {
     pav::api::TransportSettings settings;
     settings.apiBaseUrl = "https://game.example.com";
-    client = std::make_shared<pav::api::PavServerRequestService>(sender, settings,
-                                                                 std::make_shared<engine::di::MessageBus>());
+    client =
+        std::make_shared<pav::api::PavServerRequestService>(sender, settings, std::make_shared<engine::di::MessageBus>());
     manager = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager->SetClient(client);
     manager->SetURL("https://game.example.com/");

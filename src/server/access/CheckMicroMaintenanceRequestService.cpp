@@ -60,8 +60,7 @@ std::vector<SubCategory> CheckMicroMaintenanceRequestService::GetSubCategories(c
   return out;
 }
 
-std::vector<std::string> CheckMicroMaintenanceRequestService::GetGachaEnclosureIds(
-    const pav::api::MicroMaintenanceInfo& e) {
+std::vector<std::string> CheckMicroMaintenanceRequestService::GetGachaEnclosureIds(const pav::api::MicroMaintenanceInfo& e) {
   std::vector<std::string> out;
   if (TypeOf(e) != EnumType::gacha) return out;
   for (const auto& item : ItemsOf(e)) {
@@ -111,10 +110,10 @@ SubCategory CheckMicroMaintenanceRequestService::GetQuestSubCategory(int categor
   }
 }
 
-ServerAccessManager::Handle ServerAccessManager::CheckMicroMaintenance(
-    OnSuccessOf<CheckMicroMaintenanceResponse> onSuccess, ErrorCallback onError) {
+ServerAccessManager::Handle ServerAccessManager::CheckMicroMaintenance(OnSuccessOf<CheckMicroMaintenanceResponse> onSuccess,
+                                                                       ErrorCallback onError) {
   auto service = endpoints_detail::Factory().CreateCheckMicroMaintenanceRequestService();
   service->SetRequest(std::make_shared<pav::api::PavCheckMicroMaintenanceRequest>(pav::api::ApiEmptyBody{}));
-  return Request<pav::api::PavCheckMicroMaintenanceRequest, CheckMicroMaintenanceResponse>(
-      service, std::move(onSuccess), std::move(onError));
+  return Request<pav::api::PavCheckMicroMaintenanceRequest, CheckMicroMaintenanceResponse>(service, std::move(onSuccess),
+                                                                                           std::move(onError));
 }

@@ -67,7 +67,7 @@ TEST_F(CheckTest, GachaEnclosuresSkipEmptyAndTheWholeArea) {
 }
 
 TEST_F(CheckTest, QuestCategoryNumbers) {
-  const Sub want[] = {Sub::None,          Sub::MainQuest,      Sub::MainQuest,      Sub::DailyQuest, Sub::EventQuest,
+  const Sub want[] = {Sub::None,          Sub::MainQuest,      Sub::MainQuest,      Sub::DailyQuest,       Sub::EventQuest,
                       Sub::BossChallenge, Sub::DungeonDefense, Sub::DungeonDefense, Sub::SpecialChallenge, Sub::None};
   for (int n = 0; n < 10; ++n) {
     EXPECT_EQ(CheckMicroMaintenanceRequestService::GetQuestSubCategory(n), want[n]) << n;
@@ -87,9 +87,7 @@ TEST_F(CheckTest, AnotherRecordLeavesTheListsEmpty) {
 class UpdateTest : public ::testing::Test {
  protected:
   static constexpr const char* kPassword = "micro-check-password";
-  void SetUp() override {
-    pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword));
-  }
+  void SetUp() override { pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword)); }
   static std::string Seal(const std::string& json) {
     pav::api::AesCrypt aes(std::make_shared<pav::api::SecretString>(kPassword), 256, 32, 10000);
     return engine::crypto::ToString(aes.Encrypt(json).Value());

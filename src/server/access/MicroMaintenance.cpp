@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "foundation/core/SceneNavigator.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/SceneNavigator.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/event/EventDataBase.h"
-#include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/quest/QuestDataBase.h"
 #include "server/access/CheckMicroMaintenanceRequestService.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopup.h"
@@ -109,13 +109,10 @@ MicroMaintenance::Category MicroMaintenance::GetCategory(SubCategory subCategory
     case SubCategory::BossChallenge:
     case SubCategory::SpecialChallenge:
     case SubCategory::DungeonDefense:
-    case SubCategory::DungeonAttack:
-      return Category::Quest;
+    case SubCategory::DungeonAttack: return Category::Quest;
     case SubCategory::StoneShop:
-    case SubCategory::RecommendShop:
-      return Category::Shop;
-    default:
-      return Category::None;
+    case SubCategory::RecommendShop: return Category::Shop;
+    default: return Category::None;
   }
 }
 
@@ -178,8 +175,7 @@ MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(eQuestStateType t
   switch (type) {
     case eQuestStateType::Story: return SubCategory::MainQuest;
     case eQuestStateType::Daily: return SubCategory::DailyQuest;
-    case eQuestStateType::Event:
-      return IsSubStory(questId, eventTag) ? SubCategory::SubStory : SubCategory::EventQuest;
+    case eQuestStateType::Event: return IsSubStory(questId, eventTag) ? SubCategory::SubStory : SubCategory::EventQuest;
     case eQuestStateType::BossChallenge: return SubCategory::BossChallenge;
     case eQuestStateType::Dungeon: return SubCategory::DungeonDefense;
     case eQuestStateType::SpecialChallenge: return SubCategory::SpecialChallenge;
@@ -220,14 +216,14 @@ void MicroMaintenance::ShowDialog() {
   const eMessage key = atHome ? eMessage::MICRO_MAINTENANCE_MESSAGE_IN_MY_PAGE : eMessage::MICRO_MAINTENANCE_MESSAGE;
   engine::Debug::Log("server dialog: message " + std::to_string(static_cast<int>(key)));
   WindowMessagePopup::Open(
-      ServerAccessManager::DialogSortingOrder, BuiltInMessages::Get(key),
-      [atHome](engine::Ref<WindowMessagePopup> popup) {
+      ServerAccessManager::DialogSortingOrder, BuiltInMessages::Get(key), [atHome](engine::Ref<WindowMessagePopup> popup) {
         if (popup == nullptr) return;
         popup->SetupOkButton(BuiltInMessages::Get(eMessage::COMMON_BUTTON_OK).message(),
                              [atHome](WindowMessagePopup::Continuation close) {
                                if (auto covers = CanvasCoverManager::Instance()) covers->ResetAllCover();
                                if (!atHome) {
-                                 if (ISceneNavigator* navigator = ISceneNavigator::Current()) navigator->MoveTo(SceneType::Home);
+                                 if (ISceneNavigator* navigator = ISceneNavigator::Current())
+                                   navigator->MoveTo(SceneType::Home);
                                }
                                if (close) close();
                              });

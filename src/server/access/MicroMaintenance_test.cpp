@@ -15,12 +15,12 @@ class MicroMaintenanceTest : public quest_test::QuestWorld {
  protected:
   void SetUp() override {
     QuestWorld::SetUp();
-    quests.table = {Quest(10, eQuestCategory::StoryNormal), Quest(11, eQuestCategory::StoryHard),
-                    Quest(20, eQuestCategory::Daily),       Quest(30, eQuestCategory::Event, 300),
-                    Quest(31, eQuestCategory::Event, 310),  Quest(32, eQuestCategory::Event, 320),
-                    Quest(40, eQuestCategory::BossChallenge), Quest(50, eQuestCategory::NormalDungeon),
+    quests.table = {Quest(10, eQuestCategory::StoryNormal),    Quest(11, eQuestCategory::StoryHard),
+                    Quest(20, eQuestCategory::Daily),          Quest(30, eQuestCategory::Event, 300),
+                    Quest(31, eQuestCategory::Event, 310),     Quest(32, eQuestCategory::Event, 320),
+                    Quest(40, eQuestCategory::BossChallenge),  Quest(50, eQuestCategory::NormalDungeon),
                     Quest(51, eQuestCategory::PremiumDungeon), Quest(60, eQuestCategory::SpecialChallenge),
-                    Quest(70, eQuestCategory::DungeonAttack), Quest(80, eQuestCategory::Sugoroku)};
+                    Quest(70, eQuestCategory::DungeonAttack),  Quest(80, eQuestCategory::Sugoroku)};
     auto plain = Event(1, 300);
     plain.tag = "plain";
     auto side = Event(2, 310);
@@ -46,15 +46,23 @@ TEST_F(MicroMaintenanceTest, QuestCommandTakesTheMasterQuestsCategory) {
     Sub want;
   };
   const Case cases[] = {
-      {10, eQuestCategory::None, Sub::MainQuest},       {11, eQuestCategory::Daily, Sub::MainQuest},
-      {20, eQuestCategory::None, Sub::DailyQuest},      {30, eQuestCategory::None, Sub::EventQuest},
-      {31, eQuestCategory::None, Sub::SubStory},        {32, eQuestCategory::None, Sub::DungeonAttack},
-      {40, eQuestCategory::None, Sub::BossChallenge},   {50, eQuestCategory::None, Sub::DungeonDefense},
-      {51, eQuestCategory::None, Sub::DungeonDefense},  {60, eQuestCategory::None, Sub::SpecialChallenge},
-      {70, eQuestCategory::None, Sub::DungeonAttack},   {80, eQuestCategory::Daily, Sub::None},
+      {10, eQuestCategory::None, Sub::MainQuest},
+      {11, eQuestCategory::Daily, Sub::MainQuest},
+      {20, eQuestCategory::None, Sub::DailyQuest},
+      {30, eQuestCategory::None, Sub::EventQuest},
+      {31, eQuestCategory::None, Sub::SubStory},
+      {32, eQuestCategory::None, Sub::DungeonAttack},
+      {40, eQuestCategory::None, Sub::BossChallenge},
+      {50, eQuestCategory::None, Sub::DungeonDefense},
+      {51, eQuestCategory::None, Sub::DungeonDefense},
+      {60, eQuestCategory::None, Sub::SpecialChallenge},
+      {70, eQuestCategory::None, Sub::DungeonAttack},
+      {80, eQuestCategory::Daily, Sub::None},
       // Without a quest id the command's own category decides.
-      {0, eQuestCategory::StoryHard, Sub::MainQuest},   {0, eQuestCategory::Daily, Sub::DailyQuest},
-      {-1, eQuestCategory::NormalDungeon, Sub::DungeonDefense}, {0, eQuestCategory::None, Sub::None},
+      {0, eQuestCategory::StoryHard, Sub::MainQuest},
+      {0, eQuestCategory::Daily, Sub::DailyQuest},
+      {-1, eQuestCategory::NormalDungeon, Sub::DungeonDefense},
+      {0, eQuestCategory::None, Sub::None},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MicroMaintenance::GetSubCategory(c.id, c.own, ""), c.want) << "quest " << c.id;
@@ -140,9 +148,12 @@ TEST_F(MicroMaintenanceTest, AMenuStateChangeIsStoppedWhenItsAreaIsClosed) {
     bool closed;
   };
   const Case cases[] = {
-      {eHomeStateData::Quest, true},  {eHomeStateData::Mission, true}, {eHomeStateData::Home, false},
+      {eHomeStateData::Quest, true},
+      {eHomeStateData::Mission, true},
+      {eHomeStateData::Home, false},
       // Only a page of the shop and one enclosure are closed, not the areas.
-      {eHomeStateData::Shop, false},  {eHomeStateData::Gacha, false},
+      {eHomeStateData::Shop, false},
+      {eHomeStateData::Gacha, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));

@@ -2,28 +2,28 @@
 
 #include "server/access/BuiltInMessages.h"
 
-#include "foundation/core/SceneNavigator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
-#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/SceneNavigator.h"
+#include "foundation/core/cConstData.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "server/access/MicroMaintenance.h"
+#include "server/access/ServerRequestService.h"
 #include "server/access/sdk/AndroidGetZuvNicknameRequestService.h"
 #include "server/access/sdk/AndroidPaymentRequestService.h"
 #include "server/access/sdk/AndroidZuvLoginRequestService.h"
-#include "foundation/core/cConstData.h"
-#include "server/access/MicroMaintenance.h"
-#include "server/access/ServerRequestService.h"
+#include "server/access/services/endpoints/EndpointSupport.h"
 #include "server/access/sync/UserDataSyncTarget.h"
+#include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
 #include "server/api/records/game/GachaEndpoints.h"
 #include "server/api/records/game/QuestEndpoints.h"
 #include "server/api/records/player/ShopRecords.h"
 #include "server/api/records/player/StoryMissionRecords.h"
-#include "server/access/services/endpoints/EndpointSupport.h"
-#include "server/api/records/client/PaymentRecords.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
 #include "ui/pages/WindowPageManager.h"
@@ -64,10 +64,10 @@ void LogDialog(eMessage key, const std::string& arguments = {}) {
 
 const std::vector<std::type_index>& ServerAccessManager::disallowedRequestTypesInDateChange() {
   static const std::vector<std::type_index> types = {
-      typeid(pav::api::PavStartQuestRequest),          typeid(pav::api::PavCycleExecQuestRequest),
-      typeid(pav::api::PavGetGachaListRequest),        typeid(pav::api::PavGetGachaProbabilitiesRequest),
-      typeid(pav::api::PavDrawGachaRequest),           typeid(ServerData::PaymentRequest),
-      typeid(pav::api::PavExchangeShopItemRequest),    typeid(pav::api::PavReceiveMissionRewardRequest),
+      typeid(pav::api::PavStartQuestRequest),       typeid(pav::api::PavCycleExecQuestRequest),
+      typeid(pav::api::PavGetGachaListRequest),     typeid(pav::api::PavGetGachaProbabilitiesRequest),
+      typeid(pav::api::PavDrawGachaRequest),        typeid(ServerData::PaymentRequest),
+      typeid(pav::api::PavExchangeShopItemRequest), typeid(pav::api::PavReceiveMissionRewardRequest),
   };
   return types;
 }
@@ -225,8 +225,7 @@ void ServerAccessManager::DropWaitingTasks() {
       try {
         task->CallerError(std::make_exception_ptr(RequestDroppedException()));
       } catch (...) {
-        engine::Debug::LogError("error action of a dropped request failed: " +
-                                DescribeException(std::current_exception()));
+        engine::Debug::LogError("error action of a dropped request failed: " + DescribeException(std::current_exception()));
       }
     }
   }
@@ -247,13 +246,13 @@ std::optional<engine::Task<void>> ServerAccessManager::GetZuvNickname(
   auto service = endpoints_detail::Factory().CreateGetZuvNicknameRequestService();
   service->SetRequest(std::make_shared<AndroidGetZuvNicknameRequest>());
   return Request<AndroidGetZuvNicknameRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess),
-                                                                            std::move(onError));
+                                                                             std::move(onError));
 }
 
 std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
-    const std::string& skuId, const std::string& name, const std::string& desc, std::int32_t price,
-    std::int32_t quantity, const std::string& imageUrl,
-    std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess, ErrorCallback onError) {
+    const std::string& skuId, const std::string& name, const std::string& desc, std::int32_t price, std::int32_t quantity,
+    const std::string& imageUrl, std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess,
+    ErrorCallback onError) {
   auto request = std::make_shared<ServerData::PaymentRequest>();
   request->sku_id = skuId;
   request->name = name;
@@ -263,8 +262,7 @@ std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
   request->image_url = imageUrl;
   auto service = endpoints_detail::Factory().CreatePaymentRequestService();
   service->SetRequest(request);
-  return Request<ServerData::PaymentRequest, ServerData::PaymentResponse>(service, std::move(onSuccess),
-                                                                        std::move(onError));
+  return Request<ServerData::PaymentRequest, ServerData::PaymentResponse>(service, std::move(onSuccess), std::move(onError));
 }
 
 void ServerAccessManager::ClearTasks() {
@@ -389,7 +387,8 @@ void ServerAccessManager::OnConnectionError(const TaskRef& task) {
     }
   } else if (apiCode != 0) {
     key = eMessage::NETWORK_ERROR_WITH_API_STATUS_CODE;
-    args = {engine::text::FormatArg(static_cast<std::int64_t>(0)), engine::text::FormatArg(static_cast<std::int32_t>(apiCode))};
+    args = {engine::text::FormatArg(static_cast<std::int64_t>(0)),
+            engine::text::FormatArg(static_cast<std::int32_t>(apiCode))};
     logArgs = "0, " + std::to_string(apiCode);
   } else {
     key = eMessage::NETWORK_ERROR_WITH_HTTP_STATUS_CODE_0;
@@ -449,14 +448,15 @@ void ServerAccessManager::OpenErrorDialog(const MessageData& message, std::funct
   int layout = WindowConnectionErrorPopupPage::None;
   if (onRetry) layout |= WindowConnectionErrorPopupPage::Retry;
   if (onGoToTitle) layout |= WindowConnectionErrorPopupPage::GoToTitle;
-  WindowConnectionErrorPopupPage::Open(message, layout, [onRetry, onGoToTitle](engine::Ref<WindowConnectionErrorPopupPage> page) {
-    if (page == nullptr) return;
-    ResetCovers();
-    page->OnRetry = onRetry;
-    page->OnGoToTitle = onGoToTitle;
-    page->SetOrderInLayer(DialogSortingOrder);
-    OpenOnMain(page);
-  });
+  WindowConnectionErrorPopupPage::Open(message, layout,
+                                       [onRetry, onGoToTitle](engine::Ref<WindowConnectionErrorPopupPage> page) {
+                                         if (page == nullptr) return;
+                                         ResetCovers();
+                                         page->OnRetry = onRetry;
+                                         page->OnGoToTitle = onGoToTitle;
+                                         page->SetOrderInLayer(DialogSortingOrder);
+                                         OpenOnMain(page);
+                                       });
 }
 
 engine::CancellationToken ServerAccessManager::Token(RequestTask& task) {
@@ -467,6 +467,4 @@ engine::CancellationToken ServerAccessManager::Token(RequestTask& task) {
   return task.Cancel.Token();
 }
 
-void ServerAccessManager::ActDestroy() {
-  m_versionDialogAction.reset();
-}
+void ServerAccessManager::ActDestroy() { m_versionDialogAction.reset(); }

@@ -15,15 +15,15 @@
 #include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/MessageData.h"
 #include "server/access/IServerRequestService.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/access/services/GrowthEndpointTypes.h"
+#include "server/access/sync/ResponseDataSynchronizer.h"
 #include "server/api/records/client/BingoResponseData.h"
 #include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/client/PresentResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
-#include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
-#include "server/access/sync/ResponseDataSynchronizer.h"
-#include "server/access/services/GrowthEndpointTypes.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
 #include "server/api/transport/PavServerRequestService.h"
 
 class CheckMicroMaintenanceResponse;
@@ -129,9 +129,8 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   std::optional<engine::Task<void>> GetZuvNickname(
       std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError);
   // A purchase with the platform's points: publish, procedure, the platform's dialog.
-  std::optional<engine::Task<void>> StartPayment(const std::string& skuId, const std::string& name,
-                                                 const std::string& desc, std::int32_t price, std::int32_t quantity,
-                                                 const std::string& imageUrl,
+  std::optional<engine::Task<void>> StartPayment(const std::string& skuId, const std::string& name, const std::string& desc,
+                                                 std::int32_t price, std::int32_t quantity, const std::string& imageUrl,
                                                  std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess,
                                                  ErrorCallback onError);
 
@@ -150,8 +149,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                                ErrorCallback onError);
   // id and password are those of the stored client credential.
   Handle LoginByClientCredential(const std::string& id, const std::string& password, const std::string& token,
-                                 OnSuccessOf<ServerData::LoginByClientCredentialResponse> onSuccess,
-                                 ErrorCallback onError);
+                                 OnSuccessOf<ServerData::LoginByClientCredentialResponse> onSuccess, ErrorCallback onError);
   Handle GetAssetBundleVersion(OnSuccessOf<ServerData::GetAssetBundleVersionResponse> onSuccess, ErrorCallback onError,
                                bool ignoreError = false);
   Handle GetPlayerForAccountDeletion(OnBase onSuccess, ErrorCallback onError);
@@ -160,8 +158,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle GetWalletsForAccountDeletion(OnSuccessOf<ServerData::GetWalletsResponseData> onSuccess, ErrorCallback onError);
   // storyId must be decimal digits; anything else throws std::invalid_argument before queueing.
   Handle ReadStory(int category, const std::string& storyId, int id, OnBase onSuccess, ErrorCallback onError);
-  Handle GetLimitCounter(const std::vector<std::string>& rangeName, int perView, OnBase onSuccess,
-                         ErrorCallback onError);
+  Handle GetLimitCounter(const std::vector<std::string>& rangeName, int perView, OnBase onSuccess, ErrorCallback onError);
   Handle GetLimitCounterByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
   Handle GetPeriod(const std::vector<std::string>& rangeName, OnBase onSuccess, ErrorCallback onError);
   Handle GetPeriodByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
@@ -190,14 +187,12 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                            OnSuccessOf<ServerData::SetOptionKeyValueResponse> onSuccess, ErrorCallback onError,
                            bool ignoreError = false);
   Handle IssueDataLinkPassword(const std::string& password,
-                               OnSuccessOf<ServerData::IssueDataLinkPasswordResponseData> onSuccess,
-                               ErrorCallback onError);
+                               OnSuccessOf<ServerData::IssueDataLinkPasswordResponseData> onSuccess, ErrorCallback onError);
   Handle ConfirmDataLinkPassword(const std::string& playerCode, const std::string& password,
                                  OnSuccessOf<ServerData::ConfirmDataLinkPasswordResponseData> onSuccess,
                                  ErrorCallback onError);
   Handle ExecDataLinkPassword(const std::string& playerCode, const std::string& password,
-                              OnSuccessOf<ServerData::ExecDataLinkPasswordResponseData> onSuccess,
-                              ErrorCallback onError);
+                              OnSuccessOf<ServerData::ExecDataLinkPasswordResponseData> onSuccess, ErrorCallback onError);
 
   Handle ReinforceUnit(int unitId, const std::vector<ServerData::ReinforceUnitRequest::Material>& materials,
                        OnSuccessOf<ServerData::ReinforceUnitResponseData> onSuccess, ErrorCallback onError);
@@ -205,23 +200,21 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                           ErrorCallback onError);
   // itemList: (item id, quantity) pairs; none makes the weapon.
   Handle ReinforceUniqueWeapon(int unitInvId, const std::optional<std::vector<std::pair<int, int>>>& itemList,
-                               OnSuccessOf<ServerData::ReinforceUniqueWeaponResponseData> onSuccess,
-                               ErrorCallback onError);
+                               OnSuccessOf<ServerData::ReinforceUniqueWeaponResponseData> onSuccess, ErrorCallback onError);
   // skillIndex counts from 0; the server counts slots from 1.
   Handle EquipExSkill(int instanceId, int skillIndex, OnSuccessOf<ServerData::EquipExSkillResponseData> onSuccess,
                       ErrorCallback onError);
-  Handle EquipRentalUnitExSkill(int instanceId, int skillIndex,
-                                OnSuccessOf<ServerData::EquipExSkillResponseData> onSuccess, ErrorCallback onError);
+  Handle EquipRentalUnitExSkill(int instanceId, int skillIndex, OnSuccessOf<ServerData::EquipExSkillResponseData> onSuccess,
+                                ErrorCallback onError);
   Handle ClassChange(int unitId, OnSuccessOf<ServerData::ClassChangeResponseData> onSuccess, ErrorCallback onError);
   Handle UpdateAwakingAbility(int unitId, const std::vector<int>& slots,
-                              OnSuccessOf<ServerData::UpdateAwakingAbilityResponseData> onSuccess,
-                              ErrorCallback onError);
+                              OnSuccessOf<ServerData::UpdateAwakingAbilityResponseData> onSuccess, ErrorCallback onError);
   Handle UpdateUnitLock(const std::vector<int>& lockedUnitIds, const std::vector<int>& unlockedUnitIds,
                         OnSuccessOf<ServerData::UpdateUnitLockResponseData> onSuccess, ErrorCallback onError);
   Handle ExchangeAwakePoint(int shopId, int unitId, OnBase onSuccess, ErrorCallback onError);
   // slot counts from 0.
-  Handle AttachSubSkill(int unitId, int slot, int subSkillId,
-                        OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess, ErrorCallback onError);
+  Handle AttachSubSkill(int unitId, int slot, int subSkillId, OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess,
+                        ErrorCallback onError);
   Handle DetachSubSkill(int unitId, int slot, OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess,
                         ErrorCallback onError);
   Handle SetEquipment(int unitId, int slot, int equipmentId, OnBase onSuccess, ErrorCallback onError);
@@ -233,8 +226,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle GetSubSkillProbabilities(const QuestData& questData,
                                   OnSuccessOf<ServerData::GetSubSkillProbabilitiesResponseData> onSuccess,
                                   ErrorCallback onError);
-  Handle ReinforceBomExSkill(int bomId, OnSuccessOf<ServerData::ReinforceBomResponseData> onSuccess,
-                             ErrorCallback onError);
+  Handle ReinforceBomExSkill(int bomId, OnSuccessOf<ServerData::ReinforceBomResponseData> onSuccess, ErrorCallback onError);
   Handle ReinforceBomPassiveSkill(int bomId, OnSuccessOf<ServerData::ReinforceBomResponseData> onSuccess,
                                   ErrorCallback onError);
   // saleItems: (resource id, amount) pairs.
@@ -246,8 +238,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                                  ErrorCallback onError);
   Handle GetMissions(int categoryId, OnSuccessOf<ServerData::GetMissionsResponseData> onSuccess, ErrorCallback onError);
   Handle ReceiveMissionRewards(const std::vector<int>& missionIds,
-                               OnSuccessOf<ServerData::ReceiveMissionRewardsResponseData> onSuccess,
-                               ErrorCallback onError);
+                               OnSuccessOf<ServerData::ReceiveMissionRewardsResponseData> onSuccess, ErrorCallback onError);
   Handle UpdateLoginBonus(OnSuccessOf<ServerData::UpdateLoginBonusResponseData> onSuccess, ErrorCallback onError);
   Handle ListLoginBonus(OnSuccessOf<ServerData::ListLoginBonusResponseData> onSuccess, ErrorCallback onError);
   Handle GetPresents(const std::string& boxName, int perView, int order,
@@ -256,8 +247,8 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                             ErrorCallback onError);
   Handle GetPresentHistory(const std::string& boxName, int perView, int order,
                            OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError);
-  Handle GetPresentHistoryByToken(const std::string& seqToken,
-                                  OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError);
+  Handle GetPresentHistoryByToken(const std::string& seqToken, OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess,
+                                  ErrorCallback onError);
   Handle OpenPresent(const std::string& boxName, int no, OnSuccessOf<ServerData::OpenPresentsResponseData> onSuccess,
                      ErrorCallback onError);
   Handle OpenPresents(const std::string& boxName, const std::vector<int>& numbers,
@@ -268,14 +259,12 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                                  OnSuccessOf<ServerData::GetGachaStampRecordListResponseData> onSuccess,
                                  ErrorCallback onError);
   Handle GetGachaProbabilities(const std::string& gachaId, bool useAlternativeTable,
-                               OnSuccessOf<ServerData::GetGachaProbabilitiesResponseData> onSuccess,
-                               ErrorCallback onError);
+                               OnSuccessOf<ServerData::GetGachaProbabilitiesResponseData> onSuccess, ErrorCallback onError);
   Handle DrawGacha(const std::string& gachaId, int count, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
                    ErrorCallback onError);
   Handle GetGachaHistory(OnSuccessOf<ServerData::GetGachaHistoryResponseData> onSuccess, ErrorCallback onError);
-  Handle OpenLootBox(pav::api::OpenLootBoxRequest::EnumSource enumSource, const std::string& lootBoxGachaId,
-                     int inboxNo, int exec_num, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
-                     ErrorCallback onError);
+  Handle OpenLootBox(pav::api::OpenLootBoxRequest::EnumSource enumSource, const std::string& lootBoxGachaId, int inboxNo,
+                     int exec_num, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess, ErrorCallback onError);
   Handle FinishPaymentGacha(const std::string& paymentId, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
                             ErrorCallback onError, bool ignoreError = false);
   // No range names ask for the lottery counters.
@@ -293,14 +282,12 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle SaveSugorokuBattleDeck(const std::string& txid, const DeckData& deckData,
                                 OnSuccessOf<ServerData::SaveSugorokuBattleDeckResponseData> onSuccess,
                                 ErrorCallback onError);
-  Handle ExecSugorokuIngameTurn(const std::string& txid, const std::optional<std::string>& selectedItem,
-                                int selectBranche, OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
+  Handle ExecSugorokuIngameTurn(const std::string& txid, const std::optional<std::string>& selectedItem, int selectBranche,
+                                OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
                                 ErrorCallback onError);
   Handle SelectSugorokuBranch(const std::string& txid, int selectBranche, bool displayConnecting,
-                              OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
-                              ErrorCallback onError);
-  Handle EndSugorokuIngameTurn(const std::string& txid,
-                               OnSuccessOf<ServerData::EndSugorokuIngameTurnResponseData> onSuccess,
+                              OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess, ErrorCallback onError);
+  Handle EndSugorokuIngameTurn(const std::string& txid, OnSuccessOf<ServerData::EndSugorokuIngameTurnResponseData> onSuccess,
                                ErrorCallback onError);
   // evaluation above 0 reports a won battle.
   Handle EndSugorokuIngameBattle(const std::string& txid, int evaluation, const std::vector<int>& usedUnits,
@@ -379,8 +366,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                          ErrorCallback onError);
   // Downloads a stored battle record outside the queue: https on the hosts of the setting
   // BattleLogHostsSetting only (plain http only on loopback), size-capped and timed, no token.
-  Handle GetBattleLogData(const std::string& url, std::function<void(const std::string&)> onSuccess,
-                          ErrorCallback onError);
+  Handle GetBattleLogData(const std::string& url, std::function<void(const std::string&)> onSuccess, ErrorCallback onError);
   Handle GetGetSocialSharedLogFeed(OnSuccessOf<ServerData::GetSocialSharedLogFeedResponseData> onSuccess,
                                    ErrorCallback onError);
   Handle ShareBattleLog(const std::string& fileName, bool isFriendOnly, const std::optional<std::string>& comment,

@@ -4,10 +4,10 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "server/access/AccessTestSupport.h"
+#include "server/access/BuiltInMessages.h"
 #include "server/api/records/game/QuestEndpoints.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
-#include "server/access/BuiltInMessages.h"
 #include "ui/pages/WindowPopupPage.h"
 
 namespace {
@@ -57,8 +57,8 @@ TEST(ServerAccessManagerTest, ContinueCodeResendsTheSameRecordAheadAndOnlyTheLas
   auto a = std::make_shared<TestRequest>(1);
   int seenScore = -1;
   w.Queue(a, &log, "a", [&](auto) {
-    seenScore = std::dynamic_pointer_cast<pav::api::ApiResponse200<access_test::ProbeResponse200Data>>(a->Response())
-                    ->data->score;
+    seenScore =
+        std::dynamic_pointer_cast<pav::api::ApiResponse200<access_test::ProbeResponse200Data>>(a->Response())->data->score;
   });
   w.Queue(std::make_shared<TestRequest>(2), &log, "b");
   w.pages.world.Step(1);
@@ -212,8 +212,8 @@ TEST(ServerAccessManagerTest, MaintenanceShows327AndReplaysUnsentWithinThirtySec
   std::exception_ptr replayed;
   auto service = std::make_shared<access_test::TestService<TestRequest>>();
   service->SetRequest(std::make_shared<TestRequest>(2));
-  auto handle = w.manager->Request<TestRequest, ServerData::ResponseDataBase>(
-      service, nullptr, [&](std::exception_ptr e) { replayed = e; });
+  auto handle = w.manager->Request<TestRequest, ServerData::ResponseDataBase>(service, nullptr,
+                                                                              [&](std::exception_ptr e) { replayed = e; });
   EXPECT_FALSE(handle.has_value());
   w.pages.Settle();
   EXPECT_EQ(w.sender->sent.size(), 1u) << "not sent again";
@@ -326,8 +326,7 @@ TEST_P(DayGuardTest, QuestStartAfterTheGameDayChangedIsRefused) {
   ClientTime::SetServerTime(GameUnix(2026, 3, c.stampDay, c.stampHour, c.stampMinute));
   ClientTime::UpdateTimestampByNow("LoginBonus");
   ClientTime::SetServerTime(GameUnix(2026, 3, c.nowDay, c.nowHour, c.nowMinute));
-  auto quest = std::make_shared<pav::api::PavStartQuestRequest>(
-      7, pav::api::StartQuestRequestStatement{});
+  auto quest = std::make_shared<pav::api::PavStartQuestRequest>(7, pav::api::StartQuestRequestStatement{});
   auto handle = w.Queue(quest, &log, "quest");
   w.pages.Settle();
   EXPECT_EQ(!handle.has_value(), c.refused);
@@ -340,18 +339,17 @@ TEST_P(DayGuardTest, QuestStartAfterTheGameDayChangedIsRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DayGuardTest,
-    ::testing::Values(DayCase{"StampBeforeFiveSameDay", 10, 4, 30, 10, 5, 0, true},
-                      DayCase{"NextMorningBeforeFive", 10, 5, 10, 11, 4, 59, false},
-                      DayCase{"SameGameDay", 10, 6, 0, 10, 23, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DayGuardTest,
+                         ::testing::Values(DayCase{"StampBeforeFiveSameDay", 10, 4, 30, 10, 5, 0, true},
+                                           DayCase{"NextMorningBeforeFive", 10, 5, 10, 11, 4, 59, false},
+                                           DayCase{"SameGameDay", 10, 6, 0, 10, 23, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerAccessManagerTest, WithoutALoginBonusStampTheDayGuardNeverFires) {
   AccessWorld w;
   ClientTime::ClearTimestamps();
-  auto handle = w.Queue(std::make_shared<pav::api::PavStartQuestRequest>(7, pav::api::StartQuestRequestStatement{}),
-                        nullptr, "quest");
+  auto handle =
+      w.Queue(std::make_shared<pav::api::PavStartQuestRequest>(7, pav::api::StartQuestRequestStatement{}), nullptr, "quest");
   EXPECT_TRUE(handle.has_value());
 }
 

@@ -50,9 +50,9 @@ TEST(ServerAccessRetryTest, AfterARetryTheScreenAndTheMaintenanceReplaySeeTheCur
   std::exception_ptr replayed;
   auto again = std::make_shared<access_test::TestService<TestRequest>>();
   again->SetRequest(std::make_shared<TestRequest>(2));
-  EXPECT_FALSE((w.manager->Request<TestRequest, ServerData::ResponseDataBase>(
-                    again, nullptr, [&](std::exception_ptr e) { replayed = e; }))
-                   .has_value());
+  EXPECT_FALSE((w.manager->Request<TestRequest, ServerData::ResponseDataBase>(again, nullptr, [&](std::exception_ptr e) {
+                 replayed = e;
+               })).has_value());
   ASSERT_TRUE(replayed);
   const std::string text = DescribeException(replayed);
   EXPECT_NE(text.find("503"), std::string::npos) << text;
@@ -86,7 +86,8 @@ TEST(ServerAccessClearTest, AClearedQueueDropsALateAnswer) {
   // The queue works on: the next request is sent and answered.
   auto next = std::make_shared<SyncCountingService>();
   next->SetRequest(std::make_shared<TestRequest>(2));
-  w.manager->Request<TestRequest, ServerData::ResponseDataBase>(next, [&](auto) { log.push_back("next"); }, nullptr);
+  w.manager->Request<TestRequest, ServerData::ResponseDataBase>(
+      next, [&](auto) { log.push_back("next"); }, nullptr);
   w.pages.world.Step(1);
   w.Reply(200, AccessWorld::Answer200(0));
   EXPECT_EQ(next->syncs, 1);

@@ -12,7 +12,8 @@ void Append(std::vector<ServerData::ItemData>& list, const std::vector<pav::api:
 }  // namespace
 
 std::vector<ServerData::ItemData>& cServerUtl::AddDeliverResultsTo(
-    std::vector<ServerData::ItemData>& list, const std::optional<std::vector<pav::api::ResourceDeliverResult>>& deliverResults) {
+    std::vector<ServerData::ItemData>& list,
+    const std::optional<std::vector<pav::api::ResourceDeliverResult>>& deliverResults) {
   if (deliverResults) Append(list, *deliverResults);
   return list;
 }

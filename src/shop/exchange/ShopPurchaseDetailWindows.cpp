@@ -11,10 +11,11 @@ constexpr int kExSkillKeyCheckOrder = 1760;
 
 void ShopPurchaseDetailWindows::OpenPlatformPointPage(WindowPageController::ParentType parentType, int orderInLayer,
                                                       int shopId, OnComplete onComplete) {
-  WindowPurchaseZuvPointItemPage::Open(parentType, orderInLayer, shopId,
-                                       [onComplete = std::move(onComplete)](engine::Ref<WindowPurchaseZuvPointItemPage> page) {
-                                         if (page != nullptr) page->OnCompletePurchase = onComplete;
-                                       });
+  WindowPurchaseZuvPointItemPage::Open(
+      parentType, orderInLayer, shopId,
+      [onComplete = std::move(onComplete)](engine::Ref<WindowPurchaseZuvPointItemPage> page) {
+        if (page != nullptr) page->OnCompletePurchase = onComplete;
+      });
 }
 
 void ShopPurchaseDetailWindows::OpenPlatformPointResult(int shopId, int number, WindowPageController::ParentType parentType,
@@ -24,8 +25,8 @@ void ShopPurchaseDetailWindows::OpenPlatformPointResult(int shopId, int number, 
     WindowPurchaseZuvPointItemPage::ShowPurchaseResult(parentType, *shop, number, orderInLayer + 50);
 }
 
-void ShopPurchaseDetailWindows::OpenExchangeDetail(WindowPageController::ParentType parentType, int orderInLayer,
-                                                   int shopId, OnComplete onComplete, bool checkExSkillKeyUnit) {
+void ShopPurchaseDetailWindows::OpenExchangeDetail(WindowPageController::ParentType parentType, int orderInLayer, int shopId,
+                                                   OnComplete onComplete, bool checkExSkillKeyUnit) {
   WindowExchangeDetail::Open(
       parentType, orderInLayer, shopId,
       [onComplete = std::move(onComplete), checkExSkillKeyUnit](engine::Ref<WindowExchangeDetail> window) {

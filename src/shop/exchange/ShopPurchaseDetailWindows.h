@@ -10,6 +10,6 @@ class ShopPurchaseDetailWindows : public IPurchaseDetailWindows {
                              OnComplete onComplete) override;
   void OpenPlatformPointResult(int shopId, int number, WindowPageController::ParentType parentType,
                                int orderInLayer) override;
-  void OpenExchangeDetail(WindowPageController::ParentType parentType, int orderInLayer, int shopId,
-                          OnComplete onComplete, bool checkExSkillKeyUnit) override;
+  void OpenExchangeDetail(WindowPageController::ParentType parentType, int orderInLayer, int shopId, OnComplete onComplete,
+                          bool checkExSkillKeyUnit) override;
 };

@@ -39,9 +39,8 @@ std::shared_ptr<CoroutineRunner> WindowExchangeAwakePointDetail::Open(ParentType
 
 void WindowExchangeAwakePointDetail::SetupItemData(const cShopData& shopData) {
   if (m_targetUnit == nullptr) return;
-  auto icon = std::make_shared<cIconKeysDataUnit>(eIconType::PictureUnit,
-                                                  GameDataBuilders::CreatePlayerData(m_targetUnit->CharaId),
-                                                  m_targetUnit->InvId);
+  auto icon = std::make_shared<cIconKeysDataUnit>(
+      eIconType::PictureUnit, GameDataBuilders::CreatePlayerData(m_targetUnit->CharaId), m_targetUnit->InvId);
   if (m_icon != nullptr) m_icon->Setup(icon);
   SetText(m_itemName, icon->IconName());
   SetText(m_itemDescription, shopData.text);
@@ -68,11 +67,14 @@ void WindowExchangeAwakePointDetail::ActionPurchaseShopItem() {
     return;
   }
   engine::Ref<WindowExchangeAwakePointDetail> self(this);
-  server->ExchangeAwakePoint(m_shopId, m_targetUnit->InvId, [self](std::shared_ptr<ServerData::ResponseDataBase>) {
-    if (self == nullptr) return;
-    auto done = self->OnCompleteExchangeEvent;
-    self->Close();
-    // One exchange raises the points by one, whatever the slider shows.
-    if (done) done(1);
-  }, nullptr);
+  server->ExchangeAwakePoint(
+      m_shopId, m_targetUnit->InvId,
+      [self](std::shared_ptr<ServerData::ResponseDataBase>) {
+        if (self == nullptr) return;
+        auto done = self->OnCompleteExchangeEvent;
+        self->Close();
+        // One exchange raises the points by one, whatever the slider shows.
+        if (done) done(1);
+      },
+      nullptr);
 }

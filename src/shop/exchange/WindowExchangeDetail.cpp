@@ -92,7 +92,7 @@ const cShopData* WindowExchangeDetail::Setup(int shopId) {
     Show(m_freeCoin, !shop->IsPriceStonePaid());
     Show(m_paidCoin, true);
     SetText(m_coinText, cMessageExpand::GetMessage(shop->IsPriceStonePaid() ? eMessage::SHOP_EXCHANGE_PAID_COIN_TEXT
-                                                                             : eMessage::SHOP_EXCHANGE_FREE_COIN_TEXT)
+                                                                            : eMessage::SHOP_EXCHANGE_FREE_COIN_TEXT)
                             .message());
   } else if (m_slider != nullptr && m_slider->maxValue() <= 0 && m_exchange != nullptr) {
     m_exchange->SetGrayout(true);
@@ -118,8 +118,8 @@ std::shared_ptr<cIconKeysData> WindowExchangeDetail::SetupPriceItem(const cShopD
 }
 
 void WindowExchangeDetail::SetupRemainingPurchaseMaxNum() {
-  m_priceMaxValueLimit = m_shopData != nullptr ? m_shopData->GetPriceRewardMaxValueLimit()
-                                               : std::vector<std::pair<cReward, int64_t>>{};
+  m_priceMaxValueLimit =
+      m_shopData != nullptr ? m_shopData->GetPriceRewardMaxValueLimit() : std::vector<std::pair<cReward, int64_t>>{};
 }
 
 void WindowExchangeDetail::SetPriceItemValue(int basePriceValue, int purchaseNum) {
@@ -169,7 +169,8 @@ bool WindowExchangeDetail::ActionPriceLimit(int64_t purchaseNum) {
   for (const auto& [reward, room] : m_priceMaxValueLimit) {
     if (room >= purchaseNum) continue;
     auto wallets = cWalletManager::Instance();
-    std::shared_ptr<cIconKeysData> icon = wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr;
+    std::shared_ptr<cIconKeysData> icon =
+        wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr;
     if (std::dynamic_pointer_cast<cIconKeysDataUnit>(icon) != nullptr) {
       engine::Debug::Log("ユニットやな");
       continue;
@@ -252,10 +253,13 @@ void WindowExchangeDetail::SendExchange(engine::Ref<WindowExchangeDetail> window
     return;
   }
   // The opener hears of a granted exchange even when the window has gone meanwhile.
-  server->ExchangeShopItem(shopId, quantity, [window, quantity, done](std::shared_ptr<ServerData::ExchangeShopItemResponseData>) {
-    if (window != nullptr) window->Close();
-    if (done) done(quantity);
-  }, nullptr);
+  server->ExchangeShopItem(
+      shopId, quantity,
+      [window, quantity, done](std::shared_ptr<ServerData::ExchangeShopItemResponseData>) {
+        if (window != nullptr) window->Close();
+        if (done) done(quantity);
+      },
+      nullptr);
 }
 
 void WindowExchangeDetail::OnPurchaseButton() {

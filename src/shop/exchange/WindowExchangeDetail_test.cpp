@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "account/mirror/UserData.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
-#include "account/mirror/UserData.h"
 #include "masterdata/shop/ShopDataBase.h"
-#include "ui/dialogs/WindowMessagePopup.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "shop/window/ShopTemplateTypes.h"
+#include "ui/dialogs/WindowMessagePopup.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ TEST(StoneSplitTest, FreeStonesGoFirstAndNoSideGoesBelowZero) {
   const Case cases[] = {
       {"stone", 1, 300, 250, 100, 0, 50, true, true},    // 250 → 0 and 100 → 50
       {"stone", 2, 100, 250, 100, 50, 100, true, true},  // free stones cover it all
-      {"free_coin", 1, 300, 250, 100, 0, 100, true, false},
-      {"paid_coin", 3, 50, 250, 100, 250, 0, false, true},
+      {"free_coin", 1, 300, 250, 100, 0, 100, true, false}, {"paid_coin", 3, 50, 250, 100, 250, 0, false, true},
       {"", 1, 300, 250, 100, 250, 100, false, false},  // no price name: nothing written
   };
   for (const Case& c : cases) {
@@ -54,9 +53,9 @@ class WindowExchangeDetailTest : public access_test::EndpointFixture {
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
     RegisterShopTemplateTypes();
     std::vector<cMessageData> rows;
-    for (eMessage key : {eMessage::SHOP_EXCHANGE_NOT_ENOUGH_MATERIAL, eMessage::SHOP_EXCHANGE_LIMIT_ITEM,
-                         eMessage::SHOP_EXCHANGE_LIMIT_SKIN, eMessage::SHOP_EXCHANGE_VALUE_MAX,
-                         eMessage::FOLLOW_TEXT_SEARCH_ERROR})
+    for (eMessage key :
+         {eMessage::SHOP_EXCHANGE_NOT_ENOUGH_MATERIAL, eMessage::SHOP_EXCHANGE_LIMIT_ITEM,
+          eMessage::SHOP_EXCHANGE_LIMIT_SKIN, eMessage::SHOP_EXCHANGE_VALUE_MAX, eMessage::FOLLOW_TEXT_SEARCH_ERROR})
       rows.push_back({key, "", std::to_string(static_cast<int>(key))});
     rows.push_back({eMessage::SHOP_EXCHANGE_VALUE_MIN, "", ""});  // no text: the stand-by text shows
     rows.push_back({eMessage::SHOP_COMMMA_NUMBER, "", "{0}"});
@@ -229,8 +228,8 @@ TEST_F(WindowExchangeDetailTest, AKeyNoUnitCanUseIsExchangedOnlyAfterYesEvenWith
   shops->table = {Product(9)};
   ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
   std::vector<int> completed;
-  windows.OpenExchangeDetail(WindowPageController::ParentType::Main, 1000, 9,
-                             [&completed](int n) { completed.push_back(n); }, true);
+  windows.OpenExchangeDetail(
+      WindowPageController::ParentType::Main, 1000, 9, [&completed](int n) { completed.push_back(n); }, true);
   w.pages.Settle();
   auto window = w.pages.pages->FindPageType<WindowExchangeDetail>();
   ASSERT_TRUE(window);

@@ -56,9 +56,12 @@ void WindowSpecifiedCommercialTransactionLawPage::Setup() {
   ShowLawScrollbar(m_Scroll, false);
   SetLawText(m_TitleText, cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_LAW_IOS_TEXT).title());
   SetLawText(m_MainText, cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_LAW_IOS_TEXT).message());
-  SetLawText(m_PaymentText, cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_PAYMENT_IOS_TEXT).message());
-  SetLawText(m_SeasonText, cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_SEASON_IOS_TEXT).message());
-  SetLawText(m_ReturnText, cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_RETURN_IOS_TEXT).message());
+  SetLawText(m_PaymentText,
+             cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_PAYMENT_IOS_TEXT).message());
+  SetLawText(m_SeasonText,
+             cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_SEASON_IOS_TEXT).message());
+  SetLawText(m_ReturnText,
+             cMessageExpand::GetMessage(eMessage::SHOP_SPECIFIED_COMMERCIAL_TRANSACTION_RETURN_IOS_TEXT).message());
 }
 
 void WindowSpecifiedCommercialTransactionLawPage::SetFinishOpenSetting(int index) {
@@ -69,10 +72,12 @@ void WindowSpecifiedCommercialTransactionLawPage::SetFinishOpenSetting(int index
                                                           : m_MainText;
   if (m_Scroll != nullptr && section != nullptr) {
     const engine::Transform* content = m_Scroll->content().get();
-    const engine::Transform* viewport =
-        m_Scroll->viewport() != nullptr ? m_Scroll->viewport().get() : static_cast<const engine::Transform*>(m_Scroll->transform());
+    const engine::Transform* viewport = m_Scroll->viewport() != nullptr
+                                            ? m_Scroll->viewport().get()
+                                            : static_cast<const engine::Transform*>(m_Scroll->transform());
     const auto* rect = dynamic_cast<const engine::RectTransform*>(section->transform());
-    const float yTop = section->transform()->localPosition().y + (rect != nullptr ? rect->rect().y + rect->rect().height : 0.f);
+    const float yTop =
+        section->transform()->localPosition().y + (rect != nullptr ? rect->rect().y + rect->rect().height : 0.f);
     m_Scroll->SetVerticalNormalizedPosition(ScrollToCore(LawRectHeight(content), LawRectHeight(viewport), yTop));
   }
   SetBodyAlpha(1.f);
@@ -157,17 +162,18 @@ void RegisterShopTradeLawTemplateTypes() {
   {
     using T = cShopTradeLawContent;
     engine::ComponentRegistry::Register<T>(
-        "cShopTradeLawContent",
-        {Member<T>("TradeLawButton1", &T::m_TradeLawButton1), Member<T>("Text1", &T::m_Text1), Member<T>("Text2", &T::m_Text2),
-         Member<T>("Text3", &T::m_Text3), Member<T>("Text4", &T::m_Text4), Member<T>("Text5", &T::m_Text5)});
+        "cShopTradeLawContent", {Member<T>("TradeLawButton1", &T::m_TradeLawButton1), Member<T>("Text1", &T::m_Text1),
+                                 Member<T>("Text2", &T::m_Text2), Member<T>("Text3", &T::m_Text3),
+                                 Member<T>("Text4", &T::m_Text4), Member<T>("Text5", &T::m_Text5)});
     Allow<T>("Shop.TradeLaw.OnFundSettlementLawButton", [](T& c) { c.OnFundSettlementLawButton(); });
     AllowWithNumber<T>("Shop.TradeLaw.OnFundSpecifiedCommercialTransactionLawButton",
                        [](T& c, int index) { c.OnFundSpecifiedCommercialTransactionLawButton(index); });
   }
   {
     using T = WindowFundSettlementLawPage;
-    engine::ComponentRegistry::Register<T>("WindowFundSettlementLawPage", {Member<T>("TitleText", &T::m_TitleText),
-                                                                           Member<T>("DescriptionText", &T::m_DescriptionText)});
+    engine::ComponentRegistry::Register<T>(
+        "WindowFundSettlementLawPage",
+        {Member<T>("TitleText", &T::m_TitleText), Member<T>("DescriptionText", &T::m_DescriptionText)});
     Allow<T>("Shop.TradeLaw.Fund.OnClose", [](T& c) { c.OnClose(); });
   }
   {

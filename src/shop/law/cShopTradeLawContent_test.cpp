@@ -20,8 +20,8 @@ TEST(ScrollToCoreTest, PutsTheSectionTopAtTheViewportTopAsFarAsTheContentAllows)
     float content, viewport, yTop, position;
   };
   const Case cases[] = {
-      {300.f, 500.f, -200.f, 0.f},   // shorter than the viewport
-      {2400.f, 500.f, 0.f, 1.f},     // the first section: the top
+      {300.f, 500.f, -200.f, 0.f},  // shorter than the viewport
+      {2400.f, 500.f, 0.f, 1.f},    // the first section: the top
       {2400.f, 500.f, -950.f, 0.5f},
       {2400.f, 500.f, -2300.f, 0.f},  // the last one cannot reach the top
   };
@@ -48,9 +48,10 @@ class TradeLawTest : public ::testing::Test {
   // The stone page holds the notices and sets them up under its own parent.
   engine::Ref<cShopTradeLawContent> StonePageNotices() {
     engine::Ref<WindowPurchaseBase> window;
-    WindowPurchaseBase::Open(WindowPageController::ParentType::Main, 1000, static_cast<int>(eShopWindowType::StonePage), 0, 0,
-                             [&window](engine::Ref<WindowPurchaseBase> page) { window = page; }, false,
-                             WindowPurchaseBase::PurchaseWindowType::BasicPage, false);
+    WindowPurchaseBase::Open(
+        WindowPageController::ParentType::Main, 1000, static_cast<int>(eShopWindowType::StonePage), 0, 0,
+        [&window](engine::Ref<WindowPurchaseBase> page) { window = page; }, false,
+        WindowPurchaseBase::PurchaseWindowType::BasicPage, false);
     w.Settle();
     return window != nullptr ? window->gameObject()->GetComponentInChildren<cShopTradeLawContent>(true)
                              : engine::Ref<cShopTradeLawContent>();

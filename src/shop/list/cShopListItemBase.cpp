@@ -3,6 +3,8 @@
 #include <charconv>
 #include <tuple>
 
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "boot/BaseScene.h"
@@ -14,8 +16,6 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/cShopUtil.h"
-#include "account/battle/GameDataBuilders.h"
-#include "account/battle/PlayerData.h"
 #include "shop/list/ShopIconDetail.h"
 #include "shop/stepup/ShopStepupWindow.h"
 #include "ui/icons/data/cIconKeysData.h"

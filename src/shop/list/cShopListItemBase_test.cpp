@@ -72,12 +72,12 @@ TEST_F(ShopListItemTest, TimeLeftShowsTheRemainingTermOrTheEndedLabel) {
     std::string text;
   };
   const Case cases[] = {
-      {"", "", false, false, ""},                                         // no term: nothing shows
+      {"", "", false, false, ""},                                            // no term: nothing shows
       {"2024/05/10 11:00:00", "2024/05/10 13:30:00", false, true, "1h30m"},  // 90 minutes ahead
       {"2024/05/10 11:00:00", "2024/05/10 12:20:00", false, true, "20m"},
       {"2024/05/01 00:00:00", "2024/05/13 13:00:00", false, true, "3 days"},
-      {"2024/05/10 11:00:00", "", true, false, ""},                        // a start without an end
-      {"2024/05/01 00:00:00", "2024/05/10 12:00:00", true, false, ""},     // ended just now
+      {"2024/05/10 11:00:00", "", true, false, ""},                     // a start without an end
+      {"2024/05/01 00:00:00", "2024/05/10 12:00:00", true, false, ""},  // ended just now
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " - " + c.end);
@@ -135,8 +135,7 @@ TEST_F(ShopListItemTest, AStoneRecoveryIsNotUsableWhenItWouldPassTheStaminaCap) 
   stones.category = "point";
   stones.name = "free_coin";
   stones.wallet_name = "stones";
-  auto icon = std::make_shared<cIconKeysDataWallet>(eIconType::ViewerItem,
-                                                    std::make_shared<const cWalletData>(stones, 0));
+  auto icon = std::make_shared<cIconKeysDataWallet>(eIconType::ViewerItem, std::make_shared<const cWalletData>(stones, 0));
   std::vector<int> used;
   auto user = UserData::Instance();
   user->StaminaMax = 50;  // stones refill the whole gauge
@@ -147,7 +146,8 @@ TEST_F(ShopListItemTest, AStoneRecoveryIsNotUsableWhenItWouldPassTheStaminaCap) 
   for (const Case& c : {Case{40, false}, Case{50, true}, Case{60, true}}) {
     SCOPED_TRACE(c.cap);
     user->StaminaMaxCap = c.cap;
-    stamina->Setup(icon, [&used](const std::shared_ptr<cIconKeysDataWallet>&, int price) { used.push_back(price); }, 0);
+    stamina->Setup(
+        icon, [&used](const std::shared_ptr<cIconKeysDataWallet>&, int price) { used.push_back(price); }, 0);
     EXPECT_EQ(stamina->m_purchaseButton->interactable(), c.usable);
   }
   EXPECT_EQ(stamina->m_itemName->text(), "stones");

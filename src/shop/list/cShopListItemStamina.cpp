@@ -28,12 +28,16 @@ void cShopListItemStamina::OnCloned(const engine::CloneMap& map) {
 void cShopListItemStamina::Start() {
   engine::Ref<cShopListItemStamina> self(this);
   if (auto wallets = cWalletManager::Instance())
-    wallets->SubScribe([self](const cWalletManager::Batch&) {
-      if (self != nullptr) self->UpdateButtonState();
-    }, this);
-  UserData::Instance()->SubScribe([self](UserData&) {
-    if (self != nullptr) self->UpdateButtonState();
-  }, this, {UserData::Param::Stamina});
+    wallets->SubScribe(
+        [self](const cWalletManager::Batch&) {
+          if (self != nullptr) self->UpdateButtonState();
+        },
+        this);
+  UserData::Instance()->SubScribe(
+      [self](UserData&) {
+        if (self != nullptr) self->UpdateButtonState();
+      },
+      this, {UserData::Param::Stamina});
 }
 
 void cShopListItemStamina::Setup(std::shared_ptr<cIconKeysDataWallet> iconData, UseAction onUseButton, int orderInLayer) {

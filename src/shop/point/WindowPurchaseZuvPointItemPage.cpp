@@ -193,8 +193,8 @@ void WindowPurchaseZuvPointItemPage::AllButton(bool flag) {
 }
 
 void WindowPurchaseZuvPointItemPage::MoveRecomend() {
-  WindowPurchaseBase::Open(ParentType::Main, ActiveSceneOrder(), static_cast<int>(eShopWindowType::Recommend), 0, 0,
-                           nullptr, true, WindowPurchaseBase::PurchaseWindowType::BasicPage, false);
+  WindowPurchaseBase::Open(ParentType::Main, ActiveSceneOrder(), static_cast<int>(eShopWindowType::Recommend), 0, 0, nullptr,
+                           true, WindowPurchaseBase::PurchaseWindowType::BasicPage, false);
 }
 
 void WindowPurchaseZuvPointItemPage::OpenCancelWindow() {
@@ -213,8 +213,8 @@ void WindowPurchaseZuvPointItemPage::OpenPurchaseResult(int purchaseValue, Paren
   if (m_shopData != nullptr) ShowPurchaseResult(parentType, *m_shopData, purchaseValue, SortingOrder());
 }
 
-void WindowPurchaseZuvPointItemPage::ShowPurchaseResult(ParentType parentType, const cShopData& shopData,
-                                                        int purchaseValue, int sortingOrder) {
+void WindowPurchaseZuvPointItemPage::ShowPurchaseResult(ParentType parentType, const cShopData& shopData, int purchaseValue,
+                                                        int sortingOrder) {
   ShopPurchaseResult::Orders orders;
   orders.acquisition = orders.skin = orders.dialogs = sortingOrder + 50;
   orders.skinQuestionOnlyWhenHeld = false;

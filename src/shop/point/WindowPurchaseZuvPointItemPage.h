@@ -44,6 +44,5 @@ class WindowPurchaseZuvPointItemPage : public WindowPurchaseDetailsBase {
 
  private:
   static engine::Routine Purchase(engine::Ref<WindowPurchaseZuvPointItemPage> self);
-  static engine::Routine Pay(engine::Ref<WindowPurchaseZuvPointItemPage> self, cShopData shopData,
-                             cPaymentData paymentData);
+  static engine::Routine Pay(engine::Ref<WindowPurchaseZuvPointItemPage> self, cShopData shopData, cPaymentData paymentData);
 };

@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/OnlineServices.h"
 #include "engine/text/Format.h"
-#include "masterdata/shop/cPaymentDataTable.h"
 #include "foundation/save/cSaveUtl.h"
+#include "masterdata/shop/cPaymentDataTable.h"
 #include "shop/purchasing/Obfuscate.h"
 #include "shop/purchasing/ProcessingSkuId.h"
 
@@ -127,7 +127,8 @@ void InAppPurchasingListener::ProcessPurchase(const StoreProduct& product) {
     return;
   }
   // A second purchase of the transaction's SKU is as much outside it as another SKU.
-  const bool other = m_transaction && m_transaction->Product && m_transaction->Product->transactionId != product.transactionId;
+  const bool other =
+      m_transaction && m_transaction->Product && m_transaction->Product->transactionId != product.transactionId;
   if (IsProductOutsideOfTransaction(product) || other) {
     Log("[InAppPurchasingListener] トランザクション外の購入をサーバーで確認します: " + product.definitionId);
     if (OnPreviousPurchase) OnPreviousPurchase(product);
@@ -139,8 +140,7 @@ void InAppPurchasingListener::ProcessPurchase(const StoreProduct& product) {
 
 void InAppPurchasingListener::OnPurchaseFailed(const StoreProduct& product, Reason reason) {
   engine::Debug::LogWarning(engine::text::Format("Could not purchase, transaction: {0}, reason: {1}, SKU ID: {2}",
-                                                 product.transactionId, static_cast<int>(reason),
-                                                 product.definitionId));
+                                                 product.transactionId, static_cast<int>(reason), product.definitionId));
   if (IsProductOutsideOfTransaction(product)) {
     Log("[InAppPurchasingListener] トランザクション外の購入をキャンセルします: " + product.definitionId);
     if (OnOutsideFailure) OnOutsideFailure(product.definitionId);

@@ -89,8 +89,8 @@ void TakeAnswer(const Answer& answer, Impl::PaymentConfirmation& confirmation) {
 engine::Routine ConfirmDelivered(InAppPurchasingListener::StoreProduct product, std::shared_ptr<ErrorType> outcome,
                                  std::shared_ptr<bool> critical) {
   auto paymentId = std::make_shared<Impl::PaymentId>();
-  auto confirmation = std::make_shared<Impl::PaymentConfirmation>(InAppPurchaseReceipt(product.receipt),
-                                                                  product.definitionId, paymentId);
+  auto confirmation =
+      std::make_shared<Impl::PaymentConfirmation>(InAppPurchaseReceipt(product.receipt), product.definitionId, paymentId);
   co_yield Impl::RequestConfirmation(confirmation, false);
   *critical = confirmation->HasCriticalError;
   *outcome = confirmation->ErrorType;
@@ -133,18 +133,15 @@ float InAppPurchasingManager::StoreWaitSeconds() {
   return 180.f;
 }
 
-Impl::Impl(const std::vector<const cPaymentData*>& wholePaymentData, std::string obfuscatedAccountId,
-           Callbacks callbacks)
-    : Listener(std::make_unique<InAppPurchasingListener>(wholePaymentData, std::move(obfuscatedAccountId),
-                                                         std::move(callbacks.onPreviousPurchase),
-                                                         std::move(callbacks.onOutsideFailure),
-                                                         std::move(callbacks.onRestored))) {}
+Impl::Impl(const std::vector<const cPaymentData*>& wholePaymentData, std::string obfuscatedAccountId, Callbacks callbacks)
+    : Listener(std::make_unique<InAppPurchasingListener>(
+          wholePaymentData, std::move(obfuscatedAccountId), std::move(callbacks.onPreviousPurchase),
+          std::move(callbacks.onOutsideFailure), std::move(callbacks.onRestored))) {}
 
 // ---- the purchase
 
 engine::Routine InAppPurchasingManager::StartPurchasing(cShopData shopData, cPaymentData paymentData,
-                                                        std::function<void()> onSucceeded,
-                                                        std::function<void()> onFinally) {
+                                                        std::function<void()> onSucceeded, std::function<void()> onFinally) {
   const int price = shopData.price;
   const cPaymentData payment = paymentData;
   auto preparation = std::make_shared<Preparation>();
@@ -283,8 +280,7 @@ engine::Routine Impl::StartPurchasingWithoutExchange(std::shared_ptr<PaymentId> 
   SetCover(true);
   Listener->StartPurchasing(skuId);
   const double deadline = engine::Time::realtimeSinceStartupAsDouble() + StoreWaitSeconds();
-  while (!Listener->GotAnyResponseFromStore() && engine::Time::realtimeSinceStartupAsDouble() < deadline)
-    co_yield nullptr;
+  while (!Listener->GotAnyResponseFromStore() && engine::Time::realtimeSinceStartupAsDouble() < deadline) co_yield nullptr;
   SetCover(false);
   Log("[InAppPurchasingManager] ストア決済終了");
 
@@ -339,7 +335,8 @@ engine::Routine Impl::StartPurchasingWithoutExchange(std::shared_ptr<PaymentId> 
     onError(type);
     co_return;
   }
-  Log(engine::text::Format("[{0}] {1} はリトライできないため、購入のトランザクションをクリアします", kManager, NameOf(type)));
+  Log(engine::text::Format("[{0}] {1} はリトライできないため、購入のトランザクションをクリアします", kManager,
+                           NameOf(type)));
   co_yield AbortTransaction();
   onError(type);
 }
@@ -382,8 +379,7 @@ engine::Routine InAppPurchasingManager::ConfirmPreviousPurchase(InAppPurchasingL
 
 engine::Routine InAppPurchasingManager::ConfirmRestoredTransaction() {
   std::shared_ptr<Impl> impl = Slot();
-  if (impl == nullptr || !impl->Listener->CurrentTransaction() || !impl->Listener->CurrentTransaction()->Product)
-    co_return;
+  if (impl == nullptr || !impl->Listener->CurrentTransaction() || !impl->Listener->CurrentTransaction()->Product) co_return;
   const InAppPurchasingListener::StoreProduct product = *impl->Listener->CurrentTransaction()->Product;
   auto outcome = std::make_shared<ErrorType>(ErrorType::None);
   auto critical = std::make_shared<bool>(false);

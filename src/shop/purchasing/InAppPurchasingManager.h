@@ -61,8 +61,8 @@ class InAppPurchasingManager {
   static std::shared_ptr<Impl> Instance();
 
   // onSucceeded runs once the product is granted; onFinally runs once at the end of every attempt.
-  static engine::Routine StartPurchasing(cShopData shopData, cPaymentData paymentData,
-                                         std::function<void()> onSucceeded, std::function<void()> onFinally);
+  static engine::Routine StartPurchasing(cShopData shopData, cPaymentData paymentData, std::function<void()> onSucceeded,
+                                         std::function<void()> onFinally);
   // Cancels the payment of a SKU that has no receipt; clears the stored SKU when it succeeds.
   static engine::Routine RequestCancelPayment(std::string skuId);
   static engine::Routine PreparePurchasing(std::shared_ptr<Preparation> preparation, std::function<void()> onFinally);
@@ -103,8 +103,8 @@ class InAppPurchasingManager::Impl {
   Impl(const std::vector<const cPaymentData*>& wholePaymentData, std::string obfuscatedAccountId, Callbacks callbacks);
 
   engine::Routine StartPurchasing(int price, cPaymentData paymentData, OnError onError);
-  engine::Routine StartPurchasingWithoutExchange(std::shared_ptr<PaymentId> paymentId, int price,
-                                                 cPaymentData paymentData, OnError onError);
+  engine::Routine StartPurchasingWithoutExchange(std::shared_ptr<PaymentId> paymentId, int price, cPaymentData paymentData,
+                                                 OnError onError);
   static engine::Routine RequestConfirmation(std::shared_ptr<PaymentConfirmation> confirmation, bool willIgnoreError);
   engine::Routine AbortTransaction();
   // Grants the payment and forgets it once the server answered.

@@ -171,8 +171,9 @@ TEST_F(StorePurchasingTest, ADeliveredReceiptIsConfirmedCompletedAtTheStoreAndGr
   EXPECT_FALSE(w.covers->IsCoverCalled(CanvasCoverManager::Type::Connecting));
   EXPECT_EQ(Popup(), "");
   // The signed purchase data and its signature go to the server as the store made them.
-  const auto payload = nlohmann::json::parse(nlohmann::json::parse(DeviceStore::Current().MakeReceipt(
-                                                 DeviceStore::Current().Purchases()[0]))["Payload"].get<std::string>());
+  const auto payload = nlohmann::json::parse(
+      nlohmann::json::parse(DeviceStore::Current().MakeReceipt(DeviceStore::Current().Purchases()[0]))["Payload"]
+          .get<std::string>());
   EXPECT_EQ(server->lastReceipt, payload["json"]);
   EXPECT_EQ(server->lastSignature, payload["signature"]);
 }
@@ -216,14 +217,10 @@ TEST_F(StorePurchasingTest, ConfirmationOutcomesKeepOrSettleTheTransactionButNev
     bool kept;  // transaction and save kind 36 kept for the next start
   };
   const Case cases[] = {
-      {"store trouble", true, 4, false, "797", true},
-      {"temporary failure", true, 5, false, "797", true},
-      {"request failed", false, 0, false, "", true},
-      {"validation failed", true, 2, false, "798", false},
-      {"incorrect", true, 3, false, "798", false},
-      {"unavailable", true, 6, false, "798", false},
-      {"unknown code", true, 0, false, "798", false},
-      {"success without a status-1 result", true, 1, false, "798", false},
+      {"store trouble", true, 4, false, "797", true}, {"temporary failure", true, 5, false, "797", true},
+      {"request failed", false, 0, false, "", true},  {"validation failed", true, 2, false, "798", false},
+      {"incorrect", true, 3, false, "798", false},    {"unavailable", true, 6, false, "798", false},
+      {"unknown code", true, 0, false, "798", false}, {"success without a status-1 result", true, 1, false, "798", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

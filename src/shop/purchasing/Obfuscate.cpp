@@ -23,8 +23,8 @@ std::optional<std::string> Obfuscate::HashString(const std::string& text) {
     engine::Debug::LogError(std::string("store purchasing: the settings hold no ") + kAccountIdKey);
     return std::nullopt;
   }
-  std::string hex = engine::crypto::HexEncode(
-      engine::crypto::HmacSha256(engine::crypto::AsBytes(*key), engine::crypto::AsBytes(text)));
+  std::string hex =
+      engine::crypto::HexEncode(engine::crypto::HmacSha256(engine::crypto::AsBytes(*key), engine::crypto::AsBytes(text)));
   for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return hex;
 }

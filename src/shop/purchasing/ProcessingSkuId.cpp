@@ -14,7 +14,8 @@ std::optional<std::string> Load(cSaveUtl::SaveKind kind) {
 }
 
 void Save(const std::string& value, cSaveUtl::SaveKind kind, const char* what) {
-  if (!cSaveUtl::Save(value, kind)) engine::Debug::LogError(std::string("store purchasing: the ") + what + " could not be saved");
+  if (!cSaveUtl::Save(value, kind))
+    engine::Debug::LogError(std::string("store purchasing: the ") + what + " could not be saved");
 }
 
 }  // namespace
@@ -23,7 +24,9 @@ static_assert(ProcessingSkuId::Key == static_cast<int>(cSaveUtl::SaveKind::Store
 
 std::optional<std::string> ProcessingSkuId::Value() { return Load(cSaveUtl::SaveKind::StorePurchasingSkuId); }
 bool ProcessingSkuId::Exists() { return Value().has_value(); }
-void ProcessingSkuId::Store(const std::string& value) { Save(value, cSaveUtl::SaveKind::StorePurchasingSkuId, "SKU in progress"); }
+void ProcessingSkuId::Store(const std::string& value) {
+  Save(value, cSaveUtl::SaveKind::StorePurchasingSkuId, "SKU in progress");
+}
 void ProcessingSkuId::Clear() { Save(std::string(), cSaveUtl::SaveKind::StorePurchasingSkuId, "SKU in progress"); }
 
 std::vector<std::string> ProcessingPaymentId::Values() {

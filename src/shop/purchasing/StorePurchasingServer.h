@@ -28,8 +28,9 @@ class IStorePurchasingServer {
   // "purchase/payment/cancel".
   virtual engine::Routine CancelPayment(std::string skuId, Answer<ServerData::ResponseDataBase> answer) = 0;
   // "purchase/payment/confirm/gp" with the signed purchase data and its signature.
-  virtual engine::Routine ConfirmPaymentByGooglePlay(std::string receipt, std::string signature, std::string skuId,
-                                                     Answer<ServerData::ConfirmPaymentByGooglePlayReceiptResponse> answer) = 0;
+  virtual engine::Routine ConfirmPaymentByGooglePlay(
+      std::string receipt, std::string signature, std::string skuId,
+      Answer<ServerData::ConfirmPaymentByGooglePlayReceiptResponse> answer) = 0;
   // "purchase/payment/confirm/as" with the receipt's payload.
   virtual engine::Routine ConfirmPaymentByAppStore(std::string receipt, std::string skuId,
                                                    Answer<ServerData::ConfirmPaymentByAppStoreReceiptResponse> answer) = 0;

@@ -40,7 +40,8 @@ int RanchWholeMinutes(engine::TimeSpan span) {
 
 int RanchProduct(int rate, int minutes) {
   const std::int64_t product = static_cast<std::int64_t>(rate) * minutes;
-  return static_cast<int>(std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::vector<cIconKeysDataPtr> RanchSpriteKeys() {
@@ -62,8 +63,12 @@ bool IsGoldKey(const cIconKeysData* key) {
 }  // namespace
 
 RanchView::RanchViewData::RanchViewData(int tier_, int interval_min_, int term_min_, std::optional<engine::DateTime> start)
-    : tier(tier_), interval_min(interval_min_), term_min(term_min_), start_time(start),
-      RanchMaxTimeSpan(engine::TimeSpan::FromMinutes(term_min_)), RanchData(GetRanchData(tier_)) {}
+    : tier(tier_),
+      interval_min(interval_min_),
+      term_min(term_min_),
+      start_time(start),
+      RanchMaxTimeSpan(engine::TimeSpan::FromMinutes(term_min_)),
+      RanchData(GetRanchData(tier_)) {}
 
 std::optional<::RanchData> RanchView::RanchViewData::GetRanchData(int tier) {
   const auto table =
@@ -224,9 +229,10 @@ bool RanchView::IsLimitTime(engine::TimeSpan span) const { return m_ranchViewDat
 void RanchView::StartCount() {
   StopCount();
   engine::Ref<RanchView> self(this);
-  m_disposable = std::make_shared<engine::rx::Disposable>(engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
-    if (self != nullptr) self->UpdateUI(self->ElapsedTime(), false);
-  }));
+  m_disposable =
+      std::make_shared<engine::rx::Disposable>(engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
+        if (self != nullptr) self->UpdateUI(self->ElapsedTime(), false);
+      }));
 }
 
 void RanchView::StopCount() {
@@ -240,7 +246,8 @@ void RanchView::StopCount() {
 void RanchView::UpdateUI(engine::TimeSpan timeSpan, bool force) {
   engine::Debug::Log("牧場 : UI更新");
   engine::Debug::Log("経過時刻表示");
-  if (m_elapsedTimeText != nullptr) m_elapsedTimeText->SetText(ExtraDefine::GetElapsedTimerText(timeSpan, !IsLimitTime(timeSpan)));
+  if (m_elapsedTimeText != nullptr)
+    m_elapsedTimeText->SetText(ExtraDefine::GetElapsedTimerText(timeSpan, !IsLimitTime(timeSpan)));
   engine::Debug::Log("牧場 : UI更新 必要確認");
   if (!force && m_lastUpdateTimeSpan != engine::TimeSpan::MinValue &&
       RanchWholeMinutes(timeSpan) == RanchWholeMinutes(m_lastUpdateTimeSpan)) {
@@ -280,7 +287,8 @@ void RanchView::SetupRewardItem(const cIconKeysDataPtr& iconKeyData, int counter
   }
   entry->Num = counter;
   if (entry->Icon != nullptr) entry->Icon->gameObject()->SetActive(counter > 0);
-  if (entry->ItemIcon != nullptr) entry->ItemIcon->SetItemCount(eItemIconFaceType::Count, eItemCountFormat::Count, counter, 0);
+  if (entry->ItemIcon != nullptr)
+    entry->ItemIcon->SetItemCount(eItemIconFaceType::Count, eItemCountFormat::Count, counter, 0);
   entry->ResetFade();
 }
 
@@ -359,16 +367,17 @@ engine::Routine RanchView::coReceiveRewards(engine::TimeSpan timeSpan) {
                                                                            : engine::rx::Disposable());
   auto covers = CanvasCoverManager::Instance();
   std::shared_ptr<CanvasCoverManager::CoverScope> cover =
-      covers != nullptr ? std::shared_ptr<CanvasCoverManager::CoverScope>(covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover))
-                        : nullptr;
+      covers != nullptr
+          ? std::shared_ptr<CanvasCoverManager::CoverScope>(covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover))
+          : nullptr;
   auto answer = std::make_shared<std::shared_ptr<ServerData::YieldFarmingResponseData>>();
   auto server = ServerAccessManager::Instance();
   if (server == nullptr) {
     engine::Debug::LogError("ranch: no server access to collect through");
     co_return;
   }
-  const int seconds = static_cast<int>(std::clamp(std::trunc(timeSpan.TotalSeconds()), 0.0,
-                                                  static_cast<double>(std::numeric_limits<int>::max())));
+  const int seconds = static_cast<int>(
+      std::clamp(std::trunc(timeSpan.TotalSeconds()), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
   server->YieldFarmingResourcesRequest(
       seconds, [answer](std::shared_ptr<ServerData::YieldFarmingResponseData> data) { *answer = std::move(data); },
       [delay, cover](std::exception_ptr) {
@@ -417,7 +426,8 @@ void RegisterRanchTemplateTypes() {
       {Member<T>("canvasOrderController", &T::m_canvasOrderController), Member<T>("rewardGoldText", &T::m_rewardGoldText),
        Member<T>("rewardExpText", &T::m_rewardExpText), Member<T>("elapsedTimeText", &T::m_elapsedTimeText),
        Member<T>("rewardIcon", &T::m_rewardIcon), Member<T>("rewardIconRoot", &T::m_rewardIconRoot),
-       Member<T>("fastToast", &T::m_fastToast), engine::FieldsOf<T>::List<engine::Ref<engine::SkeletonUIGraphic>>(
+       Member<T>("fastToast", &T::m_fastToast),
+       engine::FieldsOf<T>::List<engine::Ref<engine::SkeletonUIGraphic>>(
            "characterAnimations",
            [](T& c, std::vector<engine::Ref<engine::SkeletonUIGraphic>> v) { c.m_characterAnimations = std::move(v); }),
        Member<T>("limitTimerInfoText", &T::m_limitTimerInfoText),
@@ -434,11 +444,13 @@ void RegisterRanchTemplateTypes() {
          F::List<std::string>("transformNames",
                               [](M& c, std::vector<std::string> names) {
                                 c.m_transformMapping.m_data.resize(names.size());
-                                for (std::size_t i = 0; i < names.size(); ++i) c.m_transformMapping.m_data[i].m_key = names[i];
+                                for (std::size_t i = 0; i < names.size(); ++i)
+                                  c.m_transformMapping.m_data[i].m_key = names[i];
                               }),
          F::List<engine::Ref<engine::Transform>>("transforms",
                                                  [](M& c, std::vector<engine::Ref<engine::Transform>> values) {
-                                                   c.m_transformMapping.m_data.resize(std::max(c.m_transformMapping.m_data.size(), values.size()));
+                                                   c.m_transformMapping.m_data.resize(
+                                                       std::max(c.m_transformMapping.m_data.size(), values.size()));
                                                    for (std::size_t i = 0; i < values.size(); ++i)
                                                      c.m_transformMapping.m_data[i].m_value = values[i];
                                                  }),

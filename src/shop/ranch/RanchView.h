@@ -106,7 +106,9 @@ class RanchView : public engine::Cloneable<RanchView, WindowCreatePage> {
   engine::TimeSpan RanchMaxTimeSpan() const { return m_ranchViewData.RanchMaxTimeSpan; }
   std::optional<engine::DateTime> ReceiveTime() const { return m_ranchViewData.start_time; }
   const std::optional<::RanchData>& RanchData() const { return m_ranchViewData.RanchData; }
-  const std::vector<std::pair<cIconKeysDataPtr, std::shared_ptr<RanchViewIcon>>>& RewardIcons() const { return m_rewardIcons; }
+  const std::vector<std::pair<cIconKeysDataPtr, std::shared_ptr<RanchViewIcon>>>& RewardIcons() const {
+    return m_rewardIcons;
+  }
   const std::string& LastToast() const { return m_lastToast; }
   ParentType GetParentType() const { return m_parentType; }
 

@@ -35,8 +35,8 @@ std::vector<WindowPageUnitAcquisition::UnitPair> ShopPurchaseResult::AcquiredUni
   return units;
 }
 
-engine::Routine ShopPurchaseResult::Show(cShopData shopData, int purchaseValue,
-                                         WindowPageController::ParentType parentType, Orders orders) {
+engine::Routine ShopPurchaseResult::Show(cShopData shopData, int purchaseValue, WindowPageController::ParentType parentType,
+                                         Orders orders) {
   Rewards rewards;
   if (auto wallets = cWalletManager::Instance())
     rewards = wallets->CreateRewardIconFromShopData(std::make_shared<const cShopData>(shopData), purchaseValue);

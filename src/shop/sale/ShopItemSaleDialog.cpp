@@ -135,7 +135,8 @@ void ShopItemSaleDialog::SetTab(Tab tab) {
   RefreshSelectedItemIcons();
   m_nodes.clear();
   int index = 0;
-  for (const auto& item : m_data.GetItems(tab)) m_nodes.push_back(std::make_shared<ShopItemSaleDialogIconNode>(item, index++));
+  for (const auto& item : m_data.GetItems(tab))
+    m_nodes.push_back(std::make_shared<ShopItemSaleDialogIconNode>(item, index++));
   RefreshItemIcons();
 }
 
@@ -313,7 +314,7 @@ void ShopItemSaleDialog::AutoSelect(const std::vector<int>& rarities) {
     UpdateSaleCount(static_cast<int>(std::min<std::int64_t>(target->Item->Count, std::numeric_limits<int>::max())));
   }
   PlayToast(selectedIndices.empty() ? eMessage::SHOP_SALE_AUTO_SELECTION_FAILED
-                                      : eMessage::SHOP_SALE_AUTO_SELECTION_SUCCESS);
+                                    : eMessage::SHOP_SALE_AUTO_SELECTION_SUCCESS);
 }
 
 void ShopItemSaleDialog::OnSaleButton() {
@@ -356,8 +357,8 @@ void ShopItemSaleDialog::Sell() {
     const ShopItemSaleDialogIconNode* node = NodeAt(index);
     if (node == nullptr) continue;
     // Never more than is held; the server checks again.
-    const std::int64_t amount =
-        std::clamp<std::int64_t>(node->SaleCount, 0, std::min<std::int64_t>(node->Item->Count, std::numeric_limits<int>::max()));
+    const std::int64_t amount = std::clamp<std::int64_t>(
+        node->SaleCount, 0, std::min<std::int64_t>(node->Item->Count, std::numeric_limits<int>::max()));
     if (amount > 0) orders.emplace_back(node->Item->ResourceId, static_cast<int>(amount));
   }
   if (orders.empty()) return;
@@ -406,7 +407,8 @@ void ShopItemSaleDialogMaker::Create(std::function<void(engine::Ref<WindowCreate
 }
 
 void ShopItemSaleDialogMaker::PlayShopPageAnimation(const engine::Ref<WindowCreatePage>& dialog) {
-  if (auto sale = engine::RefCast<ShopItemSaleDialog>(dialog)) sale->PlayAnimation(WindowPurchaseBase::PurchaseWindowType::ShopPage);
+  if (auto sale = engine::RefCast<ShopItemSaleDialog>(dialog))
+    sale->PlayAnimation(WindowPurchaseBase::PurchaseWindowType::ShopPage);
 }
 
 }  // namespace pav::ui::shop

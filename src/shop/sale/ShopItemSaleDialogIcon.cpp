@@ -31,8 +31,8 @@ void ShopItemSaleDialogItemIcon::Bind(const ShopItemSaleDialogIconNode* node, On
   if (icon == nullptr || node == nullptr || node->Item == nullptr || node->Item->IconData == nullptr) return;
   icon->Setup(node->Item->IconData);
   const int index = node->Index;
-  icon->OnIconSelectAction = onClick ? cIconBase::Action([onClick, index](const cIconKeysDataPtr&) { onClick(index); })
-                                     : cIconBase::Action();
+  icon->OnIconSelectAction =
+      onClick ? cIconBase::Action([onClick, index](const cIconKeysDataPtr&) { onClick(index); }) : cIconBase::Action();
   icon->OnIconLongSelectAction = [](const cIconKeysDataPtr& data) {
     if (data != nullptr) data->OpenSimpleDetailPage(0, nullptr);
   };
@@ -118,7 +118,8 @@ void ShopItemSaleDialogSubSkillIcon::RefreshForSelectedScroll(const ShopItemSale
   Refresh(*node->Item, count, -1);
 }
 
-void ShopItemSaleDialogSubSkillIcon::RefreshForScroll(const ShopItemSaleDialogIconNode* node, ShopItemSaleDialogIcon::OnClick onClick) {
+void ShopItemSaleDialogSubSkillIcon::RefreshForScroll(const ShopItemSaleDialogIconNode* node,
+                                                      ShopItemSaleDialogIcon::OnClick onClick) {
   if (node == nullptr || node->Item == nullptr) return;
   m_onClick = std::move(onClick);
   m_nodeIndex = node->Index;

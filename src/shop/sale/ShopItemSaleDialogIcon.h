@@ -16,7 +16,8 @@
 namespace pav::ui::shop {
 
 // One row view of the item-sale lists; the base draws nothing.
-class ShopItemSaleDialogIcon : public engine::Cloneable<ShopItemSaleDialogIcon, ScrollContentBase<ShopItemSaleDialogIconNode>> {
+class ShopItemSaleDialogIcon
+    : public engine::Cloneable<ShopItemSaleDialogIcon, ScrollContentBase<ShopItemSaleDialogIconNode>> {
  public:
   using OnClick = std::function<void(int)>;
 
@@ -50,7 +51,8 @@ class ShopItemSaleDialogSubSkillIcon : public engine::Cloneable<ShopItemSaleDial
   };
 
   void RefreshForSliderTarget(const ShopItemSaleDialogIconNode* node) override;
-  void RefreshForSelectedScroll(const ShopItemSaleDialogIconNode* node, std::int64_t count, ShopItemSaleDialogIcon::OnClick onClick) override;
+  void RefreshForSelectedScroll(const ShopItemSaleDialogIconNode* node, std::int64_t count,
+                                ShopItemSaleDialogIcon::OnClick onClick) override;
   void RefreshForScroll(const ShopItemSaleDialogIconNode* node, ShopItemSaleDialogIcon::OnClick onClick) override;
   void Refresh(const ShopItemSaleDialogViewData::Item& data, std::int64_t count, int selectedIndex);
   // Bound to the row's button.

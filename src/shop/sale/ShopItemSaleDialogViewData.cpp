@@ -66,8 +66,8 @@ ShopItemSaleDialogViewData ShopItemSaleDialogViewData::Create() {
       const std::int64_t held = abilities->GetPossessCount(id);
       const cAttachAbilityData* row = abilities->GetAttachAbilityData(id);
       if (held <= 0 || row == nullptr || !row->salable) continue;
-      data.Items(Tab::SubSkill).push_back(
-          std::make_shared<SaleItem>(nullptr, row, AbilityDataBase::GetRid(id), held, row->salePrice));
+      data.Items(Tab::SubSkill)
+          .push_back(std::make_shared<SaleItem>(nullptr, row, AbilityDataBase::GetRid(id), held, row->salePrice));
     }
   }
   return data;
@@ -80,7 +80,8 @@ std::span<const ShopItemSaleDialogViewData::ItemPtr> ShopItemSaleDialogViewData:
 }
 
 ShopItemSaleDialogIconNode::ShopItemSaleDialogIconNode(ShopItemSaleDialogViewData::ItemPtr item, int index)
-    : Item(std::move(item)), Index(index),
+    : Item(std::move(item)),
+      Index(index),
       m_nodeSize(Item != nullptr && Item->IconData != nullptr ? SaleIconNodeSize : SaleSubSkillNodeSize) {}
 
 int ShopItemSaleDialogIconNode::Rarity() const {

@@ -27,7 +27,10 @@ class ShopItemSaleDialogViewData {
    public:
     Item(cIconKeysDataPtr iconData, const cAttachAbilityData* abilityData, std::string resourceId, std::int64_t count,
          std::int64_t price)
-        : IconData(std::move(iconData)), AbilityData(abilityData), ResourceId(std::move(resourceId)), Count(count),
+        : IconData(std::move(iconData)),
+          AbilityData(abilityData),
+          ResourceId(std::move(resourceId)),
+          Count(count),
           Price(price) {}
 
     const cIconKeysDataPtr IconData;

@@ -11,7 +11,8 @@ using Tab = ShopItemSaleDialogViewData::Tab;
 
 std::vector<std::string> SaleIds(const ShopItemSaleDialogViewData& data, Tab tab) {
   std::vector<std::string> ids;
-  for (const auto& item : data.GetItems(tab)) ids.push_back(item->ResourceId + "x" + std::to_string(item->Count) + "@" + std::to_string(item->Price));
+  for (const auto& item : data.GetItems(tab))
+    ids.push_back(item->ResourceId + "x" + std::to_string(item->Count) + "@" + std::to_string(item->Price));
   return ids;
 }
 
@@ -34,9 +35,11 @@ TEST(ShopItemSaleViewDataTest, EachTabTakesItsHeldSalableGoodsWithTheirPrices) {
   }
   src.AddTable("item_template.asset", items);
   ASSERT_TRUE(world.Load());
-  world.wallet->UpdateWalletData({possessions_test::WalletRecord("wallet.point.gold", 50), possessions_test::WalletRecord("wallet.ticket.old", 3)});
-  world.wallet->UpdateItemData({possessions_test::ItemRecord("item.spapp.1", 2), possessions_test::ItemRecord("item.mat.1", 7),
-                                possessions_test::ItemRecord("item.keep", 4), possessions_test::ItemRecord("item.mat.none", 0)});
+  world.wallet->UpdateWalletData(
+      {possessions_test::WalletRecord("wallet.point.gold", 50), possessions_test::WalletRecord("wallet.ticket.old", 3)});
+  world.wallet->UpdateItemData({possessions_test::ItemRecord("item.spapp.1", 2),
+                                possessions_test::ItemRecord("item.mat.1", 7), possessions_test::ItemRecord("item.keep", 4),
+                                possessions_test::ItemRecord("item.mat.none", 0)});
   ServerData::PlayerEquipment equip;
   equip.equipmentId = "item.equip.12";
   equip.count = 2;

@@ -63,8 +63,9 @@ class ShopItemSaleDialogTest : public access_test::EndpointFixture {
     row->category = category;
     row->name = "skill " + std::to_string(row->id);
     abilityRows.push_back(row);
-    data.Items(Tab::SubSkill).push_back(std::make_shared<ShopItemSaleDialogViewData::Item>(
-        nullptr, row.get(), "skill.attachable." + std::to_string(row->id), count, price));
+    data.Items(Tab::SubSkill)
+        .push_back(std::make_shared<ShopItemSaleDialogViewData::Item>(
+            nullptr, row.get(), "skill.attachable." + std::to_string(row->id), count, price));
   }
 
   engine::Ref<ShopItemSaleDialog> Open(Tab tab = Tab::SubSkill) {

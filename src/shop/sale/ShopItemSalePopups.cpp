@@ -17,8 +17,8 @@ void SetSaleText(const engine::Ref<engine::Text>& text, const std::string& value
 
 }  // namespace
 
-void ShowSaleAfterGold(const engine::Ref<engine::Text>& normal, const engine::Ref<engine::Text>& warning,
-                       std::int64_t after, bool overflow) {
+void ShowSaleAfterGold(const engine::Ref<engine::Text>& normal, const engine::Ref<engine::Text>& warning, std::int64_t after,
+                       bool overflow) {
   const engine::Ref<engine::Text>& shown = overflow ? warning : normal;
   const engine::Ref<engine::Text>& hidden = overflow ? normal : warning;
   if (shown != nullptr) {
@@ -80,8 +80,8 @@ void ShopItemSaleConfirmationDialog::OnCloned(const engine::CloneMap& map) {
   okButton = map(okButton);
 }
 
-void ShopItemSaleConfirmationDialog::Setup(ShopItemSaleDialogViewData::Tab tab, std::int64_t salePrice,
-                                           bool hasEpicRarity, std::function<void()> onOk) {
+void ShopItemSaleConfirmationDialog::Setup(ShopItemSaleDialogViewData::Tab tab, std::int64_t salePrice, bool hasEpicRarity,
+                                           std::function<void()> onOk) {
   m_onOk = std::move(onOk);
   const std::int64_t held = SaleGoldHeld();
   const std::int64_t cap = SaleGoldCap();
@@ -211,10 +211,9 @@ void RegisterShopItemSaleTemplateTypes() {
   {
     using T = ShopItemSaleResultDialog;
     engine::ComponentRegistry::Register<T>(
-        "ShopItemSaleResultDialog",
-        {Member<T>("messageText", &T::messageText), Member<T>("warningText", &T::warningText),
-         Member<T>("beforeText", &T::beforeText), Member<T>("afterText", &T::afterText),
-         Member<T>("warningAfterText", &T::warningAfterText)});
+        "ShopItemSaleResultDialog", {Member<T>("messageText", &T::messageText), Member<T>("warningText", &T::warningText),
+                                     Member<T>("beforeText", &T::beforeText), Member<T>("afterText", &T::afterText),
+                                     Member<T>("warningAfterText", &T::warningAfterText)});
   }
 }
 

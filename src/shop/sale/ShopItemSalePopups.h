@@ -76,8 +76,8 @@ class ShopItemSaleResultDialog : public engine::Cloneable<ShopItemSaleResultDial
 };
 
 // Shows the after-gold in the warning text when capped, else in the normal one; only one shows.
-void ShowSaleAfterGold(const engine::Ref<engine::Text>& normal, const engine::Ref<engine::Text>& warning,
-                       std::int64_t after, bool overflow);
+void ShowSaleAfterGold(const engine::Ref<engine::Text>& normal, const engine::Ref<engine::Text>& warning, std::int64_t after,
+                       bool overflow);
 
 // Lets screen templates name the item-sale dialog, its rows and pop-ups.
 void RegisterShopItemSaleTemplateTypes();

@@ -76,7 +76,8 @@ std::shared_ptr<CoroutineRunner> ShopSelectBoxView::Open(const std::string& item
       PrefabPath,
       [itemRid, callback = std::move(callback), sortingOrder, parentType](engine::Ref<ShopSelectBoxView> view) {
         if (view == nullptr) return;
-        if (view->m_canvasOrderController != nullptr) view->m_canvasOrderController->SetupUICanvas(SortingOrderOver(sortingOrder));
+        if (view->m_canvasOrderController != nullptr)
+          view->m_canvasOrderController->SetupUICanvas(SortingOrderOver(sortingOrder));
         view->Init();
         view->Setup(itemRid);
         if (auto pages = WindowPageManager::Instance()) {
@@ -235,8 +236,9 @@ void ShopSelectBoxConfirm::Setup(const cShopData& product) {
   m_selectBoxListContent->Setup(product);
   engine::Ref<ShopSelectBoxConfirm> self(this);
   m_selectBoxListContent->OnRewardViewOrder = [self] {
-    return self != nullptr && self->m_canvasOrderController != nullptr ? self->m_canvasOrderController->NextCanvasSortingOrder()
-                                                                        : 1100;
+    return self != nullptr && self->m_canvasOrderController != nullptr
+               ? self->m_canvasOrderController->NextCanvasSortingOrder()
+               : 1100;
   };
 }
 
@@ -267,9 +269,9 @@ void RegisterShopSelectBoxTemplateTypes() {
   }
   {
     using T = ShopSelectBoxConfirm;
-    engine::ComponentRegistry::Register<T>(
-        "ShopSelectBoxConfirm", {Member<T>("canvasOrderController", &T::m_canvasOrderController),
-                                 Member<T>("selectBoxListContent", &T::m_selectBoxListContent)});
+    engine::ComponentRegistry::Register<T>("ShopSelectBoxConfirm",
+                                           {Member<T>("canvasOrderController", &T::m_canvasOrderController),
+                                            Member<T>("selectBoxListContent", &T::m_selectBoxListContent)});
     Allow<T>("Shop.SelectBox.Confirm.OnDecision", [](T& c) { c.OnDecision(); });
   }
 }

@@ -54,7 +54,8 @@ class ShopSelectBoxView : public engine::Cloneable<ShopSelectBoxView, WindowCrea
 
   // 1100 below 1100, else 50 above the caller.
   static int SortingOrderOver(int sortingOrder) { return sortingOrder < 1100 ? 1100 : sortingOrder + 50; }
-  static std::shared_ptr<CoroutineRunner> Open(const std::string& itemRid, std::function<void(engine::Ref<ShopSelectBoxView>)> callback,
+  static std::shared_ptr<CoroutineRunner> Open(const std::string& itemRid,
+                                               std::function<void(engine::Ref<ShopSelectBoxView>)> callback,
                                                int sortingOrder, ParentType parentType);
 
   void Init();

@@ -43,8 +43,8 @@ class ShopSelectBoxViewTest : public access_test::EndpointFixture {
 
   engine::Ref<ShopSelectBoxView> Open(const std::string& rid, int order) {
     engine::Ref<ShopSelectBoxView> view;
-    ShopSelectBoxView::Open(rid, [&](engine::Ref<ShopSelectBoxView> v) { view = v; }, order,
-                            WindowPageController::ParentType::TopPopup);
+    ShopSelectBoxView::Open(
+        rid, [&](engine::Ref<ShopSelectBoxView> v) { view = v; }, order, WindowPageController::ParentType::TopPopup);
     w.pages.Settle();
     return view;
   }
@@ -163,7 +163,8 @@ TEST_F(ShopSelectBoxViewTest, AConfirmedChoiceExchangesOneBoxShowsTheRewardsThen
 
 TEST(SelectBoxRewardIconsTest, RewardsOfCountZeroAreLeftOut) {
   cShopData product;
-  product.shopItems = cRewardTable({cReward("item", "item.a", 2), cReward("item", "item.b", 0), cReward("item", "item.c", 1)});
+  product.shopItems =
+      cRewardTable({cReward("item", "item.a", 2), cReward("item", "item.b", 0), cReward("item", "item.c", 1)});
   const auto icons = SelectBoxRewardIcons(product, 1);
   ASSERT_EQ(icons.size(), 2u);
   EXPECT_EQ(icons[0].second, 2);

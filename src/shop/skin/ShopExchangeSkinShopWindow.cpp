@@ -61,8 +61,7 @@ std::shared_ptr<CoroutineRunner> ShopExchangeSkinShopWindow::Open(int unit_id, i
       CanvasCoverManager::Type::None, true);
 }
 
-std::shared_ptr<CoroutineRunner> ShopExchangeSkinShopWindow::OpenViewOnlyWindow(int unit_id, int skin_id,
-                                                                                int orderInLayer) {
+std::shared_ptr<CoroutineRunner> ShopExchangeSkinShopWindow::OpenViewOnlyWindow(int unit_id, int skin_id, int orderInLayer) {
   return WindowPageManager::CreateWindowAsync<ShopExchangeSkinShopWindow>(
       kViewOnlyPrefabPath, [=](engine::Ref<ShopExchangeSkinShopWindow> window) {
         if (window == nullptr) return;

@@ -47,8 +47,8 @@ class StaminaRecoveryTest : public access_test::EndpointFixture {
     RegisterShopTemplateTypes();
     auto source = std::make_shared<masterdata_test::MemorySource>();
     cWalletTemplateTable wallets;
-    wallets.table = {Wallet(2, "point", "free_coin", 99999), Wallet(3, "point", "paid_coin", 99999),
-                     Wallet(4, "point", "stone", 99999),     Potion(10, "stamina_half", "stamina", "P", 50),
+    wallets.table = {Wallet(2, "point", "free_coin", 99999),      Wallet(3, "point", "paid_coin", 99999),
+                     Wallet(4, "point", "stone", 99999),          Potion(10, "stamina_half", "stamina", "P", 50),
                      Potion(11, "stamina_30", "stamina", "", 30), Potion(12, "stamina_zero", "stamina", "", 0),
                      Potion(13, "exp_up", "exp", "", 10)};
     source->AddTable("wallet_template.asset", wallets);
@@ -128,10 +128,10 @@ TEST_F(StaminaRecoveryTest, TheCountIsCutBackToWhatFitsUnderTheCeiling) {
     int64_t num;
     float max;
   };
-  for (const Case& c : {Case{0, 100, 9, 3, 3.f},    // 90 fits, 120 would not
-                        Case{50, 100, 1, 1, 1.f},   // 80: one fits
-                        Case{80, 100, 1, 0, 0.f},   // no room: the range is 0 to 0
-                        Case{150, 100, 1, 0, 0.f},  // above the ceiling already: 0, and it stops
+  for (const Case& c : {Case{0, 100, 9, 3, 3.f},        // 90 fits, 120 would not
+                        Case{50, 100, 1, 1, 1.f},       // 80: one fits
+                        Case{80, 100, 1, 0, 0.f},       // no room: the range is 0 to 0
+                        Case{150, 100, 1, 0, 0.f},      // above the ceiling already: 0, and it stops
                         Case{0, 999, 20, 10, 10.f}}) {  // only ten potions held
     SCOPED_TRACE(std::to_string(c.stamina) + " under " + std::to_string(c.ceiling));
     SetStamina(c.stamina, c.ceiling);
@@ -191,9 +191,9 @@ TEST_F(StaminaRecoveryTest, TheListHasStonesThenOnlyStaminaPotionsAndShortStones
   auto question = w.pages.pages->FindPageType<WindowMessagePopup>();
   ASSERT_NE(question, nullptr);
   // A potion opens its amount page.
-  list->OnUseButton(list->Rows()[1] != nullptr ? std::dynamic_pointer_cast<cIconKeysDataWallet>(
-                                                     wallet->CreateIconData("potion", "stamina_30"))
-                                               : nullptr,
+  list->OnUseButton(list->Rows()[1] != nullptr
+                        ? std::dynamic_pointer_cast<cIconKeysDataWallet>(wallet->CreateIconData("potion", "stamina_30"))
+                        : nullptr,
                     1);
   w.pages.Settle();
   EXPECT_NE(w.pages.pages->FindPageType<WindowPurchaseStaminaChargePage>(), nullptr);

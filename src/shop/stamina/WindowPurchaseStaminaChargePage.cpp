@@ -75,7 +75,8 @@ void WindowPurchaseStaminaChargePage::Setup(std::shared_ptr<cIconKeysDataWallet>
   }
   if (m_icon != nullptr) m_icon->Setup(m_iconData);
   SetText(m_name, DisplayName(data.Category(), data.Name()));
-  SetText(m_text, cMessageExpand::GetMessage(eMessage::EXCHANGE_EFF_STAMINA_TEXT, {m_iconData->GetPostionEffText()}).message());
+  SetText(m_text,
+          cMessageExpand::GetMessage(eMessage::EXCHANGE_EFF_STAMINA_TEXT, {m_iconData->GetPostionEffText()}).message());
 
   const std::vector<std::string> sources = SourceWallets();
   if (!m_costView.empty() && m_costView.front() != nullptr) {
@@ -121,7 +122,8 @@ void WindowPurchaseStaminaChargePage::SetValue(int value) {
 void WindowPurchaseStaminaChargePage::SetItemName(int64_t val) {
   m_num = val;
   const std::vector<std::string> sources = SourceWallets();
-  const std::string category = m_iconData != nullptr && m_iconData->WalletData != nullptr ? m_iconData->WalletData->Category() : "";
+  const std::string category =
+      m_iconData != nullptr && m_iconData->WalletData != nullptr ? m_iconData->WalletData->Category() : "";
   // Free stones are spent before paid ones: each source pays what it can of what is left.
   int64_t toPay = val * m_staminaPrice;
   for (std::size_t i = 0; i < sources.size() && i < m_costView.size(); ++i) {
@@ -175,17 +177,20 @@ void WindowPurchaseStaminaChargePage::OnUseButton() {
   }
   const int64_t before = CurrentStamina();
   engine::Ref<WindowPurchaseStaminaChargePage> self(this);
-  server->RestoreStamina(*m_iconData->WalletData, static_cast<int>(m_num), [self, before](const auto&) {
-    if (self == nullptr) return;
-    const int64_t recovered = CurrentStamina() - before;
-    if (recovered > 0) {
-      const int order = self->GetSortingOrderOpt().value_or(0);
-      self->AddFinishCloseFunction([recovered, order] {
-        // Without a callback the popup opens itself with the panel back under the main parent.
-        WindowMessagePopupManager::OpenSimpleOK(order, cMessageExpand::GetMessage(eMessage::STAMINA_RECOVERED, {recovered}),
-                                                nullptr, nullptr);
-      });
-    }
-    self->Close();
-  }, nullptr);
+  server->RestoreStamina(
+      *m_iconData->WalletData, static_cast<int>(m_num),
+      [self, before](const auto&) {
+        if (self == nullptr) return;
+        const int64_t recovered = CurrentStamina() - before;
+        if (recovered > 0) {
+          const int order = self->GetSortingOrderOpt().value_or(0);
+          self->AddFinishCloseFunction([recovered, order] {
+            // Without a callback the popup opens itself with the panel back under the main parent.
+            WindowMessagePopupManager::OpenSimpleOK(
+                order, cMessageExpand::GetMessage(eMessage::STAMINA_RECOVERED, {recovered}), nullptr, nullptr);
+          });
+        }
+        self->Close();
+      },
+      nullptr);
 }

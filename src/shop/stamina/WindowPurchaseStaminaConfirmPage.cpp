@@ -5,8 +5,7 @@
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> WindowPurchaseStaminaConfirmPage::Open(Callback callback, int orderInLayer,
-                                                                        int purchaseOrder,
-                                                                        std::function<void()> onClosed,
+                                                                        int purchaseOrder, std::function<void()> onClosed,
                                                                         WindowPageController::ParentType parent) {
   auto runner = WindowPageManager::CreateWindowAsync<WindowPurchaseStaminaConfirmPage>(
       PrefabPath,

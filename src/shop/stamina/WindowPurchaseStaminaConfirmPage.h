@@ -18,9 +18,9 @@ class WindowPurchaseStaminaConfirmPage : public WindowCreatePage {
 
   // Creates, sets up and opens the page with the panel back under the parent. onClosed runs once
   // the page has closed, or at once when no page is made (one is already up).
-  static std::shared_ptr<CoroutineRunner> Open(Callback callback, int orderInLayer, int purchaseOrder,
-                                               std::function<void()> onClosed = nullptr,
-                                               WindowPageController::ParentType parent = WindowPageController::ParentType::Main);
+  static std::shared_ptr<CoroutineRunner> Open(
+      Callback callback, int orderInLayer, int purchaseOrder, std::function<void()> onClosed = nullptr,
+      WindowPageController::ParentType parent = WindowPageController::ParentType::Main);
 
   // The callers pass their retry as the callback; the page neither keeps nor runs it.
   void Setup(const Callback& callback, int orderInLayer, int purchaseOrder);

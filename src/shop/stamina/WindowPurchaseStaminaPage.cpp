@@ -2,9 +2,9 @@
 
 #include "account/possessions/cWalletManager.h"
 #include "account/states/shop/eShopWindowType.h"
-#include "engine/core/Debug.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
+#include "engine/core/Debug.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
@@ -12,7 +12,8 @@
 
 namespace {
 
-std::shared_ptr<cIconKeysDataWallet> WalletIcon(const cWalletManager& wallets, std::string_view category, std::string_view name) {
+std::shared_ptr<cIconKeysDataWallet> WalletIcon(const cWalletManager& wallets, std::string_view category,
+                                                std::string_view name) {
   return std::dynamic_pointer_cast<cIconKeysDataWallet>(wallets.CreateIconData(category, name));
 }
 
@@ -55,9 +56,12 @@ void WindowPurchaseStaminaPage::Setup(int orderInLayer) {
   for (const auto& entry : entries) {
     auto row = engine::Instantiate(m_staminaContentOrigin, m_contents != nullptr ? m_contents.get() : transform());
     if (row == nullptr) continue;
-    row->Setup(entry, [self](const std::shared_ptr<cIconKeysDataWallet>& wallet, int price) {
-      if (self != nullptr) self->OnUseButton(wallet, price);
-    }, orderInLayer);
+    row->Setup(
+        entry,
+        [self](const std::shared_ptr<cIconKeysDataWallet>& wallet, int price) {
+          if (self != nullptr) self->OnUseButton(wallet, price);
+        },
+        orderInLayer);
     row->gameObject()->SetActive(true);
     m_rows.push_back(row);
   }
@@ -70,7 +74,8 @@ void WindowPurchaseStaminaPage::OnUseButton(const std::shared_ptr<cIconKeysDataW
   const int64_t held = wallets != nullptr ? wallets->GetValue(data.Category(), data.Name()) : 0;
   if (data.Category() == cWalletManager::WalletCategory_Point && data.Name() == "stone" && held < price) {
     engine::Ref<WindowPurchaseStaminaPage> self(this);
-    const std::string name = wallets != nullptr ? wallets->GetWalletName(data.Category(), data.Name()).value_or(data.Name()) : data.Name();
+    const std::string name =
+        wallets != nullptr ? wallets->GetWalletName(data.Category(), data.Name()).value_or(data.Name()) : data.Name();
     WindowMessagePopupManager::OpenNotEnoughWallet(
         ShortageOrder, name,
         [self] {
@@ -79,8 +84,9 @@ void WindowPurchaseStaminaPage::OnUseButton(const std::shared_ptr<cIconKeysDataW
           if (auto changer = SceneChanger::Instance()) {
             if (auto scene = changer->GetNowScene()) order = scene->GetActiveOrderInLayer();
           }
-          WindowPurchaseBase::Open(WindowPageController::ParentType::Main, order, static_cast<int>(eShopWindowType::StonePage),
-                                   nullptr, true, WindowPurchaseBase::PurchaseWindowType::BasicPage);
+          WindowPurchaseBase::Open(WindowPageController::ParentType::Main, order,
+                                   static_cast<int>(eShopWindowType::StonePage), nullptr, true,
+                                   WindowPurchaseBase::PurchaseWindowType::BasicPage);
         },
         nullptr, nullptr);
     return;

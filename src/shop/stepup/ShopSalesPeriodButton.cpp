@@ -59,8 +59,8 @@ void ShopSalesPeriodButton::SetSalesPeriodButton() {
 void ShopSalesPeriodButton::StartCount() {
   if (m_disposable) return;
   engine::Ref<ShopSalesPeriodButton> self(this);
-  m_disposable = std::make_shared<engine::rx::Disposable>(
-      engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
+  m_disposable =
+      std::make_shared<engine::rx::Disposable>(engine::rx::Interval(1.0, false).Subscribe([self](const std::int64_t&) {
         if (self != nullptr) self->SetSalesPeriodButton();
       }));
 }

@@ -22,8 +22,8 @@ void ShowOf(const engine::Ref<cShopListItemBase>& row, bool shown) {
 
 }  // namespace
 
-std::shared_ptr<CoroutineRunner> ShopStepupWindow::Open(ParentType parentType, int sortingOrder,
-                                                        const cShopData& shopData, Callback callback) {
+std::shared_ptr<CoroutineRunner> ShopStepupWindow::Open(ParentType parentType, int sortingOrder, const cShopData& shopData,
+                                                        Callback callback) {
   return WindowPageManager::CreateWindowAsync<ShopStepupWindow>(
       PrefabPath,
       [parentType, sortingOrder, shop = shopData, callback = std::move(callback)](engine::Ref<ShopStepupWindow> window) {
@@ -65,7 +65,7 @@ void ShopStepupWindow::SetupShopItemListContent(const std::vector<const cShopDat
     if (listed) continue;
     const engine::Ref<cShopListItemBase>& origin =
         (product->IsAwakePoint() || product->IsUnitSkin()) && m_shopListItemPanel != nullptr ? m_shopListItemPanel
-                                                                                              : m_shopListItem;
+                                                                                             : m_shopListItem;
     if (origin == nullptr) {
       engine::Debug::LogError("ShopStepupWindow: the template has no row for product " + std::to_string(product->id));
       continue;
@@ -97,7 +97,8 @@ void ShopStepupWindow::OnPurchase(const cShopData& shopData) {
       shopData, order,
       [self](int) {
         if (self == nullptr) return;
-        if (const cShopData* listed = ShopDataBase::Instance()->GetData(self->m_listedShopId)) self->SetupShopItemList(*listed);
+        if (const cShopData* listed = ShopDataBase::Instance()->GetData(self->m_listedShopId))
+          self->SetupShopItemList(*listed);
       },
       m_parentType, true);
 }
@@ -114,9 +115,9 @@ void RegisterShopStepupTemplateTypes() {
   {
     using T = ShopStepupWindow;
     engine::ComponentRegistry::Register<T>(
-        "ShopStepupWindow", {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("itemListScroll", &T::m_itemListScroll),
-                             Member<T>("shopListItem", &T::m_shopListItem),
-                             Member<T>("shopListItemPanel", &T::m_shopListItemPanel)});
+        "ShopStepupWindow",
+        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("itemListScroll", &T::m_itemListScroll),
+         Member<T>("shopListItem", &T::m_shopListItem), Member<T>("shopListItemPanel", &T::m_shopListItemPanel)});
   }
   {
     using T = ShopFirstPurchaseInductionWindow;
@@ -128,9 +129,9 @@ void RegisterShopStepupTemplateTypes() {
   }
   {
     using T = ShopSalesPeriodButton;
-    engine::ComponentRegistry::Register<T>(
-        "ShopSalesPeriodButton",
-        {Member<T>("button", &T::m_button), Member<T>("nullActive", &T::m_nullActive), Member<T>("hourText", &T::m_hourText),
-         Member<T>("minuteText", &T::m_minuteText), Member<T>("OnImage", &T::m_OnImage), Member<T>("OffImage", &T::m_OffImage)});
+    engine::ComponentRegistry::Register<T>("ShopSalesPeriodButton",
+                                           {Member<T>("button", &T::m_button), Member<T>("nullActive", &T::m_nullActive),
+                                            Member<T>("hourText", &T::m_hourText), Member<T>("minuteText", &T::m_minuteText),
+                                            Member<T>("OnImage", &T::m_OnImage), Member<T>("OffImage", &T::m_OffImage)});
   }
 }

@@ -8,11 +8,11 @@
 #include "account/states/shop/eShopWindowType.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "foundation/core/ServiceLocator.h"
-#include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "shop/data/PurchaseDetailWindows.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
 #include "shop/stepup/ShopSalesPeriodButton.h"
@@ -125,9 +125,10 @@ TEST_F(ShopStepupWindowTest, EveryStepOfTheGroupInStepOrderOnceWithBoughtOutStep
 
 TEST_F(ShopStepupWindowTest, TheRowsStepupButtonOpensTheWindowWhereItsOwnerSays) {
   engine::Ref<WindowPurchaseBase> shop;
-  WindowPurchaseBase::Open(ParentType::Main, 0, static_cast<int>(eShopWindowType::StonePage),
-                           [&shop](engine::Ref<WindowPurchaseBase> page) { shop = page; }, false,
-                           WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  WindowPurchaseBase::Open(
+      ParentType::Main, 0, static_cast<int>(eShopWindowType::StonePage),
+      [&shop](engine::Ref<WindowPurchaseBase> page) { shop = page; }, false,
+      WindowPurchaseBase::PurchaseWindowType::BasicPage);
   w.Settle();
   ASSERT_TRUE(shop);
   engine::Ref<cShopListItemBase> row;

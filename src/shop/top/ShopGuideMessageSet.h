@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "masterdata/shop/cShopDataTable.h"
 #include "foundation/sound/eVoiceType.h"
+#include "masterdata/shop/cShopDataTable.h"
 
 // The shop guide's lines by situation, taken once from the guide table for one moment.
 class ShopGuideMessageSet {

@@ -8,9 +8,7 @@
 
 namespace {
 
-const cShopTab* ShopStateTabRow(int tabId) {
-  return tabId > 0 ? ShopDataBase::Instance()->GetShopTabData(tabId) : nullptr;
-}
+const cShopTab* ShopStateTabRow(int tabId) { return tabId > 0 ? ShopDataBase::Instance()->GetShopTabData(tabId) : nullptr; }
 
 const cShopData* ShopStateItemRow(int itemId) { return itemId > 0 ? ShopDataBase::Instance()->GetData(itemId) : nullptr; }
 

@@ -6,6 +6,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/core/ServiceLocator.h"
+#include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
@@ -15,7 +16,6 @@
 #include "shop/top/ShopGuideMessageSet.h"
 #include "shop/top/ShopMainPickUp.h"
 #include "shop/top/ShopMainUnit.h"
-#include "masterdata/MasterDataTestSupport.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -66,8 +66,8 @@ void Load(std::vector<cShopData> rows, std::vector<cShopTab> tabs) {
 // Stone tab 10 (product 101), exchange tabs 20 and 21 (products 201, 205), gacha-point tab 30.
 void LoadShop() {
   Load({Product(101, 10), Product(201, 20), Product(205, 21), Product(301, 30)},
-       {Tab(10, eShopWindowType::StonePage), Tab(20, eShopWindowType::ExchangePage),
-        Tab(21, eShopWindowType::ExchangePage), Tab(30, eShopWindowType::GachaPointPage)});
+       {Tab(10, eShopWindowType::StonePage), Tab(20, eShopWindowType::ExchangePage), Tab(21, eShopWindowType::ExchangePage),
+        Tab(30, eShopWindowType::GachaPointPage)});
 }
 
 class ShopTopPageTest : public ::testing::Test {
@@ -113,7 +113,8 @@ class ShopTopPageTest : public ::testing::Test {
   uipages_test::PageWorld w;
   std::shared_ptr<MasterDataPlayerFake> player;
   std::shared_ptr<Dialogs> dialogs = std::make_shared<Dialogs>();
-  std::shared_ptr<pav::ui::shop::ShopItemSaleDialogMaker> itemSale = std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>();
+  std::shared_ptr<pav::ui::shop::ShopItemSaleDialogMaker> itemSale =
+      std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>();
   engine::Ref<engine::Canvas> state;
   engine::Ref<engine::Canvas> top;
 };
@@ -121,9 +122,8 @@ class ShopTopPageTest : public ::testing::Test {
 TEST_F(ShopTopPageTest, TheStateCommandChoosesTheSectionAndTab) {
   // Besides the shop above: tab 1234 with no item of that id, item 401 of the missing tab 40.
   Load({Product(101, 10), Product(201, 20), Product(205, 21), Product(301, 30), Product(401, 40)},
-       {Tab(10, eShopWindowType::StonePage), Tab(20, eShopWindowType::ExchangePage),
-        Tab(21, eShopWindowType::ExchangePage), Tab(30, eShopWindowType::GachaPointPage),
-        Tab(1234, eShopWindowType::Recommend)});
+       {Tab(10, eShopWindowType::StonePage), Tab(20, eShopWindowType::ExchangePage), Tab(21, eShopWindowType::ExchangePage),
+        Tab(30, eShopWindowType::GachaPointPage), Tab(1234, eShopWindowType::Recommend)});
   using W = eShopWindowType;
   struct Case {
     const char* name;
@@ -267,10 +267,14 @@ TEST_F(ShopTopPageTest, ATabInASectionRefreshesOnlyItsCategoryMarkAndBackActsOnT
 
 TEST(ShopTopPageStatics, EachSectionHasItsGuideSituation) {
   const std::pair<int, eShopGuideType> cases[] = {
-      {1, eShopGuideType::StoneAndSpecialPackPage}, {2, eShopGuideType::ExchangePage},
-      {3, eShopGuideType::GachaMedalPage},          {4, eShopGuideType::BargainPage},
-      {5, eShopGuideType::None},                    {99, eShopGuideType::None},
-      {0, eShopGuideType::None},                    {-3, eShopGuideType::None},
+      {1, eShopGuideType::StoneAndSpecialPackPage},
+      {2, eShopGuideType::ExchangePage},
+      {3, eShopGuideType::GachaMedalPage},
+      {4, eShopGuideType::BargainPage},
+      {5, eShopGuideType::None},
+      {99, eShopGuideType::None},
+      {0, eShopGuideType::None},
+      {-3, eShopGuideType::None},
   };
   for (const auto& [type, guide] : cases) EXPECT_EQ(cShopStatePageMain::GetGuideType(type), guide) << type;
 }
@@ -347,8 +351,8 @@ TEST_F(ShopMainPickUpTest, OnSaleProductsByPriorityThenLaterStartThenEarlierEnd)
   cShopData periodic = at(3, 99, "", "");
   periodic.sales_period = "7d";
   Load({noTab, soldOut, periodic, at(4, 99, "2024/06/01 00:00:00", ""), at(10, 5, "", ""),
-        at(11, 5, "2024/05/01 00:00:00", ""), at(12, 5, "2024/05/01 00:00:00", "2024/05/20 00:00:00"),
-        at(13, 7, "", ""), at(9, 5, "", "")},
+        at(11, 5, "2024/05/01 00:00:00", ""), at(12, 5, "2024/05/01 00:00:00", "2024/05/20 00:00:00"), at(13, 7, "", ""),
+        at(9, 5, "", "")},
        {Tab(10, eShopWindowType::StonePage)});
   std::vector<int> ids;
   for (const cShopData* row : ShopMainPickUp::PickUpCandidates()) ids.push_back(row->id);

@@ -6,20 +6,20 @@
 #include "shop/exchange/ShopPriceItemDetail.h"
 #include "shop/exchange/WindowExchangeAwakePointDetail.h"
 #include "shop/exchange/WindowExchangeDetail.h"
+#include "shop/law/cShopTradeLawContent.h"
 #include "shop/list/cShopListItemBase.h"
 #include "shop/list/cShopListItemOmake.h"
 #include "shop/list/cShopListItemStamina.h"
 #include "shop/list/cShopPriceView.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
-#include "shop/law/cShopTradeLawContent.h"
 #include "shop/ranch/RanchView.h"
 #include "shop/sale/ShopItemSalePopups.h"
 #include "shop/selectbox/ShopSelectBoxView.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
-#include "shop/stepup/ShopStepupWindow.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
+#include "shop/stepup/ShopStepupWindow.h"
 #include "shop/top/ShopMainPickUp.h"
 #include "shop/top/ShopMainUnit.h"
 #include "shop/top/ShopStateController.h"
@@ -30,37 +30,48 @@
 
 namespace {
 
-using template_registration::Member;
-using template_registration::Find;
 using template_registration::Allow;
+using template_registration::Find;
+using template_registration::Member;
 
 // The fields of the exchange window, which its awakening-point kind shares, and then extra.
 template <class T>
 std::vector<engine::FieldSpec> ExchangeFields(std::vector<engine::FieldSpec> extra) {
-  std::vector<engine::FieldSpec> fields{Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("icon", &T::m_icon), Member<T>("itemName", &T::m_itemName),
-         Member<T>("itemPoss", &T::m_itemPoss), Member<T>("itemPossName", &T::m_itemPossName),
-         Member<T>("itemDescription", &T::m_itemDescription), Member<T>("stockRoot", &T::m_stockRoot),
-         Member<T>("beforeStockValueText", &T::m_beforeStockValueText),
-         Member<T>("afterStockValueText", &T::m_afterStockValueText),
-         Member<T>("buyLimitValueText", &T::m_buyLimitValueText),
-         Member<T>("exChangeValueText", &T::m_exChangeValueText),
-         Member<T>("exChangeMaxValueText", &T::m_exChangeMaxValueText),
-         Member<T>("priceItemValueText", &T::m_priceItemValueText),
-         Member<T>("priceItemNameText", &T::m_priceItemNameText),
-         Member<T>("beforePriceItemValueText", &T::m_beforePriceItemValueText),
-         Member<T>("afterPriceItemValueText", &T::m_afterPriceItemValueText), Member<T>("slider", &T::m_slider),
-         Member<T>("fastToast", &T::m_fastToast), Member<T>("staminaImage", &T::m_staminaImage),
-         Member<T>("staminaBeforeText", &T::m_staminaBeforeText), Member<T>("staminaAfterText", &T::m_StaminaAfterText),
-         Member<T>("playerRankImage", &T::m_playerRankImage),
-         Member<T>("playerRankBeforeText", &T::m_playerRankBeforeText),
-         Member<T>("playerRankAfterText", &T::m_playerRankAfterText), Member<T>("resource", &T::m_resource),
-         Member<T>("possession", &T::m_possession), Member<T>("freeCoin", &T::m_freeCoin),
-         Member<T>("paidCoin", &T::m_paidCoin), Member<T>("coinText", &T::m_coinText),
-         Member<T>("purchase", &T::m_purchase), Member<T>("exchange", &T::m_exchange),
-         Member<T>("exchangeNumAreaRect", &T::m_exchangeNumAreaRect),
-         Member<T>("resourceContentArea", &T::m_resourceContentArea),
-         Member<T>("sliderPlusButton", &T::m_sliderPlusButton),
-         Member<T>("sliderMinusButton", &T::m_sliderMinusButton)};
+  std::vector<engine::FieldSpec> fields{Member<T>("baseCanvas", &T::m_baseCanvas),
+                                        Member<T>("icon", &T::m_icon),
+                                        Member<T>("itemName", &T::m_itemName),
+                                        Member<T>("itemPoss", &T::m_itemPoss),
+                                        Member<T>("itemPossName", &T::m_itemPossName),
+                                        Member<T>("itemDescription", &T::m_itemDescription),
+                                        Member<T>("stockRoot", &T::m_stockRoot),
+                                        Member<T>("beforeStockValueText", &T::m_beforeStockValueText),
+                                        Member<T>("afterStockValueText", &T::m_afterStockValueText),
+                                        Member<T>("buyLimitValueText", &T::m_buyLimitValueText),
+                                        Member<T>("exChangeValueText", &T::m_exChangeValueText),
+                                        Member<T>("exChangeMaxValueText", &T::m_exChangeMaxValueText),
+                                        Member<T>("priceItemValueText", &T::m_priceItemValueText),
+                                        Member<T>("priceItemNameText", &T::m_priceItemNameText),
+                                        Member<T>("beforePriceItemValueText", &T::m_beforePriceItemValueText),
+                                        Member<T>("afterPriceItemValueText", &T::m_afterPriceItemValueText),
+                                        Member<T>("slider", &T::m_slider),
+                                        Member<T>("fastToast", &T::m_fastToast),
+                                        Member<T>("staminaImage", &T::m_staminaImage),
+                                        Member<T>("staminaBeforeText", &T::m_staminaBeforeText),
+                                        Member<T>("staminaAfterText", &T::m_StaminaAfterText),
+                                        Member<T>("playerRankImage", &T::m_playerRankImage),
+                                        Member<T>("playerRankBeforeText", &T::m_playerRankBeforeText),
+                                        Member<T>("playerRankAfterText", &T::m_playerRankAfterText),
+                                        Member<T>("resource", &T::m_resource),
+                                        Member<T>("possession", &T::m_possession),
+                                        Member<T>("freeCoin", &T::m_freeCoin),
+                                        Member<T>("paidCoin", &T::m_paidCoin),
+                                        Member<T>("coinText", &T::m_coinText),
+                                        Member<T>("purchase", &T::m_purchase),
+                                        Member<T>("exchange", &T::m_exchange),
+                                        Member<T>("exchangeNumAreaRect", &T::m_exchangeNumAreaRect),
+                                        Member<T>("resourceContentArea", &T::m_resourceContentArea),
+                                        Member<T>("sliderPlusButton", &T::m_sliderPlusButton),
+                                        Member<T>("sliderMinusButton", &T::m_sliderMinusButton)};
   for (auto& field : extra) fields.push_back(std::move(field));
   return fields;
 }
@@ -68,19 +79,28 @@ std::vector<engine::FieldSpec> ExchangeFields(std::vector<engine::FieldSpec> ext
 // The fields of the product row, which the panel row shares, and then extra.
 template <class T>
 std::vector<engine::FieldSpec> ListItemFields(std::vector<engine::FieldSpec> extra) {
-  std::vector<engine::FieldSpec> fields{
-      Member<T>("shopMainItemIcon", &T::m_shopMainItemIcon), Member<T>("itemName", &T::m_itemName),
-      Member<T>("itemDescription", &T::m_itemDescription), Member<T>("itemCost", &T::m_itemCost),
-      Member<T>("itemStockDrawRoot", &T::m_itemStockDrawRoot), Member<T>("itemBuyLimitNumber", &T::m_itemBuyLimitNumber),
-      Member<T>("remainingNumber", &T::m_remainingNumber), Member<T>("purchaseButton", &T::m_purchaseButton),
-      Member<T>("disabledObject", &T::m_disabledObject), Member<T>("priceItemName", &T::m_priceItemName),
-      Member<T>("priceItemCurrency", &T::m_priceItemCurrency), Member<T>("itemNumBg", &T::m_itemNumBg),
-      Member<T>("itemNumText", &T::m_itemNumText), Member<T>("badgeImage", &T::m_badgeImage),
-      Member<T>("daysLeftRoot", &T::m_daysLeftRoot), Member<T>("daysLeftText", &T::m_daysLeftText),
-      Member<T>("soldOutImage", &T::m_soldOutImage), Member<T>("stepupDrawRoot", &T::m_stepupDrawRoot),
-      Member<T>("stepupCountCurrentText", &T::m_stepupCountCurrentText),
-      Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText), Member<T>("stepupButton", &T::m_stepupButton),
-      Member<T>("toast", &T::m_toast)};
+  std::vector<engine::FieldSpec> fields{Member<T>("shopMainItemIcon", &T::m_shopMainItemIcon),
+                                        Member<T>("itemName", &T::m_itemName),
+                                        Member<T>("itemDescription", &T::m_itemDescription),
+                                        Member<T>("itemCost", &T::m_itemCost),
+                                        Member<T>("itemStockDrawRoot", &T::m_itemStockDrawRoot),
+                                        Member<T>("itemBuyLimitNumber", &T::m_itemBuyLimitNumber),
+                                        Member<T>("remainingNumber", &T::m_remainingNumber),
+                                        Member<T>("purchaseButton", &T::m_purchaseButton),
+                                        Member<T>("disabledObject", &T::m_disabledObject),
+                                        Member<T>("priceItemName", &T::m_priceItemName),
+                                        Member<T>("priceItemCurrency", &T::m_priceItemCurrency),
+                                        Member<T>("itemNumBg", &T::m_itemNumBg),
+                                        Member<T>("itemNumText", &T::m_itemNumText),
+                                        Member<T>("badgeImage", &T::m_badgeImage),
+                                        Member<T>("daysLeftRoot", &T::m_daysLeftRoot),
+                                        Member<T>("daysLeftText", &T::m_daysLeftText),
+                                        Member<T>("soldOutImage", &T::m_soldOutImage),
+                                        Member<T>("stepupDrawRoot", &T::m_stepupDrawRoot),
+                                        Member<T>("stepupCountCurrentText", &T::m_stepupCountCurrentText),
+                                        Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText),
+                                        Member<T>("stepupButton", &T::m_stepupButton),
+                                        Member<T>("toast", &T::m_toast)};
   for (auto& field : extra) fields.push_back(std::move(field));
   return fields;
 }
@@ -96,8 +116,9 @@ void RegisterShopTemplateTypes() {
   // The stone before-and-after views; other screens register the same type.
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;
-    engine::ComponentRegistry::Register<T>("CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name),
-                                                           Member<T>("before", &T::m_before), Member<T>("after", &T::m_after)});
+    engine::ComponentRegistry::Register<T>(
+        "CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name), Member<T>("before", &T::m_before),
+                        Member<T>("after", &T::m_after)});
   }
   {
     using T = WindowExchangeDetail;
@@ -119,25 +140,33 @@ void RegisterShopTemplateTypes() {
   }
   {
     using T = WindowExchangeAwakePointDetail;
-    engine::ComponentRegistry::Register<T>(
-        "WindowExchangeAwakePointDetail",
-        ExchangeFields<T>({Member<T>("awakePointBeforeText", &T::m_awakePointBeforeText),
-                           Member<T>("awakePointAfterText", &T::m_awakePointAfterText)}));
+    engine::ComponentRegistry::Register<T>("WindowExchangeAwakePointDetail",
+                                           ExchangeFields<T>({Member<T>("awakePointBeforeText", &T::m_awakePointBeforeText),
+                                                              Member<T>("awakePointAfterText", &T::m_awakePointAfterText)}));
   }
   {
     using T = WindowPurchaseBase;
-    engine::ComponentRegistry::Register<T>(
-        "WindowPurchaseBase",
-        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("animator", &T::m_animator),
-         Member<T>("scrollLeftImage", &T::m_scrollLeftImage), Member<T>("scrollRightImage", &T::m_scrollRightImage),
-         Member<T>("tabScroll", &T::m_tabScroll), Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
-         Member<T>("motionObject", &T::m_motionObject), Member<T>("shopTabContent", &T::m_shopTabContent), Member<T>("walletCount", &T::m_walletCount),
-         Member<T>("walletNameText", &T::m_walletNameText), Member<T>("itemListScroll", &T::m_itemListScroll),
-         Member<T>("shopListItem", &T::m_shopListItem), Member<T>("shopListItemPanel", &T::m_shopListItemPanel),
-         Member<T>("dateRoot", &T::m_dateRoot), Member<T>("dateText", &T::m_dateText),
-         Member<T>("timerText", &T::m_timerText), Member<T>("itemNoneRoot", &T::m_itemNoneRoot),
-         Member<T>("unitAwakingLimitText", &T::m_UnitAwakingLimitText), Member<T>("tradeLawRoot", &T::m_tradeLawRoot),
-         Member<T>("closeButton", &T::m_closeButton)});
+    engine::ComponentRegistry::Register<T>("WindowPurchaseBase",
+                                           {Member<T>("baseCanvas", &T::m_baseCanvas),
+                                            Member<T>("animator", &T::m_animator),
+                                            Member<T>("scrollLeftImage", &T::m_scrollLeftImage),
+                                            Member<T>("scrollRightImage", &T::m_scrollRightImage),
+                                            Member<T>("tabScroll", &T::m_tabScroll),
+                                            Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
+                                            Member<T>("motionObject", &T::m_motionObject),
+                                            Member<T>("shopTabContent", &T::m_shopTabContent),
+                                            Member<T>("walletCount", &T::m_walletCount),
+                                            Member<T>("walletNameText", &T::m_walletNameText),
+                                            Member<T>("itemListScroll", &T::m_itemListScroll),
+                                            Member<T>("shopListItem", &T::m_shopListItem),
+                                            Member<T>("shopListItemPanel", &T::m_shopListItemPanel),
+                                            Member<T>("dateRoot", &T::m_dateRoot),
+                                            Member<T>("dateText", &T::m_dateText),
+                                            Member<T>("timerText", &T::m_timerText),
+                                            Member<T>("itemNoneRoot", &T::m_itemNoneRoot),
+                                            Member<T>("unitAwakingLimitText", &T::m_UnitAwakingLimitText),
+                                            Member<T>("tradeLawRoot", &T::m_tradeLawRoot),
+                                            Member<T>("closeButton", &T::m_closeButton)});
     Allow<T>("Shop.Purchase.OnCloseButton", [](T& c) { c.OnCloseButton(); });
     Allow<T>("Shop.Purchase.OnStoneInfo", [](T& c) { c.OnStoneInfo(); });
     Allow<T>("Shop.Purchase.OpenStoneDetail", [](T& c) { c.OpenStoneDetail(); });
@@ -187,9 +216,8 @@ void RegisterShopTemplateTypes() {
     using T = ShopPriceItemDetail;
     engine::ComponentRegistry::Register<T>(
         "ShopPriceItemDetail",
-        {Member<T>("freeCoin", &T::m_freeCoin), Member<T>("paidCoin", &T::m_paidCoin),
-         Member<T>("resource", &T::m_resource), Member<T>("possesseion", &T::m_possesseion),
-         Member<T>("priceItemValueText", &T::m_priceItemValueText),
+        {Member<T>("freeCoin", &T::m_freeCoin), Member<T>("paidCoin", &T::m_paidCoin), Member<T>("resource", &T::m_resource),
+         Member<T>("possesseion", &T::m_possesseion), Member<T>("priceItemValueText", &T::m_priceItemValueText),
          Member<T>("priceItemNameText", &T::m_priceItemNameText),
          Member<T>("beforePriceItemValueText", &T::m_beforePriceItemValueText),
          Member<T>("afterPriceItemValueText", &T::m_afterPriceItemValueText), Member<T>("coinText", &T::m_coinText)});
@@ -227,9 +255,9 @@ void RegisterShopTemplateTypes() {
   {
     using T = ShopStateController;
     using F = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "ShopStateController", {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
-                                F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
+    engine::ComponentRegistry::Register<T>("ShopStateController",
+                                           {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
+                                            F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
   }
   {
     using T = ShopMainPickUp;
@@ -255,17 +283,17 @@ void RegisterShopTemplateTypes() {
   {
     using T = WindowPurchaseStaminaConfirmPage;
     engine::ComponentRegistry::Register<T>(
-        "WindowPurchaseStaminaConfirmPage", {Member<T>("titleText", &T::m_TitleText),
-                                             Member<T>("descriptionText", &T::m_DescriptionText),
-                                             Member<T>("canvas", &T::canvas), Member<T>("purchaseOrder", &T::m_purchaseOrder)});
+        "WindowPurchaseStaminaConfirmPage",
+        {Member<T>("titleText", &T::m_TitleText), Member<T>("descriptionText", &T::m_DescriptionText),
+         Member<T>("canvas", &T::canvas), Member<T>("purchaseOrder", &T::m_purchaseOrder)});
     Allow<T>("Shop.Stamina.Confirm.OnOkButton", [](T& c) { c.OnOkButton(); });
     Allow<T>("Shop.Stamina.Confirm.OnCloseButton", [](T& c) { c.Close(); });
   }
   {
     using T = WindowPurchaseStaminaPage;
-    engine::ComponentRegistry::Register<T>(
-        "WindowPurchaseStaminaPage", {Member<T>("staminaContentOrigin", &T::m_staminaContentOrigin),
-                                      Member<T>("contents", &T::m_contents), Member<T>("canvas", &T::canvas)});
+    engine::ComponentRegistry::Register<T>("WindowPurchaseStaminaPage",
+                                           {Member<T>("staminaContentOrigin", &T::m_staminaContentOrigin),
+                                            Member<T>("contents", &T::m_contents), Member<T>("canvas", &T::canvas)});
     Allow<T>("Shop.Stamina.List.OnCloseButton", [](T& c) { c.Close(); });
   }
   {
@@ -277,8 +305,7 @@ void RegisterShopTemplateTypes() {
          Member<T>("sliderRoot", &T::m_sliderRoot), Member<T>("addCostView", &T::m_addCostView),
          engine::FieldsOf<T>::template List<engine::Ref<CostViewDiv>>(
              "costView", [](T& c, std::vector<engine::Ref<CostViewDiv>> v) { c.m_costView = std::move(v); }),
-         Member<T>("stamina", &T::m_stamina),
-         Member<T>("stoneDescText", &T::m_stoneDescText)});
+         Member<T>("stamina", &T::m_stamina), Member<T>("stoneDescText", &T::m_stoneDescText)});
     Allow<T>("Shop.Stamina.Charge.OnUseButton", [](T& c) { c.OnUseButton(); });
     Allow<T>("Shop.Stamina.Charge.OnCloseButton", [](T& c) { c.Close(); });
     engine::TemplateHandlers::Allow("Shop.Stamina.Charge.OnValueCount", [](const engine::EventCall& call) {

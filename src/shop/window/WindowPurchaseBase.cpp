@@ -3,33 +3,33 @@
 #include <algorithm>
 #include <charconv>
 
-#include "account/mirror/UserData.h"
-#include "account/possessions/cWalletManager.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/mirror/UserData.h"
+#include "account/possessions/cWalletManager.h"
 #include "account/states/shop/eShopWindowType.h"
-#include "shop/law/cShopTradeLawContent.h"
 #include "account/units/GameDataFactory.h"
-#include "foundation/core/TemporaryData.h"
-#include "masterdata/event/EventDataBase.h"
-#include "home/stone/WindowPageStoneDetailsViewPopup.h"
-#include "shop/exchange/WindowExchangeAwakePointDetail.h"
-#include "shop/result/ShopPurchaseResult.h"
-#include "shop/skin/ShopExchangeSkinShopWindow.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
-#include "unit/select/cMenuUnitSelect.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/widgets/toast/cToastUtl.h"
+#include "home/stone/WindowPageStoneDetailsViewPopup.h"
+#include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/PurchaseDetailWindows.h"
+#include "shop/exchange/WindowExchangeAwakePointDetail.h"
+#include "shop/law/cShopTradeLawContent.h"
+#include "shop/result/ShopPurchaseResult.h"
+#include "shop/skin/ShopExchangeSkinShopWindow.h"
 #include "ui/dialogs/WindowCheckStonePage.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "unit/select/cMenuUnitSelect.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ int WindowPurchaseBase::SortingOrderOver(int callerOrder) {
 std::shared_ptr<CoroutineRunner> WindowPurchaseBase::Open(ParentType parentType, int sortingOrder, int shopWindowType,
                                                           Callback callback, bool ignoreIfExistsOpen,
                                                           PurchaseWindowType purchaseWindowType) {
-  return Open(parentType, sortingOrder, shopWindowType, 0, 0, std::move(callback), ignoreIfExistsOpen,
-              purchaseWindowType, false);
+  return Open(parentType, sortingOrder, shopWindowType, 0, 0, std::move(callback), ignoreIfExistsOpen, purchaseWindowType,
+              false);
 }
 
 std::shared_ptr<CoroutineRunner> WindowPurchaseBase::Open(ParentType parentType, int sortingOrder, int shopWindowType,
@@ -118,18 +118,17 @@ std::shared_ptr<CoroutineRunner> WindowPurchaseBase::Open(ParentType parentType,
 
 std::shared_ptr<CoroutineRunner> WindowPurchaseBase::Open(ParentType parentType, int sortingOrder, int shopWindowType,
                                                           int shopTabId, int shopDataId, Callback callback,
-                                                          bool ignoreIfExistsOpen,
-                                                          PurchaseWindowType purchaseWindowType) {
+                                                          bool ignoreIfExistsOpen, PurchaseWindowType purchaseWindowType) {
   return Open(parentType, sortingOrder, shopWindowType, shopTabId, shopDataId, std::move(callback), ignoreIfExistsOpen,
               purchaseWindowType, false);
 }
 
 std::shared_ptr<CoroutineRunner> WindowPurchaseBase::Open(ParentType parentType, int sortingOrder, int shopWindowType,
                                                           int shopTabId, int shopDataId, Callback callback,
-                                                          bool ignoreIfExistsOpen,
-                                                          PurchaseWindowType purchaseWindowType, bool isSingleTab) {
+                                                          bool ignoreIfExistsOpen, PurchaseWindowType purchaseWindowType,
+                                                          bool isSingleTab) {
   const auto adjunct = purchaseWindowType == PurchaseWindowType::BasicPage ? WindowPageManager::Adjunct::PanelBack
-                                                                             : WindowPageManager::Adjunct::None;
+                                                                           : WindowPageManager::Adjunct::None;
   return WindowPageManager::CreateWindowAsync<WindowPurchaseBase>(
       PrefabPath(shopWindowType),
       [=](engine::Ref<WindowPurchaseBase> page) {
@@ -219,8 +218,7 @@ void WindowPurchaseBase::SetupToggleButtons(const std::vector<const cShopTab*>& 
   for (const cShopTab* row : rows) {
     if (row->IsEmptyHide() && !shopState.AnyShopTabItem(row->id)) continue;
     if (m_shopTabContent == nullptr) break;
-    engine::Ref<ShopTabContent> view =
-        engine::Instantiate(m_shopTabContent, m_shopTabContent->transform()->parent());
+    engine::Ref<ShopTabContent> view = engine::Instantiate(m_shopTabContent, m_shopTabContent->transform()->parent());
     view->Setup(*row, shopState.ExistsNotViewShopDataInTab(row->id));
     if (m_toggleButtonGroup != nullptr && view->m_tabToggleButton != nullptr)
       m_toggleButtonGroup->Add(view->m_tabToggleButton, row->id, false);
@@ -505,8 +503,7 @@ void WindowPurchaseBase::OpenUnitSelectWindow(const cShopData& shopData, std::fu
   const ParentType parentType = m_parentType;
   const int order = SortingOrder();
   WindowPageManager::CreateWindowAsync<cMenuUnitSelect>(
-      cMenuUnitSelect::PrefabPath,
-      [candidates, shopId, parentType, order, callback](engine::Ref<cMenuUnitSelect> menu) {
+      cMenuUnitSelect::PrefabPath, [candidates, shopId, parentType, order, callback](engine::Ref<cMenuUnitSelect> menu) {
         if (menu == nullptr) return;
         menu->Setup(candidates, kUnitSelectOrder, nullptr);
         menu->SetTitleText("ファルミナ選択");

@@ -43,16 +43,15 @@ class WindowPurchaseBase : public WindowCreatePage {
   static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType,
                                                Callback callback, bool ignoreIfExistsOpen,
                                                PurchaseWindowType purchaseWindowType);
-  static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType,
-                                               int shopTabId, Callback callback, bool ignoreIfExistsOpen,
+  static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType, int shopTabId,
+                                               Callback callback, bool ignoreIfExistsOpen,
                                                PurchaseWindowType purchaseWindowType);
-  static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType,
-                                               int shopTabId, int shopDataId, Callback callback,
-                                               bool ignoreIfExistsOpen, PurchaseWindowType purchaseWindowType);
-  static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType,
-                                               int shopTabId, int shopDataId, Callback callback,
-                                               bool ignoreIfExistsOpen, PurchaseWindowType purchaseWindowType,
-                                               bool isSingleTab);
+  static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType, int shopTabId,
+                                               int shopDataId, Callback callback, bool ignoreIfExistsOpen,
+                                               PurchaseWindowType purchaseWindowType);
+  static std::shared_ptr<CoroutineRunner> Open(ParentType parentType, int sortingOrder, int shopWindowType, int shopTabId,
+                                               int shopDataId, Callback callback, bool ignoreIfExistsOpen,
+                                               PurchaseWindowType purchaseWindowType, bool isSingleTab);
 
   // The result of a purchase made elsewhere, run by the page manager.
   static void OpenPurchaseResult(const cShopData& shopData, int purchaseValue, int sortingOrder, ParentType parentType);

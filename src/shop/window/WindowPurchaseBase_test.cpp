@@ -4,23 +4,23 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/shop/eShopWindowType.h"
-#include "foundation/core/ServiceLocator.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "home/stone/StoneTemplateTypes.h"
+#include "home/stone/WindowPageStoneDetailsViewPopup.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "shop/data/PurchaseDetailWindows.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
-#include "unit/select/cMenuUnitSelect.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
-#include "home/stone/StoneTemplateTypes.h"
-#include "home/stone/WindowPageStoneDetailsViewPopup.h"
 #include "ui/dialogs/WindowCheckStonePage.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "unit/select/cMenuUnitSelect.h"
 
 namespace {
 
@@ -82,9 +82,9 @@ class WindowPurchaseBaseTest : public ::testing::Test {
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
     RegisterShopTemplateTypes();
     std::vector<cMessageData> rows;
-    for (eMessage key : {eMessage::SHOP_EXCHANGE_LIMIT_ITEM, eMessage::SHOP_EXCHANGE_LIMIT_SKIN,
-                         eMessage::SHOP_PURCHASE_LIMIT_ITEM, eMessage::SHOP_PURCHASE_LIMIT_SKIN,
-                         eMessage::FOLLOW_TEXT_SEARCH_ERROR, eMessage::SHOP_COMMMA_NUMBER})
+    for (eMessage key :
+         {eMessage::SHOP_EXCHANGE_LIMIT_ITEM, eMessage::SHOP_EXCHANGE_LIMIT_SKIN, eMessage::SHOP_PURCHASE_LIMIT_ITEM,
+          eMessage::SHOP_PURCHASE_LIMIT_SKIN, eMessage::FOLLOW_TEXT_SEARCH_ERROR, eMessage::SHOP_COMMMA_NUMBER})
       rows.push_back({key, "", key == eMessage::SHOP_COMMMA_NUMBER ? "{0}" : std::to_string(static_cast<int>(key))});
     rows.push_back({eMessage::SHOP_EXCHANGE_NOT_ENOUGH_MATERIAL, "", ""});  // no text: the fallback shows
     w.LoadMessages(rows);
@@ -99,12 +99,13 @@ class WindowPurchaseBaseTest : public ::testing::Test {
     ShopDataBase::Instance()->SetTables(shops, tabTable);
   }
 
-  engine::Ref<WindowPurchaseBase> Open(int order, eShopWindowType type, int tab = 0, bool single = false,
-                                       WindowPurchaseBase::PurchaseWindowType kind =
-                                           WindowPurchaseBase::PurchaseWindowType::BasicPage) {
+  engine::Ref<WindowPurchaseBase> Open(
+      int order, eShopWindowType type, int tab = 0, bool single = false,
+      WindowPurchaseBase::PurchaseWindowType kind = WindowPurchaseBase::PurchaseWindowType::BasicPage) {
     engine::Ref<WindowPurchaseBase> window;
-    WindowPurchaseBase::Open(WindowPageController::ParentType::Main, order, static_cast<int>(type), tab, 0,
-                             [&window](engine::Ref<WindowPurchaseBase> page) { window = page; }, false, kind, single);
+    WindowPurchaseBase::Open(
+        WindowPageController::ParentType::Main, order, static_cast<int>(type), tab, 0,
+        [&window](engine::Ref<WindowPurchaseBase> page) { window = page; }, false, kind, single);
     w.Settle();
     return window;
   }
@@ -217,8 +218,7 @@ TEST_F(WindowPurchaseBaseTest, TheListHidesWhatItShouldShowsOneStepPerGroupAndRe
   // Available by priority, the current step of the group, then the sold-out row; no hidden or
   // expired rows.
   EXPECT_EQ(Rows(window), (std::vector<int>{102, 101, 205, 103}));
-  EXPECT_EQ(cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ShopViewLog, std::string()),
-            "101,102,103,104,201,202,205,106");
+  EXPECT_EQ(cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ShopViewLog, std::string()), "101,102,103,104,201,202,205,106");
 
   // Buying the last step out leaves it in its place, shown after the available rows.
   dialogs->opened.clear();

@@ -31,7 +31,8 @@ void WindowPurchaseDetailsBase::SetupCanvas(int sortingOrder) {
 
 void WindowPurchaseDetailsBase::SetupItemData(const cShopData& shopData) {
   auto wallets = cWalletManager::Instance();
-  if (wallets != nullptr && m_icon != nullptr) m_icon->Setup(wallets->CreateIconData(shopData.iconWalletCategory, shopData.iconWalletName));
+  if (wallets != nullptr && m_icon != nullptr)
+    m_icon->Setup(wallets->CreateIconData(shopData.iconWalletCategory, shopData.iconWalletName));
   SetText(m_itemName, shopData.name);
   SetText(m_itemDescription, shopData.text);
   int64_t held = 0;

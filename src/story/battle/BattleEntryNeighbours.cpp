@@ -21,12 +21,11 @@ void BattleEntryNeighbours::SetQuest(const QuestData& quest) {
 }
 
 std::vector<std::string> BattleEntryNeighbours::GetNextListInMainAndEvent(const std::string& chapterId,
-                                                                         const std::string& storyId) {
+                                                                          const std::string& storyId) {
   return StoryDataBaseTables::Instance()->GetNextListInMainAndEvent(chapterId, storyId);
 }
 
-void BattleEntryNeighbours::CallGameAdv(std::vector<std::string> stories, std::function<void()> onEnd,
-                                        bool isBgmRestart) {
+void BattleEntryNeighbours::CallGameAdv(std::vector<std::string> stories, std::function<void()> onEnd, bool isBgmRestart) {
   StandAdvScene::CallGameAdv(std::move(stories), std::move(onEnd), isBgmRestart);
 }
 

@@ -11,8 +11,7 @@ class BattleEntryNeighbours : public IBattleEntryNeighbours {
   static constexpr int ReplayErrorOrder = 1400;
 
   void SetQuest(const QuestData& quest) override;
-  std::vector<std::string> GetNextListInMainAndEvent(const std::string& chapterId,
-                                                     const std::string& storyId) override;
+  std::vector<std::string> GetNextListInMainAndEvent(const std::string& chapterId, const std::string& storyId) override;
   void CallGameAdv(std::vector<std::string> stories, std::function<void()> onEnd, bool isBgmRestart) override;
   int CurrentTutorialStep() const override;
   // The tutorial's own end test: a progress value that is no step is not the end.

@@ -186,9 +186,9 @@ TEST(BattleEntryNeighboursTest, TheTutorialStepFollowsTheAccountsProgress) {
   const Case cases[] = {
       {std::nullopt, 100, false},  // no account yet: the first battle's step
       {0, 100, false},
-      {200, 250, false},           // the deck step after the second battle
+      {200, 250, false},  // the deck step after the second battle
       {300, 350, false},
-      {400, 9999, false},          // no step of its own, and not the end either
+      {400, 9999, false},  // no step of its own, and not the end either
       {9999, 9999, true},
   };
   for (const Case& c : cases) {

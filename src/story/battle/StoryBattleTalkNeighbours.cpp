@@ -26,8 +26,7 @@ void StoryBattleTalkNeighbours::CallAdvScene(const std::vector<std::string>& lis
   AdvScene::CallAdvScene(list, isCanvas, isBgmStop, isRestartBgm);
 }
 
-void StoryBattleTalkNeighbours::CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd,
-                                            bool isBgmRestart) {
+void StoryBattleTalkNeighbours::CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd, bool isBgmRestart) {
   StandAdvScene::CallGameAdv(std::move(list), std::move(onEnd), isBgmRestart);
 }
 

@@ -8,8 +8,7 @@
 class StoryBattleTalkNeighbours : public IBattleTalkNeighbours {
  public:
   std::optional<OtherStory> GetOtherStory(int id) const override;
-  std::vector<std::string> GetNextListInMainAndEvent(const std::string& scenario,
-                                                     const std::string& chapter) const override;
+  std::vector<std::string> GetNextListInMainAndEvent(const std::string& scenario, const std::string& chapter) const override;
   void CallAdvScene(const std::vector<std::string>& list, bool isCanvas, bool isBgmStop, bool isRestartBgm) override;
   bool IsAdvSceneExists() const override;
   void CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd, bool isBgmRestart) override;

@@ -4,8 +4,8 @@
 
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "engine/testing/World.h"
-#include "masterdata/quest/QuestData.h"
 #include "foundation/core/ServiceLocator.h"
+#include "masterdata/quest/QuestData.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "ui/pages/WindowPage.h"
 

@@ -47,8 +47,8 @@ void StoryChapterContent::SetupStoryContent() {
   std::vector<int> questIds;
   for (const auto& [questId, family] : families) questIds.push_back(questId);
   std::sort(questIds.begin(), questIds.end());
-  engine::Transform* parent = m_storyMainContentParent != nullptr ? m_storyMainContentParent.get()
-                                                                  : m_storyMainContent->transform()->parent();
+  engine::Transform* parent =
+      m_storyMainContentParent != nullptr ? m_storyMainContentParent.get() : m_storyMainContent->transform()->parent();
   engine::Ref<StoryChapterContent> self(this);
   for (int questId : questIds) {
     engine::Ref<StoryMainContent> row = engine::Instantiate(m_storyMainContent, parent);

@@ -68,8 +68,9 @@ TEST_F(StoryChapterListTest, QuestChaptersAreDistinctAndAscending) {
 TEST_F(StoryChapterListTest, TheMainChainRunsThroughClearedQuestsAcrossChaptersAndFoldingFlips) {
   Quests({StoryQuest(100, 1), StoryQuest(101, 1), StoryQuest(102, 1), StoryQuest(200, 2), StoryQuest(300, 3)},
          {100, 101, 200, 300});
-  w.stories.main = StoryTable<MainStoryDataTable>({StoryRow<MainStoryData>(1, "101", 0, 1), StoryRow<MainStoryData>(2, "100", 0, 1),
-                                                   StoryRow<MainStoryData>(3, "102", 0, 1), StoryRow<MainStoryData>(4, "200", 0, 1)});
+  w.stories.main =
+      StoryTable<MainStoryDataTable>({StoryRow<MainStoryData>(1, "101", 0, 1), StoryRow<MainStoryData>(2, "100", 0, 1),
+                                      StoryRow<MainStoryData>(3, "102", 0, 1), StoryRow<MainStoryData>(4, "200", 0, 1)});
   w.InstallStories();
   auto page = Open(MainState::Main);
   ASSERT_NE(page, nullptr);
@@ -158,8 +159,8 @@ TEST_F(StoryGroupListTest, HeadsOfEqualPriorityStartFromTheSmallerIdAndTheChainS
 TEST_F(StoryGroupListTest, AMissingUnitLocksTheChapterAndAnUnclearedQuestOrALowLevelLocksTheRow) {
   UserData::Instance()->SetUnitData({account_test::Unit(11, 101)});
   Quests({StoryQuest(100, 1)}, {});
-  w.stories.group = StoryTable<GroupStoryDataTable>({Group(1, "1", 10, {{101, 1}, {104, 1}}),
-                                                     Group(2, "2", 20, {{101, 1}}, 0, 100), Group(3, "3", 20, {{101, 40}})});
+  w.stories.group = StoryTable<GroupStoryDataTable>(
+      {Group(1, "1", 10, {{101, 1}, {104, 1}}), Group(2, "2", 20, {{101, 1}}, 0, 100), Group(3, "3", 20, {{101, 40}})});
   w.InstallStories();
   auto page = Open(MainState::Unit);
   ASSERT_NE(page, nullptr);

@@ -197,7 +197,8 @@ void StoryGroupChapterContent::SetupUnitIcon() {
     std::shared_ptr<cIconKeysDataUnit> icon;
     if (user.AnyPossessUnitCardId(cardId)) {
       const int invId = user.GetUnitIdToInvId(cardId);
-      icon = std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId), invId);
+      icon =
+          std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId), invId);
     } else {
       icon = std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePlayerData(cardId), nextId++);
     }
@@ -213,8 +214,9 @@ void StoryGroupChapterContent::SetupLockChapter() {
   m_isLockedChapter = false;
   if (const GroupStoryData* row = UnitsRow()) {
     const UserData& user = *UserData::Instance();
-    m_isLockedChapter = std::any_of(row->units.begin(), row->units.end(),
-                                    [&user](const GroupStoryData::UnitData& unit) { return !user.AnyPossessUnitCardId(unit.id); });
+    m_isLockedChapter = std::any_of(row->units.begin(), row->units.end(), [&user](const GroupStoryData::UnitData& unit) {
+      return !user.AnyPossessUnitCardId(unit.id);
+    });
   }
   if (m_LockImageObj != nullptr) m_LockImageObj->SetActive(m_isLockedChapter);
 }

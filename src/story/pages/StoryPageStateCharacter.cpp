@@ -22,7 +22,8 @@ void StoryPageStateCharacter::DoSetup(const StoryPageStateData& data) {
   SetupAttentionIcon(ToggleButtonID::Npc);
   ResetSelectIcon();
   if (m_characterScrollView != nullptr) {
-    m_characterScrollView->Setup(eHomeScrollViewType::Normal, Filter::SearchContextFactory::CreatePictureUnitSearchContext());
+    m_characterScrollView->Setup(eHomeScrollViewType::Normal,
+                                 Filter::SearchContextFactory::CreatePictureUnitSearchContext());
   }
   SetupCharacterScrollView(data);
 }
@@ -38,8 +39,7 @@ void StoryPageStateCharacter::SetupToggleButtons() {
 void StoryPageStateCharacter::SetupOtherToggleButton() {
   const std::size_t other = static_cast<std::size_t>(MainState::Other);
   if (other >= m_tabToggleButtons.size() || m_tabToggleButtons[other] == nullptr) return;
-  const bool anyUnlocked =
-      !UserData::Instance()->StoryState.GetUnlockedStories(StoryDataBase::StoryCategory::Other).empty();
+  const bool anyUnlocked = !UserData::Instance()->StoryState.GetUnlockedStories(StoryDataBase::StoryCategory::Other).empty();
   m_tabToggleButtons[other]->SetEnable(anyUnlocked);
 }
 

@@ -126,7 +126,8 @@ void StoryPageStateCharacter::SetInitialSelectedUnitIcon(int targetUnitId) {
 std::vector<std::shared_ptr<cIconKeysDataUnit>> StoryPageStateCharacter::SelectableUnitIcons() const {
   if (m_characterScrollView == nullptr) return {};
   std::vector<std::shared_ptr<cIconKeysDataUnit>> icons = m_characterScrollView->GetSelectableIcons<cIconKeysDataUnit>();
-  std::erase_if(icons, [](const std::shared_ptr<cIconKeysDataUnit>& icon) { return icon->IconType() != eIconType::UnitList; });
+  std::erase_if(icons,
+                [](const std::shared_ptr<cIconKeysDataUnit>& icon) { return icon->IconType() != eIconType::UnitList; });
   return icons;
 }
 
@@ -170,7 +171,8 @@ void StoryPageStateCharacter::RefreshUnit(const StoryDataBaseTables::GroupedFami
     std::shared_ptr<PlayerData> data = GameDataBuilders::CreatePossUnitFromInvId(before->Id);
     // A unit that is not owned has no account record: its card gives the icon again.
     std::shared_ptr<CharacterDataBase> unitData = data;
-    if (unitData == nullptr && before->UnitData != nullptr) unitData = GameDataBuilders::CreatePlayerData(before->UnitData->Id());
+    if (unitData == nullptr && before->UnitData != nullptr)
+      unitData = GameDataBuilders::CreatePlayerData(before->UnitData->Id());
     if (unitData == nullptr) unitData = before->UnitData;
     UpdateIconKeyData(before, std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, unitData, before->Id));
   }
@@ -196,8 +198,8 @@ std::vector<cIconKeysDataPtr> StoryPageStateCharacter::GetNpcIconData() const {
       return state.IsUnlocked(static_cast<StoryDataBase::StoryCategory>(s->story_category), s->id);
     });
     if (!anyUnlocked) continue;
-    out.push_back(std::make_shared<cIconKeysDataNpc>(eIconType::Npc, stories.front()->StoryId(),
-                                                     stories.front()->unit_card_id));
+    out.push_back(
+        std::make_shared<cIconKeysDataNpc>(eIconType::Npc, stories.front()->StoryId(), stories.front()->unit_card_id));
   }
   return out;
 }
@@ -338,9 +340,9 @@ void StoryPageStateCharacter::OnStatusButton() {
   };
   auto statusPage = std::make_shared<engine::Ref<HomeWindowPageUnitDetailRework>>();
   auto index = std::make_shared<int>(static_cast<int>(at - icons.begin()));
-  HomeWindowPageUnitDetailRework::ShiftFunction shift =
-      [icons, index, statusPage, patternOf](const std::shared_ptr<cIconKeysDataUnit>& base, int step)
-      -> std::shared_ptr<cIconKeysDataUnit> {
+  HomeWindowPageUnitDetailRework::ShiftFunction shift = [icons, index, statusPage, patternOf](
+                                                            const std::shared_ptr<cIconKeysDataUnit>& base,
+                                                            int step) -> std::shared_ptr<cIconKeysDataUnit> {
     const int count = static_cast<int>(icons.size());
     int next = *index + step;
     if (next < 0) next += count;
@@ -354,6 +356,6 @@ void StoryPageStateCharacter::OnStatusButton() {
   };
   HomeWindowPageUnitDetailRework::Open(
       GameDataBuilders::CreatePlayerData(selected->UnitData->Id()), shift, true,
-      [statusPage](engine::Ref<HomeWindowPageUnitDetailRework> page) { *statusPage = page; }, false, false, false,
-      false, false, patternOf(*selected), std::nullopt);
+      [statusPage](engine::Ref<HomeWindowPageUnitDetailRework> page) { *statusPage = page; }, false, false, false, false,
+      false, patternOf(*selected), std::nullopt);
 }

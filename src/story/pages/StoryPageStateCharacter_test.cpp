@@ -6,12 +6,13 @@
 
 #include "account/units/CharacterDataBase.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
+#include "home/HomeScene.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "story/pages/StoryChapterScrollView.h"
-#include "home/HomeScene.h"
 #include "masterdata/tables/oParent.h"
+#include "story/pages/StoryChapterScrollView.h"
 #include "story/pages/StoryPageStateController.h"
 #include "story/pages/StoryPageStateDetail.h"
 #include "story/pages/StoryPagesTestSupport.h"
@@ -20,7 +21,6 @@
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ class StoryCharacterPageTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(w.loaded); }
 
   engine::Ref<StoryPageStateCharacter> Open(MainState tab, int target = 0) {
-    if (controller == nullptr) controller = engine::GameObject::Create("Home_Story")->AddComponent<StoryPageStateController>();
+    if (controller == nullptr)
+      controller = engine::GameObject::Create("Home_Story")->AddComponent<StoryPageStateController>();
     controller->ActSubFunction(std::make_shared<StoryStateCmd>(tab, target));
     w.Settle();
     return w.managers.pages->FindPageType<StoryPageStateCharacter>();
@@ -226,10 +227,9 @@ class StoryEpisodeListTest : public StoryCharacterPageTest {
   void SetUp() override {
     StoryCharacterPageTest::SetUp();
     // Unit 101 (class steps 101 -> 102 -> 103): three chains; card 104 gets one story.
-    auto rows = std::vector<UnitStoryData>{StoryRow<UnitStoryData>(1, "101", 0, kUnitCategory),
-                                           StoryRow<UnitStoryData>(2, "101", 0, kUnitCategory),
-                                           StoryRow<UnitStoryData>(3, "101", 0, kUnitCategory),
-                                           StoryRow<UnitStoryData>(4, "104", 0, kUnitCategory)};
+    auto rows = std::vector<UnitStoryData>{
+        StoryRow<UnitStoryData>(1, "101", 0, kUnitCategory), StoryRow<UnitStoryData>(2, "101", 0, kUnitCategory),
+        StoryRow<UnitStoryData>(3, "101", 0, kUnitCategory), StoryRow<UnitStoryData>(4, "104", 0, kUnitCategory)};
     w.stories.unit = StoryTable<UnitStoryDataTable>(rows);
     w.InstallStories();
   }

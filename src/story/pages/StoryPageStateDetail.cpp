@@ -59,10 +59,9 @@ void StoryPageUnitSkinToggleButtonGroup::Setup(const StoryPageStateDetailData& d
     if (!shown) continue;
     const auto& unit = *data.PlayerData;
     const int attribute = unit.Attribute() != nullptr ? unit.Attribute()->Id() : 0;
-    icons[i]->Setup(skins[i].ResourceId, unit.Rarity(), unit.ClassId(), attribute, skins[i].IsAvailable,
-                    [self, i] {
-                      if (self != nullptr) self->Select(static_cast<int>(i));
-                    });
+    icons[i]->Setup(skins[i].ResourceId, unit.Rarity(), unit.ClassId(), attribute, skins[i].IsAvailable, [self, i] {
+      if (self != nullptr) self->Select(static_cast<int>(i));
+    });
     m_available[i] = skins[i].IsAvailable;
   }
   int current = 0;
@@ -226,7 +225,8 @@ void StoryPageStateDetail::OnSelectSkin(int index) {
 
 void StoryPageStateDetail::OnSelectUnavailableSkin(int index) {
   if (!m_data || index < 0 || static_cast<std::size_t>(index) >= m_data->Skins().size()) return;
-  PlayToast(cMessageExpand::GetMessage(eMessage::TOAST_14, {m_data->Skins()[static_cast<std::size_t>(index)].Name}).message());
+  PlayToast(
+      cMessageExpand::GetMessage(eMessage::TOAST_14, {m_data->Skins()[static_cast<std::size_t>(index)].Name}).message());
 }
 
 void StoryPageStateDetail::PlayToast(const std::string& text) {
@@ -264,21 +264,22 @@ void StoryPageStateDetail::PlayVoice(eVoiceType type) {
   const int skinType = static_cast<int>(m_data->PlayerData->IconDrawIllust());
   engine::Ref<StoryPageStateDetail> self(this);
   // Hosted apart from the page: the page is set up before it opens, while it is still inactive.
-  m_voiceLoad = CoroutineRunner::Run(sound->LoadVoice(resourceId, skinType, type, [self, request, resourceId, skinType, type](SoundManager::Clip clip) {
-    // A page that began to close, or a later request, lets the clip go unplayed.
-    if (self == nullptr || self->IsStartClosing() || request != self->m_voicePlayCount) {
-      clip.reset();
-      return;
-    }
-    self->StopVoice();
-    engine::Ref<SoundManager> manager = SoundManager::Instance();
-    if (manager == nullptr) return;
-    self->m_startedVoiceType = type;
-    ++self->m_startedVoiceCount;
-    self->m_player = manager->PlayVoice(resourceId, skinType, type, [self, request, type] {
-      if (self != nullptr && request == self->m_voicePlayCount) self->SetVoiceButton(type, false);
-    });
-  }));
+  m_voiceLoad = CoroutineRunner::Run(
+      sound->LoadVoice(resourceId, skinType, type, [self, request, resourceId, skinType, type](SoundManager::Clip clip) {
+        // A page that began to close, or a later request, lets the clip go unplayed.
+        if (self == nullptr || self->IsStartClosing() || request != self->m_voicePlayCount) {
+          clip.reset();
+          return;
+        }
+        self->StopVoice();
+        engine::Ref<SoundManager> manager = SoundManager::Instance();
+        if (manager == nullptr) return;
+        self->m_startedVoiceType = type;
+        ++self->m_startedVoiceCount;
+        self->m_player = manager->PlayVoice(resourceId, skinType, type, [self, request, type] {
+          if (self != nullptr && request == self->m_voicePlayCount) self->SetVoiceButton(type, false);
+        });
+      }));
 }
 
 void StoryPageStateDetail::StopVoice() {

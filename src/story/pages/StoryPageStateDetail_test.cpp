@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
-
 #include "account/battle/GameDataBuilders.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/sound/cSoundVoiceDataTable.h"
@@ -128,8 +126,11 @@ class StoryDetailVoiceTest : public StoryDetailPageTest {
     StoryDetailPageTest::SetUp();
     sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     auto voices = std::make_shared<cSoundVoiceDataTable>();
-    for (auto [id, type] : {std::pair{1, eVoiceType::Join}, {2, eVoiceType::Home_1}, {3, eVoiceType::Home_2},
-                            {4, eVoiceType::Shop}, {5, eVoiceType::Home_3}}) {
+    for (auto [id, type] : {std::pair{1, eVoiceType::Join},
+                            {2, eVoiceType::Home_1},
+                            {3, eVoiceType::Home_2},
+                            {4, eVoiceType::Shop},
+                            {5, eVoiceType::Home_3}}) {
       cSoundVoiceData row;
       row.id = id;
       row.define = type;

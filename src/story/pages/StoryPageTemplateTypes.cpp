@@ -36,9 +36,9 @@ void RegisterStoryStatePages() {
   {
     using T = StoryPageStateController;
     using G = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "StoryPageStateController", {G::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
-                                     G::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
+    engine::ComponentRegistry::Register<T>("StoryPageStateController",
+                                           {G::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
+                                            G::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
   }
   {
     using T = StoryPageStateCharacter;
@@ -70,12 +70,12 @@ void RegisterStoryStatePages() {
                         c.m_viewDatas.resize(std::max(c.m_viewDatas.size(), ids.size()));
                         for (std::size_t i = 0; i < ids.size(); ++i) c.m_viewDatas[i].m_id = ids[i];
                       }),
-         G::List<engine::Ref<engine::GameObject>>(
-             "viewObjects",
-             [](T& c, std::vector<engine::Ref<engine::GameObject>> objs) {
-               c.m_viewDatas.resize(std::max(c.m_viewDatas.size(), objs.size()));
-               for (std::size_t i = 0; i < objs.size(); ++i) c.m_viewDatas[i].m_obj = objs[i];
-             }),
+         G::List<engine::Ref<engine::GameObject>>("viewObjects",
+                                                  [](T& c, std::vector<engine::Ref<engine::GameObject>> objs) {
+                                                    c.m_viewDatas.resize(std::max(c.m_viewDatas.size(), objs.size()));
+                                                    for (std::size_t i = 0; i < objs.size(); ++i)
+                                                      c.m_viewDatas[i].m_obj = objs[i];
+                                                  }),
          Member<T>("profileText", &T::m_profileText), Member<T>("profileNameText", &T::m_profileNameText),
          Member<T>("profileTypeText", &T::m_profileTypeText), Member<T>("profileScrollRect", &T::m_profileScrollRect),
          Member<T>("buttonOrigin", &T::m_buttonOrigin), Member<T>("buttonContent", &T::m_buttonContent),
@@ -113,9 +113,8 @@ void RegisterStoryLists() {
     using T = StoryCurveAnimation;
     using G = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
-        "StoryCurveAnimation", {G::Value<float>("duration", [](T& c, float d) {
-          c.m_curve = engine::AnimationCurve::Linear(0.f, 0.f, d, 1.f);
-        })});
+        "StoryCurveAnimation",
+        {G::Value<float>("duration", [](T& c, float d) { c.m_curve = engine::AnimationCurve::Linear(0.f, 0.f, d, 1.f); })});
   }
   {
     using T = StoryMainContent;
@@ -125,9 +124,9 @@ void RegisterStoryLists() {
   {
     using T = StoryChapterContent;
     engine::ComponentRegistry::Register<T>(
-        "StoryChapterContent",
-        StoryFoldingFields<T>({Member<T>("titleText", &T::m_titleText), Member<T>("storyMainContent", &T::m_storyMainContent),
-                               Member<T>("storyMainContentParent", &T::m_storyMainContentParent)}));
+        "StoryChapterContent", StoryFoldingFields<T>({Member<T>("titleText", &T::m_titleText),
+                                                      Member<T>("storyMainContent", &T::m_storyMainContent),
+                                                      Member<T>("storyMainContentParent", &T::m_storyMainContentParent)}));
     Allow<T>("Story.Chapter.OnAnimation", [](T& c) { c.OnAnimation(); });
   }
   {
@@ -143,9 +142,9 @@ void RegisterStoryLists() {
   }
   {
     using T = StoryGroupIconSlot;
-    engine::ComponentRegistry::Register<T>(
-        "StoryGroupIconSlot", {Member<T>("icon", &T::m_icon), Member<T>("notAvailable", &T::m_notAvailable),
-                               Member<T>("canvasGroup", &T::m_canvasGroup)});
+    engine::ComponentRegistry::Register<T>("StoryGroupIconSlot",
+                                           {Member<T>("icon", &T::m_icon), Member<T>("notAvailable", &T::m_notAvailable),
+                                            Member<T>("canvasGroup", &T::m_canvasGroup)});
   }
   {
     using T = StoryGroupContent;

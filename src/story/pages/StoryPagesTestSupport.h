@@ -69,7 +69,8 @@ class StoryPagesWorld {
     units.w.source->AddTable("message_data.asset", table);
     loaded = units.Load() && units.w.Run(units.w.manager->PreloadBeforeTitle());
     player = masterdata_test::MasterDataPlayerFake::Install();
-    managers = uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::State});
+    managers =
+        uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::State});
     RegisterStoryPageTemplateTypes();
     StoryPagePlay::Current().confirmed = [this](const StoryData* head, const StoryPagePlay::StoryFamily& family,
                                                 StoryPagePlay::StoryAction complete, StoryPagePlay::StoryAction cancel) {

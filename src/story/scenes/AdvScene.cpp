@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
+#include "engine/json/Record.h"
 #include "engine/scenario/NovelBook.h"
 #include "engine/text/Format.h"
 #include "foundation/analytics/TrackingService.h"
@@ -17,7 +18,6 @@
 #include "foundation/sound/cSoundPlayerType.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "story/scenes/ExpandNovelFileAssetBase.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -62,9 +62,7 @@ float Volume(eSoundPlayerType type) {
 bool& AdvScene::IsBootCanvasCover() { return Call().isBootCanvasCover; }
 bool& AdvScene::IsBgmStop() { return Call().isBgmStop; }
 bool& AdvScene::IsRestartBgm() { return Call().isRestartBgm; }
-std::vector<std::pair<engine::Ref<engine::GraphicRaycaster>, bool>>& AdvScene::RaycasterList() {
-  return Call().raycasters;
-}
+std::vector<std::pair<engine::Ref<engine::GraphicRaycaster>, bool>>& AdvScene::RaycasterList() { return Call().raycasters; }
 
 std::string AdvScene::MakeBootRecord(const std::vector<std::string>& nextList) {
   std::vector<std::string> names = nextList;
@@ -80,8 +78,7 @@ std::string AdvScene::MakeBootRecord(const std::vector<std::string>& nextList) {
   return engine::json::ToText(BootScenarioData{std::move(names)});
 }
 
-void AdvScene::CallAdvScene(const std::vector<std::string>& nextList, bool isCanvas, bool isBgmStop,
-                            bool isRestartBgm) {
+void AdvScene::CallAdvScene(const std::vector<std::string>& nextList, bool isCanvas, bool isBgmStop, bool isRestartBgm) {
   CallState& call = Call();
   call.isBootCanvasCover = isCanvas;
   call.isBgmStop = isBgmStop;
@@ -136,7 +133,8 @@ engine::Routine AdvScene::ActBootAction(std::string actionName) {
 
   auto config = std::make_shared<std::shared_ptr<const engine::NovelChapter>>();
   {
-    engine::Routine load = LoadRecord<engine::NovelChapter>(engine::text::Format(SCENEARIO_ASSET_NAME, CONFIG_FILE_NAME), config);
+    engine::Routine load =
+        LoadRecord<engine::NovelChapter>(engine::text::Format(SCENEARIO_ASSET_NAME, CONFIG_FILE_NAME), config);
     co_yield std::move(load);
   }
   if (self == nullptr) co_return;

@@ -32,9 +32,7 @@ class AdvScene : public BaseScene {
   // The boot record of the names that survive the adult and bundle-key filters.
   static std::string MakeBootRecord(const std::vector<std::string>& nextList);
 
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::DontNeed;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::DontNeed; }
 
   // The call's flags, class-wide: one call at a time.
   static bool& IsBootCanvasCover();

@@ -44,7 +44,9 @@ class AdvSceneTest : public ::testing::Test {
     const auto slash = path.find_last_of('/');
     engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(path.substr(0, slash)));
     std::string error;
-    ASSERT_TRUE(builder.AddAsset(path.substr(slash + 1), engine::ScriptableAsset::Serialize(value, std::string(T::kSerializedType)), &error)) << error;
+    ASSERT_TRUE(builder.AddAsset(path.substr(slash + 1),
+                                 engine::ScriptableAsset::Serialize(value, std::string(T::kSerializedType)), &error))
+        << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;
     bundles.push_back(engine::AssetBundle::LoadFromMemory(*bytes));
@@ -100,8 +102,8 @@ TEST_F(AdvSceneTest, TwoScenariosPlayThenTheSceneGoesOnceAndTheScreenBelowComesB
   EXPECT_FALSE(below->enabled()) << "the screen below takes no touches while the story plays";
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(labels, (std::set<std::string>{"", kFirst, kSecond}));
-  EXPECT_EQ(tracking->events, (std::vector<std::string>{"af_tutorial_scenario_0_1_clear once",
-                                                        "af_tutorial_scenario_0_3_rin_clear once"}));
+  EXPECT_EQ(tracking->events,
+            (std::vector<std::string>{"af_tutorial_scenario_0_1_clear once", "af_tutorial_scenario_0_3_rin_clear once"}));
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(below->enabled());
   EXPECT_FALSE(belowOff->enabled()) << "a receiver disabled before the call stays disabled";
@@ -141,7 +143,8 @@ TEST_F(AdvSceneTest, TheBackKeyOpensAndClosesTheLog) {
 
 TEST_F(AdvSceneTest, TheFullStorySceneRunsItsEndActionOnceAfterTheOverlay) {
   int ends = 0;
-  StandAdvScene::CallGameAdv({kSecond}, [&] { ++ends; }, false);
+  StandAdvScene::CallGameAdv(
+      {kSecond}, [&] { ++ends; }, false);
   ASSERT_TRUE(PlayThrough(900));
   w.world.Step(3);
   EXPECT_EQ(ends, 1);

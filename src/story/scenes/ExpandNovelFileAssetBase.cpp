@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
@@ -61,10 +61,17 @@ const std::pair<std::string, std::string>* FirstKeyIn(const ExpandNovelFileAsset
 }  // namespace
 
 const ExpandNovelFileAssetBase::PathTable ExpandNovelFileAssetBase::ConvertPath = {
-    {"pose", "Pose/{0}/{1}"},         {"bgm", "Bgm/{1}/{1}"},         {"se", "Se/{1}/{1}"},
-    {"jingles", "Jingles/{1}/{1}"},   {"ambience", "Ambience/{1}/{1}"}, {"bg", "Bg/{1}/{1}"},
-    {"sprite", "Sprite/{1}/{1}"},     {"mask", "Sprite/{1}/{1}"},     {"manpu", "Sprite/{1}/{1}"},
-    {"evscenes", "scn_res/{1}/{1}"},  {"particle", "orvel_particle/{1}/{1}"},
+    {"pose", "Pose/{0}/{1}"},
+    {"bgm", "Bgm/{1}/{1}"},
+    {"se", "Se/{1}/{1}"},
+    {"jingles", "Jingles/{1}/{1}"},
+    {"ambience", "Ambience/{1}/{1}"},
+    {"bg", "Bg/{1}/{1}"},
+    {"sprite", "Sprite/{1}/{1}"},
+    {"mask", "Sprite/{1}/{1}"},
+    {"manpu", "Sprite/{1}/{1}"},
+    {"evscenes", "scn_res/{1}/{1}"},
+    {"particle", "orvel_particle/{1}/{1}"},
 };
 
 const ExpandNovelFileAssetBase::PathTable ExpandNovelFileAssetBase::ConvertEnvPath = {

@@ -20,7 +20,7 @@ TEST(ExpandNovelFileAssetBaseTest, PathsMapToBundleKeysByTheFirstMatchingKey) {
     const char* mapped;
   };
   const Case cases[] = {
-      {"bg/bgm_title.ogg", Kind::Sound, "Bgm/bgm_title/bgm_title"},  // "bgm" is tried before "bg"
+      {"bg/bgm_title.ogg", Kind::Sound, "Bgm/bgm_title/bgm_title"},   // "bgm" is tried before "bg"
       {"bg/base_face.png", Kind::Texture, "Se/base_face/base_face"},  // the "se" inside "base"
       {"chara01/pose_smile.png", Kind::Texture, "Pose/chara01/pose_smile"},
       {"x/y/bg_room.jpg", Kind::Texture, "Bg/bg_room/bg_room"},
@@ -44,8 +44,8 @@ TEST(ExpandNovelFileAssetBaseTest, PathsMapToBundleKeysByTheFirstMatchingKey) {
 
 TEST(ExpandNovelFileAssetBaseTest, PathsThatLeaveTheBundleKeysMapToNothing) {
   engine::testing::World world;
-  for (const char* path : {"../bg/bg_x.png", "bg/../../bgm_x.ogg", "/etc/bg_x.png", "bg\\bg_x.png",
-                           "C:/bg/bg_x.png", "https://host/bg/bg_x.png", ""}) {
+  for (const char* path : {"../bg/bg_x.png", "bg/../../bgm_x.ogg", "/etc/bg_x.png", "bg\\bg_x.png", "C:/bg/bg_x.png",
+                           "https://host/bg/bg_x.png", ""}) {
     EXPECT_EQ(ExpandNovelFileAssetBase::ConvertPAVPath(path, Kind::Texture), "") << path;
   }
   EXPECT_TRUE(ExpandNovelFileAssetBase::IsBundleKeySafe("bg/bg..x.png"));

@@ -196,7 +196,7 @@ std::shared_ptr<engine::Texture2D> NovelScenarioMain::CaptureScreen() {
   metadata.width = static_cast<int>(std::floor(viewport.width * width));
   metadata.height = static_cast<int>(std::floor(viewport.height * height));
   metadata.rect = engine::PixelRect{static_cast<float>(std::ceil(viewport.x * width)),
-                                    static_cast<float>(std::ceil(viewport.y * height)),
-                                    static_cast<float>(metadata.width), static_cast<float>(metadata.height)};
+                                    static_cast<float>(std::ceil(viewport.y * height)), static_cast<float>(metadata.width),
+                                    static_cast<float>(metadata.height)};
   return std::make_shared<engine::Texture2D>("Capture", metadata);
 }

@@ -17,9 +17,7 @@ class StandAdvScene : public BaseScene {
   static std::function<void()>& EndAction();
   static bool& IsBgmRestart();
 
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::DontNeed;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::DontNeed; }
   void CompleteSceneChange() override { BaseScene::CompleteSceneChange(); }
 
  protected:

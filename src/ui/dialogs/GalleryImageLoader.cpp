@@ -21,7 +21,8 @@ std::string GalleryPathOf(const char* format, int id) {
 
 const std::string& GalleryImageLoader::GetMainSpritePath(int id) {
   auto found = m_mainSpritePathDict.find(id);
-  if (found == m_mainSpritePathDict.end()) found = m_mainSpritePathDict.emplace(id, GalleryPathOf(MainSpritePathFormat, id)).first;
+  if (found == m_mainSpritePathDict.end())
+    found = m_mainSpritePathDict.emplace(id, GalleryPathOf(MainSpritePathFormat, id)).first;
   return found->second;
 }
 

@@ -17,22 +17,24 @@ void RegisterGalleryTemplateTypes() {
   {
     using T = GalleryScrollContent;
     engine::ComponentRegistry::Register<T>(
-        "GalleryScrollContent", {Member<T>("headlineText", &T::m_headlineText), Member<T>("scroll", &T::m_scroll),
-                                 Member<T>("contentRoot", &T::m_contentRoot), Member<T>("contentOrigin", &T::m_contentOrigin)});
+        "GalleryScrollContent",
+        {Member<T>("headlineText", &T::m_headlineText), Member<T>("scroll", &T::m_scroll),
+         Member<T>("contentRoot", &T::m_contentRoot), Member<T>("contentOrigin", &T::m_contentOrigin)});
   }
   {
     using T = OtherGalleryPage;
     engine::ComponentRegistry::Register<T>(
-        "OtherGalleryPage", {engine::FieldsOf<T>::Value<std::string>("helpId", &T::SetHelpId), Member<T>("emptyText", &T::m_emptyText),
-                             Member<T>("scroll", &T::m_scroll), Member<T>("contentRoot", &T::m_contentRoot),
-                             Member<T>("contentOrigin", &T::m_contentOrigin)});
+        "OtherGalleryPage", {engine::FieldsOf<T>::Value<std::string>("helpId", &T::SetHelpId),
+                             Member<T>("emptyText", &T::m_emptyText), Member<T>("scroll", &T::m_scroll),
+                             Member<T>("contentRoot", &T::m_contentRoot), Member<T>("contentOrigin", &T::m_contentOrigin)});
     Allow<T>("UI.Gallery.OnCloseButton", [](T& c) { c.Close(); });
   }
   {
     using T = WindowGalleryImagePopup;
     engine::ComponentRegistry::Register<T>(
-        "WindowGalleryImagePopup", {Member<T>("image", &T::m_image), Member<T>("titleText", &T::m_titleText),
-                                    Member<T>("leftButtonRoot", &T::m_leftButtonRoot), Member<T>("rightButtonRoot", &T::m_rightButtonRoot)});
+        "WindowGalleryImagePopup",
+        {Member<T>("image", &T::m_image), Member<T>("titleText", &T::m_titleText),
+         Member<T>("leftButtonRoot", &T::m_leftButtonRoot), Member<T>("rightButtonRoot", &T::m_rightButtonRoot)});
     Allow<T>("UI.GalleryImage.OnLeftButton", [](T& c) { c.OnLeftButton(); });
     Allow<T>("UI.GalleryImage.OnRightButton", [](T& c) { c.OnRightButton(); });
     Allow<T>("UI.GalleryImage.OnCloseButton", [](T& c) { c.Close(); });

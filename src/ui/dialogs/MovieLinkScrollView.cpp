@@ -134,7 +134,8 @@ void MovieLinkScrollView::Init(MovieLinkScrollContent::PlayAction onPlayAction,
   if (m_nothingText != nullptr) m_nothingText->gameObject()->SetActive(listed.empty());
 
   float width = 0.f;
-  if (auto area = engine::RefCast<engine::RectTransform>(engine::Ref<engine::Transform>(m_contentRoot))) width = area->rect().width;
+  if (auto area = engine::RefCast<engine::RectTransform>(engine::Ref<engine::Transform>(m_contentRoot)))
+    width = area->rect().width;
   float height = 0.f;
   if (m_contentOrgin != nullptr) {
     if (auto row = engine::RefCast<engine::RectTransform>(engine::Ref<engine::Transform>(m_contentOrgin->transform())))
@@ -153,7 +154,7 @@ void MovieLinkScrollView::Init(MovieLinkScrollContent::PlayAction onPlayAction,
 }
 
 engine::Routine MovieLinkScrollView::LoadAllThumbnailsAsync(engine::Ref<MovieLinkScrollView> self,
-                                                           std::vector<std::shared_ptr<MovieLinkScrollNode>> nodes) {
+                                                            std::vector<std::shared_ptr<MovieLinkScrollNode>> nodes) {
   for (const auto& node : nodes) {
     if (self == nullptr) co_return;
     if (node->ThumbnailSprite != nullptr || node->Data == nullptr) continue;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
 #include "foundation/save/cSaveUtl.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/dialogs/WindowMovieLinkPopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "engine/json/Json.h"
 
 namespace {
 

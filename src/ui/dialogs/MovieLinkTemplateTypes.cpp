@@ -11,8 +11,9 @@ void RegisterMovieLinkTemplateTypes() {
   {
     using T = MovieLinkScrollContent;
     engine::ComponentRegistry::Register<T>(
-        "MovieLinkScrollContent", {Member<T>("titleText", &T::m_titleText), Member<T>("thumbnailImage", &T::m_thumbnailImage),
-                                   Member<T>("loadingMaskImage", &T::m_loadingMaskImage)});
+        "MovieLinkScrollContent",
+        {Member<T>("titleText", &T::m_titleText), Member<T>("thumbnailImage", &T::m_thumbnailImage),
+         Member<T>("loadingMaskImage", &T::m_loadingMaskImage)});
     template_registration::Allow<T>("UI.MovieLink.OnPlayButton", [](T& row) { row.OnPlayButton(); });
   }
   {
@@ -20,7 +21,8 @@ void RegisterMovieLinkTemplateTypes() {
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
         "MovieLinkScrollView",
-        {F::Value<engine::Ref<engine::ScrollRect>>("scroll", [](T& l, engine::Ref<engine::ScrollRect> v) { l.m_scroll = v; }),
+        {F::Value<engine::Ref<engine::ScrollRect>>("scroll",
+                                                   [](T& l, engine::Ref<engine::ScrollRect> v) { l.m_scroll = v; }),
          F::Value<int>("lineMaxNum", [](T& l, int v) { l.m_lineMaxNum = v; }), Member<T>("contentRoot", &T::m_contentRoot),
          Member<T>("contentOrgin", &T::m_contentOrgin), Member<T>("nothingText", &T::m_nothingText)});
   }

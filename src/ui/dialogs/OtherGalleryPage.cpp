@@ -24,7 +24,8 @@ void GalleryImageScrollContent::OnCloned(const engine::CloneMap& map) {
 
 bool GalleryImageScrollContent::ShowFromCache() {
   if (m_image == nullptr) return false;
-  std::shared_ptr<engine::Sprite> sprite = m_id != 0 ? GalleryImageLoader::Instance()->LoadThumbnailSpriteFromCache(m_id) : nullptr;
+  std::shared_ptr<engine::Sprite> sprite =
+      m_id != 0 ? GalleryImageLoader::Instance()->LoadThumbnailSpriteFromCache(m_id) : nullptr;
   if (sprite == nullptr) {
     m_image->SetSprite("");
     m_image->SetEnabled(false);
@@ -123,7 +124,8 @@ void GalleryScrollContent::LateUpdate() {
   }
 }
 
-std::shared_ptr<CoroutineRunner> OtherGalleryPage::Open(std::shared_ptr<GalleryImageViewLog> viewLog, std::function<void()> onClosed) {
+std::shared_ptr<CoroutineRunner> OtherGalleryPage::Open(std::shared_ptr<GalleryImageViewLog> viewLog,
+                                                        std::function<void()> onClosed) {
   return WindowPageManager::CreateWindowAsync<OtherGalleryPage>(
       PrefabPath,
       [viewLog, onClosed](engine::Ref<OtherGalleryPage> page) {

@@ -47,7 +47,8 @@ class GalleryScrollNode : public IRecycleScrollNode {
 };
 
 // A thumbnail with its title; it reads the thumbnail cache only, never starting a load.
-class GalleryImageScrollContent : public engine::Cloneable<GalleryImageScrollContent, ScrollContentBase<GalleryImageScrollNode>> {
+class GalleryImageScrollContent
+    : public engine::Cloneable<GalleryImageScrollContent, ScrollContentBase<GalleryImageScrollNode>> {
  public:
   void Setup(const std::string& title, int id, std::function<void(int)> onImageClick);
   void OnImageClick();

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "foundation/save/cSaveUtl.h"
 #include "ui/dialogs/GalleryImageLoader.h"
 #include "ui/dialogs/GalleryTemplateTypes.h"
 #include "ui/dialogs/WindowGalleryImagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -141,7 +141,8 @@ TEST_F(GalleryPageTest, AThumbnailOpensThePopupWhoseArrowsWrapAndAnUnknownIdOpen
   w.Settle();
   EXPECT_EQ(w.pages->FindPageType<WindowGalleryImagePopup>(), nullptr);
   bool logged = false;
-  for (const auto& e : engine::Debug::Captured()) logged = logged || e.message.find("GalleryData not found. id:12345") != std::string::npos;
+  for (const auto& e : engine::Debug::Captured())
+    logged = logged || e.message.find("GalleryData not found. id:12345") != std::string::npos;
   EXPECT_TRUE(logged);
 }
 

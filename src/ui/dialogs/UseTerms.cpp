@@ -42,8 +42,9 @@ void RunTermsTask(UseTermsConfirmationPopup& page, const std::shared_ptr<UseTerm
                   eMessage (UseTerms::*which)() const) {
   const eMessage msg = ((*terms).*which)();
   engine::Ref<UseTermsConfirmationPopup> owner(&page);
-  CoroutineRunner::Run([](std::shared_ptr<UseTerms> t, eMessage m) -> engine::Routine { co_yield t->ShowUseTermsPopup(m); }(terms, msg),
-                       owner);
+  CoroutineRunner::Run(
+      [](std::shared_ptr<UseTerms> t, eMessage m) -> engine::Routine { co_yield t->ShowUseTermsPopup(m); }(terms, msg),
+      owner);
 }
 
 }  // namespace

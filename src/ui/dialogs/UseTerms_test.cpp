@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/UseTermsConfirmationPopup.h"
 #include "ui/dialogs/UseTermsPopup.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 

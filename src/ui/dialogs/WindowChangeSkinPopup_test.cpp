@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/ui/Button.h"
-#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowCheckStonePage.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST(WindowChangeSkinPopupTest, SetupCloseShowsOnlyCloseAndItsActionRunsOnChange
   PageWorld w;
   SkinPopup p;
   int closed = 0;
-  p.page->SetupClose("Not owned", [&] { ++closed; }, true);
+  p.page->SetupClose(
+      "Not owned", [&] { ++closed; }, true);
   EXPECT_TRUE(p.page->m_Close->activeSelf());
   EXPECT_TRUE(p.page->m_Ext->activeSelf());
   EXPECT_FALSE(p.page->m_Shop->activeSelf());

@@ -4,8 +4,8 @@
 #include "ui/pages/UiNeighbourServices.h"
 
 std::shared_ptr<CoroutineRunner> WindowFollowMessagePopup::Open(const std::string& friendPlayerCode, int orderInLayer,
-                                                                const MessageData& messageData, int followNum,
-                                                                int followMax, FollowCallback callback) {
+                                                                const MessageData& messageData, int followNum, int followMax,
+                                                                FollowCallback callback) {
   return WindowPageManager::CreateWindowAsync<WindowFollowMessagePopup>(
       PrefabPath,
       [=](engine::Ref<WindowFollowMessagePopup> popup) {

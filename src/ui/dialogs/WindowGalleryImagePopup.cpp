@@ -21,7 +21,8 @@ std::shared_ptr<CoroutineRunner> WindowGalleryImagePopup::Open(const cGalleryDat
 }
 
 std::shared_ptr<CoroutineRunner> WindowGalleryImagePopup::Open(std::vector<const cGalleryData*> dataList, int dataIndex) {
-  return OpenWith([dataList = std::move(dataList), dataIndex](WindowGalleryImagePopup& page) { page.Setup(dataList, dataIndex); });
+  return OpenWith(
+      [dataList = std::move(dataList), dataIndex](WindowGalleryImagePopup& page) { page.Setup(dataList, dataIndex); });
 }
 
 void WindowGalleryImagePopup::SetArrows(bool shown) {

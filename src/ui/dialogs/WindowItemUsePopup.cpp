@@ -2,8 +2,8 @@
 
 #include "masterdata/messages/cMessageExpand.h"
 
-std::shared_ptr<CoroutineRunner> WindowItemUsePopup::Open(std::shared_ptr<const IconKey> iconData, int possNum,
-                                                          int useNum, int orderInLayer, const MessageData& messageData,
+std::shared_ptr<CoroutineRunner> WindowItemUsePopup::Open(std::shared_ptr<const IconKey> iconData, int possNum, int useNum,
+                                                          int orderInLayer, const MessageData& messageData,
                                                           ItemCallback callback) {
   return WindowPageManager::CreateWindowAsync<WindowItemUsePopup>(
       PrefabPath,

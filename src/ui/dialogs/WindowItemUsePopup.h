@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "ui/pages/UiNeighbourServices.h"
 #include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/pages/UiNeighbourServices.h"
 
 // The message popup that asks before one item is used: the item's icon, the count held before and
 // after, and the check text with the item's name. The caller opens the page it is handed.

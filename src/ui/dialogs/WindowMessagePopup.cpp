@@ -25,17 +25,18 @@ std::shared_ptr<CoroutineRunner> WindowMessagePopup::Open(int orderInLayer, cons
 std::shared_ptr<CoroutineRunner> WindowMessagePopup::Open(int orderInLayer, const std::string& prefabPath,
                                                           const MessageData& messageData, Callback callback) {
   const bool custom = !prefabPath.empty();
-  return Create(orderInLayer, custom ? prefabPath : PrefabPath,
-                custom ? CanvasCoverManager::Type::LoadingText : CanvasCoverManager::Type::None,
-                [messageData](WindowMessagePopup& p) { p.Setup(messageData); }, std::move(callback));
+  return Create(
+      orderInLayer, custom ? prefabPath : PrefabPath,
+      custom ? CanvasCoverManager::Type::LoadingText : CanvasCoverManager::Type::None,
+      [messageData](WindowMessagePopup& p) { p.Setup(messageData); }, std::move(callback));
 }
 
 std::shared_ptr<CoroutineRunner> WindowMessagePopup::Open(int orderInLayer, const std::string& title,
                                                           const std::string& message, const std::string& okText,
                                                           Callback callback) {
-  return Create(orderInLayer, PrefabPath, CanvasCoverManager::Type::None,
-                [title, message, okText](WindowMessagePopup& p) { p.SetupOkButton(title, message, okText); },
-                std::move(callback));
+  return Create(
+      orderInLayer, PrefabPath, CanvasCoverManager::Type::None,
+      [title, message, okText](WindowMessagePopup& p) { p.SetupOkButton(title, message, okText); }, std::move(callback));
 }
 
 void WindowMessagePopup::ShowButton(const engine::Ref<engine::Button>& button, bool show) {
@@ -118,7 +119,8 @@ void WindowMessagePopup::OpenPage(WindowPageManager::Adjunct adjunct, WindowPage
     SetBgFilterEnable(false);
     if (!OnCancelAction) OnCancelAction = [](Continuation close) { close(); };
   }
-  if (auto manager = WindowPageManager::Instance()) manager->OpenPage(engine::Ref<WindowPage>(this), -1, adjunct, parentType, immediately);
+  if (auto manager = WindowPageManager::Instance())
+    manager->OpenPage(engine::Ref<WindowPage>(this), -1, adjunct, parentType, immediately);
 }
 
 void WindowMessagePopup::SetCanvasOrder(int orderInLayer) {
@@ -142,9 +144,11 @@ std::optional<DialogMonitor::Dialog> WindowMessagePopup::DescribeDialog() const 
   dialog.page = gameObject()->name();
   dialog.title = DialogMonitor::Shown(m_titleText);
   dialog.message = DialogMonitor::Shown(m_messageText);
-  const std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Text>> buttons[] = {
-      {m_yesButton, m_yesText}, {m_centerButton, m_centerText}, {m_noButton, m_noText}, {m_okButton, m_okText},
-      {m_closeButton, nullptr}};
+  const std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Text>> buttons[] = {{m_yesButton, m_yesText},
+                                                                                       {m_centerButton, m_centerText},
+                                                                                       {m_noButton, m_noText},
+                                                                                       {m_okButton, m_okText},
+                                                                                       {m_closeButton, nullptr}};
   for (const auto& [button, label] : buttons) {
     if (std::optional<std::string> shown = DialogMonitor::ButtonLabel(button, label)) dialog.buttons.push_back(*shown);
   }

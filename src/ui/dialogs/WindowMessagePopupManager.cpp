@@ -53,14 +53,15 @@ WindowMessagePopupManager::Callback WindowMessagePopupManager::Top() {
 }
 
 WindowMessagePopupManager::Callback WindowMessagePopupManager::Self(Adjunct adjunct,
-                                                                     std::function<void(WindowMessagePopup&)> extra) {
+                                                                    std::function<void(WindowMessagePopup&)> extra) {
   return [adjunct, extra](engine::Ref<WindowMessagePopup> popup) {
     if (extra) extra(*popup);
     popup->OpenPage(adjunct, ParentType::Main, false);
   };
 }
 
-WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseYesNoWindow(int orderInLayer, const MessageData& contentTitle,
+WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseYesNoWindow(int orderInLayer,
+                                                                             const MessageData& contentTitle,
                                                                              const std::string& yesText,
                                                                              const std::string& noText, Action decideAction,
                                                                              Action cancelAction, Callback callback) {
@@ -75,8 +76,8 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseYesNoCenterWind
     const std::string& centerText, Action decideAction, Action centerAction, Action cancelAction, Callback callback,
     int cancelSe) {
   return WindowMessagePopup::Open(orderInLayer, contentTitle, [=](engine::Ref<WindowMessagePopup> popup) {
-    popup->SetupYesNoCenterButton(yesText, noText, centerText, Wrap(decideAction), Wrap(cancelAction),
-                                  Wrap(centerAction), cancelSe);
+    popup->SetupYesNoCenterButton(yesText, noText, centerText, Wrap(decideAction), Wrap(cancelAction), Wrap(centerAction),
+                                  cancelSe);
     OpenOrHand(popup, callback);
   });
 }
@@ -142,8 +143,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemMaxWarning(
                       std::move(decideAction), std::move(callback));
 }
 
-WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemMaxRewardWarning(int orderInLayer,
-                                                                                      Action decideAction,
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemMaxRewardWarning(int orderInLayer, Action decideAction,
                                                                                       Callback callback) {
   return OpenItemMaxWarning(orderInLayer, std::move(decideAction), std::move(callback));
 }
@@ -196,8 +196,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenStoryNotPossIte
                          std::move(cancelAction), std::move(callback));
 }
 
-WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenNextStoryEpisodePlay(int orderInLayer,
-                                                                                      Action decideAction,
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenNextStoryEpisodePlay(int orderInLayer, Action decideAction,
                                                                                       Action cancelAction,
                                                                                       Callback callback) {
   return BaseYesNoWindow(orderInLayer, Msg(eMessage::STORY_CHECK_NEXT_PLAY), Text(eMessage::COMMON_PLAY),
@@ -231,9 +230,10 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenGiveUpPopup(int
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenRetireConfirmPopup(int orderInLayer, Action decideAction,
                                                                                     Action cancelAction,
                                                                                     const MessageData& contentText) {
-  return BaseYesNoWindow(orderInLayer, contentText, Text(eMessage::COMMON_RETIRE), Text(eMessage::COMMON_CANCEL1),
-                         std::move(decideAction), std::move(cancelAction),
-                         Self(Adjunct::PanelBack, [](WindowMessagePopup& p) { p.SetPlayableTimeUpdateModeInUnscaledGameTime(); }));
+  return BaseYesNoWindow(
+      orderInLayer, contentText, Text(eMessage::COMMON_RETIRE), Text(eMessage::COMMON_CANCEL1), std::move(decideAction),
+      std::move(cancelAction),
+      Self(Adjunct::PanelBack, [](WindowMessagePopup& p) { p.SetPlayableTimeUpdateModeInUnscaledGameTime(); }));
 }
 
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBattleRetry(int orderInLayer, Action decideAction,
@@ -288,8 +288,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::AbortPurchaseDialog
                          });
 }
 
-WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinMessagePopup(int unit_id, int skin_id,
-                                                                                  int orderInLayer,
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinMessagePopup(int unit_id, int skin_id, int orderInLayer,
                                                                                   Action decideAction) {
   return BaseOkWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_MESSAGE, {SkinName(unit_id, skin_id)}),
                       Text(eMessage::COMMON_BUTTON_OK), std::move(decideAction), nullptr);
@@ -327,8 +326,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuBattleC
                          Self(Adjunct::PanelBack));
 }
 
-WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuResumePopup(int orderInLayer,
-                                                                                     Action decideAction,
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuResumePopup(int orderInLayer, Action decideAction,
                                                                                      Action cancelAction) {
   return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_RESUME_CONFIRM), Text(eMessage::COMMON_RESTART),
                          Text(eMessage::COMMON_NOT_RESTART), std::move(decideAction), std::move(cancelAction),
@@ -344,15 +342,13 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenPopularVoteConf
 }
 
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinChangeCheckPopup(int unit_id, int skin_id,
-                                                                                      int orderInLayer,
-                                                                                      Action decideAction,
+                                                                                      int orderInLayer, Action decideAction,
                                                                                       Action canselAction) {
-  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_CHANGE_CHECK, {SkinName(unit_id, skin_id)}), "はい",
-                         "いいえ", std::move(decideAction), std::move(canselAction), nullptr);
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_CHANGE_CHECK, {SkinName(unit_id, skin_id)}), "はい", "いいえ",
+                         std::move(decideAction), std::move(canselAction), nullptr);
 }
 
-WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinUnitCheckPopup(int orderInLayer,
-                                                                                    Action decideAction,
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinUnitCheckPopup(int orderInLayer, Action decideAction,
                                                                                     Action canselAction) {
   return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_UNIT_CHECK), "交換", "いいえ", std::move(decideAction),
                          std::move(canselAction), Top());
@@ -360,14 +356,14 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinUnitCheckPo
 
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenExSkillKeyUnitCheckPopup(int orderInLayer,
                                                                                           Action yesAction) {
-  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_EX_SKILL_KEY_UNIT_CHECK), "交換", "いいえ",
-                         std::move(yesAction), nullptr, Top());
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_EX_SKILL_KEY_UNIT_CHECK), "交換", "いいえ", std::move(yesAction),
+                         nullptr, Top());
 }
 
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenFollowPopup(const std::string& playerCode,
-                                                                             const std::string& playerName,
-                                                                             int orderInLayer, Action decideAction,
-                                                                             Action cancelAction, Callback callback) {
+                                                                             const std::string& playerName, int orderInLayer,
+                                                                             Action decideAction, Action cancelAction,
+                                                                             Callback callback) {
   const int followNum = UiNeighbourServices::FollowCount()();
   const int followMax = UiNeighbourServices::MaxFollow()();
   const std::string yesText = Text(eMessage::FOLLOW_TEXT_FOLLOW_ENTER);
@@ -385,8 +381,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenFollowPopup(con
   };
   return WindowFollowMessagePopup::Open(
       playerCode, orderInLayer, Msg(eMessage::FOLLOW_WINDOW_APPLIED_FOLLOW, {engine::text::EscapeMarkup(playerName)}),
-      followNum, followMax,
-      [=](engine::Ref<WindowFollowMessagePopup> popup) {
+      followNum, followMax, [=](engine::Ref<WindowFollowMessagePopup> popup) {
         popup->SetupYesNoButton(yesText, noText, onYes, Wrap(cancelAction));
         OpenOrHand(popup, callback);
       });
@@ -395,8 +390,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenFollowPopup(con
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenRemoveFollowPopup(const std::string& playerCode,
                                                                                    const std::string& playerName,
                                                                                    int orderInLayer, Action decideAction,
-                                                                                   Action cancelAction,
-                                                                                   Callback callback) {
+                                                                                   Action cancelAction, Callback callback) {
   return WindowMessagePopup::Open(
       orderInLayer, Msg(eMessage::FOLLOW_WINDOW_REMOVE_FOLLOW, {engine::text::EscapeMarkup(playerName)}),
       [=](engine::Ref<WindowMessagePopup> popup) {
@@ -415,14 +409,13 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenRemoveFollowPop
 
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBaseItemSingleUsePopup(
     std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum, int useNum, int orderInLayer,
-    const MessageData& contentText, const std::string& yesButtonText, const std::string& noButtonText,
-    Action decideAction, Action cancelAction, Callback callback) {
-  return WindowItemUsePopup::Open(std::move(iconData), possNum, useNum, orderInLayer, contentText,
-                                  [=](engine::Ref<WindowItemUsePopup> popup) {
-                                    popup->SetupYesNoButton(yesButtonText, noButtonText, Wrap(decideAction),
-                                                            Wrap(cancelAction));
-                                    OpenOrHand(popup, callback);
-                                  });
+    const MessageData& contentText, const std::string& yesButtonText, const std::string& noButtonText, Action decideAction,
+    Action cancelAction, Callback callback) {
+  return WindowItemUsePopup::Open(
+      std::move(iconData), possNum, useNum, orderInLayer, contentText, [=](engine::Ref<WindowItemUsePopup> popup) {
+        popup->SetupYesNoButton(yesButtonText, noButtonText, Wrap(decideAction), Wrap(cancelAction));
+        OpenOrHand(popup, callback);
+      });
 }
 
 WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemSingleUsePopup(

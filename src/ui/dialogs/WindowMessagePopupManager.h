@@ -7,10 +7,10 @@
 
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/eMessage.h"
-#include "ui/pages/UiNeighbourServices.h"
 #include "ui/dialogs/WindowFollowMessagePopup.h"
 #include "ui/dialogs/WindowItemUsePopup.h"
 #include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/pages/UiNeighbourServices.h"
 
 // The message popup in its base forms and the canned dialogs built on them. A dialog given a
 // callback hands it the popup to open; without one it opens itself with the panel on Main.
@@ -57,8 +57,8 @@ class WindowMessagePopupManager {
   static Handle OpenStoryNotPossItem(const std::string& itemNameText, int orderInLayer, Action decideAction,
                                      Action cancelAction, Callback callback);
   static Handle OpenNextStoryEpisodePlay(int orderInLayer, Action decideAction, Action cancelAction, Callback callback);
-  static Handle OpenNotEnoughWallet(int orderInLayer, const std::string& itemName, Action decideAction,
-                                    Action cancelAction, Callback callback);
+  static Handle OpenNotEnoughWallet(int orderInLayer, const std::string& itemName, Action decideAction, Action cancelAction,
+                                    Callback callback);
   static Handle OpenSuspensionPopup(int orderInLayer, Action decideAction, Action cancelAction);
   static Handle OpenGiveUpPopup(int orderInLayer, Action decideAction, Action cancelAction);
   static Handle OpenRetireConfirmPopup(int orderInLayer, Action decideAction, Action cancelAction,
@@ -95,9 +95,9 @@ class WindowMessagePopupManager {
                                            int useNum, int orderInLayer, const MessageData& contentText,
                                            const std::string& yesButtonText, const std::string& noButtonText,
                                            Action decideAction, Action cancelAction, Callback callback);
-  static Handle OpenItemSingleUsePopup(std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum,
-                                       int useNum, int orderInLayer, const MessageData& contentText,
-                                       Action decideAction, Action cancelAction, Callback callback);
+  static Handle OpenItemSingleUsePopup(std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum, int useNum,
+                                       int orderInLayer, const MessageData& contentText, Action decideAction,
+                                       Action cancelAction, Callback callback);
   static Handle OpenUnitAwakeItemUsePopup(std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum,
                                           int useNum, int orderInLayer, Action decideAction, Action cancelAction,
                                           Callback callback);

@@ -19,14 +19,30 @@ using M = WindowMessagePopupManager;
 // Every row reads "<key name>" with its arguments appended, so a test sees which key and which
 // arguments a dialog chose (a wrong argument count leaves the "{0}" in place).
 const eMessage kKeys[] = {
-    eMessage::FOLLOW_WINDOW_APPLIED_FOLLOW, eMessage::FOLLOW_TEXT_FOLLOW_ENTER, eMessage::COMMON_CANCEL1,
-    eMessage::FOLLOW_WINDOW_MY_MAX,        eMessage::COMMON_BUTTON_OK,         eMessage::FOLLOW_TEXT_COUNTER,
-    eMessage::FOLLOW_WINDOW_REMOVE_FOLLOW, eMessage::COMMON_UNLOCK,            eMessage::SHOP_SKIN_MESSAGE,
-    eMessage::SHOP_SKIN_CHANGE_CHECK,      eMessage::SHOP_SKIN_UNIT_CHECK,     eMessage::SHOP_EX_SKILL_KEY_UNIT_CHECK,
-    eMessage::GROUP_STORY_NOT_CLEAR_QUEST, eMessage::COMMON_CANCEL_BUTTON,     eMessage::COMMON_ITEM_USE_CHECK,
-    eMessage::UNIT_AWAKE_ITEM_USE_TEXT,    eMessage::COMMON_BUTTON_YES,        eMessage::COMMON_BUTTON_NO,
-    eMessage::SUGOROKU_USE_ITEM_TEXT,      eMessage::SUGOROKU_CANCEL_ITEM_TEXT, eMessage::SUGOROKU_BATTLE_CANCEL_TEXT,
-    eMessage::SUGOROKU_RESUME_CONFIRM,     eMessage::COMMON_RESTART,           eMessage::COMMON_NOT_RESTART,
+    eMessage::FOLLOW_WINDOW_APPLIED_FOLLOW,
+    eMessage::FOLLOW_TEXT_FOLLOW_ENTER,
+    eMessage::COMMON_CANCEL1,
+    eMessage::FOLLOW_WINDOW_MY_MAX,
+    eMessage::COMMON_BUTTON_OK,
+    eMessage::FOLLOW_TEXT_COUNTER,
+    eMessage::FOLLOW_WINDOW_REMOVE_FOLLOW,
+    eMessage::COMMON_UNLOCK,
+    eMessage::SHOP_SKIN_MESSAGE,
+    eMessage::SHOP_SKIN_CHANGE_CHECK,
+    eMessage::SHOP_SKIN_UNIT_CHECK,
+    eMessage::SHOP_EX_SKILL_KEY_UNIT_CHECK,
+    eMessage::GROUP_STORY_NOT_CLEAR_QUEST,
+    eMessage::COMMON_CANCEL_BUTTON,
+    eMessage::COMMON_ITEM_USE_CHECK,
+    eMessage::UNIT_AWAKE_ITEM_USE_TEXT,
+    eMessage::COMMON_BUTTON_YES,
+    eMessage::COMMON_BUTTON_NO,
+    eMessage::SUGOROKU_USE_ITEM_TEXT,
+    eMessage::SUGOROKU_CANCEL_ITEM_TEXT,
+    eMessage::SUGOROKU_BATTLE_CANCEL_TEXT,
+    eMessage::SUGOROKU_RESUME_CONFIRM,
+    eMessage::COMMON_RESTART,
+    eMessage::COMMON_NOT_RESTART,
     eMessage::COMMON_VOTE,
 };
 
@@ -64,7 +80,9 @@ class CannedDialogTest : public ::testing::Test {
   }
 
   template <class T = WindowMessagePopup>
-  engine::Ref<T> Opened() { return w.pages->FindPageType<T>(); }
+  engine::Ref<T> Opened() {
+    return w.pages->FindPageType<T>();
+  }
 
   PageWorld w;
   engine::Ref<engine::Canvas> top;
@@ -81,7 +99,8 @@ TEST_F(CannedDialogTest, FollowBelowTheLimitWaitsForTheAnswerBeforeDecidingAndCl
   };
   int decided = 0;
   int cancelled = 0;
-  M::OpenFollowPopup("P123", "Alice", 600, [&] { ++decided; }, [&] { ++cancelled; }, nullptr);
+  M::OpenFollowPopup(
+      "P123", "Alice", 600, [&] { ++decided; }, [&] { ++cancelled; }, nullptr);
   w.Settle();
   auto popup = Opened<WindowFollowMessagePopup>();
   ASSERT_TRUE(popup);
@@ -112,7 +131,8 @@ TEST_F(CannedDialogTest, FollowAtTheLimitClosesAndShowsTheLimitDialogWhoseOkRuns
   UiNeighbourServices::ServerAccessFollowFriend() = [&](const std::string&, std::function<void()>) { requested = true; };
   int decided = 0;
   int cancelled = 0;
-  M::OpenFollowPopup("P1", "Bob", 600, [&] { ++decided; }, [&] { ++cancelled; }, nullptr);
+  M::OpenFollowPopup(
+      "P1", "Bob", 600, [&] { ++decided; }, [&] { ++cancelled; }, nullptr);
   w.Settle();
   auto follow = Opened<WindowFollowMessagePopup>();
   ASSERT_TRUE(follow);
@@ -152,7 +172,8 @@ TEST_F(CannedDialogTest, AFollowedOrUnfollowedPlayersNameShowsItsMarkupAsText) {
 
 TEST_F(CannedDialogTest, UnfollowWithoutAnAnswerLeavesTheDialogOpen) {
   int decided = 0;
-  M::OpenRemoveFollowPopup("P9", "Carol", 600, [&] { ++decided; }, nullptr, nullptr);
+  M::OpenRemoveFollowPopup(
+      "P9", "Carol", 600, [&] { ++decided; }, nullptr, nullptr);
   w.Settle();
   auto popup = Opened();
   ASSERT_TRUE(popup);
@@ -176,7 +197,8 @@ TEST_F(CannedDialogTest, UnfollowAnswerRunsTheDecideCallbackAndCloses) {
     onAnswer();
   };
   int decided = 0;
-  M::OpenRemoveFollowPopup("P9", "Carol", 600, [&] { ++decided; }, nullptr, nullptr);
+  M::OpenRemoveFollowPopup(
+      "P9", "Carol", 600, [&] { ++decided; }, nullptr, nullptr);
   w.Settle();
   auto popup = Opened();
   ASSERT_TRUE(popup);
@@ -200,10 +222,10 @@ TEST_F(CannedDialogTest, EachYesNoDialogShowsItsKeysAndRunsItsCallbacks) {
   };
   using P = WindowPageManager::ParentType;
   const std::vector<DialogCase> cases = {
-      {"skin change", [](auto d, auto c) { M::OpenSkinChangeCheckPopup(7, 2, 600, d, c); },
-       "SHOP_SKIN_CHANGE_CHECKSkin7-2", "はい", "いいえ", P::Main},
-      {"skin unit", [](auto d, auto c) { M::OpenSkinUnitCheckPopup(600, d, c); }, "SHOP_SKIN_UNIT_CHECK", "交換",
-       "いいえ", P::TopPopup},
+      {"skin change", [](auto d, auto c) { M::OpenSkinChangeCheckPopup(7, 2, 600, d, c); }, "SHOP_SKIN_CHANGE_CHECKSkin7-2",
+       "はい", "いいえ", P::Main},
+      {"skin unit", [](auto d, auto c) { M::OpenSkinUnitCheckPopup(600, d, c); }, "SHOP_SKIN_UNIT_CHECK", "交換", "いいえ",
+       P::TopPopup},
       {"sugoroku item use", [](auto d, auto c) { M::OpenSugorokuItemUsePopup(600, 4, true, d, c); },
        "SUGOROKU_USE_ITEM_TEXT4", "COMMON_BUTTON_YES", "COMMON_BUTTON_NO", P::Main},
       {"sugoroku item cancel", [](auto d, auto c) { M::OpenSugorokuItemCancelPopup(600, d, c); },
@@ -275,7 +297,8 @@ TEST_F(CannedDialogTest, TheLockedQuestDialogNamesTheQuestAndOnlyItsNoButtonShow
     return id == 42 ? std::optional<std::string>("Forest") : std::nullopt;
   };
   int cancelled = 0;
-  M::OpenStoryLockedQuest(600, 42, [&] { ++cancelled; }, nullptr);
+  M::OpenStoryLockedQuest(
+      600, 42, [&] { ++cancelled; }, nullptr);
   w.Settle();
   auto popup = Opened();
   ASSERT_TRUE(popup);
@@ -291,7 +314,8 @@ TEST_F(CannedDialogTest, TheLockedQuestDialogNamesTheQuestAndOnlyItsNoButtonShow
 
 TEST_F(CannedDialogTest, TheItemUsePopupShowsTheItemAndTheCountsBeforeAndAfter) {
   int decided = 0;
-  M::OpenUnitAwakeItemUsePopup(std::make_shared<Item>("Awake Orb"), 12, 5, 600, [&] { ++decided; }, nullptr, nullptr);
+  M::OpenUnitAwakeItemUsePopup(
+      std::make_shared<Item>("Awake Orb"), 12, 5, 600, [&] { ++decided; }, nullptr, nullptr);
   w.Settle();
   auto popup = Opened<WindowItemUsePopup>();
   ASSERT_TRUE(popup);
@@ -311,8 +335,8 @@ TEST_F(CannedDialogTest, TheItemUsePopupShowsTheItemAndTheCountsBeforeAndAfter) 
 
 TEST_F(CannedDialogTest, AnItemUsePopupWithoutAnItemIsLoggedAndHandedOver) {
   engine::Ref<WindowMessagePopup> handed;
-  M::OpenItemSingleUsePopup(nullptr, 1, 1, 600, cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK), nullptr,
-                            nullptr, [&](engine::Ref<WindowMessagePopup> p) { handed = p; });
+  M::OpenItemSingleUsePopup(nullptr, 1, 1, 600, cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK), nullptr, nullptr,
+                            [&](engine::Ref<WindowMessagePopup> p) { handed = p; });
   w.Settle();
   ASSERT_TRUE(handed);
   EXPECT_TRUE(w.world.HasLog("item use popup opened without an item"));

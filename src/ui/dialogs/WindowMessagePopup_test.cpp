@@ -4,12 +4,12 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
-#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
-#include "ui/pages/WindowPopupPage.h"
+#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageObjectData.h"
+#include "ui/pages/WindowPopupPage.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ TEST(WindowMessagePopupTest, BackOnAYesNoPopupRunsItsCancelAndClosesIt) {
   PageWorld w;
   int decided = 0;
   int cancelled = 0;
-  WindowMessagePopupManager::BaseYesNoWindow(600, Row("Title", "Leave {0}?", {"home"}), "Yes", "No",
-                                             [&] { ++decided; }, [&] { ++cancelled; }, nullptr);
+  WindowMessagePopupManager::BaseYesNoWindow(
+      600, Row("Title", "Leave {0}?", {"home"}), "Yes", "No", [&] { ++decided; }, [&] { ++cancelled; }, nullptr);
   w.Settle();
   auto popup = OpenedPage<WindowMessagePopup>(w);
   ASSERT_TRUE(popup);
@@ -51,7 +51,8 @@ TEST(WindowMessagePopupTest, BackOnAYesNoPopupRunsItsCancelAndClosesIt) {
 TEST(WindowMessagePopupTest, BackOnAnOkOnlyPopupIsConsumedAndThePopupStays) {
   PageWorld w;
   int decided = 0;
-  WindowMessagePopupManager::BaseOkWindow(600, Row("", "Done"), "OK", [&] { ++decided; }, nullptr);
+  WindowMessagePopupManager::BaseOkWindow(
+      600, Row("", "Done"), "OK", [&] { ++decided; }, nullptr);
   w.Settle();
   auto popup = OpenedPage<WindowMessagePopup>(w);
   ASSERT_TRUE(popup);
@@ -93,8 +94,8 @@ TEST(WindowMessagePopupTest, ADialogGivenACallbackIsLeftToTheCallerToOpen) {
 TEST(WindowMessagePopupTest, YesRunsTheDecideCallbackThenCloses) {
   PageWorld w;
   std::vector<std::string> order;
-  WindowMessagePopupManager::BaseYesNoWindow(600, Row("T", "M"), "Yes", "No", [&] { order.push_back("yes"); },
-                                             [&] { order.push_back("no"); }, nullptr);
+  WindowMessagePopupManager::BaseYesNoWindow(
+      600, Row("T", "M"), "Yes", "No", [&] { order.push_back("yes"); }, [&] { order.push_back("no"); }, nullptr);
   w.Settle();
   auto popup = OpenedPage<WindowMessagePopup>(w);
   ASSERT_TRUE(popup);
@@ -106,8 +107,8 @@ TEST(WindowMessagePopupTest, YesRunsTheDecideCallbackThenCloses) {
 
 TEST(WindowMessagePopupTest, ACustomTemplatePathShowsTheLoadingCaptionWhileLoading) {
   PageWorld w;
-  WindowMessagePopupManager::BaseOkWindow(600, Row("", "x"), "OK", nullptr,
-                                          [](engine::Ref<WindowMessagePopup>) {}, WindowMessagePopup::PrefabPath);
+  WindowMessagePopupManager::BaseOkWindow(
+      600, Row("", "x"), "OK", nullptr, [](engine::Ref<WindowMessagePopup>) {}, WindowMessagePopup::PrefabPath);
   EXPECT_EQ(w.covers->GetCoverCount(CanvasCoverManager::Type::LoadingText), 1);
   w.world.Step(3);
   EXPECT_EQ(w.covers->GetCoverCount(CanvasCoverManager::Type::LoadingText), 0);
@@ -154,14 +155,13 @@ TEST(WindowPopupPageTest, OpenIfNoExistsCreatesNothingWhileOneIsOpen) {
 TEST(WindowConnectionErrorPopupPageTest, BothButtonsShowAndBackNeverClosesIt) {
   PageWorld w;
   int retried = 0;
-  WindowConnectionErrorPopupPage::Open("Error", "Try again", WindowConnectionErrorPopupPage::Retry |
-                                                                 WindowConnectionErrorPopupPage::GoToTitle,
-                                       [&](engine::Ref<WindowConnectionErrorPopupPage> p) {
-                                         p->OnRetry = [&] { ++retried; };
-                                         p->SetOrderInLayer(2921);
-                                         w.pages->OpenPage(p, WindowPageManager::Adjunct::PanelBack,
-                                                           WindowPageManager::ParentType::Main);
-                                       });
+  WindowConnectionErrorPopupPage::Open(
+      "Error", "Try again", WindowConnectionErrorPopupPage::Retry | WindowConnectionErrorPopupPage::GoToTitle,
+      [&](engine::Ref<WindowConnectionErrorPopupPage> p) {
+        p->OnRetry = [&] { ++retried; };
+        p->SetOrderInLayer(2921);
+        w.pages->OpenPage(p, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+      });
   w.Settle();
   auto popup = OpenedPage<WindowConnectionErrorPopupPage>(w);
   ASSERT_TRUE(popup);

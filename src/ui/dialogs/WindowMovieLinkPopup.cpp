@@ -43,13 +43,14 @@ void WindowMovieLinkPopup::OnPlayButton(const cMovieLinkData& data) {
     return;
   }
   const std::string host = check.host;
-  WindowPageManager::CreateWindowAsync<MovieLinkConfirmDialog>(ConfirmDialogPath, [url, host](engine::Ref<MovieLinkConfirmDialog> dialog) {
-    dialog->SetHost(host);
-    dialog->OnOpenMovie = [url] { OpenMovieUrl(url); };
-    if (auto manager = WindowPageManager::Instance()) {
-      manager->OpenPage(dialog, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-    }
-  });
+  WindowPageManager::CreateWindowAsync<MovieLinkConfirmDialog>(
+      ConfirmDialogPath, [url, host](engine::Ref<MovieLinkConfirmDialog> dialog) {
+        dialog->SetHost(host);
+        dialog->OnOpenMovie = [url] { OpenMovieUrl(url); };
+        if (auto manager = WindowPageManager::Instance()) {
+          manager->OpenPage(dialog, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      });
 }
 
 bool WindowMovieLinkPopup::OpenMovieUrl(const std::string& url) {

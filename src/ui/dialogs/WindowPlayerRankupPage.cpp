@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "foundation/sound/SoundManager.h"
-#include "masterdata/messages/cMessageExpand.h"
 #include "foundation/sound/eVoiceType.h"
+#include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "foundation/screen/CanvasOrderController.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasOrderController.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageController.h"
 

@@ -60,7 +60,8 @@ void WindowSimpleDetailPage::Setup(std::shared_ptr<const IconKey> iconData) {
 
 void WindowSimpleDetailPage::SetupButton(ButtonType buttonType, std::function<void()> clickAction,
                                          const std::string& message) {
-  auto it = std::find_if(m_buttons.begin(), m_buttons.end(), [&](const ButtonData& b) { return b.buttonType == buttonType; });
+  auto it =
+      std::find_if(m_buttons.begin(), m_buttons.end(), [&](const ButtonData& b) { return b.buttonType == buttonType; });
   if (it == m_buttons.end()) return;
   if (it->button != nullptr) {
     it->button->onClick().RemoveAllListeners();
@@ -76,7 +77,8 @@ void WindowSimpleDetailPage::SetCanvasOrder(int order) {
 void WindowSimpleDetailPage::AddCanvasOrder(int order) {
   if (m_canvasOrderController == nullptr) return;
   const std::int64_t sum = static_cast<std::int64_t>(order) + m_canvasOrderController->BaseCanvasSortingOrder();
-  const std::int64_t clamped = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  const std::int64_t clamped =
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   m_canvasOrderController->SetupUICanvas(static_cast<int>(clamped));
 }
 
@@ -88,8 +90,8 @@ void WindowSimpleDetailPage::OnInfoButton() {
 
 void WindowSimpleDetailPage::OpenNpcDetail() {
   if (m_data == nullptr || !m_data->CanNpcStatusView()) return;
-  const int order = m_canvasOrderController != nullptr ? m_canvasOrderController->NextCanvasSortingOrder()
-                                                        : DefaultNpcSortingOrder;
+  const int order =
+      m_canvasOrderController != nullptr ? m_canvasOrderController->NextCanvasSortingOrder() : DefaultNpcSortingOrder;
   UiNeighbourServices::OpenNpcDetail()(*m_data, order);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/screen/CanvasOrderController.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasOrderController.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowCreatePage.h"
 
@@ -29,8 +29,9 @@ class WindowSimpleDetailPage : public WindowCreatePage {
   };
 
   // Creates the popup for a key, lifts it by order when not 0, hands it to onSetup and opens it.
-  static std::shared_ptr<CoroutineRunner> Open(std::shared_ptr<const IconKey> iconData, int order,
-                                               std::function<void(const IconKey&, engine::Ref<WindowSimpleDetailPage>)> onSetup);
+  static std::shared_ptr<CoroutineRunner> Open(
+      std::shared_ptr<const IconKey> iconData, int order,
+      std::function<void(const IconKey&, engine::Ref<WindowSimpleDetailPage>)> onSetup);
 
   void Setup(std::shared_ptr<const IconKey> iconData);
   void SetupButton(ButtonType buttonType, std::function<void()> clickAction, const std::string& message);

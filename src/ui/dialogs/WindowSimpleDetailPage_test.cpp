@@ -61,7 +61,8 @@ TEST(WindowSimpleDetailPageTest, SetupButtonReplacesTheClickOfThatTypeAndItsLabe
   auto page = OpenFor(w, std::make_shared<Key>());
   ASSERT_NE(page, nullptr);
   int pressed = 0;
-  page->SetupButton(B::OK_RIGHT, [&] { ++pressed; }, "Use");
+  page->SetupButton(
+      B::OK_RIGHT, [&] { ++pressed; }, "Use");
   page->SetupButton(B::OK_CENTER, nullptr, "");
   ASSERT_TRUE(PageWorld::Press(*page, "Window/OkRightButton"));
   ASSERT_TRUE(PageWorld::Press(*page, "Window/OkCenterButton"));

@@ -14,13 +14,18 @@
 namespace Filter {
 
 std::string SortTypeName(eSortType sortType) {
-  static constexpr std::array<const char*, 34> kNames = {
-      "None",      "Rarity",        "Attribute",    "Class",        "Level",          "Rank",
-      "Get",       "Reinforce",     "Type",         "Id",           "AttributeEqual", "Login",
-      "UserRank",  "Name",          "HP",           "AttackPower",  "DefensePower",   "MagicDefensePower",
-      "BlockCount", "AttackRange",  "AttackSpeed",  "SortieCost",   "ExSkillLevel",   "AwakingAbilityCount",
-      "DeckState", "Acquired",      "PossCount",    "Remaining",    "Availability",   "MyPageSelect",
-      "UniqueWeapon", "RemainCount", "PopularVoteSelect", "Unspecified"};
+  static constexpr std::array<const char*, 34> kNames = {"None",         "Rarity",         "Attribute",
+                                                         "Class",        "Level",          "Rank",
+                                                         "Get",          "Reinforce",      "Type",
+                                                         "Id",           "AttributeEqual", "Login",
+                                                         "UserRank",     "Name",           "HP",
+                                                         "AttackPower",  "DefensePower",   "MagicDefensePower",
+                                                         "BlockCount",   "AttackRange",    "AttackSpeed",
+                                                         "SortieCost",   "ExSkillLevel",   "AwakingAbilityCount",
+                                                         "DeckState",    "Acquired",       "PossCount",
+                                                         "Remaining",    "Availability",   "MyPageSelect",
+                                                         "UniqueWeapon", "RemainCount",    "PopularVoteSelect",
+                                                         "Unspecified"};
   const int index = static_cast<int>(sortType) + 1;
   if (index < 0 || index >= static_cast<int>(kNames.size())) return {};
   return kNames[static_cast<std::size_t>(index)];

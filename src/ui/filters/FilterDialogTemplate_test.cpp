@@ -10,11 +10,13 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/resources/SampleBundleTestSupport.h"
+#include "foundation/resources/cPreloadResourceList.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
@@ -22,17 +24,15 @@
 #include "ui/filters/DefaultFilterOption.h"
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/FilterItem.h"
-#include "ui/filters/SearchContext.h"
 #include "ui/filters/HomeSummonIconController.h"
+#include "ui/filters/SearchContext.h"
 #include "ui/filters/WindowPageFilter.h"
-#include "foundation/resources/cPreloadResourceList.h"
+#include "ui/filters/cSortFilterMenu.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconTypeExpand.h"
 #include "ui/lists/cPoolingScroll.h"
-#include "ui/filters/cSortFilterMenu.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -58,10 +58,11 @@ class ThreeKeySort : public DefaultSortOption {
  public:
   ThreeKeySort() : DefaultSortOption("", "FilterDialog") {}
   void Load() override {
-    engine::json::Json j = {{"m_defaultSortParam", static_cast<int>(S::Rarity)},
-                            {"m_sortParamList", {static_cast<int>(S::Level), static_cast<int>(S::Rarity), static_cast<int>(S::HP)}},
-                            {"m_priorSortParamList", {static_cast<int>(S::DeckState)}},
-                            {"m_priorSortDefaultEnable", false}};
+    engine::json::Json j = {
+        {"m_defaultSortParam", static_cast<int>(S::Rarity)},
+        {"m_sortParamList", {static_cast<int>(S::Level), static_cast<int>(S::Rarity), static_cast<int>(S::HP)}},
+        {"m_priorSortParamList", {static_cast<int>(S::DeckState)}},
+        {"m_priorSortDefaultEnable", false}};
     DefaultSortOption::Load(engine::json::ReadAs<oSearchData>(j));
   }
 };
@@ -227,10 +228,11 @@ TEST_F(FilterDialogTemplateTest, CreateMakesTheShippedIconGridWhoseBarOpensTheDi
   loader->PreLoadAsset<engine::Template>("UI/Icon/Icon_SlotObject.prefab");
   const std::string viewStock(cPreloadResourceList::kIconStockName);
   for (auto type : {eIconType::Unit, eIconType::Remove}) {
-    loader->StartRoutine(loader->PreLoadAssetTask(cIconTypeExpand::GetPrefabName(type),
-                                                  ResourceType::Named<engine::Template>(viewStock)));
+    loader->StartRoutine(
+        loader->PreLoadAssetTask(cIconTypeExpand::GetPrefabName(type), ResourceType::Named<engine::Template>(viewStock)));
   }
-  ASSERT_TRUE(w.world.StepUntil([&] { return loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_SlotObject.prefab") != nullptr; }, 100));
+  ASSERT_TRUE(w.world.StepUntil(
+      [&] { return loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_SlotObject.prefab") != nullptr; }, 100));
   w.world.Step(5);
 
   std::vector<cIconKeysDataPtr> entries;

@@ -12,7 +12,10 @@ class FilterItem : public IFilterItem {
  public:
   FilterItem(std::string id, std::string name, eFilterCategory category, std::shared_ptr<const IFilterCondition> condition,
              std::string iconPath)
-      : m_id(std::move(id)), m_name(std::move(name)), m_category(category), m_condition(std::move(condition)),
+      : m_id(std::move(id)),
+        m_name(std::move(name)),
+        m_category(category),
+        m_condition(std::move(condition)),
         m_iconPath(std::move(iconPath)) {}
 
   const std::string& Id() const override { return m_id; }

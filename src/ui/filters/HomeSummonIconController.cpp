@@ -23,10 +23,10 @@ bool SameEntry(const cIconKeysDataPtr& a, const cIconKeysDataPtr& b) {
 
 }  // namespace
 
-engine::RoutineHandle HomeSummonIconController::Create(
-    const std::vector<cIconKeysDataPtr>& iconKeysDataArray,
-    std::function<void(engine::Ref<HomeSummonIconController>)> callback, eHomeScrollViewType viewType,
-    std::shared_ptr<ISearchContext> searchContext) {
+engine::RoutineHandle HomeSummonIconController::Create(const std::vector<cIconKeysDataPtr>& iconKeysDataArray,
+                                                       std::function<void(engine::Ref<HomeSummonIconController>)> callback,
+                                                       eHomeScrollViewType viewType,
+                                                       std::shared_ptr<ISearchContext> searchContext) {
   const std::string path = cHomeScrollViewTypeExpand::GetPrefabPath(viewType);
   const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   if (path.empty() || loader == nullptr) {
@@ -72,8 +72,8 @@ std::vector<cIconKeysDataPtr> HomeSummonIconController::WithRemoveSlot(const std
   return out;
 }
 
-void HomeSummonIconController::Setup(const std::vector<cIconKeysDataPtr>& iconKeysDataArray,
-                                     eHomeScrollViewType viewType, std::shared_ptr<ISearchContext> searchContext) {
+void HomeSummonIconController::Setup(const std::vector<cIconKeysDataPtr>& iconKeysDataArray, eHomeScrollViewType viewType,
+                                     std::shared_ptr<ISearchContext> searchContext) {
   m_baseViewType = viewType;
   m_iconKeysData = WithRemoveSlot(iconKeysDataArray, true);
   if (m_sortFilterObject != nullptr) {
@@ -118,7 +118,8 @@ std::vector<cIconKeysDataPtr> HomeSummonIconController::ExecuteSortFilter(ISearc
       info.IconTypes ? *info.IconTypes
                      : cHomeScrollViewTypeExpand::GetDisplayItem(m_baseViewType).value_or(std::vector<eIconType>{});
   if (!m_categoies.empty()) {
-    std::erase_if(kinds, [&](eIconType t) { return std::find(m_categoies.begin(), m_categoies.end(), t) == m_categoies.end(); });
+    std::erase_if(kinds,
+                  [&](eIconType t) { return std::find(m_categoies.begin(), m_categoies.end(), t) == m_categoies.end(); });
   }
   cIconKeysDataPtr removeSlot;
   std::vector<cIconKeysDataPtr> picked;
@@ -254,7 +255,8 @@ cIconKeysDataPtr HomeSummonIconController::UpdateIconKyeData(const cIconKeysData
                                                              const cIconKeysDataPtr& afterIconKyeData) {
   const auto found = std::find_if(m_iconKeysData.begin(), m_iconKeysData.end(),
                                   [&](const cIconKeysDataPtr& e) { return SameEntry(e, beforeIconKeysData); });
-  if (found == m_iconKeysData.end() || afterIconKyeData == nullptr) throw std::out_of_range("the entry is not in the icon list");
+  if (found == m_iconKeysData.end() || afterIconKyeData == nullptr)
+    throw std::out_of_range("the entry is not in the icon list");
   afterIconKyeData->Selectble = (*found)->Selectble;
   afterIconKyeData->Selected = (*found)->Selected;
   afterIconKyeData->Exclude = (*found)->Exclude;
@@ -278,14 +280,15 @@ void HomeSummonIconController::RemoveIconData(const std::vector<cIconKeysDataPtr
 }
 
 std::shared_ptr<cIconKeysDataUnit> HomeSummonIconController::GetShiftRightIconKeysData(const cIconKeysDataPtr& baseData,
-                                                                                      int shift) const {
+                                                                                       int shift) const {
   std::vector<std::shared_ptr<cIconKeysDataUnit>> candidates;
   for (const auto& entry : m_iconKeysData) {
     if (entry->Exclude) continue;
     if (auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(entry)) candidates.push_back(std::move(unit));
   }
-  const auto found = std::find_if(candidates.begin(), candidates.end(),
-                                  [&](const std::shared_ptr<cIconKeysDataUnit>& c) { return baseData != nullptr && c->Equals(baseData.get()); });
+  const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const std::shared_ptr<cIconKeysDataUnit>& c) {
+    return baseData != nullptr && c->Equals(baseData.get());
+  });
   if (found == candidates.end()) return nullptr;
   const int n = static_cast<int>(candidates.size());
   int j = static_cast<int>(found - candidates.begin()) + shift;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
@@ -18,7 +19,6 @@
 #include "ui/filters/SearchSaveFormats.h"
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ class MemoryFilterOption : public DefaultFilterOption {
   void Load() override {
     items.clear();
     for (const char* tag : {"red", "blue"}) {
-      items.push_back(std::make_shared<FilterItem>(tag, tag, eFilterCategory::Attribute, std::make_shared<TagCondition>(tag), ""));
+      items.push_back(
+          std::make_shared<FilterItem>(tag, tag, eFilterCategory::Attribute, std::make_shared<TagCondition>(tag), ""));
     }
   }
 };

@@ -24,7 +24,7 @@ std::vector<std::size_t> SearchEngine::SearchOrder(const std::vector<const ISort
   if (sortOption == nullptr) return kept;
   std::vector<std::size_t> out;
   out.reserve(kept.size());
-  for (std::size_t i : sortOption->BuildSortFunc(&context)(passed)) out.push_back(kept[i]);
+  for (std::size_t i : sortOption->BuildSortFunc (&context)(passed)) out.push_back(kept[i]);
   return out;
 }
 
@@ -97,7 +97,9 @@ std::shared_ptr<SearchContext> SearchContextFactory::CreateSearchContext(const s
                                          std::make_shared<DefaultSortOption>(sortOptionPath, sortOptionSaveKey));
 }
 
-std::shared_ptr<SearchContext> SearchContextFactory::CreateUnitSearchContext() { return Plain("Unit", "Data/Filter/SearchData_Player_Unit"); }
+std::shared_ptr<SearchContext> SearchContextFactory::CreateUnitSearchContext() {
+  return Plain("Unit", "Data/Filter/SearchData_Player_Unit");
+}
 std::shared_ptr<SearchContext> SearchContextFactory::CreatePlayerUnitSearchContext() {
   return Plain("PlayerUnit", "Data/Filter/SearchData_Player_Unit");
 }
@@ -125,7 +127,9 @@ std::shared_ptr<SearchContext> SearchContextFactory::CreateRentalUnitSearchConte
 std::shared_ptr<SearchContext> SearchContextFactory::CreateStandUnitSearchContext() {
   return Plain("StandUnit", "Data/Filter/SearchData_Picture_Unit");
 }
-std::shared_ptr<SearchContext> SearchContextFactory::CreatePresentSearchContext() { return Plain("Present", "Data/Filter/SearchData_Present"); }
+std::shared_ptr<SearchContext> SearchContextFactory::CreatePresentSearchContext() {
+  return Plain("Present", "Data/Filter/SearchData_Present");
+}
 std::shared_ptr<SubSkillSearchContext> SearchContextFactory::CreateSubSkillSearchContext(
     const std::string& id, std::shared_ptr<cIconKeysDataUnit> selectedUnit) {
   return SubSkill(id, "Data/Filter/SearchData_SubSkill", std::move(selectedUnit));

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
@@ -18,7 +19,6 @@
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchSaveFormats.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -174,8 +174,8 @@ TEST_F(SearchContextTest, PriorKeysComeFirstTheLastOneMostSignificant) {
   Add("deck-new-high", {}, keys(true, 1, 5));
 
   EXPECT_EQ(sort->MainSortType(), S::Level);
-  EXPECT_EQ(Run(context), (std::vector<std::string>{"deck-new-high", "deck-new-low", "free-new-high", "free-new-low",
-                                                    "deck-old-low"}));
+  EXPECT_EQ(Run(context),
+            (std::vector<std::string>{"deck-new-high", "deck-new-low", "free-new-high", "free-new-low", "deck-old-low"}));
 }
 
 TEST_F(SearchContextTest, KeysCompareInTheirNaturalOrder) {
@@ -186,9 +186,15 @@ TEST_F(SearchContextTest, KeysCompareInTheirNaturalOrder) {
     int sign;
   };
   const Case cases[] = {
-      {std::int64_t{2}, std::int64_t{10}, -1}, {false, true, -1},           {std::string("あ"), std::string("い"), -1},
-      {early, late, -1},                       {std::monostate{}, early, -1}, {std::monostate{}, std::int64_t{-5}, -1},
-      {std::monostate{}, std::monostate{}, 0}, {std::int64_t{1}, true, 0},   {AttributeSortKey{3}, AttributeSortKey{1}, 1},
+      {std::int64_t{2}, std::int64_t{10}, -1},
+      {false, true, -1},
+      {std::string("あ"), std::string("い"), -1},
+      {early, late, -1},
+      {std::monostate{}, early, -1},
+      {std::monostate{}, std::int64_t{-5}, -1},
+      {std::monostate{}, std::monostate{}, 0},
+      {std::int64_t{1}, true, 0},
+      {AttributeSortKey{3}, AttributeSortKey{1}, 1},
   };
   for (const auto& c : cases) {
     const int r = CompareSortKeys(c.a, c.b);
@@ -249,7 +255,10 @@ TEST_F(SearchContextTest, StoredSortRecordsThatNameNoMainKey) {
     bool priorOn;
   };
   const Case cases[] = {
-      {"unknown keys give the defaults", {{"Name", 0, eSortOrder::Ascending}, {"Bogus", 0, eSortOrder::Ascending}}, S::Level, true},
+      {"unknown keys give the defaults",
+       {{"Name", 0, eSortOrder::Ascending}, {"Bogus", 0, eSortOrder::Ascending}},
+       S::Level,
+       true},
       {"an empty record gives the defaults", {}, S::Level, true},
       {"only a prior key", {{"Acquired", 5, eSortOrder::Ascending}}, S::None, true},
   };
@@ -338,21 +347,30 @@ TEST_F(SearchContextTest, AnAssetThatDoesNotLoadKeepsTheItems) {
   sort.Load();
   EXPECT_EQ(sort.Items().size(), 1u);
   bool logged = false;
-  for (const auto& e : engine::Debug::Captured()) logged = logged || e.message.find("SearchData_Missing") != std::string::npos;
+  for (const auto& e : engine::Debug::Captured())
+    logged = logged || e.message.find("SearchData_Missing") != std::string::npos;
   EXPECT_TRUE(logged);
   engine::Debug::SetCapture(false);
 }
 
 TEST_F(SearchContextTest, TheNamedContextsLoadTheirAssets) {
   const std::vector<std::shared_ptr<SearchContext>> contexts = {
-      SearchContextFactory::CreateUnitSearchContext(),         SearchContextFactory::CreatePlayerUnitSearchContext(),
-      SearchContextFactory::CreatePlayerBomSearchContext(),    SearchContextFactory::CreatePictureUnitSearchContext(),
-      SearchContextFactory::CreateDeckUnitSearchContext(),     SearchContextFactory::CreateNotMainGameDeckUnitSearchContext(),
-      SearchContextFactory::CreateDeckBomSearchContext(),      SearchContextFactory::CreateLendUnitSearchContext(),
-      SearchContextFactory::CreateRentalUnitSearchContext(),   SearchContextFactory::CreateStandUnitSearchContext(),
-      SearchContextFactory::CreatePresentSearchContext(),      SearchContextFactory::CreateSubSkillSearchContext("SubSkill", nullptr),
-      SearchContextFactory::CreateSubSkillSaleSearchContext(), SearchContextFactory::CreateAttachSubSkillSearchContext("AttachSubSkill", nullptr),
-      SearchContextFactory::CreateMyPageUnitSearchContext(),   SearchContextFactory::CreateUniqueWeaponSearchContext(),
+      SearchContextFactory::CreateUnitSearchContext(),
+      SearchContextFactory::CreatePlayerUnitSearchContext(),
+      SearchContextFactory::CreatePlayerBomSearchContext(),
+      SearchContextFactory::CreatePictureUnitSearchContext(),
+      SearchContextFactory::CreateDeckUnitSearchContext(),
+      SearchContextFactory::CreateNotMainGameDeckUnitSearchContext(),
+      SearchContextFactory::CreateDeckBomSearchContext(),
+      SearchContextFactory::CreateLendUnitSearchContext(),
+      SearchContextFactory::CreateRentalUnitSearchContext(),
+      SearchContextFactory::CreateStandUnitSearchContext(),
+      SearchContextFactory::CreatePresentSearchContext(),
+      SearchContextFactory::CreateSubSkillSearchContext("SubSkill", nullptr),
+      SearchContextFactory::CreateSubSkillSaleSearchContext(),
+      SearchContextFactory::CreateAttachSubSkillSearchContext("AttachSubSkill", nullptr),
+      SearchContextFactory::CreateMyPageUnitSearchContext(),
+      SearchContextFactory::CreateUniqueWeaponSearchContext(),
       SearchContextFactory::CreatePopularVoteSearchContext()};
   engine::Debug::SetCapture(true);
   for (const auto& context : contexts) {

@@ -11,8 +11,12 @@ class SortItem : public ISortItem {
  public:
   SortItem(std::string id, eSortCategory category, eSortType sortType, bool initialEnabled, eSortOrder initialOrder,
            int initialPriority)
-      : InitialEnabled(initialEnabled), InitialOrder(initialOrder), InitialPriority(initialPriority), m_id(std::move(id)),
-        m_category(category), m_sortType(sortType) {
+      : InitialEnabled(initialEnabled),
+        InitialOrder(initialOrder),
+        InitialPriority(initialPriority),
+        m_id(std::move(id)),
+        m_category(category),
+        m_sortType(sortType) {
     Reset();
   }
 

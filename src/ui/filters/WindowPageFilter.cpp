@@ -68,7 +68,8 @@ void WindowPageFilter::Setup(std::shared_ptr<ISearchContext> searchContext,
   if (filterOption != nullptr) {
     const auto groups = GroupBy<Filter::IFilterItem, eFilterCategory>(filterOption->Items(), &Filter::IFilterItem::Category);
     for (const auto& [category, items] : groups) {
-      if (groups.size() >= 2) AddTitle(filterParent, cMessageExpand::GetMessage(cFilterCategoryExpand::GetMessage(category)).message());
+      if (groups.size() >= 2)
+        AddTitle(filterParent, cMessageExpand::GetMessage(cFilterCategoryExpand::GetMessage(category)).message());
       const auto grid = AddGrid(filterParent);
       for (const auto& item : items) {
         const bool on = filterOption->IsEnabledItem(item->Id());
@@ -124,7 +125,8 @@ void WindowPageFilter::Setup(std::shared_ptr<ISearchContext> searchContext,
 
   if (m_sortButtonGroup != nullptr) {
     m_sortButtonGroup->SetPressEvent([this](int id) { SortButtonPressed(id); });
-    const auto first = std::find_if(m_sortButtonList.begin(), m_sortButtonList.end(), [](const SortButton& b) { return b.pressed; });
+    const auto first =
+        std::find_if(m_sortButtonList.begin(), m_sortButtonList.end(), [](const SortButton& b) { return b.pressed; });
     m_sortButtonGroup->Select(first != m_sortButtonList.end() ? static_cast<int>(first - m_sortButtonList.begin()) : -1);
   }
   if (m_categoryButtonGroup != nullptr) {
@@ -164,7 +166,8 @@ void WindowPageFilter::FilterButtonPressed(bool pressed, int id) {
 void WindowPageFilter::UpdateFilter() {
   m_changed = true;
   if (m_searchContext == nullptr || m_searchContext->FilterOption() == nullptr) return;
-  for (const auto& record : m_filterButtonList) m_searchContext->FilterOption()->UpdateItem(record.filterData, record.pressed);
+  for (const auto& record : m_filterButtonList)
+    m_searchContext->FilterOption()->UpdateItem(record.filterData, record.pressed);
 }
 
 void WindowPageFilter::SortButtonPressed(int id) {
@@ -178,7 +181,8 @@ void WindowPageFilter::SortButtonPressed(int id) {
     UpdateSort(record.type, record.pressed);
     return;
   }
-  const auto current = std::find_if(m_sortButtonList.begin(), m_sortButtonList.end(), [](const SortButton& b) { return b.pressed; });
+  const auto current =
+      std::find_if(m_sortButtonList.begin(), m_sortButtonList.end(), [](const SortButton& b) { return b.pressed; });
   if (current != m_sortButtonList.end() && &*current == &record) return;
   if (current != m_sortButtonList.end()) current->pressed = false;
   record.pressed = true;
@@ -229,18 +233,16 @@ void WindowPageFilter::ShowNoTargetMessage() {
 
 engine::Routine WindowPageFilter::NoTargetMessageTask() {
   const engine::Ref<WindowPageFilter> self(this);
-  const engine::RoutineHandle load = cToastTypeExpand::MakeToast(
-      eToastType::Fast, cMessageExpand::GetMessage(eMessage::FILTER_NO_TARGET).message(),
-      [self](engine::Ref<ToastObject> toast) {
-        if (self != nullptr) self->m_toast = toast;
-      });
+  const engine::RoutineHandle load =
+      cToastTypeExpand::MakeToast(eToastType::Fast, cMessageExpand::GetMessage(eMessage::FILTER_NO_TARGET).message(),
+                                  [self](engine::Ref<ToastObject> toast) {
+                                    if (self != nullptr) self->m_toast = toast;
+                                  });
   if (load) co_yield load;
   co_yield engine::WaitWhile{[self] { return self != nullptr && self->m_toast != nullptr; }};
 }
 
-bool WindowPageFilter::IsShowingNoTargetMessage() const {
-  return m_noTargetTask != nullptr && m_noTargetTask->IsRunning();
-}
+bool WindowPageFilter::IsShowingNoTargetMessage() const { return m_noTargetTask != nullptr && m_noTargetTask->IsRunning(); }
 
 void WindowPageFilter::OnReset() {
   if (m_searchContext == nullptr) return;

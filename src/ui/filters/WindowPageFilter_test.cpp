@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
@@ -15,7 +16,6 @@
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/filters/cSortFilterMenu.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ class WindowPageFilterTest : public ::testing::Test {
     page->m_sortParent = engine::GameObject::Create("SortTab", root->transform());
     page->m_categoryButtonGroup = engine::GameObject::Create("Tabs", root->transform())->AddComponent<cToggleButtonGroup>();
     page->m_orderByButtonGroup = engine::GameObject::Create("Order", root->transform())->AddComponent<cToggleButtonGroup>();
-    for (int id : {0, 1}) page->m_orderByButtonGroup->Add(Toggle("Order" + std::to_string(id), root->transform()), id, false);
+    for (int id : {0, 1})
+      page->m_orderByButtonGroup->Add(Toggle("Order" + std::to_string(id), root->transform()), id, false);
     page->Setup(context, [this](ISearchContext*) {
       ++applied;
       return accept;

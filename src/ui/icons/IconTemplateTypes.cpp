@@ -19,7 +19,8 @@ using Fields = std::vector<engine::FieldSpec>;
 // T is the registered type; the member may be declared in one of its bases (C).
 template <class T, class C, class V>
 void Member(Fields& fields, const char* name, engine::Ref<V> C::*member) {
-  fields.push_back(engine::FieldsOf<T>::template Value<engine::Ref<V>>(name, [member](T& c, engine::Ref<V> v) { c.*member = v; }));
+  fields.push_back(
+      engine::FieldsOf<T>::template Value<engine::Ref<V>>(name, [member](T& c, engine::Ref<V> v) { c.*member = v; }));
 }
 
 template <class T, class C, class V>
@@ -58,13 +59,16 @@ void RegisterStatusObject(const std::string& name, int last) {
   fields.push_back(engine::FieldsOf<O>::template Enum<E>("type", values, [](O& o, E e) { o.m_type = e; }));
   fields.push_back(engine::FieldsOf<O>::template Value<engine::Ref<engine::CanvasGroup>>(
       "base", [](O& o, engine::Ref<engine::CanvasGroup> v) { o.m_base = v; }));
-  fields.push_back(engine::FieldsOf<O>::template Value<engine::Ref<engine::Text>>("label", [](O& o, engine::Ref<engine::Text> v) { o.m_label = v; }));
-  fields.push_back(engine::FieldsOf<O>::template Value<engine::Ref<engine::Text>>("text", [](O& o, engine::Ref<engine::Text> v) { o.m_text = v; }));
+  fields.push_back(engine::FieldsOf<O>::template Value<engine::Ref<engine::Text>>(
+      "label", [](O& o, engine::Ref<engine::Text> v) { o.m_label = v; }));
+  fields.push_back(engine::FieldsOf<O>::template Value<engine::Ref<engine::Text>>(
+      "text", [](O& o, engine::Ref<engine::Text> v) { o.m_text = v; }));
   engine::ComponentRegistry::Register<O>(name, std::move(fields));
 }
 
 template <class T>
-void RegisterListBoard(const std::string& name, std::vector<engine::Ref<typename T::IconObject>> T::*member, const char* field) {
+void RegisterListBoard(const std::string& name, std::vector<engine::Ref<typename T::IconObject>> T::*member,
+                       const char* field) {
   Fields fields;
   MemberList<T>(fields, field, member);
   engine::ComponentRegistry::Register<T>(name, std::move(fields));

@@ -23,19 +23,19 @@ void InputDoubleClick::Run(const std::string& senderName) {
   }
   mClickFlag = true;
   std::shared_ptr<bool> alive = m_alive;
-  mUpdateCoroutine = CanvasManager::RunHosted([](InputDoubleClick* self, std::shared_ptr<bool> alive,
-                                                 std::string sender) -> engine::Routine {
-    float elapsed = 0.f;
-    while (true) {
-      if (!*alive || !self->mClickFlag) co_return;
-      elapsed += engine::Time::unscaledDeltaTime();
-      if (elapsed < self->DoubleClickTime()) {
-        co_yield nullptr;
-        continue;
-      }
-      self->mClickFlag = false;
-      if (self->SingleClickAction) self->SingleClickAction(sender);
-      co_return;
-    }
-  }(this, alive, senderName));
+  mUpdateCoroutine = CanvasManager::RunHosted(
+      [](InputDoubleClick* self, std::shared_ptr<bool> alive, std::string sender) -> engine::Routine {
+        float elapsed = 0.f;
+        while (true) {
+          if (!*alive || !self->mClickFlag) co_return;
+          elapsed += engine::Time::unscaledDeltaTime();
+          if (elapsed < self->DoubleClickTime()) {
+            co_yield nullptr;
+            continue;
+          }
+          self->mClickFlag = false;
+          if (self->SingleClickAction) self->SingleClickAction(sender);
+          co_return;
+        }
+      }(this, alive, senderName));
 }

@@ -3,9 +3,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
-#include "foundation/screen/CanvasCoverManager.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Camera.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -53,8 +53,7 @@ bool InputManager::IsTouchBegan() const {
 bool InputManager::IsTouching() const {
   if (engine::Input::touchCount() == 0) return false;
   const auto phase = engine::Input::GetTouch(0).phase;
-  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved ||
-         phase == engine::TouchPhase::Stationary;
+  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved || phase == engine::TouchPhase::Stationary;
 }
 
 bool InputManager::IsTouchEnded() const {

@@ -8,9 +8,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "ui/input/InputTrigger.h"
+#include "ui/pages/MotionObject.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "ui/pages/MotionObject.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ struct Recorder {
   }
   int Count(Func f) const {
     const std::string prefix = std::to_string(static_cast<int>(f)) + ":";
-    return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(seen.begin(), seen.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
   }
 };
 
@@ -87,9 +88,18 @@ TEST(InputManagerTest, TheBackKeyIsIgnoredUnderACoverDuringARequestAndWhileAPage
 TEST(InputManagerTest, AConsumingHandlerStopsTheChainAndBackNamesRaiseBackFirst) {
   PageWorld w;
   std::vector<std::string> order;
-  w.input->AddCall(Func::Click, [&](const std::string& s) { order.push_back("first:" + s); return true; });
-  auto second = w.input->AddCall(Func::Click, [&](const std::string& s) { order.push_back("second:" + s); return false; });
-  w.input->AddCall(Func::Back, [&](const std::string& s) { order.push_back("back:" + s); return false; });
+  w.input->AddCall(Func::Click, [&](const std::string& s) {
+    order.push_back("first:" + s);
+    return true;
+  });
+  auto second = w.input->AddCall(Func::Click, [&](const std::string& s) {
+    order.push_back("second:" + s);
+    return false;
+  });
+  w.input->AddCall(Func::Back, [&](const std::string& s) {
+    order.push_back("back:" + s);
+    return false;
+  });
   w.input->PointerClick("Panel_Bg");
   EXPECT_EQ(order, (std::vector<std::string>{"back:", "first:Panel_Bg"}));
   order.clear();

@@ -103,8 +103,7 @@ void InputTrigger::OnPointerClick(engine::PointerEventData& e) {
 }
 
 void InputTrigger::StartPushingCount() {
-  m_pushingCounter =
-      StartRoutine(m_bEnableLongClickMove ? CoPushingMoveCount() : CoPushingCount([this] { LongClick(); }));
+  m_pushingCounter = StartRoutine(m_bEnableLongClickMove ? CoPushingMoveCount() : CoPushingCount([this] { LongClick(); }));
 }
 
 void InputTrigger::StopPushingCount() {

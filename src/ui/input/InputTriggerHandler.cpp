@@ -11,9 +11,8 @@ void InputTriggerHandler::Awake() {
     return;
   }
   const std::pair<const engine::TemplateEvent*, InputTrigger::Type> events[] = {
-      {&m_onClick, InputTrigger::Type::Click}, {&m_onUp, InputTrigger::Type::Up},
-      {&m_onDown, InputTrigger::Type::Down},   {&m_onEnter, InputTrigger::Type::Enter},
-      {&m_onExit, InputTrigger::Type::Exit},
+      {&m_onClick, InputTrigger::Type::Click}, {&m_onUp, InputTrigger::Type::Up},     {&m_onDown, InputTrigger::Type::Down},
+      {&m_onEnter, InputTrigger::Type::Enter}, {&m_onExit, InputTrigger::Type::Exit},
   };
   for (const auto& [event, type] : events) {
     if (!*event) continue;

@@ -18,7 +18,8 @@ namespace {
 TEST(InputTriggerHandlerTest, OnlyTheEventsSetOnTheTemplateFireUnderTheirTypes) {
   uipages_test::PageWorld w;
   std::vector<std::string> fired;
-  engine::TemplateHandlers::Allow("Test.Handler", [&fired](const engine::EventCall& call) { fired.push_back(call.argument); });
+  engine::TemplateHandlers::Allow("Test.Handler",
+                                  [&fired](const engine::EventCall& call) { fired.push_back(call.argument); });
   std::string error;
   auto t = engine::Template::ParseText("Button", "Test/Button.prefab", R"({"name": "Button", "components": [
       {"type": "InputTrigger"},

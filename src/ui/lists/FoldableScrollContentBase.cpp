@@ -4,7 +4,9 @@
 
 #include "foundation/utils/cDisplayUtl.h"
 
-float FoldableScrollContentBase::FoldAnimationDuration() const { return cAnimationCurveUtl::GetDuration(m_foldAnimationCurve); }
+float FoldableScrollContentBase::FoldAnimationDuration() const {
+  return cAnimationCurveUtl::GetDuration(m_foldAnimationCurve);
+}
 
 float FoldableScrollContentBase::OpenFactor(float foldProgress) const {
   return std::max(0.f, cAnimationCurveUtl::EvaluateByNormalizedTime(m_foldAnimationCurve, foldProgress));

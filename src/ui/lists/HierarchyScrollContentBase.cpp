@@ -48,7 +48,8 @@ engine::Vector2 HierarchyScrollContentBase::CalcChildAreaSize(const cHierarchySc
   return {width, height};
 }
 
-void HierarchyScrollContentBase::Setup(engine::Ref<cRecycleScroll> recycleScroll, std::shared_ptr<cFoldableScrollNode> node) {
+void HierarchyScrollContentBase::Setup(engine::Ref<cRecycleScroll> recycleScroll,
+                                       std::shared_ptr<cFoldableScrollNode> node) {
   const auto hierarchy = std::dynamic_pointer_cast<cHierarchyScrollNode>(node);
   if (hierarchy == nullptr) {
     engine::Debug::LogError("HierarchyScrollContentBase: the node is not a hierarchy node");
@@ -81,7 +82,8 @@ void HierarchyScrollContentBase::ActUpdateNodeSize() {
   const float overflow = std::max(0.f, bottom - (m_childAreaTopLeft.y - childHeight));
   const float open = OpenFactor(node->FoldProgress);
   if (m_childArea != nullptr) engine::RectTransformUtility::SetSizeWithCurrentAnchors(*m_childArea, 1, childHeight * open);
-  if (m_transform != nullptr) engine::RectTransformUtility::SetSizeWithCurrentAnchors(*m_transform, 1, size.y + overflow * open);
+  if (m_transform != nullptr)
+    engine::RectTransformUtility::SetSizeWithCurrentAnchors(*m_transform, 1, size.y + overflow * open);
   node->NodeSize = {size.x, size.y + overflow * open};
 }
 
@@ -165,7 +167,8 @@ void HierarchyScrollContentBase::RefreshChilds() {
     }
   }
   const engine::RectOffset pad = m_childLayout.Enabled ? m_childLayout.Padding : cRectOffsetUtl::ZeroOffset;
-  const engine::Rect inner = cRectOffsetUtl::RemoveForUGUI(pad, m_childArea != nullptr ? m_childArea->rect() : engine::Rect{});
+  const engine::Rect inner =
+      cRectOffsetUtl::RemoveForUGUI(pad, m_childArea != nullptr ? m_childArea->rect() : engine::Rect{});
   const float ax = cRecycleScroll::AlignmentPivot(m_childLayout).x;
   const float anchorX = Lerp(inner.xMin(), inner.xMax(), ax);
   const float spacing = m_childLayout.Enabled ? m_childLayout.Spacing.y : 0.f;

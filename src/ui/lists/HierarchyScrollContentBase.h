@@ -47,7 +47,8 @@ class HierarchyScrollContentBase : public FoldableScrollContentBase {
   void OnCloned(const engine::CloneMap& map) override;
 
   virtual void ActMainSetup(engine::Ref<ScrollContentBase<>> content, const std::shared_ptr<cHierarchyScrollNode>& node) = 0;
-  virtual void ActChildSetup(engine::Ref<ScrollContentBase<>> content, const std::shared_ptr<cHierarchyScrollNode>& node) = 0;
+  virtual void ActChildSetup(engine::Ref<ScrollContentBase<>> content,
+                             const std::shared_ptr<cHierarchyScrollNode>& node) = 0;
 
  private:
   std::shared_ptr<cHierarchyScrollNode> HierarchyNode() const;

@@ -54,7 +54,8 @@ struct HierarchyWorld : engine::uitest::UiWorld {
     list->m_scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
     auto rowRect = MakeRect("Row", canvas->transform(), 0, 500, 300, 100);
     row = rowRect->gameObject()->AddComponent<HierarchyTestRow>();
-    row->m_mainContent = MakeRect("Main", rowRect.get(), 0, 0, 300, 100)->gameObject()->AddComponent<HierarchyTestChildView>();
+    row->m_mainContent =
+        MakeRect("Main", rowRect.get(), 0, 0, 300, 100)->gameObject()->AddComponent<HierarchyTestChildView>();
     area = MakeRect("ChildArea", rowRect.get(), 0, 0, 300, 0);
     area->SetPivot({0, 1});
     auto childTemplate = MakeRect("Child", area.get(), 0, 0, 300, 50);

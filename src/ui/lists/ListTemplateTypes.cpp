@@ -23,10 +23,11 @@ std::vector<engine::FieldSpec> RecycleScrollFields() {
   using F = engine::FieldsOf<T>;
   using D = cRecycleScroll::ScrollDirenction;
   using A = engine::TextAnchor;
-  const std::vector<A> anchors = {A::UpperLeft,   A::UpperCenter, A::UpperRight, A::MiddleLeft, A::MiddleCenter,
+  const std::vector<A> anchors = {A::UpperLeft,   A::UpperCenter, A::UpperRight,  A::MiddleLeft, A::MiddleCenter,
                                   A::MiddleRight, A::LowerLeft,   A::LowerCenter, A::LowerRight};
   return {
-      F::template Value<engine::Ref<engine::ScrollRect>>("scroll", [](T& l, engine::Ref<engine::ScrollRect> v) { l.m_scroll = v; }),
+      F::template Value<engine::Ref<engine::ScrollRect>>("scroll",
+                                                         [](T& l, engine::Ref<engine::ScrollRect> v) { l.m_scroll = v; }),
       F::template Value<int>("lineMaxNum", [](T& l, int v) { l.m_lineMaxNum = v; }),
       F::template List<int>("padding", [](T& l, std::vector<int> v) { l.m_padding = ToOffset(v); }),
       F::template Value<float>("updateRowSize", [](T& l, float v) { l.m_updateRowSize = v; }),
@@ -35,7 +36,8 @@ std::vector<engine::FieldSpec> RecycleScrollFields() {
       F::template Enum<D>("scrollType", {D::Vertical, D::Horizon}, [](T& l, D v) { l.m_scrollType = v; }),
       F::template Value<bool>("layoutEnabled", [](T& l, bool v) { l.m_nodeLayoutSetting.Enabled = v; }),
       F::template List<int>("layoutPadding", [](T& l, std::vector<int> v) { l.m_nodeLayoutSetting.Padding = ToOffset(v); }),
-      F::template Value<engine::Vector2>("layoutSpacing", [](T& l, engine::Vector2 v) { l.m_nodeLayoutSetting.Spacing = v; }),
+      F::template Value<engine::Vector2>("layoutSpacing",
+                                         [](T& l, engine::Vector2 v) { l.m_nodeLayoutSetting.Spacing = v; }),
       F::template Enum<A>("layoutAlignment", anchors, [](T& l, A v) { l.m_nodeLayoutSetting.Alignment = v; }),
   };
 }

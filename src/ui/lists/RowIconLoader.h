@@ -29,9 +29,13 @@ class RowIconLoader {
   using WindowType = Window;
 
   RowIconLoader(engine::Ref<Banner> banner_, std::shared_ptr<Node> node_, engine::Ref<Window> window_)
-      : banner(std::move(banner_)), info(node_ != nullptr ? node_->Info : nullptr), window(std::move(window_)), node(std::move(node_)) {}
+      : banner(std::move(banner_)),
+        info(node_ != nullptr ? node_->Info : nullptr),
+        window(std::move(window_)),
+        node(std::move(node_)) {}
   // A loader that can start itself.
-  static std::shared_ptr<RowIconLoader> Make(engine::Ref<Banner> banner, std::shared_ptr<Node> node, engine::Ref<Window> window) {
+  static std::shared_ptr<RowIconLoader> Make(engine::Ref<Banner> banner, std::shared_ptr<Node> node,
+                                             engine::Ref<Window> window) {
     auto loader = std::make_shared<RowIconLoader>(std::move(banner), std::move(node), std::move(window));
     loader->m_self = loader;
     return loader;
@@ -41,8 +45,9 @@ class RowIconLoader {
     if (!IsWaiting()) return;
     std::shared_ptr<RowIconLoader> self = m_self.lock();
     if (self == nullptr) return;
-    m_task = RunOnWindow && window != nullptr ? CoroutineRunner::Run(Load(self), engine::Ref<engine::Behaviour>(window.get()))
-                                              : CoroutineRunner::Run(Load(self));
+    m_task = RunOnWindow && window != nullptr
+                 ? CoroutineRunner::Run(Load(self), engine::Ref<engine::Behaviour>(window.get()))
+                 : CoroutineRunner::Run(Load(self));
   }
   void Cancel() { isCancel = true; }
   bool IsWaiting() const { return state == State::Waiting && !isCancel; }

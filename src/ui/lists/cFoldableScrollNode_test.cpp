@@ -16,7 +16,9 @@ struct FoldTest : ::testing::Test {
   engine::testing::World world;
   FoldTestNode node;
   int notices = 0;
-  void SetUp() override { node.OnFoldProgressChange.Add([this] { ++notices; }); }
+  void SetUp() override {
+    node.OnFoldProgressChange.Add([this] { ++notices; });
+  }
   // Frames of 1/100 s until the progress reaches target.
   float SecondsUntil(float target) {
     int frames = 0;

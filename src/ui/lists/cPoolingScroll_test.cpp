@@ -132,7 +132,9 @@ TEST(PoolingScrollTest, TemplatesPickTheirOwnCellsAndEstimateNodesNeverShown) {
   auto nodes = MakeNodes(8, {100.f, 100.f});
   std::map<const IRecycleScrollNode*, engine::Ref<PoolingTestRow>> kinds;
   for (std::size_t i = 0; i < nodes.size(); ++i) kinds[nodes[i].get()] = i % 2 == 0 ? wideTemplate : narrowTemplate;
-  w.list->ContentPrefabFunc = [&](const IRecycleScrollNodePtr& node) -> cPoolingScroll::ContentRef { return kinds[node.get()]; };
+  w.list->ContentPrefabFunc = [&](const IRecycleScrollNodePtr& node) -> cPoolingScroll::ContentRef {
+    return kinds[node.get()];
+  };
   std::vector<std::string> madeFrom;
   w.list->ContentCreateWithPrefabFunc = [&](cPoolingScroll::ContentRef t) -> cPoolingScroll::ContentRef {
     madeFrom.push_back(t->gameObject()->name());

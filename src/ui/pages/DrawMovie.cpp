@@ -35,7 +35,8 @@ void DrawMovie::Start() {
     rect->SetSizeDelta({static_cast<float>(TextureWidth), static_cast<float>(TextureHeight)});
   }
   tex = engine::NewObject<engine::RenderTexture>(TextureWidth, TextureHeight);
-  if (m_image != nullptr) m_image->SetTexture("DrawMovie", {static_cast<float>(TextureWidth), static_cast<float>(TextureHeight)});
+  if (m_image != nullptr)
+    m_image->SetTexture("DrawMovie", {static_cast<float>(TextureWidth), static_cast<float>(TextureHeight)});
   if (m_video == nullptr) return;
   m_video->SetTargetTexture(tex);
   // The volume at the start holds for the whole movie.

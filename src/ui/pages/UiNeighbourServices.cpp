@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
-#include "foundation/core/ServiceLocator.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/ServiceLocator.h"
 
 // One hook of the bound set (or of the neutral set when none is bound).
 template <class Tag, class F>
@@ -78,7 +78,8 @@ std::function<void(int)>& UiNeighbourServices::PlaySe() {
 std::function<void(engine::Ref<engine::GameObject>, const UiNeighbourServices::IconKey&)>&
 UiNeighbourServices::SetupIconView() {
   using F = std::function<void(engine::Ref<engine::GameObject>, const IconKey&)>;
-  return UiNeighbourHook<IconTag, F>([](engine::Ref<engine::GameObject> obj, const IconKey& key) { WriteFirstLabel(obj, key.GetIconName()); });
+  return UiNeighbourHook<IconTag, F>(
+      [](engine::Ref<engine::GameObject> obj, const IconKey& key) { WriteFirstLabel(obj, key.GetIconName()); });
 }
 
 std::function<int()>& UiNeighbourServices::FollowCount() {
@@ -146,12 +147,15 @@ UiNeighbourServices::ParseMarkup() {
   });
 }
 
-std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>&
+std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>,
+                   std::shared_ptr<MovieLinkViewLog>)>&
 UiNeighbourServices::InitMovieLinkScrollView() {
-  using F = std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>;
-  return UiNeighbourHook<MovieListTag, F>([](engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>) {
-    engine::Debug::LogError("no movie link list view is set");
-  });
+  using F = std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>,
+                               std::shared_ptr<MovieLinkViewLog>)>;
+  return UiNeighbourHook<MovieListTag, F>(
+      [](engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>) {
+        engine::Debug::LogError("no movie link list view is set");
+      });
 }
 
 std::function<bool()>& UiNeighbourServices::IsLevelup() {
@@ -190,9 +194,8 @@ std::function<void(std::function<void()>)>& UiNeighbourServices::OpenRecomend() 
 }
 
 std::function<void(int, bool)>& UiNeighbourServices::OpenUnitDetail() {
-  return UiNeighbourHook<UnitDetailTag, std::function<void(int, bool)>>([](int, bool) {
-    engine::Debug::LogError("no unit detail page is set");
-  });
+  return UiNeighbourHook<UnitDetailTag, std::function<void(int, bool)>>(
+      [](int, bool) { engine::Debug::LogError("no unit detail page is set"); });
 }
 
 std::function<void(const UiNeighbourServices::IconKey&, int)>& UiNeighbourServices::OpenNpcDetail() {

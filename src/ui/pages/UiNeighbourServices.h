@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -94,7 +94,8 @@ class UiNeighbourServices {
   // Fills the movie link list view: each row's play button hands its row to onPlay; the view
   // log records which movies the player has seen.
   // The neutral one logs that no list view is set and fills nothing.
-  static std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>&
+  static std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>,
+                            std::shared_ptr<MovieLinkViewLog>)>&
   InitMovieLinkScrollView();
 
   // The account's pending level rise. CheckLevelup acknowledges it and answers the levels

@@ -1,59 +1,64 @@
 #include "ui/pages/UiPageTemplateTypes.h"
 
 #include "engine/anim/AnimTemplateTypes.h"
-#include "engine/tween/TweenTemplateTypes.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
+#include "engine/tween/TweenTemplateTypes.h"
 #include "engine/ui/UiTemplateTypes.h"
-#include "foundation/screen/CanvasOrderController.h"
 #include "engine/video/VideoTemplateTypes.h"
-#include "ui/icons/IconTemplateTypes.h"
-#include "ui/lists/ListTemplateTypes.h"
-#include "ui/scroll/ScrollTemplateTypes.h"
-#include "ui/input/InputTrigger.h"
-#include "ui/input/InputTriggerHandler.h"
-#include "ui/input/PointerDragHandler.h"
+#include "foundation/screen/CanvasOrderController.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
-#include "ui/pages/DrawMovie.h"
-#include "ui/pages/HeaderTitle.h"
-#include "ui/pages/MotionObject.h"
+#include "foundation/widgets/buttons/cToggleButton.h"
+#include "foundation/widgets/buttons/cToggleButtonGroup.h"
+#include "foundation/widgets/views/ScrollAlpha.h"
+#include "ui/dialogs/GalleryTemplateTypes.h"
 #include "ui/dialogs/MovieLinkConfirmDialog.h"
+#include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/dialogs/UseTermsConfirmationPopup.h"
 #include "ui/dialogs/UseTermsPopup.h"
-#include "ui/dialogs/WindowMovieLinkPopup.h"
-#include "ui/dialogs/MovieLinkTemplateTypes.h"
-#include "ui/dialogs/GalleryTemplateTypes.h"
-#include "ui/pages/WindowPageHelp.h"
-#include "ui/dialogs/WindowPlayerRankupPage.h"
-#include "ui/dialogs/WindowSimpleDetailPage.h"
 #include "ui/dialogs/WindowChangeSkinPopup.h"
 #include "ui/dialogs/WindowCheckStonePage.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowFollowMessagePopup.h"
 #include "ui/dialogs/WindowItemUsePopup.h"
-#include "ui/pages/WindowCreatePage.h"
+#include "ui/dialogs/WindowLongTextViewPage.h"
+#include "ui/dialogs/WindowMaintenancePopup.h"
+#include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/dialogs/WindowMovieLinkPopup.h"
+#include "ui/dialogs/WindowPlayerRankupPage.h"
+#include "ui/dialogs/WindowSimpleDetailPage.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/filters/WindowPageFilter.h"
 #include "ui/filters/cSortFilterMenu.h"
-#include "foundation/widgets/buttons/cToggleButton.h"
-#include "foundation/widgets/buttons/cToggleButtonGroup.h"
-#include "foundation/widgets/views/ScrollAlpha.h"
+#include "ui/icons/IconTemplateTypes.h"
+#include "ui/input/InputTrigger.h"
+#include "ui/input/InputTriggerHandler.h"
+#include "ui/input/PointerDragHandler.h"
+#include "ui/lists/ListTemplateTypes.h"
 #include "ui/lists/cPoolingScroll.h"
-#include "ui/scroll/ExpandScrollRect.h"
-#include "ui/dialogs/WindowMaintenancePopup.h"
-#include "ui/dialogs/WindowMessagePopup.h"
-#include "ui/dialogs/WindowLongTextViewPage.h"
+#include "ui/pages/DrawMovie.h"
+#include "ui/pages/HeaderTitle.h"
+#include "ui/pages/MotionObject.h"
+#include "ui/pages/WindowCreatePage.h"
+#include "ui/pages/WindowPageHelp.h"
+#include "ui/pages/WindowPageObjectData.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "ui/pages/cWindowPageIncrementCount.h"
+#include "ui/scroll/ExpandScrollRect.h"
+#include "ui/scroll/ScrollTemplateTypes.h"
 #include "ui/widgets/UiWidgetsTemplateTypes.h"
-#include "ui/pages/WindowPageObjectData.h"
 
 namespace {
 
-const std::vector<FadeInOutMotion> kMotions = {
-    FadeInOutMotion::None,                 FadeInOutMotion::PopUp_ScaleIn,        FadeInOutMotion::PopUp_ScaleOut,
-    FadeInOutMotion::Scene_LeftIn_Center,  FadeInOutMotion::Scene_LeftOut_Center, FadeInOutMotion::Scene_RightIn_Center,
-    FadeInOutMotion::Scene_RightOut_Center, FadeInOutMotion::Scene_FadeOut_Center, FadeInOutMotion::Scene_FadeIn_Center};
+const std::vector<FadeInOutMotion> kMotions = {FadeInOutMotion::None,
+                                               FadeInOutMotion::PopUp_ScaleIn,
+                                               FadeInOutMotion::PopUp_ScaleOut,
+                                               FadeInOutMotion::Scene_LeftIn_Center,
+                                               FadeInOutMotion::Scene_LeftOut_Center,
+                                               FadeInOutMotion::Scene_RightIn_Center,
+                                               FadeInOutMotion::Scene_RightOut_Center,
+                                               FadeInOutMotion::Scene_FadeOut_Center,
+                                               FadeInOutMotion::Scene_FadeIn_Center};
 
 template <class T>
 void AddPageFields(std::vector<engine::FieldSpec>& fields) {
@@ -87,7 +92,7 @@ void RegisterPopupTexts(const char* name) {
   fields.push_back(F::template Value<engine::Ref<engine::Text>>("text", &T::SetTextLabel));
   fields.push_back(F::template Value<engine::Ref<engine::GameObject>>("title", &T::SetTitleObject));
   fields.push_back(F::template Value<engine::Ref<engine::Text>>("titleText", &T::SetTitleLabel));
-  if constexpr (requires(T& t) { t.SetButtons(std::vector<engine::Ref<engine::Button>>{}); }) {
+  if constexpr (requires(T & t) { t.SetButtons(std::vector<engine::Ref<engine::Button>>{}); }) {
     fields.push_back(F::template List<engine::Ref<engine::Button>>("buttons", &T::SetButtons));
     fields.push_back(F::template List<int>("buttonLayouts", &T::SetButtonLayouts));
   }
@@ -98,25 +103,36 @@ template <class T>
 void AddMessagePopupFields(std::vector<engine::FieldSpec>& fields) {
   using F = engine::FieldsOf<T>;
   AddPageFields<T>(fields);
-  fields.push_back(F::template Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.m_titleText = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Text>>("messageText", [](T& p, engine::Ref<engine::Text> v) { p.m_messageText = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Button>>("yesButton", [](T& p, engine::Ref<engine::Button> v) { p.m_yesButton = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Button>>("noButton", [](T& p, engine::Ref<engine::Button> v) { p.m_noButton = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Button>>("okButton", [](T& p, engine::Ref<engine::Button> v) { p.m_okButton = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Button>>("centerButton", [](T& p, engine::Ref<engine::Button> v) { p.m_centerButton = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Button>>("closeButton", [](T& p, engine::Ref<engine::Button> v) { p.m_closeButton = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Text>>("yesText", [](T& p, engine::Ref<engine::Text> v) { p.m_yesText = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Text>>("noText", [](T& p, engine::Ref<engine::Text> v) { p.m_noText = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Text>>("okText", [](T& p, engine::Ref<engine::Text> v) { p.m_okText = v; }));
-  fields.push_back(F::template Value<engine::Ref<engine::Text>>("centerText", [](T& p, engine::Ref<engine::Text> v) { p.m_centerText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+      "titleText", [](T& p, engine::Ref<engine::Text> v) { p.m_titleText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+      "messageText", [](T& p, engine::Ref<engine::Text> v) { p.m_messageText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+      "yesButton", [](T& p, engine::Ref<engine::Button> v) { p.m_yesButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+      "noButton", [](T& p, engine::Ref<engine::Button> v) { p.m_noButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+      "okButton", [](T& p, engine::Ref<engine::Button> v) { p.m_okButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+      "centerButton", [](T& p, engine::Ref<engine::Button> v) { p.m_centerButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+      "closeButton", [](T& p, engine::Ref<engine::Button> v) { p.m_closeButton = v; }));
+  fields.push_back(
+      F::template Value<engine::Ref<engine::Text>>("yesText", [](T& p, engine::Ref<engine::Text> v) { p.m_yesText = v; }));
+  fields.push_back(
+      F::template Value<engine::Ref<engine::Text>>("noText", [](T& p, engine::Ref<engine::Text> v) { p.m_noText = v; }));
+  fields.push_back(
+      F::template Value<engine::Ref<engine::Text>>("okText", [](T& p, engine::Ref<engine::Text> v) { p.m_okText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+      "centerText", [](T& p, engine::Ref<engine::Text> v) { p.m_centerText = v; }));
   fields.push_back(F::template Value<engine::Ref<CanvasOrderController>>(
-        "canvasOrderController", [](T& p, engine::Ref<CanvasOrderController> v) { p.m_canvasOrderController = v; }));
+      "canvasOrderController", [](T& p, engine::Ref<CanvasOrderController> v) { p.m_canvasOrderController = v; }));
 }
 
 template <class T, class V>
 void SetMember(std::vector<engine::FieldSpec>& fields, const char* name, engine::Ref<V> T::*member) {
-  fields.push_back(engine::FieldsOf<T>::template Value<engine::Ref<V>>(
-      name, [member](T& p, engine::Ref<V> v) { p.*member = v; }));
+  fields.push_back(
+      engine::FieldsOf<T>::template Value<engine::Ref<V>>(name, [member](T& p, engine::Ref<V> v) { p.*member = v; }));
 }
 
 // The filter and sort dialog, the bar that opens it and the icon grid the bar sits on.
@@ -213,9 +229,14 @@ void RegisterUiPageTemplateTypes() {
     using F = engine::FieldsOf<InputTrigger>;
     engine::ComponentRegistry::Register<InputTrigger>(
         "InputTrigger", {
-                            F::Value<bool>("enableLongClick", [](InputTrigger& t, bool v) { if (v) t.EnableLongClick(); }),
+                            F::Value<bool>("enableLongClick",
+                                           [](InputTrigger& t, bool v) {
+                                             if (v) t.EnableLongClick();
+                                           }),
                             F::Value<bool>("enableLongClickMove",
-                                           [](InputTrigger& t, bool v) { if (v) t.EnableLongClickMove(); }),
+                                           [](InputTrigger& t, bool v) {
+                                             if (v) t.EnableLongClickMove();
+                                           }),
                             F::Value<float>("longClickTime", [](InputTrigger& t, float v) { t.SetLongClickTime(v, false); }),
                         });
   }
@@ -223,28 +244,25 @@ void RegisterUiPageTemplateTypes() {
     using F = engine::FieldsOf<InputTriggerHandler>;
     using H = InputTriggerHandler;
     engine::ComponentRegistry::Register<H>(
-        "InputTriggerHandler",
-        {
-            F::Event("onClick", [](H& h, engine::TemplateEvent e) { h.m_onClick = std::move(e); }),
-            F::Event("onUp", [](H& h, engine::TemplateEvent e) { h.m_onUp = std::move(e); }),
-            F::Event("onDown", [](H& h, engine::TemplateEvent e) { h.m_onDown = std::move(e); }),
-            F::Event("onEnter", [](H& h, engine::TemplateEvent e) { h.m_onEnter = std::move(e); }),
-            F::Event("onExit", [](H& h, engine::TemplateEvent e) { h.m_onExit = std::move(e); }),
-        });
+        "InputTriggerHandler", {
+                                   F::Event("onClick", [](H& h, engine::TemplateEvent e) { h.m_onClick = std::move(e); }),
+                                   F::Event("onUp", [](H& h, engine::TemplateEvent e) { h.m_onUp = std::move(e); }),
+                                   F::Event("onDown", [](H& h, engine::TemplateEvent e) { h.m_onDown = std::move(e); }),
+                                   F::Event("onEnter", [](H& h, engine::TemplateEvent e) { h.m_onEnter = std::move(e); }),
+                                   F::Event("onExit", [](H& h, engine::TemplateEvent e) { h.m_onExit = std::move(e); }),
+                               });
   }
   {
     // A template's binding takes no pointer data; code listeners get it.
     using F = engine::FieldsOf<PointerDragHandler>;
     using D = PointerDragHandler;
     auto field = [](const char* name, engine::Action<engine::PointerEventData&> D::*event) {
-      return F::Event(name, [event](D& d, engine::TemplateEvent e) {
-        (d.*event).Add([e](engine::PointerEventData&) { e.Invoke(); });
-      });
+      return F::Event(
+          name, [event](D& d, engine::TemplateEvent e) { (d.*event).Add([e](engine::PointerEventData&) { e.Invoke(); }); });
     };
-    engine::ComponentRegistry::Register<D>("PointerDragHandler",
-                                           {field("onInitializeDrag", &D::m_onInitializeDrag),
-                                            field("onBegin", &D::m_onBegin), field("onDrag", &D::m_onDrag),
-                                            field("onEnd", &D::m_onEnd)});
+    engine::ComponentRegistry::Register<D>(
+        "PointerDragHandler", {field("onInitializeDrag", &D::m_onInitializeDrag), field("onBegin", &D::m_onBegin),
+                               field("onDrag", &D::m_onDrag), field("onEnd", &D::m_onEnd)});
   }
   {
     std::vector<engine::FieldSpec> fields;

@@ -3,15 +3,15 @@
 // Test helpers: a world with the built-in resources, the page types registered, the cover, page
 // and input managers, the shipped adjunct templates and a Main canvas; buttons pressed by path.
 
-#include "engine/testing/SourceRoot.h"
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include "engine/testing/SourceRoot.h"
 
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
-#include "engine/loop/PlayerLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +25,7 @@
 
 namespace uipages_test {
 
-inline std::filesystem::path ResourceRoot() {
-  return engine::testing::SourceRoot() / "data" / "resources";
-}
+inline std::filesystem::path ResourceRoot() { return engine::testing::SourceRoot() / "data" / "resources"; }
 
 // The page side of a world: the built-in resources, the page types, the cover, page and input
 // managers and a canvas that every given parent type opens under. Tests whose world is made

@@ -52,8 +52,12 @@ void WindowCreatePage::SettingOperationCountFunction(int count, int minCount, in
   };
   AddActionByMatchCase(InputFunc::Click, "Plus", [step] { step(1); });
   AddActionByMatchCase(InputFunc::Click, "Minus", [step] { step(-1); });
-  AddActionByMatchCase(InputFunc::Down, "Plus", [self] { if (self != nullptr) self->m_longPressCounter = 0; });
-  AddActionByMatchCase(InputFunc::Down, "Minus", [self] { if (self != nullptr) self->m_longPressCounter = 0; });
+  AddActionByMatchCase(InputFunc::Down, "Plus", [self] {
+    if (self != nullptr) self->m_longPressCounter = 0;
+  });
+  AddActionByMatchCase(InputFunc::Down, "Minus", [self] {
+    if (self != nullptr) self->m_longPressCounter = 0;
+  });
   AddActionByMatchCase(InputFunc::Pushing, "Plus", [pushing] { pushing(1); });
   AddActionByMatchCase(InputFunc::Pushing, "Minus", [pushing] { pushing(-1); });
   AddActionByMatchCase(InputFunc::Click, "Min", [self, function, minCount] {

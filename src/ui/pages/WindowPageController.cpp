@@ -119,8 +119,9 @@ engine::Ref<WindowPage> WindowPageController::FindPageType(std::type_index pageT
 }
 
 bool WindowPageController::IsOpenStandBy(std::type_index pageType) const {
-  return std::any_of(m_openStandbyPageDataList.begin(), m_openStandbyPageDataList.end(),
-                     [&](const engine::Ref<WindowPage>& p) { return p != nullptr && std::type_index(typeid(*p)) == pageType; });
+  return std::any_of(
+      m_openStandbyPageDataList.begin(), m_openStandbyPageDataList.end(),
+      [&](const engine::Ref<WindowPage>& p) { return p != nullptr && std::type_index(typeid(*p)) == pageType; });
 }
 
 void WindowPageController::AddOpenPageList(const PageFunctionStandbyData& data) {
@@ -228,9 +229,8 @@ void WindowPageController::Action() {
   }
   m_closeFunctionList.clear();
 
-  std::erase_if(m_closingPageList, [](const engine::Ref<WindowPage>& p) {
-    return p == nullptr || !(p->IsClosing() || p->IsStartClosing());
-  });
+  std::erase_if(m_closingPageList,
+                [](const engine::Ref<WindowPage>& p) { return p == nullptr || !(p->IsClosing() || p->IsStartClosing()); });
   bool stepFour = false;
   if (m_closingPageList.empty()) {
     auto front = std::move(m_nextFrontPageList);

@@ -102,7 +102,12 @@ void WindowPageHelp::BuildFrom(const cHelpWindowDataTable& table) {
     m_contents.push_back(copy);
   }
   if (m_carousel != nullptr) {
-    m_carousel->Setup(m_contents, [self] { if (self != nullptr) self->Close(); }, false);
+    m_carousel->Setup(
+        m_contents,
+        [self] {
+          if (self != nullptr) self->Close();
+        },
+        false);
     if (m_defaultIndex > 0 && m_defaultIndex < static_cast<int>(m_contents.size())) {
       m_carousel->SetCurrentIndex(m_defaultIndex);
     }

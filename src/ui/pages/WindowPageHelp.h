@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "masterdata/tables/HelpWindowDataBase.h"
 #include "foundation/widgets/carousel/Carousel.h"
+#include "masterdata/tables/HelpWindowDataBase.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // The help window: one carousel page per help record of a topic, each showing the record's title

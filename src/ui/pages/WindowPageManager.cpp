@@ -68,7 +68,8 @@ engine::Ref<engine::GameObject> WindowPageManager::CreateFromTemplate(const engi
   return chosen;
 }
 
-engine::Ref<engine::GameObject> WindowPageManager::SelectPageByLockFlag(engine::GameObject& loaded, ExtraDefine::Int lockFlag) {
+engine::Ref<engine::GameObject> WindowPageManager::SelectPageByLockFlag(engine::GameObject& loaded,
+                                                                        ExtraDefine::Int lockFlag) {
   const char* name = ExtraDefine::GetDefineData(lockFlag) != 0 ? "Old" : "New";
   if (engine::Transform* child = loaded.transform()->Find(name)) return engine::Ref<engine::GameObject>(child->gameObject());
   auto page = loaded.GetComponentInChildren<WindowPage>(true);
@@ -156,7 +157,8 @@ void WindowPageManager::ChangeHeaderTitle(WindowPage& page, engine::GameObject& 
   if (m_state == eHomeStateData::None) return;
   if (engine::Transform* textChild = obj.transform()->Find("Text")) {
     if (auto label = textChild->gameObject()->GetComponent<engine::Text>()) {
-      const int id = page.HeaderCustomID() != 0 ? page.HeaderCustomID() : cHomeStateDataExpand::GetHomeHeaderTitleId(m_state);
+      const int id =
+          page.HeaderCustomID() != 0 ? page.HeaderCustomID() : cHomeStateDataExpand::GetHomeHeaderTitleId(m_state);
       auto title = UiNeighbourServices::HeaderTitleText()(id);
       if (!title) engine::Debug::LogError("HeaderTextData is not found. id is " + std::to_string(id));
       label->SetText(title.value_or(""));

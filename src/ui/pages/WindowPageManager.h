@@ -10,9 +10,9 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/screen/CanvasCoverManager.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPage.h"
@@ -71,10 +71,10 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
   // Loads the template and hands the created page's T to callBack. Answers whether a load was
   // started or delivered (false when an ignore flag stopped it before loading).
   template <class T>
-  static std::shared_ptr<CoroutineRunner> CreateWindowAsync(const std::string& path, std::function<void(engine::Ref<T>)> callBack,
-                                                            CanvasCoverManager::Type loadingCoverType = CanvasCoverManager::Type::None,
-                                                            bool ignoreIfStateChanged = false, bool ignoreIfExists = false,
-                                                            bool ignoreIfExistsOpen = false, ObjSelector objSelector = nullptr);
+  static std::shared_ptr<CoroutineRunner> CreateWindowAsync(
+      const std::string& path, std::function<void(engine::Ref<T>)> callBack,
+      CanvasCoverManager::Type loadingCoverType = CanvasCoverManager::Type::None, bool ignoreIfStateChanged = false,
+      bool ignoreIfExists = false, bool ignoreIfExistsOpen = false, ObjSelector objSelector = nullptr);
   template <class T>
   static std::shared_ptr<CoroutineRunner> CreateWindowAsyncWithCover(const std::string& path,
                                                                      std::function<void(engine::Ref<T>)> callBack,
@@ -86,7 +86,8 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
                                 ignoreIfStateChanged, ignoreIfExists, ignoreIfExistsOpen, std::move(objSelector));
   }
 
-  void OpenPage(engine::Ref<WindowPage> page, int hierarchy, Adjunct adjunct, ParentType parentType, bool immediately = false);
+  void OpenPage(engine::Ref<WindowPage> page, int hierarchy, Adjunct adjunct, ParentType parentType,
+                bool immediately = false);
   void OpenPage(engine::Ref<WindowPage> page, Adjunct adjunct, ParentType parentType, bool immediately = false) {
     OpenPage(page, -1, adjunct, parentType, immediately);
   }
@@ -108,18 +109,26 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
   void SetAdjunctObjects(std::vector<cAdjunctObjectData> adjuncts) { m_adjunctObjects = std::move(adjuncts); }
 
   template <class T>
-  bool IsOpened() const { return m_windowPageController->IsOpened(typeid(T)); }
+  bool IsOpened() const {
+    return m_windowPageController->IsOpened(typeid(T));
+  }
   template <class T>
-  engine::Ref<T> FindPageType() const { return engine::RefCast<T>(m_windowPageController->FindPageType(typeid(T))); }
+  engine::Ref<T> FindPageType() const {
+    return engine::RefCast<T>(m_windowPageController->FindPageType(typeid(T)));
+  }
   template <class T>
-  bool IsOpenStandBy() const { return m_windowPageController->IsOpenStandBy(typeid(T)); }
+  bool IsOpenStandBy() const {
+    return m_windowPageController->IsOpenStandBy(typeid(T));
+  }
   bool IsAnyOpened() const { return m_windowPageController->IsAnyOpened(); }
   bool IsAnyOpenStandBy() const { return m_windowPageController->IsAnyOpenStandBy(); }
   bool IsPlayingPage() const { return m_windowPageController->IsPlaying(); }
   const WindowPageController& controller() const { return *m_windowPageController; }
 
   engine::Ref<WindowPageObjectData> GetAdjunct(const WindowPage& page, AdjunctBase adjunctType) const;
-  engine::Ref<WindowPageObjectData> GetPanelBack(const WindowPage& page) const { return GetAdjunct(page, AdjunctBase::PanelBack); }
+  engine::Ref<WindowPageObjectData> GetPanelBack(const WindowPage& page) const {
+    return GetAdjunct(page, AdjunctBase::PanelBack);
+  }
 
  protected:
   void ActAwake() override;

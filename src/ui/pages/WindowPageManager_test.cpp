@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pages/UiPagesTestSupport.h"
 #include "engine/core/Time.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/Property.h"
+#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "ui/pages/WindowPopupPage.h"
 #include "ui/pages/WindowPageObjectData.h"
+#include "ui/pages/WindowPopupPage.h"
 
 namespace {
 
@@ -218,8 +218,7 @@ TEST(WindowPageManagerTest, ACachedTemplateIsCreatedInsideTheCallAndItsCoverGoes
   cPageTemplateLoader::Preload(WindowPopupPage::PrefabPath);
   engine::Ref<WindowPopupPage> made;
   WindowPageManager::CreateWindowAsync<WindowPopupPage>(
-      WindowPopupPage::PrefabPath, [&](engine::Ref<WindowPopupPage> p) { made = p; },
-      CanvasCoverManager::Type::LoadingText);
+      WindowPopupPage::PrefabPath, [&](engine::Ref<WindowPopupPage> p) { made = p; }, CanvasCoverManager::Type::LoadingText);
   ASSERT_TRUE(made);
   EXPECT_FALSE(made->gameObject()->activeInHierarchy());  // waits under the stock object
   EXPECT_EQ(w.covers->GetCoverCount(CanvasCoverManager::Type::LoadingText), 1);
@@ -230,14 +229,15 @@ TEST(WindowPageManagerTest, ACachedTemplateIsCreatedInsideTheCallAndItsCoverGoes
 TEST(WindowPageManagerTest, AStateChangeBeforeTheTemplateArrivesCreatesNothing) {
   PageWorld w;
   std::function<void()> fire;
-  UiNeighbourServices::SubscribeStateChangeStart() = [&](std::function<void()> f) -> std::optional<UiNeighbourServices::Unsubscribe> {
+  UiNeighbourServices::SubscribeStateChangeStart() =
+      [&](std::function<void()> f) -> std::optional<UiNeighbourServices::Unsubscribe> {
     fire = f;
     return UiNeighbourServices::Unsubscribe([&] { fire = nullptr; });
   };
   bool called = false;
-  WindowPageManager::CreateWindowAsync<WindowPopupPage>(WindowPopupPage::PrefabPath,
-                                                        [&](engine::Ref<WindowPopupPage>) { called = true; },
-                                                        CanvasCoverManager::Type::None, true);
+  WindowPageManager::CreateWindowAsync<WindowPopupPage>(
+      WindowPopupPage::PrefabPath, [&](engine::Ref<WindowPopupPage>) { called = true; }, CanvasCoverManager::Type::None,
+      true);
   ASSERT_TRUE(fire);
   fire();
   w.world.Step(5);
@@ -248,9 +248,8 @@ TEST(WindowPageManagerTest, AStateChangeBeforeTheTemplateArrivesCreatesNothing) 
 TEST(WindowPageManagerTest, AMissingTemplateCreatesNothingAndLogsThePath) {
   PageWorld w;
   bool called = false;
-  WindowPageManager::CreateWindowAsync<WindowPopupPage>("UI/Common/Nope.prefab",
-                                                        [&](engine::Ref<WindowPopupPage>) { called = true; },
-                                                        CanvasCoverManager::Type::LoadingText);
+  WindowPageManager::CreateWindowAsync<WindowPopupPage>(
+      "UI/Common/Nope.prefab", [&](engine::Ref<WindowPopupPage>) { called = true; }, CanvasCoverManager::Type::LoadingText);
   w.world.Step(5);
   EXPECT_FALSE(called);
   EXPECT_TRUE(w.world.HasLog("UI/Common/Nope.prefab is not found."));

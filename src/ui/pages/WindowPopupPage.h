@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/MessageData.h"
 #include "ui/dialogs/cPopupTextPage.h"
 

@@ -78,8 +78,7 @@ engine::Routine cPageTemplateLoader::Load(std::string path, Callback callback) {
   auto request = engine::Resources::LoadAsync<engine::Template>(ResourcePath(path));
   co_yield nullptr;
   while (request != nullptr && !request->isDone()) co_yield nullptr;
-  std::shared_ptr<const engine::Template> loaded =
-      request != nullptr ? request->GetAssetAs<engine::Template>() : nullptr;
+  std::shared_ptr<const engine::Template> loaded = request != nullptr ? request->GetAssetAs<engine::Template>() : nullptr;
   if (loaded == nullptr) {
     engine::Debug::LogError(path + " is not found.");
   } else {

@@ -44,10 +44,11 @@ TEST(PageTemplateLoaderDownloaded, AnEventsOwnTemplateComesFromTheDownloadedAsse
 
   delivered = false;
   got = nullptr;
-  CoroutineRunner::Run(cPageTemplateLoader::Load("Event/portal_x/missing.prefab", [&](std::shared_ptr<const engine::Template> t) {
-    delivered = true;
-    got = std::move(t);
-  }));
+  CoroutineRunner::Run(
+      cPageTemplateLoader::Load("Event/portal_x/missing.prefab", [&](std::shared_ptr<const engine::Template> t) {
+        delivered = true;
+        got = std::move(t);
+      }));
   for (int i = 0; i < 60 && !delivered; ++i) world.Step(1);
   EXPECT_TRUE(delivered);
   EXPECT_EQ(got, nullptr);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowLongTextViewPage.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 

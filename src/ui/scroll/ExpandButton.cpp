@@ -51,7 +51,8 @@ void ExpandButton::OnPointerClick(engine::PointerEventData& eventData) {
     engine::Debug::LogWarning("PointerUpClick Other button process is working");
     return;
   }
-  if (system != nullptr && system->IsScaling && eventData.pointerId > 0) engine::Debug::LogWarning("Multi Tap is not enable");
+  if (system != nullptr && system->IsScaling && eventData.pointerId > 0)
+    engine::Debug::LogWarning("Multi Tap is not enable");
   ButtonLocked() = true;
   if (system != nullptr && system->Observer() != nullptr) system->Observer()->StartLock();
   try {
@@ -73,7 +74,8 @@ void ExpandButton::ResetTriggers() {
   auto animator = GetComponent<engine::Animator>();
   if (animator == nullptr) return;
   const auto& t = animationTriggers();
-  for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger, &t.disabledTrigger}) {
+  for (const std::string* name :
+       {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger, &t.disabledTrigger}) {
     animator->ResetTrigger(*name);
   }
 }

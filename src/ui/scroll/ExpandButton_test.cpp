@@ -12,11 +12,11 @@
 
 namespace {
 
+using engine::uitest::UiWorld;
 using ExpandComponent::ExpandButton;
 using ExpandComponent::ExpandEventSystem;
 using ExpandComponent::ExpandEventSystemObserver;
 using ExpandComponent::ExpandGrayOutButton;
-using engine::uitest::UiWorld;
 
 struct ButtonWorld {
   engine::testing::World world;
@@ -134,10 +134,12 @@ TEST(ExpandEventSystemObserverTest, AnEventSystemSwitchedOffIsRestoredOnTheNextU
 TEST(ExpandButtonTest, GreyPointsTheTransitionsAtTheDisabledLook) {
   ButtonWorld w;
   auto button = w.MakeButton("A", 0, nullptr);
-  auto grayButton = UiWorld::MakeGraphic("G", w.canvas->transform(), 200, 0, 100, 100)->gameObject()->AddComponent<ExpandGrayOutButton>();
+  auto grayButton =
+      UiWorld::MakeGraphic("G", w.canvas->transform(), 200, 0, 100, 100)->gameObject()->AddComponent<ExpandGrayOutButton>();
   using T = engine::Selectable::AnimationTriggers;
   auto names = [](const T& t) {
-    return std::vector<std::string>{t.normalTrigger, t.highlightedTrigger, t.pressedTrigger, t.selectedTrigger, t.disabledTrigger};
+    return std::vector<std::string>{t.normalTrigger, t.highlightedTrigger, t.pressedTrigger, t.selectedTrigger,
+                                    t.disabledTrigger};
   };
   const std::vector<std::string> grey = {"Disabled", "Disabled", "Disabled", "Disabled", "Disabled"};
   button->SetGrayout(true);

@@ -30,13 +30,14 @@ void ExpandScrollRect::ForwardToParent(engine::PointerEventData& e, void (H::*me
     (static_cast<H&>(*m_parentScrollRect).*method)(e);
     return;
   }
-  cTransformUtl::DoParentEventSystemHandler<H>(*transform(), e, [method](H& handler, engine::PointerEventData& data) {
-    (handler.*method)(data);
-  });
+  cTransformUtl::DoParentEventSystemHandler<H>(
+      *transform(), e, [method](H& handler, engine::PointerEventData& data) { (handler.*method)(data); });
 }
 
 void ExpandScrollRect::OnInitializePotentialDrag(engine::PointerEventData& e) {
-  if (m_isChildScrollRect) ForwardToParent<engine::IInitializePotentialDragHandler>(e, &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
+  if (m_isChildScrollRect)
+    ForwardToParent<engine::IInitializePotentialDragHandler>(
+        e, &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
   engine::ScrollRect::OnInitializePotentialDrag(e);
 }
 

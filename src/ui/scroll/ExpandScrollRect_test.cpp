@@ -66,11 +66,11 @@ TEST(ExpandScrollRectTest, AChildViewHandsDragsAcrossItsAxisToTheOuterViewForThe
     bool innerDrags;
   };
   const std::vector<Case> cases = {
-      {true, true, {20, 3}, true, false},    // mainly across: the outer view scrolls
-      {false, true, {20, 3}, true, false},   // found among the ancestors
-      {true, true, {3, 20}, false, true},    // along its own axis: its own
-      {true, true, {10, 10}, false, true},   // equal deltas never route
-      {true, false, {20, 3}, false, true},   // not a child: an ordinary view
+      {true, true, {20, 3}, true, false},   // mainly across: the outer view scrolls
+      {false, true, {20, 3}, true, false},  // found among the ancestors
+      {true, true, {3, 20}, false, true},   // along its own axis: its own
+      {true, true, {10, 10}, false, true},  // equal deltas never route
+      {true, false, {20, 3}, false, true},  // not a child: an ordinary view
   };
   for (const auto& c : cases) {
     NestedWorld w;

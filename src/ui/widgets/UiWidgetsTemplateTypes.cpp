@@ -42,9 +42,8 @@ void RegisterUiWidgetsTemplateTypes() {
   {
     using T = cSkeletonColorFadeSetter;
     engine::ComponentRegistry::Register<T>(
-        "cSkeletonColorFadeSetter",
-        {Member<T>("trackName", &T::m_trackName), Member<T>("startColor", &T::m_startColor),
-         Member<T>("endColor", &T::m_endColor)});
+        "cSkeletonColorFadeSetter", {Member<T>("trackName", &T::m_trackName), Member<T>("startColor", &T::m_startColor),
+                                     Member<T>("endColor", &T::m_endColor)});
   }
   {
     using T = StandingPicture;
@@ -53,10 +52,9 @@ void RegisterUiWidgetsTemplateTypes() {
         "StandingPicture",
         {Member<T>("sdFadeAnimation", &T::m_sdFadeAnimation), Member<T>("sdFadeColorSetter", &T::m_sdFadeColorSetter),
          Member<T>("characterBasePosObject", &T::m_characterBasePosObject),
-         engine::FieldsOf<T>::Enum<Type>("offsetType",
-                                          {Type::None, Type::Cutin, Type::StandingPicture, Type::Gacha,
-                                           Type::StandingFullPicture},
-                                          [](T& c, Type v) { c.m_offsetType = v; })});
+         engine::FieldsOf<T>::Enum<Type>(
+             "offsetType", {Type::None, Type::Cutin, Type::StandingPicture, Type::Gacha, Type::StandingFullPicture},
+             [](T& c, Type v) { c.m_offsetType = v; })});
   }
   {
     using T = StandingPicturePlacer;
@@ -113,8 +111,8 @@ void RegisterUiWidgetsTemplateTypes() {
   }
   {
     using T = cAcceptedPresentContent;
-    engine::ComponentRegistry::Register<T>(
-        "cAcceptedPresentContent", {Member<T>("PresentName", &T::m_PresentName), Member<T>("Count", &T::m_Count)});
+    engine::ComponentRegistry::Register<T>("cAcceptedPresentContent",
+                                           {Member<T>("PresentName", &T::m_PresentName), Member<T>("Count", &T::m_Count)});
   }
   {
     using T = SubSkillRecipeBannerBase;

@@ -58,12 +58,12 @@ void UnitDetailOpener::OpenOtherUnitDetail(OtherUnit other) {
     engine::Debug::LogError("unit detail: no unit data to show");
     return;
   }
-  const auto pattern = other.pattern == OtherUnit::Pattern::Rental ? DetailWindow::DetailPattern::Rental
-                                                                   : DetailWindow::DetailPattern::View;
+  const auto pattern =
+      other.pattern == OtherUnit::Pattern::Rental ? DetailWindow::DetailPattern::Rental : DetailWindow::DetailPattern::View;
   const bool withBg = other.background.has_value();
-  DetailWindow::Open(std::move(other.unit), ForWindow<DetailWindow>(std::move(other.shift)),
-                     DetailWindow::ShiftHint::UseRaw, nullptr, other.isOrigin, withBg, false, false, false, pattern,
-                     std::move(other.headerCustomId), std::move(other.helpId), std::move(other.background));
+  DetailWindow::Open(std::move(other.unit), ForWindow<DetailWindow>(std::move(other.shift)), DetailWindow::ShiftHint::UseRaw,
+                     nullptr, other.isOrigin, withBg, false, false, false, pattern, std::move(other.headerCustomId),
+                     std::move(other.helpId), std::move(other.background));
 }
 
 void UnitDetailOpener::OpenOtherBomDetail(std::shared_ptr<PlayerData> bom, std::optional<int> headerCustomId,

@@ -33,7 +33,9 @@ struct RecordingOpener : IUnitDetailOpener {
   void OpenUniqueWeaponCreate(int id, const std::string&, int, std::function<void()>) override {
     opened.push_back("create " + std::to_string(id));
   }
-  void OpenUniqueWeaponReinforce(int id, std::function<void()>) override { opened.push_back("reinforce " + std::to_string(id)); }
+  void OpenUniqueWeaponReinforce(int id, std::function<void()>) override {
+    opened.push_back("reinforce " + std::to_string(id));
+  }
   void OpenSubSkillCombine(std::shared_ptr<cIconKeysDataSubSkillRecipe>) override { opened.push_back("combine"); }
 };
 

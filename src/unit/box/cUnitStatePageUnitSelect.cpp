@@ -13,12 +13,12 @@
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/sort/cSortTypeExpand.h"
 #include "ui/filters/SearchContext.h"
+#include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/views/UnitIcon.h"
-#include "masterdata/sort/cSortTypeExpand.h"
 #include "ui/widgets/standing/StandingPicture.h"
 #include "unit/box/IUnitDetailOpener.h"
 
@@ -30,7 +30,9 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (obj != nullptr) obj->SetActive(shown);
 }
 
-std::shared_ptr<cIconKeysDataUnit> AsUnit(const cIconKeysDataPtr& icon) { return std::dynamic_pointer_cast<cIconKeysDataUnit>(icon); }
+std::shared_ptr<cIconKeysDataUnit> AsUnit(const cIconKeysDataPtr& icon) {
+  return std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
+}
 std::shared_ptr<cIconKeysDataSubSkillRecipe> AsRecipe(const cIconKeysDataPtr& icon) {
   return std::dynamic_pointer_cast<cIconKeysDataSubSkillRecipe>(icon);
 }
@@ -39,7 +41,9 @@ std::shared_ptr<PlayerData> UnitOf(const std::shared_ptr<cIconKeysDataUnit>& ico
   return icon != nullptr ? std::dynamic_pointer_cast<PlayerData>(icon->UnitData) : nullptr;
 }
 
-bool IsDefinedTab(int tabId) { return tabId >= static_cast<int>(TabType::None) && tabId <= static_cast<int>(TabType::SubSkillCombine); }
+bool IsDefinedTab(int tabId) {
+  return tabId >= static_cast<int>(TabType::None) && tabId <= static_cast<int>(TabType::SubSkillCombine);
+}
 
 }  // namespace
 
@@ -128,7 +132,8 @@ void cUnitStatePageUnitSelect::SetupGrids() {
   }
   if (m_unitScrollView != nullptr) m_unitScrollView->Setup(eHomeScrollViewType::Normal, units);
   using Contexts = Filter::SearchContextFactory;
-  if (m_bomScrollView != nullptr) m_bomScrollView->Setup(eHomeScrollViewType::Normal, Contexts::CreatePlayerBomSearchContext());
+  if (m_bomScrollView != nullptr)
+    m_bomScrollView->Setup(eHomeScrollViewType::Normal, Contexts::CreatePlayerBomSearchContext());
   if (m_uniqueWeaponScrollView != nullptr) {
     m_uniqueWeaponScrollView->Setup(eHomeScrollViewType::Normal, Contexts::CreateUniqueWeaponSearchContext());
   }
@@ -155,7 +160,8 @@ std::vector<cIconKeysDataPtr> cUnitStatePageUnitSelect::UpdateIconData() {
       for (int cardId : UniqueWeaponDataBase::Instance()->EnumerateCardIds()) {
         if (auto mine = user.GetPossUnitFromCardId(cardId)) {
           if (auto data = GameDataBuilders::CreatePossUnitFromInvId(mine->InvId)) {
-            m_uniqueWeaponIconKeysData.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, data, mine->InvId));
+            m_uniqueWeaponIconKeysData.push_back(
+                std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, data, mine->InvId));
           }
         } else if (auto data = GameDataBuilders::CreatePlayerData(cardId)) {
           m_uniqueWeaponIconKeysData.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, data, ++next));
@@ -303,7 +309,8 @@ void cUnitStatePageUnitSelect::SetSelectedInvId(const cIconKeysDataPtr& icon) {
 
 void cUnitStatePageUnitSelect::SetParamData(const std::shared_ptr<cIconKeysDataUnit>& unit, int resourceId) {
   auto data = UnitOf(unit);
-  if (resourceId == 0 && data == nullptr && unit != nullptr && unit->UnitData != nullptr) resourceId = unit->UnitData->ResourceId();
+  if (resourceId == 0 && data == nullptr && unit != nullptr && unit->UnitData != nullptr)
+    resourceId = unit->UnitData->ResourceId();
   ShowStandingPicture(resourceId != 0 ? resourceId : (data != nullptr ? data->ResourceId() : 0));
   const bool bom = unit != nullptr && m_selectedTab == TabType::Bom;
   const bool weapon = unit != nullptr && m_selectedTab == TabType::UniqueWeapon && m_unlockedUniqueWeapon;
@@ -386,7 +393,8 @@ void cUnitStatePageUnitSelect::LongTabIcon(const cIconKeysDataPtr& icon) {
   if (auto unit = AsUnit(icon)) {
     switch (m_selectedTab) {
       case TabType::UniqueWeapon:
-        if (unit->UnitData == nullptr || SelectedId(m_selectedTab) != std::dynamic_pointer_cast<PlayerData>(unit->UnitData)->UniqueWeaponId()) {
+        if (unit->UnitData == nullptr ||
+            SelectedId(m_selectedTab) != std::dynamic_pointer_cast<PlayerData>(unit->UnitData)->UniqueWeaponId()) {
           DoSelectIcon(icon);
         }
         UniqueWeaponAction(unit);
@@ -431,9 +439,9 @@ void cUnitStatePageUnitSelect::OpenDetailStateWindow() {
   if (opener == nullptr || invId == 0 || invId != m_commandInvId) return;
   m_shownPicture = 0;
   Show(m_standingPicture, false);
-  opener->OpenUnitDetail(invId, Shift(),
-                         IUnitDetailOpener::FollowUp{m_stateCmd->m_key, m_stateCmd->m_equipSlotId,
-                                                     m_stateCmd->m_uniqueWeaponMaterialId});
+  opener->OpenUnitDetail(
+      invId, Shift(),
+      IUnitDetailOpener::FollowUp{m_stateCmd->m_key, m_stateCmd->m_equipSlotId, m_stateCmd->m_uniqueWeaponMaterialId});
 }
 
 void cUnitStatePageUnitSelect::UniqueWeaponAction(const std::shared_ptr<cIconKeysDataUnit>& unit) {
@@ -512,5 +520,6 @@ eSortType cUnitStatePageUnitSelect::MainSortType() const {
 
 void cUnitStatePageUnitSelect::ActStartOpenFunction() {
   cUnitStatePageBase::ActStartOpenFunction();
-  if (TutorialManager::Instance()->IsEndTutorial()) TrackingService::SendEvent("af_team_upbringing_startup", std::nullopt, false);
+  if (TutorialManager::Instance()->IsEndTutorial())
+    TrackingService::SendEvent("af_team_upbringing_startup", std::nullopt, false);
 }

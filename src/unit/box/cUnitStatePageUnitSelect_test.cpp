@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/battle/BomDataTable.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
-#include "unit/box/IUnitDetailOpener.h"
-#include "unit/support/BomStatusView.h"
 #include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/parts/cIconFaceUnit.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "unit/box/IUnitDetailOpener.h"
 #include "unit/box/UnitDetailOpenerTestSupport.h"
+#include "unit/support/BomStatusView.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(UnitBoxTest, ACommandUnitIsSelectedAndItsDetailOpensOnceWithItsDialog) {
   EXPECT_EQ(opener->opened.size(), 1u);
   // A unit no longer owned: the first unit is selected and no detail opens.
   opener->opened.clear();
-  auto gone = Page(std::make_shared<UnitStateCmd>(UnitStateCmd::Key::None, GameDataBuilders::CreatePlayerData(103), -1, true));
+  auto gone =
+      Page(std::make_shared<UnitStateCmd>(UnitStateCmd::Key::None, GameDataBuilders::CreatePlayerData(103), -1, true));
   EXPECT_EQ(gone->SelectedId(Tab::Unit), 3);
   EXPECT_TRUE(opener->opened.empty());
 }
@@ -113,7 +114,8 @@ TEST_F(UnitBoxTest, TheUnitStatusShowsTheChosenUnitOnTheUnitTabOnly) {
   auto page = engine::GameObject::Create("Unit_Select")->AddComponent<cUnitStatePageUnitSelect>();
   page->m_unitStatusRoot = engine::GameObject::Create("UnitStatus");
   page->m_unitStatusView = page->m_unitStatusRoot->AddComponent<cUnitStatusView>();
-  page->m_unitStatusView->m_level = engine::GameObject::Create("Level", page->m_unitStatusRoot->transform())->AddComponent<engine::Text>();
+  page->m_unitStatusView->m_level =
+      engine::GameObject::Create("Level", page->m_unitStatusRoot->transform())->AddComponent<engine::Text>();
   page->Setup(std::make_shared<UnitStateCmd>());
   page->ActivePage();
   auto icons = page->UpdateIconData();
@@ -170,8 +172,9 @@ TEST_F(UnitBoxTest, DrawingAnIconMarksANewFaceOnItsOwnView) {
     view->m_face = engine::GameObject::Create("Face")->AddComponent<cIconFaceUnit>();
     view->m_face->m_new = engine::GameObject::Create("New");
     view->m_face->m_new->SetActive(invId == 3);
-    cell->Hold(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId), invId),
-               engine::Ref<SummonIcon>(view));
+    cell->Hold(
+        std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId), invId),
+        engine::Ref<SummonIcon>(view));
     page->IconDraw(engine::Ref<cIconBase>(cell));
     EXPECT_EQ(view->m_face->m_new->activeSelf(), invId == 9) << invId;  // 9 came with the last list
   }

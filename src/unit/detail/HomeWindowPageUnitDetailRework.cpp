@@ -35,8 +35,8 @@ using Pages = WindowPageManager;
 
 std::shared_ptr<CoroutineRunner> CreateWindow(std::function<void(engine::Ref<Window>)> ready, bool ignoreIfExists,
                                               bool ignoreIfExistsOpen) {
-  return Pages::CreateWindowAsync<Window>(Window::PrefabPath, std::move(ready), CanvasCoverManager::Type::LoadingText,
-                                          true, ignoreIfExists, ignoreIfExistsOpen);
+  return Pages::CreateWindowAsync<Window>(Window::PrefabPath, std::move(ready), CanvasCoverManager::Type::LoadingText, true,
+                                          ignoreIfExists, ignoreIfExistsOpen);
 }
 
 engine::Ref<BaseScene> NowScene() {
@@ -72,9 +72,9 @@ std::shared_ptr<IUnitGrowthScreens> Window::Screens() const { return ServiceLoca
 // ---- Opening ----
 
 std::shared_ptr<CoroutineRunner> Window::Open(int registIndex, ShiftFunction getShiftFunction, Callback callback,
-                                              bool isOrigin, bool isEnableBg, bool ignoreIfExists,
-                                              bool ignoreIfExistsOpen, DetailPattern pattern,
-                                              std::optional<std::string> bgSprite, std::shared_ptr<DeckData> deckData) {
+                                              bool isOrigin, bool isEnableBg, bool ignoreIfExists, bool ignoreIfExistsOpen,
+                                              DetailPattern pattern, std::optional<std::string> bgSprite,
+                                              std::shared_ptr<DeckData> deckData) {
   return CreateWindow(
       [=](engine::Ref<Window> window) {
         if (window == nullptr) return;
@@ -120,15 +120,14 @@ std::shared_ptr<CoroutineRunner> Window::Open(std::shared_ptr<PlayerData> player
       ignoreIfExists, ignoreIfExistsOpen);
 }
 
-std::shared_ptr<CoroutineRunner> Window::OpenMinimum(std::shared_ptr<PlayerData> playerData,
-                                                     ShiftFunction getShiftFunction, bool isShiftCharaId,
-                                                     Callback callback, bool ignoreIfExists, bool ignoreIfExistsOpen,
-                                                     DetailPattern pattern) {
+std::shared_ptr<CoroutineRunner> Window::OpenMinimum(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction,
+                                                     bool isShiftCharaId, Callback callback, bool ignoreIfExists,
+                                                     bool ignoreIfExistsOpen, DetailPattern pattern) {
   return CreateWindow(
       [=](engine::Ref<Window> window) {
         if (window == nullptr) return;
-        window->SetupPictureUnit(playerData, getShiftFunction,
-                                 isShiftCharaId ? ShiftHint::IdIsCardId : ShiftHint::IdIsInvId, false);
+        window->SetupPictureUnit(playerData, getShiftFunction, isShiftCharaId ? ShiftHint::IdIsCardId : ShiftHint::IdIsInvId,
+                                 false);
         window->SetPatter(pattern);
         if (callback) callback(window);
       },
@@ -158,8 +157,8 @@ void Window::SetupOwnedUnit(int invId, ShiftFunction getShiftFunction, std::shar
   UserData::Instance()->HaveSeenFace(eBattleObjectType::Character, invId);
 }
 
-void Window::SetupPictureUnit(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction,
-                              ShiftHint shiftHint, bool isEnableMaxLevel) {
+void Window::SetupPictureUnit(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction, ShiftHint shiftHint,
+                              bool isEnableMaxLevel) {
   const int cardId = playerData != nullptr ? playerData->Id() : 0;
   m_iconType = std::make_shared<cIconKeysDataUnit>(eIconType::PictureUnit, playerData, cardId);
   Initialize(std::move(getShiftFunction), shiftHint, isEnableMaxLevel);
@@ -241,10 +240,10 @@ void Window::ActFinishOpenFunction() {
 
 void Window::OnCloned(const engine::CloneMap& map) {
   WindowCreatePage::OnCloned(map);
-  for (auto* obj : {&m_animation, &m_uiRoot, &m_showButton, &m_hideButton, &m_shiftButtons, &m_unitStandingPicture,
-                    &m_unitStatusDialog, &m_unitSkillDialog, &m_botButtonRoot, &EquipNum, &AwakingNum, &m_SkinChange,
-                    &m_uniqueWeaponNameView, &m_uniqueWeaponNotCreated, &m_uniqueWeaponButton, &m_lvBuffBonusButton,
-                    &m_gachaLatentAwakeningButton}) {
+  for (auto* obj :
+       {&m_animation, &m_uiRoot, &m_showButton, &m_hideButton, &m_shiftButtons, &m_unitStandingPicture, &m_unitStatusDialog,
+        &m_unitSkillDialog, &m_botButtonRoot, &EquipNum, &AwakingNum, &m_SkinChange, &m_uniqueWeaponNameView,
+        &m_uniqueWeaponNotCreated, &m_uniqueWeaponButton, &m_lvBuffBonusButton, &m_gachaLatentAwakeningButton}) {
     *obj = map(*obj);
   }
   m_fastToast = map(m_fastToast);
@@ -316,7 +315,8 @@ void Window::UpdateEquipBadge() {
       const auto equipment = EquipmentManager::Instance();
       for (int slot = 0; slot < 4 && !show; ++slot) {
         if (owned->IsEquippedSlot(slot)) continue;
-        const auto& itemId = static_cast<std::size_t>(slot) < pattern->pattern.size() ? pattern->pattern[slot] : std::nullopt;
+        const auto& itemId =
+            static_cast<std::size_t>(slot) < pattern->pattern.size() ? pattern->pattern[slot] : std::nullopt;
         show = itemId.has_value() && equipment->IsExistEquipment(*itemId);
       }
     }
@@ -484,8 +484,8 @@ void Window::RedrawUpgradeWindow() {
       }
       break;
     case eUpgradeWindow::Awake:
-      screens->SetupAwake(page, m_invId, m_isEnableMaxLevel ? m_basePlayerData->Id() : 0,
-                          m_basePlayerData->MaxAwakingCost(), CreateAwakeDataList());
+      screens->SetupAwake(page, m_invId, m_isEnableMaxLevel ? m_basePlayerData->Id() : 0, m_basePlayerData->MaxAwakingCost(),
+                          CreateAwakeDataList());
       break;
     case eUpgradeWindow::ExSkill: screens->SetupExSkill(page, m_basePlayerData, m_invId); break;
     case eUpgradeWindow::None: break;
@@ -496,10 +496,9 @@ void Window::LevelBuffHelpCheck() {
   if (m_basePlayerData == nullptr || m_detailPattern != DetailPattern::Normal) return;
   if (m_basePlayerData->UnitLvBuffParamDiff().IsZero()) return;
   engine::Ref<Window> self(this);
-  TutorialManager::Instance()->BrowseAfterTutorialHelp("unit_lv_buff_unlock", "AFTER_TUTORIAL_UNIT_LV_BUFF_HELP_ID",
-                                                      [self] {
-                                                        if (self != nullptr) self->LevelBuffHelpCheck();
-                                                      });
+  TutorialManager::Instance()->BrowseAfterTutorialHelp("unit_lv_buff_unlock", "AFTER_TUTORIAL_UNIT_LV_BUFF_HELP_ID", [self] {
+    if (self != nullptr) self->LevelBuffHelpCheck();
+  });
 }
 
 // ---- Growth actions ----
@@ -584,8 +583,7 @@ std::vector<IUnitGrowthScreens::AwakeAbilityData> Window::CreateAwakeDataList() 
   if (card == nullptr) return list;
   const int abilities[5] = {card->awakingAbilityId1, card->awakingAbilityId2, card->awakingAbilityId3,
                             card->awakingAbilityId4, card->awakingAbilityId5};
-  const int costs[5] = {card->awakingCost1, card->awakingCost2, card->awakingCost3, card->awakingCost4,
-                        card->awakingCost5};
+  const int costs[5] = {card->awakingCost1, card->awakingCost2, card->awakingCost3, card->awakingCost4, card->awakingCost5};
   const auto& awakened = m_basePlayerData->GetAwakeAbility();
   for (int i = 0; i < 5; ++i) {
     IUnitGrowthScreens::AwakeAbilityData data;
@@ -620,8 +618,8 @@ void Window::OnLatentAwakeningButton() {
   hooks.toast = [self](const std::string& text) {
     if (self != nullptr) self->PlayToast(text);
   };
-  screens->OpenAwake(m_invId, previewCardId, m_basePlayerData->MaxAwakingCost(), CreateAwakeDataList(),
-                     std::move(hooks), [self](engine::Ref<WindowCreatePage> page) {
+  screens->OpenAwake(m_invId, previewCardId, m_basePlayerData->MaxAwakingCost(), CreateAwakeDataList(), std::move(hooks),
+                     [self](engine::Ref<WindowCreatePage> page) {
                        if (self == nullptr || page == nullptr) return;
                        self->RegisterUpgradeWindow(page, eUpgradeWindow::Awake);
                      });
@@ -649,8 +647,8 @@ void Window::OnAwakeDialogClosed(const std::vector<int>& slots) {
         self->Rebuild();
         if (auto screens = self->Screens()) {
           if (self->CurrentUpgradeWindowKind() == eUpgradeWindow::Awake && self->m_basePlayerData != nullptr) {
-            screens->SetupAwake(self->m_currentUnitUpgradeWindow, self->m_invId, 0,
-                                self->m_basePlayerData->MaxAwakingCost(), self->CreateAwakeDataList());
+            screens->SetupAwake(self->m_currentUnitUpgradeWindow, self->m_invId, 0, self->m_basePlayerData->MaxAwakingCost(),
+                                self->CreateAwakeDataList());
           }
         }
         if (auto fresh = GameDataBuilders::CreatePossUnitFromInvId(self->m_invId, self->m_deckData.get())) {
@@ -673,8 +671,8 @@ void Window::OnAwakeItemUse() {
         self->Rebuild();
         if (self->CurrentUpgradeWindowKind() == eUpgradeWindow::Awake && self->m_basePlayerData != nullptr) {
           if (auto screens = self->Screens()) {
-            screens->SetupAwake(self->m_currentUnitUpgradeWindow, self->m_invId, 0,
-                                self->m_basePlayerData->MaxAwakingCost(), self->CreateAwakeDataList());
+            screens->SetupAwake(self->m_currentUnitUpgradeWindow, self->m_invId, 0, self->m_basePlayerData->MaxAwakingCost(),
+                                self->CreateAwakeDataList());
           }
           self->PlayToast(eMessage::UNIT_GET_AWAKE_POINT);
         }

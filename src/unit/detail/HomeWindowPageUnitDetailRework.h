@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/messages/eMessage.h"
-#include "foundation/sound/eVoiceType.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
@@ -77,26 +77,24 @@ class HomeWindowPageUnitDetailRework : public engine::Cloneable<HomeWindowPageUn
 
   // Static open forms.
   static std::shared_ptr<CoroutineRunner> Open(int registIndex, ShiftFunction getShiftFunction, Callback callback,
-                                               bool isOrigin = false, bool isEnableBg = false,
-                                               bool ignoreIfExists = false, bool ignoreIfExistsOpen = false,
+                                               bool isOrigin = false, bool isEnableBg = false, bool ignoreIfExists = false,
+                                               bool ignoreIfExistsOpen = false,
                                                DetailPattern pattern = DetailPattern::Normal,
                                                std::optional<std::string> bgSprite = std::nullopt,
                                                std::shared_ptr<DeckData> deckData = nullptr);
   static std::shared_ptr<CoroutineRunner> Open(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction,
                                                bool isShiftCharaId, Callback callback, bool isOrigin, bool isEnableBg,
                                                bool ignoreIfExists, bool ignoreIfExistsOpen, bool isEnableMaxLevel,
-                                               DetailPattern pattern,
-                                               std::optional<std::string> bgSprite = std::nullopt);
+                                               DetailPattern pattern, std::optional<std::string> bgSprite = std::nullopt);
   static std::shared_ptr<CoroutineRunner> Open(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction,
                                                ShiftHint shiftHint, Callback callback, bool isOrigin, bool isEnableBg,
                                                bool ignoreIfExists, bool ignoreIfExistsOpen, bool isEnableMaxLevel,
                                                DetailPattern pattern, std::optional<int> headerCustomId,
                                                std::optional<std::string> helpId,
                                                std::optional<std::string> bgSprite = std::nullopt);
-  static std::shared_ptr<CoroutineRunner> OpenMinimum(std::shared_ptr<PlayerData> playerData,
-                                                      ShiftFunction getShiftFunction, bool isShiftCharaId,
-                                                      Callback callback, bool ignoreIfExists, bool ignoreIfExistsOpen,
-                                                      DetailPattern pattern);
+  static std::shared_ptr<CoroutineRunner> OpenMinimum(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction,
+                                                      bool isShiftCharaId, Callback callback, bool ignoreIfExists,
+                                                      bool ignoreIfExistsOpen, DetailPattern pattern);
 
   // The unit-detail layer goes over the current scene's top unit-detail canvas.
   static void SetUnitDetailParent();

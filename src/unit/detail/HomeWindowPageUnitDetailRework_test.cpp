@@ -133,8 +133,8 @@ class UnitDetailWindowTest : public ::testing::Test {
   // The shipped window, opened on an owned unit in the given pattern.
   engine::Ref<Window> OpenOwned(int invId, Pattern pattern = Pattern::Normal, Window::ShiftFunction shift = nullptr) {
     engine::Ref<Window> opened;
-    Window::Open(invId, std::move(shift), [&](engine::Ref<Window> w) { opened = w; }, false, false, false, false,
-                 pattern);
+    Window::Open(
+        invId, std::move(shift), [&](engine::Ref<Window> w) { opened = w; }, false, false, false, false, pattern);
     world().StepUntil([&] { return opened != nullptr; }, 60);
     world().Step(5);
     return opened;
@@ -142,16 +142,16 @@ class UnitDetailWindowTest : public ::testing::Test {
   // The shipped window on a card's data, as story and lottery screens open it.
   engine::Ref<Window> OpenCard(int cardId, Pattern pattern) {
     engine::Ref<Window> opened;
-    Window::Open(GameDataBuilders::CreatePlayerData(cardId), nullptr, true,
-                 [&](engine::Ref<Window> w) { opened = w; }, false, false, false, false, false, pattern);
+    Window::Open(
+        GameDataBuilders::CreatePlayerData(cardId), nullptr, true, [&](engine::Ref<Window> w) { opened = w; }, false, false,
+        false, false, false, pattern);
     world().StepUntil([&] { return opened != nullptr; }, 60);
     world().Step(5);
     return opened;
   }
   static std::string Toast(const engine::Ref<Window>& w) {
-    return w != nullptr && w->m_fastToast != nullptr && w->m_fastToast->m_text != nullptr
-               ? w->m_fastToast->m_text->text()
-               : "(no toast)";
+    return w != nullptr && w->m_fastToast != nullptr && w->m_fastToast->m_text != nullptr ? w->m_fastToast->m_text->text()
+                                                                                          : "(no toast)";
   }
   static void MakeGrowthTarget(int cardId) {
     auto events = std::make_shared<cEventDataTable>();
@@ -382,7 +382,8 @@ TEST_F(UnitDetailWindowTest, TheOpenerShowsAnotherPlayersUnitFromItsOwnDataReadO
   IUnitDetailOpener::OtherUnit other;
   other.unit = GameDataBuilders::CreatePlayerData(&lent, true);
   UnitBasisData next(account_test::Unit(12, 103));
-  auto nextIcon = std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, GameDataBuilders::CreatePlayerData(&next, true), 103);
+  auto nextIcon =
+      std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, GameDataBuilders::CreatePlayerData(&next, true), 103);
   other.shift = [nextIcon](const cIconKeysDataPtr&, int) { return nextIcon; };
   UnitDetailOpener().OpenOtherUnitDetail(std::move(other));
   world().Step(60);

@@ -92,8 +92,8 @@ class IUnitGrowthScreens {
   virtual void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit, int invId) = 0;
 
   // Dialogs the window opens without tracking them.
-  virtual void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current,
-                                 std::shared_ptr<DeckData> deck, std::function<void(int changedInvId)> changed) = 0;
+  virtual void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current, std::shared_ptr<DeckData> deck,
+                                 std::function<void(int changedInvId)> changed) = 0;
   virtual void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, eUniqueWeaponViewType viewType, int invId,
                                     UniqueWeaponHooks hooks) = 0;
   virtual void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) = 0;

@@ -3,9 +3,9 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
+#include "engine/core/Object.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
-#include "engine/core/Object.h"
 #include "story/pages/StandingFullPicturePage.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -67,8 +67,8 @@ void NpcDetail::Setup(std::shared_ptr<PlayerData> playerData) {
   if (m_standingPictureButton == nullptr) return;
   bool standView = false;
   if (const auto manager = pav::database::DataBaseManager::Instance()) {
-    const auto table = manager->LoadFromCache<NpcStatusViewDataTable>(
-        pav::database::DataBaseManager::FILE_NAME_NPC_STATUS_VIEW_TABLE);
+    const auto table =
+        manager->LoadFromCache<NpcStatusViewDataTable>(pav::database::DataBaseManager::FILE_NAME_NPC_STATUS_VIEW_TABLE);
     const NpcStatusViewData* row = table != nullptr ? table->GetData(m_playerData->Id()) : nullptr;
     standView = row != nullptr && row->stand_view;
   }

@@ -39,8 +39,7 @@ class NpcDetail : public engine::Cloneable<NpcDetail, WindowCreatePage> {
 
   static std::shared_ptr<CoroutineRunner> Open(const cTokenData& tokenData, Callback callback, int sortingOrder,
                                                ParentType parentType);
-  static std::shared_ptr<CoroutineRunner> Open(int unitCardId, Callback callback, int sortingOrder,
-                                               ParentType parentType);
+  static std::shared_ptr<CoroutineRunner> Open(int unitCardId, Callback callback, int sortingOrder, ParentType parentType);
   // Below 1400 the order is kept; from 1400 on the window sits 50 above it.
   static int CanvasOrderOf(int sortingOrder) {
     return sortingOrder < RaisedOrderFrom ? sortingOrder : sortingOrder + RaisedOrderStep;

@@ -12,14 +12,14 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "masterdata/messages/cMessageDataTable.h"
+#include "story/pages/StandingFullPicturePage.h"
+#include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/cPresentAcceptPage.h"
-#include "story/pages/StandingFullPicturePage.h"
-#include "story/pages/StoryPageTemplateTypes.h"
 
 namespace {
 
@@ -137,14 +137,16 @@ class NpcDetailPageTest : public ::testing::Test {
 
 TEST_F(NpcDetailPageTest, TheShippedTemplateOpensWithItsNumbersAndCanvasOrder) {
   engine::Ref<NpcDetail> opened;
-  NpcDetail::Open(101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
+  NpcDetail::Open(
+      101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
   ASSERT_TRUE(tables.w.world.StepUntil([&] { return opened != nullptr; }, 60));
   EXPECT_EQ(opened->m_canvasOrderController->sortingOrder(), 1450);
   EXPECT_TRUE(opened->m_standingPictureButton->activeSelf());
   EXPECT_EQ(opened->m_paramView->m_hp->text(), std::to_string(opened->ShownData()->Life()));
 
   bool called = false;  // a card without data opens nothing
-  NpcDetail::Open(999, [&](engine::Ref<NpcDetail>) { called = true; }, 1400, NpcDetail::ParentType::TopPopup);
+  NpcDetail::Open(
+      999, [&](engine::Ref<NpcDetail>) { called = true; }, 1400, NpcDetail::ParentType::TopPopup);
   tables.w.world.Step(20);
   EXPECT_FALSE(called);
 }
@@ -152,7 +154,8 @@ TEST_F(NpcDetailPageTest, TheShippedTemplateOpensWithItsNumbersAndCanvasOrder) {
 // The standing-picture button opens the character's full picture above the window.
 TEST_F(NpcDetailPageTest, TheStandingPictureButtonOpensTheFullPictureAboveTheWindow) {
   engine::Ref<NpcDetail> opened;
-  NpcDetail::Open(101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
+  NpcDetail::Open(
+      101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
   ASSERT_TRUE(tables.w.world.StepUntil([&] { return opened != nullptr; }, 60));
   tables.w.world.Step(10);
   ASSERT_TRUE(uipages_test::PageWorld::Press(*opened, "StandingPictureButton"));

@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "account/battle/PlayerData.h"
+#include "account/units/UnitBasisData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/WindowPageManager.h"
-#include "account/battle/PlayerData.h"
 #include "ui/widgets/standing/StandingPicture.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/dressup/WindowMenuDressUp.h"
@@ -18,7 +19,6 @@
 #include "unit/status/cUnitLvBuffBonusPopup.h"
 #include "unit/status/cUnitSkillDialog.h"
 #include "unit/status/cUnitStatusView.h"
-#include "account/units/UnitBasisData.h"
 #include "unit/weapon/UniqueWeaponCreatePopup.h"
 #include "unit/weapon/UniqueWeaponCreateView.h"
 
@@ -63,15 +63,16 @@ void UnitDetailGrowthScreens::ShowSkills(HomeWindowPageUnitDetailRework& window,
 }
 
 void UnitDetailGrowthScreens::RestrictUnitCustomSetting(HomeWindowPageUnitDetailRework& window, bool permitted) {
-  if (auto view = ViewOn<cUnitSkillDialog>(window.m_unitSkillDialog, "skill view")) view->RestrictionUnitCustomSetting(permitted);
+  if (auto view = ViewOn<cUnitSkillDialog>(window.m_unitSkillDialog, "skill view"))
+    view->RestrictionUnitCustomSetting(permitted);
 }
 
 void UnitDetailGrowthScreens::ShowStatus(HomeWindowPageUnitDetailRework& window, const std::shared_ptr<PlayerData>& unit) {
   if (auto view = ViewOn<cUnitStatusView>(window.m_unitStatusDialog, "status view")) view->Setup(unit.get());
 }
 
-void UnitDetailGrowthScreens::OpenLevelUp(int iconId, std::shared_ptr<PlayerData> unit, std::shared_ptr<DeckData> deck,
-                                          int, LevelUpHooks hooks, Created created) {
+void UnitDetailGrowthScreens::OpenLevelUp(int iconId, std::shared_ptr<PlayerData> unit, std::shared_ptr<DeckData> deck, int,
+                                          LevelUpHooks hooks, Created created) {
   UnitGrowthScreens::LevelUpCallbacks callbacks;
   callbacks.complete = std::move(hooks.completed);
   callbacks.voice = std::move(hooks.voice);
@@ -87,7 +88,8 @@ void UnitDetailGrowthScreens::OpenLevelUp(int iconId, std::shared_ptr<PlayerData
 
 void UnitDetailGrowthScreens::SetupLevelUp(engine::Ref<WindowCreatePage> page, int iconId, std::shared_ptr<PlayerData> unit,
                                            std::shared_ptr<DeckData> deck, int order) {
-  if (auto* popup = dynamic_cast<cPopupUnitLevelUp*>(page.get())) popup->Setup(iconId, std::move(unit), std::move(deck), order);
+  if (auto* popup = dynamic_cast<cPopupUnitLevelUp*>(page.get()))
+    popup->Setup(iconId, std::move(unit), std::move(deck), order);
 }
 
 void UnitDetailGrowthScreens::OpenAwake(int invId, int previewCardId, int maxAwakingCost, std::vector<AwakeAbilityData> data,

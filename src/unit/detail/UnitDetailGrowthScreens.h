@@ -15,14 +15,14 @@ class UnitDetailGrowthScreens : public IUnitGrowthScreens {
                    LevelUpHooks hooks, Created created) override;
   void SetupLevelUp(engine::Ref<WindowCreatePage> page, int iconId, std::shared_ptr<PlayerData> unit,
                     std::shared_ptr<DeckData> deck, int order) override;
-  void OpenAwake(int invId, int previewCardId, int maxAwakingCost, std::vector<AwakeAbilityData> data,
-                 AwakeHooks hooks, Created created) override;
+  void OpenAwake(int invId, int previewCardId, int maxAwakingCost, std::vector<AwakeAbilityData> data, AwakeHooks hooks,
+                 Created created) override;
   void SetupAwake(engine::Ref<WindowCreatePage> page, int invId, int previewCardId, int maxAwakingCost,
                   std::vector<AwakeAbilityData> data) override;
   void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit, int invId) override;
   void OpenLvBuffBonus(std::shared_ptr<PlayerData> unit, int order) override;
-  void DrawStandingPicture(HomeWindowPageUnitDetailRework& window, const std::shared_ptr<PlayerData>& unit,
-                           bool isOrigin, int order) override;
+  void DrawStandingPicture(HomeWindowPageUnitDetailRework& window, const std::shared_ptr<PlayerData>& unit, bool isOrigin,
+                           int order) override;
   void DestroyStandingPicture(HomeWindowPageUnitDetailRework& window) override;
   void OpenEquip(int iconId, int order, int slot, EquipHooks hooks, Created created) override;
   void SetupEquip(engine::Ref<WindowCreatePage> page, int iconId, int order, int slot) override;

@@ -25,9 +25,9 @@
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/cUnitClassChange.h"
-#include "unit/detail/UnitDetailGrowthScreens.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ class UnitDetailRequestsTest : public ::testing::Test {
     pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword));
     pav::api::TransportSettings settings;
     settings.apiBaseUrl = "https://game.example.com";
-    client = std::make_shared<pav::api::PavServerRequestService>(sender, settings,
-                                                                 std::make_shared<engine::di::MessageBus>());
+    client =
+        std::make_shared<pav::api::PavServerRequestService>(sender, settings, std::make_shared<engine::di::MessageBus>());
     auto manager = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager->SetClient(client);
     manager->SetURL("https://game.example.com/");

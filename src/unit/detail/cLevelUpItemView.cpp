@@ -16,7 +16,8 @@ void cLevelUpItemView::SetUseNum(int64_t value) {
 
 void cLevelUpItemView::Setup(std::shared_ptr<UnitCommonDataManager::MaterialData> materialData, int64_t possNum,
                              const PlayerData* playerData) {
-  m_materialData = materialData != nullptr ? std::move(materialData) : std::make_shared<UnitCommonDataManager::MaterialData>();
+  m_materialData =
+      materialData != nullptr ? std::move(materialData) : std::make_shared<UnitCommonDataManager::MaterialData>();
   m_possNum = possNum;
   SetUseNum(m_materialData->Num);
   if (cIcon != nullptr && m_materialData->Item != nullptr) cIcon->Setup(m_materialData->Item);

@@ -50,13 +50,13 @@ TEST_F(LevelUpRowTest, MaximumAddsTheCeilingOfTheMissingExperienceCappedAtWhatIs
     int64_t chosenAfter;
   };
   const Case cases[] = {
-      {250, 100, 10, 0, 3},   // 2.5 items rounds up
-      {250, 100, 2, 0, 2},    // only two held
-      {250, 100, 5, 4, 5},    // adds to what is already chosen, capped
-      {200, 100, 10, 0, 2},   // an exact quotient adds no extra item
-      {0, 100, 10, 0, 1},     // nothing missing still adds one
-      {-40, 100, 10, 1, 2},   // nor does a negative answer take any away
-      {250, 0, 10, 0, 1},     // an item worth nothing adds one instead of dividing by zero
+      {250, 100, 10, 0, 3},     // 2.5 items rounds up
+      {250, 100, 2, 0, 2},      // only two held
+      {250, 100, 5, 4, 5},      // adds to what is already chosen, capped
+      {200, 100, 10, 0, 2},     // an exact quotient adds no extra item
+      {0, 100, 10, 0, 1},       // nothing missing still adds one
+      {-40, 100, 10, 1, 2},     // nor does a negative answer take any away
+      {250, 0, 10, 0, 1},       // an item worth nothing adds one instead of dividing by zero
       {INT64_MAX, 1, 7, 0, 7},  // a huge quotient is capped, not converted out of range
   };
   for (const Case& c : cases) {

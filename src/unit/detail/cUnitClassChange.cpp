@@ -107,7 +107,10 @@ void cUnitClassChange::SendClassChange(int unitInvId, std::function<void()> onSu
     return;
   }
   const auto sent = manager->ClassChange(
-      unitInvId, [onSuccess](std::shared_ptr<ServerData::ClassChangeResponseData>) { if (onSuccess) onSuccess(); },
+      unitInvId,
+      [onSuccess](std::shared_ptr<ServerData::ClassChangeResponseData>) {
+        if (onSuccess) onSuccess();
+      },
       [onError](std::exception_ptr) {
         if (onError) onError();
       });

@@ -79,8 +79,7 @@ TEST_F(ClassChangeTest, TheCostRowGoesByRarityAndTheNextRank) {
     int amount;
     bool covered;
   };
-  const Case cases[] = {
-      {10, 500, 0, 500, true}, {10, 499, 99, 500, false}, {11, 0, 3, 3, true}, {11, 99999, 2, 3, false}};
+  const Case cases[] = {{10, 500, 0, 500, true}, {10, 499, 99, 500, false}, {11, 0, 3, 3, true}, {11, 99999, 2, 3, false}};
   for (const Case& c : cases) {
     Hold(c.gold, c.unitPoints);
     auto dialog = Dialog(c.invId);

@@ -100,5 +100,6 @@ void EquipDialogSteps::OnEquipAll(const Icons& icons, int invId, const UnitBasis
     slots.push_back(icon->SlotIndex());
     equips.push_back(icon->EquipIconData());
   }
-  if (hooks.openEquipPopup) hooks.openEquipPopup(invId, std::move(slots), std::move(equips), EquipPopupOrder, hooks.completed);
+  if (hooks.openEquipPopup)
+    hooks.openEquipPopup(invId, std::move(slots), std::move(equips), EquipPopupOrder, hooks.completed);
 }

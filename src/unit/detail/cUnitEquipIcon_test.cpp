@@ -36,8 +36,8 @@ class EquipSlotsTest : public ::testing::Test {
       icon->m_canEquipImage = engine::GameObject::Create("CanEquip");
       auto data = EquipmentManager::Instance()->CreateData(21 + slot);
       ASSERT_TRUE(data.has_value());
-      icon->Setup(slot, std::make_shared<cIconKeysDataEquip>(eIconType::ViewerEquip,
-                                                             std::make_shared<EquipmentData>(*data)));
+      icon->Setup(slot,
+                  std::make_shared<cIconKeysDataEquip>(eIconType::ViewerEquip, std::make_shared<EquipmentData>(*data)));
       icons[slot] = icon;
     }
     owned.Equipments.resize(4);

@@ -24,8 +24,8 @@ void cUnitEquipParamsView::Setup(const EquipmentData& equipData) {
 }
 
 void cUnitEquipParamsView::OnCloned(const engine::CloneMap& map) {
-  for (auto* view : {&m_hpText, &m_attackText, &m_defenseText, &m_resistText, &m_rangeText, &m_attackSpeedText,
-                     &m_attackIntervalText}) {
+  for (auto* view :
+       {&m_hpText, &m_attackText, &m_defenseText, &m_resistText, &m_rangeText, &m_attackSpeedText, &m_attackIntervalText}) {
     *view = map(*view);
   }
 }

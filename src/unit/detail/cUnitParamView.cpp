@@ -52,7 +52,9 @@ std::optional<engine::RoutineHandle> cUnitParamView::Setup(std::shared_ptr<Playe
   if (m_classDesc != nullptr) m_classDesc->SetText(unit.JobText());
   if (m_tribeName != nullptr) m_tribeName->SetText(unit.Nickname());
   if (m_atkType != nullptr) {
-    m_atkType->SetText(cMessageExpand::GetMessage(eMessage::UNIT_ATTACK_TYPE_TITLE, {cDamageCalcTypeExpand::GetHitTypeText(unit.HitType())}).message());
+    m_atkType->SetText(
+        cMessageExpand::GetMessage(eMessage::UNIT_ATTACK_TYPE_TITLE, {cDamageCalcTypeExpand::GetHitTypeText(unit.HitType())})
+            .message());
   }
 
   if (unit.IsLevelMax()) {
@@ -64,7 +66,8 @@ std::optional<engine::RoutineHandle> cUnitParamView::Setup(std::shared_ptr<Playe
       m_nextLevel->gameObject()->SetActive(true);
       m_nextLevel->SetText(std::to_string(unit.NextLevelExp()));
     }
-    if (m_nextLevelTitle != nullptr) m_nextLevelTitle->SetText(cMessageExpand::GetMessage(eMessage::UNIT_NEXT_TEXT).message());
+    if (m_nextLevelTitle != nullptr)
+      m_nextLevelTitle->SetText(cMessageExpand::GetMessage(eMessage::UNIT_NEXT_TEXT).message());
     if (m_maxLevelBeforeText != nullptr) m_maxLevelBeforeText->SetActive(false);
   }
   if (m_level != nullptr) {
@@ -97,7 +100,8 @@ std::optional<engine::RoutineHandle> cUnitParamView::Setup(std::shared_ptr<Playe
   return loading;
 }
 
-engine::RoutineHandle cUnitParamView::LoadAtTheEndOfDrawPlayer(int unitIndex, engine::Ref<engine::Transform> unitObjectParent,
+engine::RoutineHandle cUnitParamView::LoadAtTheEndOfDrawPlayer(int unitIndex,
+                                                               engine::Ref<engine::Transform> unitObjectParent,
                                                                int orderInLayer) {
   // The previous figure goes before the next one loads.
   for (int i = unitObjectParent->childCount(); i > 0; --i) {
@@ -125,9 +129,10 @@ void cUnitParamView::OnCloned(const engine::CloneMap& map) {
   m_rarity = map(m_rarity);
   m_summonType = map(m_summonType);
   m_attrIcon = map(m_attrIcon);
-  for (auto* label : {&m_unitName, &m_unitDesc, &m_className, &m_classDesc, &m_tribeName, &m_atkType, &m_nextLevel,
-                      &m_nextLevelTitle, &m_level, &m_evolRank, &m_blockNum, &m_range, &m_regist, &m_hp, &m_atk,
-                      &m_def, &m_agility, &m_rigidity, &m_targetNum, &m_cost, &m_activeTime}) {
+  for (auto* label :
+       {&m_unitName, &m_unitDesc, &m_className, &m_classDesc, &m_tribeName, &m_atkType, &m_nextLevel, &m_nextLevelTitle,
+        &m_level,    &m_evolRank, &m_blockNum,  &m_range,     &m_regist,    &m_hp,      &m_atk,       &m_def,
+        &m_agility,  &m_rigidity, &m_targetNum, &m_cost,      &m_activeTime}) {
     *label = map(*label);
   }
   m_expBar = map(m_expBar);

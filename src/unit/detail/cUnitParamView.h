@@ -4,14 +4,14 @@
 
 #include <optional>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Color.h"
-#include "engine/timeline/PlayableDirector.h"
 #include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
 
 class PlayerData;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "masterdata/messages/cMessageDataTable.h"
-#include "account/battle/GameDataBuilders.h"
 #include "unit/detail/cUnitLevelUpParamsView.h"
 
 namespace {

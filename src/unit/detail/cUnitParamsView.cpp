@@ -20,8 +20,8 @@ UnitParamValues cUnitParamsView::ValuesOf(const PlayerData& playerData) {
 
 void cUnitParamsView::Setup(const PlayerData* playerData) {
   if (playerData == nullptr) {
-    for (const auto* label : {&m_hp, &m_blockNum, &m_atk, &m_range, &m_def, &m_attackSpeed, &m_resist, &m_cost,
-                              &m_critical, &m_criticalRate}) {
+    for (const auto* label :
+         {&m_hp, &m_blockNum, &m_atk, &m_range, &m_def, &m_attackSpeed, &m_resist, &m_cost, &m_critical, &m_criticalRate}) {
       if (*label != nullptr) (*label)->SetText(NULL_TEXT);
     }
     return;
@@ -54,8 +54,8 @@ void cUnitParamsView::Setup(const UnitParamValues& paramValues, bool isDiffValue
 }
 
 void cUnitParamsView::OnCloned(const engine::CloneMap& map) {
-  for (auto* label : {&m_hp, &m_blockNum, &m_atk, &m_range, &m_def, &m_attackSpeed, &m_resist, &m_cost, &m_critical,
-                      &m_criticalRate}) {
+  for (auto* label :
+       {&m_hp, &m_blockNum, &m_atk, &m_range, &m_def, &m_attackSpeed, &m_resist, &m_cost, &m_critical, &m_criticalRate}) {
     *label = map(*label);
   }
 }
@@ -71,8 +71,7 @@ void WriteAfter(const engine::Ref<engine::Text>& label, const engine::Ref<engine
 
 }  // namespace
 
-void cUnitEquipStatusListView::Setup(int unitInvId, const std::vector<std::shared_ptr<cIconKeysDataEquip>>& equipData,
-                                     int) {
+void cUnitEquipStatusListView::Setup(int unitInvId, const std::vector<std::shared_ptr<cIconKeysDataEquip>>& equipData, int) {
   if (unitInvId == -1) return;
   const auto owned = UserData::Instance()->GetPossUnitFromInvId(unitInvId);
   const auto unit = owned != nullptr ? GameDataBuilders::CreatePlayerData(owned.get(), false) : nullptr;
@@ -103,12 +102,12 @@ void cUnitEquipStatusListView::Setup(int unitInvId, const std::vector<std::share
 
 void cUnitEquipStatusListView::OnCloned(const engine::CloneMap& map) {
   cUnitParamsView::OnCloned(map);
-  for (auto* label : {&m_hpAfter, &m_atkAfter, &m_defAfter, &m_resistAfter, &m_blockNumAfter, &m_rangeAfter,
-                      &m_agilityAfter, &m_costAfter}) {
+  for (auto* label : {&m_hpAfter, &m_atkAfter, &m_defAfter, &m_resistAfter, &m_blockNumAfter, &m_rangeAfter, &m_agilityAfter,
+                      &m_costAfter}) {
     *label = map(*label);
   }
-  for (auto* content : {&m_hpContent, &m_atkContent, &m_defContent, &m_resistContent, &m_blockNumContent,
-                        &m_rangeContent, &m_agilityContent, &m_costContent}) {
+  for (auto* content : {&m_hpContent, &m_atkContent, &m_defContent, &m_resistContent, &m_blockNumContent, &m_rangeContent,
+                        &m_agilityContent, &m_costContent}) {
     *content = map(*content);
   }
 }

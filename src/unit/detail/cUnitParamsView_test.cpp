@@ -67,8 +67,7 @@ TEST_F(ParamsViewTest, OnlyRisingRowsShowAndBlockAndCostNeverDo) {
   view->m_rangeAfter = Label("rangeAfter");
   view->m_blockNumAfter = Label("blockAfter");
   for (auto* content : {&view->m_hpContent, &view->m_atkContent, &view->m_defContent, &view->m_resistContent,
-                        &view->m_blockNumContent, &view->m_rangeContent, &view->m_agilityContent,
-                        &view->m_costContent}) {
+                        &view->m_blockNumContent, &view->m_rangeContent, &view->m_agilityContent, &view->m_costContent}) {
     *content = engine::GameObject::Create("Row");
     (*content)->SetActive(true);
   }

@@ -123,7 +123,8 @@ void WindowMenuDressUp::Select(const std::string& tag) {
   engine::Ref<WindowMenuDressUp> self(this);
   WindowPageManager::CreateWindowAsync<WindowChangeSkinPopup>(
       SkinPopupPath,
-      [self, text, id, owned, otherSkin, product = product != nullptr, productTab](engine::Ref<WindowChangeSkinPopup> popup) {
+      [self, text, id, owned, otherSkin, product = product != nullptr,
+       productTab](engine::Ref<WindowChangeSkinPopup> popup) {
         if (popup == nullptr) return;
         if (id != 0 && !owned && product) {
           popup->Setup(text, true, false, [self, productTab] {

@@ -59,9 +59,12 @@ class DressUpTest : public access_test::EndpointFixture {
     w.pages.pages->SetPageParent(WindowPageManager::ParentType::TopPopup, w.pages.main->transform());
     ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
     auto skins = std::make_shared<cUnitSkinTable>();
-    skins->table = {SkinRow(1001, 0, 1001, "own look"),       SkinRow(1001, 2, 51002, "summer"),
-                    SkinRow(1002, 2, 52002, "other card"),    SkinRow(1001, 3, 51003, "winter"),
-                    SkinRow(1001, 4, 51004, "gala"),          SkinRow(1001, 5, 51005, "old"),
+    skins->table = {SkinRow(1001, 0, 1001, "own look"),
+                    SkinRow(1001, 2, 51002, "summer"),
+                    SkinRow(1002, 2, 52002, "other card"),
+                    SkinRow(1001, 3, 51003, "winter"),
+                    SkinRow(1001, 4, 51004, "gala"),
+                    SkinRow(1001, 5, 51005, "old"),
                     SkinRow(1001, 6, 51006, "later", "2024/06/01 00:00:00")};
     GameDataFactory::Instance()->UnitSkinTable = skins;
     auto shops = std::make_shared<cShopDataTable>();

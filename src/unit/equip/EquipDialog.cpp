@@ -6,21 +6,21 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/states/units/PlayerGrowthCheck.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/UICanvasType.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
-#include "foundation/screen/UICanvasType.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/detail/cUnitClassChange.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
 #include "unit/weapon/QuestPopupBase.h"
-#include "unit/detail/cUnitClassChange.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ engine::Ref<cUnitEquipIcon> EquipDialog::MakeIcon(int slot) {
                                 : nullptr;
   engine::Ref<cUnitEquipIcon> icon;
   if (m_unitEquipIcon != nullptr) {
-    icon = engine::Instantiate(m_unitEquipIcon, root != nullptr ? root : m_unitEquipIcon->gameObject()->transform()->parent());
+    icon =
+        engine::Instantiate(m_unitEquipIcon, root != nullptr ? root : m_unitEquipIcon->gameObject()->transform()->parent());
   } else {
     // A template without an icon still keeps the slots' states and taps.
     icon = engine::GameObject::Create("EquipIcon" + std::to_string(slot), root != nullptr ? root : gameObject()->transform())
@@ -225,14 +226,15 @@ void EquipDialog::OnClassChangeButton() {
     return;
   }
   engine::Ref<EquipDialog> self(this);
-  WindowPageManager::CreateWindowAsync<cUnitClassChange>(cUnitClassChange::PrefabPath, [self](engine::Ref<cUnitClassChange> popup) {
-    if (popup == nullptr || self == nullptr) return;
-    popup->Setup(self->m_unitInvId, ClassChangePopupOrder);
-    popup->CompleteClassChangeEvent = [self] {
-      if (self != nullptr) self->ActionUnitClassChange();
-    };
-    OpenUnderUnitDetail(popup);
-  });
+  WindowPageManager::CreateWindowAsync<cUnitClassChange>(cUnitClassChange::PrefabPath,
+                                                         [self](engine::Ref<cUnitClassChange> popup) {
+                                                           if (popup == nullptr || self == nullptr) return;
+                                                           popup->Setup(self->m_unitInvId, ClassChangePopupOrder);
+                                                           popup->CompleteClassChangeEvent = [self] {
+                                                             if (self != nullptr) self->ActionUnitClassChange();
+                                                           };
+                                                           OpenUnderUnitDetail(popup);
+                                                         });
 }
 
 void EquipDialog::PlayNotClassChangeToast() {
@@ -281,7 +283,8 @@ void EquipDialog::OpenEquipPopup(int unitInvId, const std::vector<int>& slots, c
         if (auto changer = SceneChanger::Instance()) {
           if (auto scene = changer->GetNowScene()) {
             if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail)) {
-              if (auto pages = WindowPageManager::Instance()) pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
+              if (auto pages = WindowPageManager::Instance())
+                pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
             }
           }
         }
@@ -297,7 +300,8 @@ void EquipDialog::CompleteEquipAction() {
 void EquipDialog::PlayToast(eMessage key) { PlayToast(cMessageExpand::GetMessage(key)); }
 
 void EquipDialog::PlayToast(const MessageData& messageData) {
-  const MessageData shown = messageData.IsEnable() ? messageData : cMessageExpand::GetMessage(eMessage::FOLLOW_TEXT_SEARCH_ERROR);
+  const MessageData shown =
+      messageData.IsEnable() ? messageData : cMessageExpand::GetMessage(eMessage::FOLLOW_TEXT_SEARCH_ERROR);
   m_lastToast = shown.message();
   if (m_fastToast != nullptr) {
     m_fastToast->gameObject()->SetActive(true);

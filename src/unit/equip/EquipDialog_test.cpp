@@ -11,6 +11,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -19,7 +20,6 @@
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
-#include "foundation/widgets/toast/ToastObject.h"
 #include "unit/growth/GrowthTestSupport.h"
 
 namespace {
@@ -153,7 +153,9 @@ TEST_F(EquipDialogTest, TheClassChangePresentationHoldsTheCoverUntilItsToastHasG
   ASSERT_NE(dialog, nullptr);
   std::vector<std::string> events;
   dialog->OnStartClassChange = [&] { events.push_back("start"); };
-  dialog->OnPlayVoiceClassChange = [&](eVoiceType voice) { events.push_back("voice " + std::to_string(static_cast<int>(voice))); };
+  dialog->OnPlayVoiceClassChange = [&](eVoiceType voice) {
+    events.push_back("voice " + std::to_string(static_cast<int>(voice)));
+  };
   dialog->CompleteClassChangeEvent = [&] { events.push_back("complete"); };
   dialog->ActionUnitClassChange();
   world().Step(1);

@@ -6,17 +6,18 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/EffectiveComponent.h"
+#include "foundation/widgets/views/LabeledView.h"
+#include "ui/pages/TemplateRegistration.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/equip/cEquipParam.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
-#include "foundation/core/EffectiveComponent.h"
 #include "unit/subskill/AttachAbilityDialog.h"
 #include "unit/subskill/SubSkillCombineConfirmPopup.h"
 #include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
-#include "foundation/widgets/views/LabeledView.h"
 #include "unit/weapon/UniqueWeaponCreateAnimPopup.h"
 #include "unit/weapon/UniqueWeaponCreateCompletePopup.h"
 #include "unit/weapon/UniqueWeaponCreateConfirmPopup.h"
@@ -25,13 +26,12 @@
 #include "unit/weapon/UniqueWeaponNameView.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
 #include "unit/weapon/UniqueWeaponStatusView.h"
-#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-using template_registration::Member;
 using template_registration::Allow;
 using template_registration::AllowWithNumber;
+using template_registration::Member;
 using template_registration::Members;
 
 template <class T>
@@ -74,8 +74,9 @@ void RegisterUnitEquipTemplateTypes() {
   }
   {
     using T = cPopupEquipDialogAll;
-    engine::ComponentRegistry::Register<T>("cPopupEquipDialogAll", {Member<T>("baseCanvas", &T::m_baseCanvas),
-                                                                   Member<T>("unitStatusListView", &T::m_unitStatusListView)});
+    engine::ComponentRegistry::Register<T>(
+        "cPopupEquipDialogAll",
+        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("unitStatusListView", &T::m_unitStatusListView)});
     Allow<T>("Unit.EquipAll.OnEquipButton", [](T& c) { c.OnEquipButton(); });
     Allow<T>("Unit.EquipAll.OnCancelButton", [](T& c) { c.OnCancelButton(); });
   }
@@ -138,10 +139,9 @@ void RegisterUnitEquipTemplateTypes() {
   }
   {
     using T = AttachAbilityDialog::RaritySerialize;
-    engine::ComponentRegistry::Register<T>(
-        "AttachAbilityDialog.RaritySerialize",
-        {Member<T>("name", &T::Name), Member<T>("originalContent", &T::OriginalContent), Member<T>("parent", &T::Parent),
-         Member<T>("title", &T::Title)});
+    engine::ComponentRegistry::Register<T>("AttachAbilityDialog.RaritySerialize",
+                                           {Member<T>("name", &T::Name), Member<T>("originalContent", &T::OriginalContent),
+                                            Member<T>("parent", &T::Parent), Member<T>("title", &T::Title)});
   }
   {
     using T = AttachAbilityDialog;
@@ -155,15 +155,15 @@ void RegisterUnitEquipTemplateTypes() {
   }
   {
     using T = SubSkillCombineMaterialView;
-    engine::ComponentRegistry::Register<T>("SubSkillCombineMaterialView",
-                                           {Member<T>("icon", &T::m_icon), Member<T>("beforePoss", &T::m_beforePoss),
-                                            Member<T>("afterPoss", &T::m_afterPoss)});
+    engine::ComponentRegistry::Register<T>(
+        "SubSkillCombineMaterialView",
+        {Member<T>("icon", &T::m_icon), Member<T>("beforePoss", &T::m_beforePoss), Member<T>("afterPoss", &T::m_afterPoss)});
   }
   {
     using T = SubSkillCombineSetMaterialPopup;
-    engine::ComponentRegistry::Register<T>("SubSkillCombineSetMaterialPopup",
-                                           {Members<T>("materialList", &T::m_materialList),
-                                            Member<T>("combineConfirmText", &T::m_combineConfirmText)});
+    engine::ComponentRegistry::Register<T>(
+        "SubSkillCombineSetMaterialPopup",
+        {Members<T>("materialList", &T::m_materialList), Member<T>("combineConfirmText", &T::m_combineConfirmText)});
     Allow<T>("SubSkillCombine.OnSetButton", [](T& c) { c.OnSetButton(); });
   }
   {
@@ -186,14 +186,14 @@ void RegisterUnitEquipTemplateTypes() {
     engine::ComponentRegistry::Register<LabeledView>("LabeledView", {Member<LabeledView>("label", &LabeledView::m_label)});
   }
   if (engine::ComponentRegistry::Find("MultiLabeledView") == nullptr) {
-    engine::ComponentRegistry::Register<MultiLabeledView>("MultiLabeledView",
-                                                          {Members<MultiLabeledView>("labels", &MultiLabeledView::m_labels)});
+    engine::ComponentRegistry::Register<MultiLabeledView>(
+        "MultiLabeledView", {Members<MultiLabeledView>("labels", &MultiLabeledView::m_labels)});
   }
   {
     using T = UniqueWeaponNameView;
-    engine::ComponentRegistry::Register<T>("UniqueWeaponNameView",
-                                           {Member<T>("icon", &T::m_icon), Member<T>("ownerText", &T::m_ownerText),
-                                            Member<T>("nameText", &T::m_nameText)});
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponNameView",
+        {Member<T>("icon", &T::m_icon), Member<T>("ownerText", &T::m_ownerText), Member<T>("nameText", &T::m_nameText)});
   }
   {
     using T = UniqueWeaponStatusView;
@@ -208,9 +208,9 @@ void RegisterUnitEquipTemplateTypes() {
   {
     using T = UniqueWeaponCreateView;
     engine::ComponentRegistry::Register<T>(
-        "UniqueWeaponCreateView", {Member<T>("statusView", &T::m_statusView), Member<T>("button", &T::m_button),
-                                   Member<T>("reinforceButton", &T::m_reinforceButton),
-                                   Member<T>("buttonArea", &T::m_buttonArea)});
+        "UniqueWeaponCreateView",
+        {Member<T>("statusView", &T::m_statusView), Member<T>("button", &T::m_button),
+         Member<T>("reinforceButton", &T::m_reinforceButton), Member<T>("buttonArea", &T::m_buttonArea)});
     Allow<T>("Unit.WeaponCreate.OnCreateButtonClick", [](T& c) { c.OnCreateButtonClick(); });
   }
   {
@@ -223,9 +223,9 @@ void RegisterUnitEquipTemplateTypes() {
          Member<T>("dungeonAttackContentPrefab", &T::m_dungeonAttackContentPrefab),
          Member<T>("characterEnhanceContentPrefab", &T::m_characterEnhanceContentPrefab),
          Member<T>("nameView", &T::m_nameView), Member<T>("materialIcon", &T::m_materialIcon),
-         Member<T>("materialNameText", &T::m_materialNameText),
-         Member<T>("materialPossNumText", &T::m_materialPossNumText), Member<T>("recipeIconBase", &T::m_recipeIconBase),
-         Member<T>("createButton", &T::m_createButton), Member<T>("toast", &T::m_toast)});
+         Member<T>("materialNameText", &T::m_materialNameText), Member<T>("materialPossNumText", &T::m_materialPossNumText),
+         Member<T>("recipeIconBase", &T::m_recipeIconBase), Member<T>("createButton", &T::m_createButton),
+         Member<T>("toast", &T::m_toast)});
     Allow<T>("Unit.WeaponCreate.OnCreateClick", [](T& c) { c.OnCreateClick(); });
   }
   {
@@ -252,7 +252,6 @@ void RegisterUnitEquipTemplateTypes() {
          Member<T>("lifeView", &T::m_lifeView), Member<T>("powerView", &T::m_powerView),
          Member<T>("defenseView", &T::m_defenseView), Member<T>("magicDefenseView", &T::m_magicDefenseView),
          Member<T>("attackRangeView", &T::m_attackRangeView), Member<T>("attackSpeedView", &T::m_attackSpeedView),
-         Member<T>("attackIntervalView", &T::m_attackIntervalView),
-         Member<T>("voiceWaitSeconds", &T::m_voiceWaitSeconds)});
+         Member<T>("attackIntervalView", &T::m_attackIntervalView), Member<T>("voiceWaitSeconds", &T::m_voiceWaitSeconds)});
   }
 }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/pages/UiPagesTestSupport.h"
-#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/detail/cUnitClassChange.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
-#include "unit/detail/cUnitClassChange.h"
 #include "unit/subskill/AttachAbilityDialog.h"
 #include "unit/subskill/SubSkillCombineConfirmPopup.h"
 #include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"

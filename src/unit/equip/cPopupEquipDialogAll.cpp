@@ -23,7 +23,8 @@ void cPopupEquipDialogAll::Setup(int unitInvId, const std::vector<int>& slotId, 
       content.Icon->Setup(data);
     }
     if (content.BeforText != nullptr) {
-      cTextUtl::SetText(*content.BeforText, equipment != nullptr ? equipment->GetPossessCount(data->EquipData->ItemId()) : 0);
+      cTextUtl::SetText(*content.BeforText,
+                        equipment != nullptr ? equipment->GetPossessCount(data->EquipData->ItemId()) : 0);
     }
   }
   if (m_unitStatusListView != nullptr) m_unitStatusListView->Setup(unitInvId, m_equipData, orderInLayer);
@@ -44,8 +45,8 @@ engine::Routine cPopupEquipDialogAll::ActionEquipment() {
     if (data == nullptr || data->EquipData == nullptr || data->EquipData->MaxValue() <= 0) continue;
     const auto server = ServerAccessManager::Instance();
     if (server == nullptr) co_return;
-    ServerAccessManager::Handle request =
-        server->SetEquipment(m_unitInvId, m_slotId[i], data->EquipData->Id(), [](auto) {}, nullptr);
+    ServerAccessManager::Handle request = server->SetEquipment(
+        m_unitInvId, m_slotId[i], data->EquipData->Id(), [](auto) {}, nullptr);
     while (request && !request->IsCompleted()) co_yield nullptr;
     if (!request || !request->IsCompletedSuccessfully()) {
       // The access manager owns the failure; the rest is not sent and the popup stays open.

@@ -32,7 +32,7 @@ TEST_F(PopupEquipDialogAllTest, EquipAllSendsOneRequestPerSlotEachAfterThePrevio
   EXPECT_EQ(popup->m_baseCanvas->sortingOrder(), 1710);
   popup->OnEquipButton();
   popup->OnEquipButton();  // a second press while it runs does nothing
-  w.pages.world.Step(2);    // the task waits a frame before the first request
+  w.pages.world.Step(2);   // the task waits a frame before the first request
   const char* expected[] = {R"({"instance_id":7,"equip":[{"slot":"A","id":11}]})",
                             R"({"instance_id":7,"equip":[{"slot":"C","id":13}]})",
                             R"({"instance_id":7,"equip":[{"slot":"D","id":14}]})"};

@@ -18,10 +18,9 @@ engine::Ref<T> Child(const engine::Ref<engine::GameObject>& parent, const std::s
 class AwakeningTest : public ::testing::Test {
  protected:
   void Load(bool withItem = true) {
-    growth_test::NumberMessages(growth.world,
-                                {eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA, eMessage::UNIT_RESET_AWAKE_POINT,
-                                 eMessage::UNIT_MAX_AWAKE_POINT, eMessage::UNIT_SHORTAGE_AWAKE_ITEM,
-                                 eMessage::UNIT_EVENT_TARGET_NOT_USE_AWAKE_POINT});
+    growth_test::NumberMessages(growth.world, {eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA, eMessage::UNIT_RESET_AWAKE_POINT,
+                                               eMessage::UNIT_MAX_AWAKE_POINT, eMessage::UNIT_SHORTAGE_AWAKE_ITEM,
+                                               eMessage::UNIT_EVENT_TARGET_NOT_USE_AWAKE_POINT});
     if (withItem) {
       cItemUnitAwakeTable awake;
       awake.table = {{1, 1, -1, 40}};
@@ -98,8 +97,9 @@ TEST_F(AwakeningTest, OnlyAbilitiesThatFitThePointsLeftCanBeAwakened) {
   EXPECT_EQ(Interactable(dialog), (std::vector<bool>{false, true, true, false, false}));
   EXPECT_EQ(dialog->m_cost->text(), "2");
   EXPECT_TRUE(dialog->m_abilityButtonList[0]->GetComponent<cToggleButton>()->ButtonState());
-  EXPECT_EQ(dialog->m_abilityButtonList[1]->transform()->Find("On/Image")->gameObject()->GetComponent<engine::Text>()->text(),
-            "ability 2");
+  EXPECT_EQ(
+      dialog->m_abilityButtonList[1]->transform()->Find("On/Image")->gameObject()->GetComponent<engine::Text>()->text(),
+      "ability 2");
 }
 
 TEST_F(AwakeningTest, AwakeningReportsTheNewSlotAndWaitsForTheOwnersRefresh) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "account/states/units/UserExSkillData.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "masterdata/messages/eMessage.h"
-#include "account/states/units/UserExSkillData.h"
 #include "unit/status/cUnitSkillView.h"
 
 class PlayerData;

@@ -233,10 +233,10 @@ void ExSkillDialog::PlayVoice(eVoiceType voiceType) {
   auto sound = SoundManager::Instance();
   if (sound == nullptr || playerData == nullptr) return;
   engine::Ref<ExSkillDialog> self(this);
-  m_voicePlayer = sound->PlayVoice(playerData->ResourceId(), static_cast<int>(playerData->IconDrawIllust()), voiceType,
-                                   [self] {
-                                     if (self) self->m_voicePlayer = nullptr;
-                                   });
+  m_voicePlayer =
+      sound->PlayVoice(playerData->ResourceId(), static_cast<int>(playerData->IconDrawIllust()), voiceType, [self] {
+        if (self) self->m_voicePlayer = nullptr;
+      });
 }
 
 void ExSkillDialog::StopVoice(float fadeTime) {

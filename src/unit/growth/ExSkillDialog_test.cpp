@@ -30,8 +30,8 @@ class ExSkillTest : public ::testing::Test {
                                                eMessage::UNIT_EX_SKILL_MAX_LEVEL, eMessage::UNIT_EX_SKILL_LEVEL_UP,
                                                eMessage::MAXIMUM_SKILL_LEVEL, eMessage::LEVEL_UP1});
     auto& folder = growth.world.tables.w.source->folders[pav::database::DataBaseManager::FolderPath("UnitCard")];
-    for (auto [id, skills] : std::vector<std::pair<int, std::array<int, 3>>>{
-             {603, {11, 12, 13}}, {604, {11, 12, 0}}, {605, {11, 0, 0}}}) {
+    for (auto [id, skills] :
+         std::vector<std::pair<int, std::array<int, 3>>>{{603, {11, 12, 13}}, {604, {11, 12, 0}}, {605, {11, 0, 0}}}) {
       cUnitCard card = account_test::Card(id, 100, 0, 1);
       card.skillId1 = skills[0];
       card.skillId2 = skills[1];
@@ -91,8 +91,9 @@ class ExSkillTest : public ::testing::Test {
       dialog->m_LevelupAnimators.push_back(Child<engine::PlayableDirector>(root, "Effect" + std::to_string(k)));
       dialog->m_LevelupAnimators.back()->gameObject()->SetActive(false);
     }
-    dialog->Setup(GameDataBuilders::CreatePossUnitFromInvId(invId), invId, [this] { ++reinforced; },
-                  [this](int index) { changed.push_back(index); });
+    dialog->Setup(
+        GameDataBuilders::CreatePossUnitFromInvId(invId), invId, [this] { ++reinforced; },
+        [this](int index) { changed.push_back(index); });
     return dialog;
   }
 

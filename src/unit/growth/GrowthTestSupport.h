@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,10 +19,10 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
-#include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "unit/growth/UnitGrowthServer.h"
 
@@ -41,7 +41,8 @@ class RecordingGrowthServer : public IUnitGrowthServer {
     answer->data = std::make_shared<ServerData::ReinforceUnitResponseData>();
     answer->data->enforceUnit = std::make_shared<ServerData::PlayerUnit>(*unitAnswer);
   }
-  engine::Routine ReinforceExSkill(int unitInvId, int slotNo, Answer<ServerData::ReinforceUnitResponseData> answer) override {
+  engine::Routine ReinforceExSkill(int unitInvId, int slotNo,
+                                   Answer<ServerData::ReinforceUnitResponseData> answer) override {
     sent.push_back("exskill " + std::to_string(unitInvId) + " slot " + std::to_string(slotNo));
     co_yield nullptr;
     if (!unitAnswer) co_return;
@@ -74,9 +75,8 @@ class RecordingGrowthServer : public IUnitGrowthServer {
 
   engine::Routine AttachSubSkill(int unitInvId, int slot, int subSkillId,
                                  Answer<ServerData::UpdateSubSkillResponseData> answer) override {
-    co_yield SubSkillAnswer("attach " + std::to_string(unitInvId) + " " + std::to_string(slot) + " " +
-                                std::to_string(subSkillId),
-                            answer);
+    co_yield SubSkillAnswer(
+        "attach " + std::to_string(unitInvId) + " " + std::to_string(slot) + " " + std::to_string(subSkillId), answer);
   }
   engine::Routine DetachSubSkill(int unitInvId, int slot, Answer<ServerData::UpdateSubSkillResponseData> answer) override {
     co_yield SubSkillAnswer("detach " + std::to_string(unitInvId) + " " + std::to_string(slot), answer);

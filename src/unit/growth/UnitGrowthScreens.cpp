@@ -44,10 +44,9 @@ std::shared_ptr<CoroutineRunner> UnitGrowthScreens::OpenLevelUp(int unitInvId, s
       CanvasCoverManager::Type::None, true);
 }
 
-std::shared_ptr<CoroutineRunner> UnitGrowthScreens::OpenAwakening(int unitInvId, int previewCardId, int maxCost,
-                                                                  std::vector<AwakeAbilityDialog::Data> data,
-                                                                  AwakeCallbacks callbacks,
-                                                                  std::function<void(engine::Ref<AwakeAbilityDialog>)> opened) {
+std::shared_ptr<CoroutineRunner> UnitGrowthScreens::OpenAwakening(
+    int unitInvId, int previewCardId, int maxCost, std::vector<AwakeAbilityDialog::Data> data, AwakeCallbacks callbacks,
+    std::function<void(engine::Ref<AwakeAbilityDialog>)> opened) {
   return WindowPageManager::CreateWindowAsync<AwakeAbilityDialog>(
       AwakeAbilityDialog::kPrefabPath,
       [=](engine::Ref<AwakeAbilityDialog> dialog) {

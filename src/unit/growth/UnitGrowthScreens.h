@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/sound/eVoiceType.h"
@@ -27,7 +27,7 @@ class UnitGrowthScreens {
   struct LevelUpCallbacks {
     std::function<void(std::shared_ptr<PlayerData>)> complete;  // the result unit after each feeding
     std::function<void(eVoiceType)> voice;
-    std::function<void()> started;                              // the result effect starts
+    std::function<void()> started;                                  // the result effect starts
     std::function<void(std::shared_ptr<PlayerData>)> canNotDecide;  // decide pressed with nothing chosen
   };
   static std::shared_ptr<CoroutineRunner> OpenLevelUp(int unitInvId, std::shared_ptr<PlayerData> unit,
@@ -41,9 +41,9 @@ class UnitGrowthScreens {
     std::function<void(std::string)> toast;
   };
   // previewCardId: the card of a maximum-level preview, 0 for an owned unit.
-  static std::shared_ptr<CoroutineRunner> OpenAwakening(int unitInvId, int previewCardId, int maxCost,
-                                                        std::vector<AwakeAbilityDialog::Data> data, AwakeCallbacks callbacks,
-                                                        std::function<void(engine::Ref<AwakeAbilityDialog>)> opened = nullptr);
+  static std::shared_ptr<CoroutineRunner> OpenAwakening(
+      int unitInvId, int previewCardId, int maxCost, std::vector<AwakeAbilityDialog::Data> data, AwakeCallbacks callbacks,
+      std::function<void(engine::Ref<AwakeAbilityDialog>)> opened = nullptr);
 
   static std::shared_ptr<CoroutineRunner> OpenExSkill(std::shared_ptr<PlayerData> unit, int unitInvId,
                                                       std::function<void()> onReinExskill,

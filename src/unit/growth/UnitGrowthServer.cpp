@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "account/units/decks/DeckData.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/QueuedRequest.h"
 #include "server/access/ServerAccessManager.h"
-#include "account/units/decks/DeckData.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ class NoUnitGrowthServer : public IUnitGrowthServer {
     co_return;
   }
   engine::Routine ReinforceExSkill(int, int, Answer<ServerData::ReinforceUnitResponseData>) override { co_return; }
-  engine::Routine UpdateAwakingAbility(int, std::vector<int>, Answer<ServerData::UpdateAwakingAbilityResponseData>) override {
+  engine::Routine UpdateAwakingAbility(int, std::vector<int>,
+                                       Answer<ServerData::UpdateAwakingAbilityResponseData>) override {
     co_return;
   }
   engine::Routine ExchangeAwakePoint(int, int, Answer<ServerData::ResponseDataBase>) override { co_return; }
@@ -42,8 +43,8 @@ engine::Routine UnitGrowthServerRequests::ReinforceUnit(int unitInvId, std::vect
   Send<ServerData::ReinforceUnitResponseData> send = [unitInvId, materials](ServerAccessManager& m, auto ok, auto err) {
     return m.ReinforceUnit(unitInvId, materials, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::ReinforceUnitResponseData>(std::move(send), answer,
-                                                                                       "growth: the level-up");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::ReinforceUnitResponseData>(std::move(send), answer, "growth: the level-up");
   co_yield std::move(queued);
 }
 
@@ -52,19 +53,18 @@ engine::Routine UnitGrowthServerRequests::ReinforceExSkill(int unitInvId, int sl
   Send<ServerData::ReinforceUnitResponseData> send = [unitInvId, slotNo](ServerAccessManager& m, auto ok, auto err) {
     return m.ReinforceExSkill(unitInvId, slotNo, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::ReinforceUnitResponseData>(std::move(send), answer,
-                                                                                       "growth: the EX-skill level-up");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::ReinforceUnitResponseData>(std::move(send), answer, "growth: the EX-skill level-up");
   co_yield std::move(queued);
 }
 
 engine::Routine UnitGrowthServerRequests::UpdateAwakingAbility(int unitInvId, std::vector<int> slots,
                                                                Answer<ServerData::UpdateAwakingAbilityResponseData> answer) {
-  Send<ServerData::UpdateAwakingAbilityResponseData> send = [unitInvId, slots](ServerAccessManager& m, auto ok,
-                                                                               auto err) {
+  Send<ServerData::UpdateAwakingAbilityResponseData> send = [unitInvId, slots](ServerAccessManager& m, auto ok, auto err) {
     return m.UpdateAwakingAbility(unitInvId, slots, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::UpdateAwakingAbilityResponseData>(
-      std::move(send), answer, "growth: the awakening");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::UpdateAwakingAbilityResponseData>(std::move(send), answer, "growth: the awakening");
   co_yield std::move(queued);
 }
 
@@ -73,8 +73,8 @@ engine::Routine UnitGrowthServerRequests::ExchangeAwakePoint(int shopId, int uni
   Send<ServerData::ResponseDataBase> send = [shopId, unitInvId](ServerAccessManager& m, auto ok, auto err) {
     return m.ExchangeAwakePoint(shopId, unitInvId, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::ResponseDataBase>(std::move(send), answer,
-                                                                              "growth: the awakening point");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::ResponseDataBase>(std::move(send), answer, "growth: the awakening point");
   co_yield std::move(queued);
 }
 
@@ -83,8 +83,8 @@ engine::Routine UnitGrowthServerRequests::EquipRentalUnitExSkill(int unitInvId, 
   Send<ServerData::EquipExSkillResponseData> send = [unitInvId, skillIndex](ServerAccessManager& m, auto ok, auto err) {
     return m.EquipRentalUnitExSkill(unitInvId, skillIndex, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::EquipExSkillResponseData>(
-      std::move(send), answer, "growth: the lent unit's EX skill");
+  engine::Routine queued = queued_request::Queue<ServerData::EquipExSkillResponseData>(std::move(send), answer,
+                                                                                       "growth: the lent unit's EX skill");
   co_yield std::move(queued);
 }
 
@@ -94,8 +94,8 @@ engine::Routine UnitGrowthServerRequests::AttachSubSkill(int unitInvId, int slot
                                                                                     auto err) {
     return m.AttachSubSkill(unitInvId, slot, subSkillId, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::UpdateSubSkillResponseData>(
-      std::move(send), answer, "growth: the sub-skill attach");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::UpdateSubSkillResponseData>(std::move(send), answer, "growth: the sub-skill attach");
   co_yield std::move(queued);
 }
 
@@ -104,8 +104,8 @@ engine::Routine UnitGrowthServerRequests::DetachSubSkill(int unitInvId, int slot
   Send<ServerData::UpdateSubSkillResponseData> send = [unitInvId, slot](ServerAccessManager& m, auto ok, auto err) {
     return m.DetachSubSkill(unitInvId, slot, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::UpdateSubSkillResponseData>(
-      std::move(send), answer, "growth: the sub-skill detach");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::UpdateSubSkillResponseData>(std::move(send), answer, "growth: the sub-skill detach");
   co_yield std::move(queued);
 }
 
@@ -115,7 +115,7 @@ engine::Routine UnitGrowthServerRequests::UpdateTeam(std::shared_ptr<const DeckD
   Send<ServerData::ResponseDataBase> send = [deck](ServerAccessManager& m, auto ok, auto err) {
     return m.UpdateTeam(*deck, std::move(ok), std::move(err));
   };
-  engine::Routine queued = queued_request::Queue<ServerData::ResponseDataBase>(std::move(send), answer,
-                                                                              "growth: the deck update");
+  engine::Routine queued =
+      queued_request::Queue<ServerData::ResponseDataBase>(std::move(send), answer, "growth: the deck update");
   co_yield std::move(queued);
 }

@@ -38,8 +38,7 @@ class IUnitGrowthServer {
   virtual engine::Routine UpdateAwakingAbility(int unitInvId, std::vector<int> slots,
                                                Answer<ServerData::UpdateAwakingAbilityResponseData> answer) = 0;
   // "sales/exchange/unit_awaking_pt".
-  virtual engine::Routine ExchangeAwakePoint(int shopId, int unitInvId,
-                                             Answer<ServerData::ResponseDataBase> answer) = 0;
+  virtual engine::Routine ExchangeAwakePoint(int shopId, int unitInvId, Answer<ServerData::ResponseDataBase> answer) = 0;
   // "unit/exskill/equip" for a lent unit; skillIndex counts from 0.
   virtual engine::Routine EquipRentalUnitExSkill(int unitInvId, int skillIndex,
                                                  Answer<ServerData::EquipExSkillResponseData> answer) = 0;

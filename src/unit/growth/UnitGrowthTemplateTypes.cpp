@@ -7,22 +7,22 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "engine/core/Debug.h"
+#include "ui/pages/TemplateRegistration.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/growth/AwakeAbilityDialog.h"
 #include "unit/growth/ExSkillChangeDialog.h"
 #include "unit/growth/ExSkillDialog.h"
-#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/growth/cPopupUnitLevelUp.h"
 #include "unit/select/cMenuUnitSelect.h"
 #include "unit/status/cUnitLvBuffBonusPopup.h"
 #include "unit/status/cUnitSkillView.h"
-#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-using template_registration::Member;
-using template_registration::Members;
 using template_registration::Allow;
 using template_registration::AllowWithNumber;
+using template_registration::Member;
+using template_registration::Members;
 
 template <class T>
 bool Known(const char* name) {
@@ -41,18 +41,17 @@ void RegisterUnitGrowthTemplateTypes() {
   RegisterUnitDetailTemplateTypes();
   {
     using T = cUnitLvBuffBonusPopup;
-    engine::ComponentRegistry::Register<T>(
-        "cUnitLvBuffBonusPopup", {Member<T>("orderController", &T::m_orderController),
-                                  Member<T>("currentParamsView", &T::m_currentParamsView),
-                                  Member<T>("diffParamsView", &T::m_diffParamsView)});
+    engine::ComponentRegistry::Register<T>("cUnitLvBuffBonusPopup", {Member<T>("orderController", &T::m_orderController),
+                                                                     Member<T>("currentParamsView", &T::m_currentParamsView),
+                                                                     Member<T>("diffParamsView", &T::m_diffParamsView)});
     Allow<T>("Unit.LvBuffBonus.Close", [](T& c) { c.Close(); });
   }
   {
     using T = cUnitSkillView;
     engine::ComponentRegistry::Register<T>(
-        "cUnitSkillView", {Member<T>("level", &T::m_level), Member<T>("maxLevel", &T::m_maxLevel),
-                           Member<T>("textBox", &T::m_textBox), Member<T>("firstCoolTimeText", &T::m_firstCoolTimeText),
-                           Member<T>("coolTimeText", &T::m_coolTimeText)});
+        "cUnitSkillView",
+        {Member<T>("level", &T::m_level), Member<T>("maxLevel", &T::m_maxLevel), Member<T>("textBox", &T::m_textBox),
+         Member<T>("firstCoolTimeText", &T::m_firstCoolTimeText), Member<T>("coolTimeText", &T::m_coolTimeText)});
   }
   {
     using T = cPopupUnitLevelUp;
@@ -119,15 +118,14 @@ void RegisterUnitGrowthTemplateTypes() {
   {
     using T = ExSkillChangeDialog;
     engine::ComponentRegistry::Register<T>(
-        "ExSkillChangeDialog",
-        {Member<T>("skillChangeView", &T::skillChangeView), Member<T>("fastToast", &T::fastToast)});
+        "ExSkillChangeDialog", {Member<T>("skillChangeView", &T::skillChangeView), Member<T>("fastToast", &T::fastToast)});
     Allow<T>("Unit.ExSkillChangeDialog.Close", [](T& c) { c.Close(); });
   }
   {
     using T = cMenuUnitSelect;
-    engine::ComponentRegistry::Register<T>("cMenuUnitSelect", {Member<T>("canvas", &T::m_canvas),
-                                                               Member<T>("unitScrollView", &T::m_unitScrollView),
-                                                               Member<T>("titleText", &T::m_titleText)});
+    engine::ComponentRegistry::Register<T>(
+        "cMenuUnitSelect", {Member<T>("canvas", &T::m_canvas), Member<T>("unitScrollView", &T::m_unitScrollView),
+                            Member<T>("titleText", &T::m_titleText)});
     Allow<T>("Menu.UnitSelect.OnDecideButton", [](T& c) { c.OnDecideButton(); });
   }
 }

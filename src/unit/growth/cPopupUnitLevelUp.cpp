@@ -7,6 +7,7 @@
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/units/GameDataFactory.h"
 #include "account/units/UnitBasisData.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
@@ -16,7 +17,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "account/units/GameDataFactory.h"
 #include "masterdata/story/StoryData.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "story/data/StoryPlayFlow.h"
@@ -253,19 +253,17 @@ engine::Routine cPopupUnitLevelUp::UnitLevelUpComplete(engine::Ref<cPopupUnitLev
 
   auto created = std::make_shared<bool>(false);
   auto toast = std::make_shared<engine::Ref<ToastObject>>();
-  auto making = cToastTypeExpand::MakeToast(show.toast, text,
-                                            [created, toast](engine::Ref<ToastObject> placed) {
-                                              *toast = placed;
-                                              *created = true;
-                                            });
+  auto making = cToastTypeExpand::MakeToast(show.toast, text, [created, toast](engine::Ref<ToastObject> placed) {
+    *toast = placed;
+    *created = true;
+  });
   while (!*created && making.IsRunning()) co_yield nullptr;
   while (*toast != nullptr) co_yield nullptr;
 
   if (show.voice && voiceEvent) voiceEvent(*show.voice);
   if (self) {
     if (self->m_unitLevelUpParamsView) {
-      self->m_unitLevelUpParamsView->Setup(invId, after.get(),
-                                           self->m_baseCanvas ? self->m_baseCanvas->sortingOrder() : 0);
+      self->m_unitLevelUpParamsView->Setup(invId, after.get(), self->m_baseCanvas ? self->m_baseCanvas->sortingOrder() : 0);
     }
     self->SetupItemIcons(after.get());
     self->ResetUsingMaterials();
@@ -318,9 +316,10 @@ engine::Routine cPopupUnitLevelUp::OpenScenario(std::shared_ptr<PlayerData> befo
   }
 }
 
-engine::Routine cPopupUnitLevelUp::ConfirmTalkEventPopup(const StoryData* story, StoryDataBaseTables::StoryFamily playStoryes) {
+engine::Routine cPopupUnitLevelUp::ConfirmTalkEventPopup(const StoryData* story,
+                                                         StoryDataBaseTables::StoryFamily playStoryes) {
   auto ended = std::make_shared<bool>(false);
-  StoryPlayFlow::PlayStory(story, playStoryes, [ended](const StoryData*) { *ended = true; },
-                           [ended](const StoryData*) { *ended = true; });
+  StoryPlayFlow::PlayStory(
+      story, playStoryes, [ended](const StoryData*) { *ended = true; }, [ended](const StoryData*) { *ended = true; });
   while (!*ended) co_yield nullptr;
 }

@@ -13,9 +13,9 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/eMessage.h"
-#include "foundation/sound/eVoiceType.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowCreatePage.h"
@@ -34,11 +34,10 @@ class cPopupUnitLevelUp : public WindowCreatePage {
   static constexpr int kLevelUpSe = 40401;
   using MaterialData = UnitCommonDataManager::MaterialData;
 
-  void Setup(int unitInvId, std::shared_ptr<PlayerData> playerData, std::shared_ptr<DeckData> deckData,
-             int orderInLayer, std::function<void(std::shared_ptr<PlayerData>)> unitLevelUpCompleteEvent,
+  void Setup(int unitInvId, std::shared_ptr<PlayerData> playerData, std::shared_ptr<DeckData> deckData, int orderInLayer,
+             std::function<void(std::shared_ptr<PlayerData>)> unitLevelUpCompleteEvent,
              std::function<void(eVoiceType)> unitLevelUpVoiceEvent);
-  void Setup(int unitInvId, std::shared_ptr<PlayerData> playerData, std::shared_ptr<DeckData> deckData,
-             int orderInLayer);
+  void Setup(int unitInvId, std::shared_ptr<PlayerData> playerData, std::shared_ptr<DeckData> deckData, int orderInLayer);
 
   // The rows in use, in row order, read anew each time.
   std::vector<MaterialData> UseingMaterials() const;

@@ -47,12 +47,14 @@ class LevelUpTest : public ::testing::Test {
     popup->m_resetButton = Child<engine::Button>(root, "Reset");
     popup->m_autoSelectButton = Child<engine::Button>(root, "Auto");
     auto effects = engine::GameObject::Create("Effects", root->transform());
-    for (int i = 0; i < 3; ++i) popup->m_itemIconEffects.push_back(engine::GameObject::Create("Effect", effects->transform()));
+    for (int i = 0; i < 3; ++i)
+      popup->m_itemIconEffects.push_back(engine::GameObject::Create("Effect", effects->transform()));
     popup->m_unitLevelUpParamsView = Child<cUnitLevelUpParamsView>(root, "Params");
     popup->m_unitLevelUpParamsView->m_levelAfter = Child<engine::Text>(root, "LevelAfter");
     auto unit = GameDataBuilders::CreatePossUnitFromInvId(7);
-    popup->Setup(7, unit, nullptr, 1350, [this](std::shared_ptr<PlayerData> u) { completed.push_back(u->Level()); },
-                 [this](eVoiceType v) { voices.push_back(v); });
+    popup->Setup(
+        7, unit, nullptr, 1350, [this](std::shared_ptr<PlayerData> u) { completed.push_back(u->Level()); },
+        [this](eVoiceType v) { voices.push_back(v); });
     return popup;
   }
 
@@ -107,7 +109,7 @@ TEST_F(LevelUpTest, CountsStayWithinTheHeldNumberAndStopRisingAtTheCap) {
   small->OnAddUseNum(-1);
   EXPECT_EQ(small->UseNum(), 0);
   EXPECT_FALSE(none->m_addButton->interactable());  // nothing held
-  large->OnMaxUse();  // 1500 missing: two pieces of 1000
+  large->OnMaxUse();                                // 1500 missing: two pieces of 1000
   EXPECT_EQ(large->UseNum(), 2);
   small->OnAddUseNum(1);  // the choice already reaches the cap
   EXPECT_EQ(small->UseNum(), 0);
@@ -201,8 +203,8 @@ TEST_F(LevelUpTest, TheResultToastAndVoiceFollowTheLevelChange) {
     std::optional<eVoiceType> voice;
   };
   const Case cases[] = {
-      {0, 300, eToastType::Center, eMessage::GET_EXP_TEXT, std::nullopt},            // experience only
-      {0, 1500, eToastType::LevelUp, eMessage::LEVEL_UP1, eVoiceType::LevelUp_1},   // reaches the cap
+      {0, 300, eToastType::Center, eMessage::GET_EXP_TEXT, std::nullopt},          // experience only
+      {0, 1500, eToastType::LevelUp, eMessage::LEVEL_UP1, eVoiceType::LevelUp_1},  // reaches the cap
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.afterExp);

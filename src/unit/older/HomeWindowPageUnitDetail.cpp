@@ -49,10 +49,11 @@ std::shared_ptr<CoroutineRunner> OlderDetail::Open(int registIndex, ShiftFunctio
 }
 
 std::shared_ptr<CoroutineRunner> OlderDetail::Open(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction) {
-  return WindowPageManager::CreateWindowAsync<OlderDetail>(
-      PrefabPath, [playerData, getShiftFunction](engine::Ref<OlderDetail> page) {
-        if (page != nullptr) page->SetupPicture(playerData, getShiftFunction);
-      });
+  return WindowPageManager::CreateWindowAsync<OlderDetail>(PrefabPath,
+                                                           [playerData, getShiftFunction](engine::Ref<OlderDetail> page) {
+                                                             if (page != nullptr)
+                                                               page->SetupPicture(playerData, getShiftFunction);
+                                                           });
 }
 
 void OlderDetail::OnCloned(const engine::CloneMap& map) {
@@ -123,7 +124,8 @@ void OlderDetail::StartWindow() {
         pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
       }
     }
-    pages->OpenPage(engine::Ref<WindowPage>(this), WindowPageManager::Adjunct::None, WindowPageManager::ParentType::UnitDetail);
+    pages->OpenPage(engine::Ref<WindowPage>(this), WindowPageManager::Adjunct::None,
+                    WindowPageManager::ParentType::UnitDetail);
   }
 }
 
@@ -156,18 +158,19 @@ void OlderDetail::DrawStandingPicture() {
 
 void OlderDetail::ReloadSd() {
   if (m_sdView == nullptr || m_basePlayerData == nullptr) return;
-  for (int i = static_cast<int>(m_sdView->childCount()) - 1; i >= 0; --i) engine::Destroy(m_sdView->GetChild(i)->gameObject());
+  for (int i = static_cast<int>(m_sdView->childCount()) - 1; i >= 0; --i)
+    engine::Destroy(m_sdView->GetChild(i)->gameObject());
   engine::Ref<OlderDetail> self(this);
-  GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(m_basePlayerData->Id(), m_sdView, SdOrder,
-                                                   [self](engine::Ref<engine::GameObject> figure) {
-                                                     if (self == nullptr) return;
-                                                     self->m_sdDrawer = figure;
-                                                     if (self->m_sdFadeAnimation == nullptr) return;
-                                                     self->m_sdFadeAnimation->Stop();
-                                                     if (figure != nullptr && !self->m_sdFadeColorSetter.empty()) {
-                                                       self->m_sdFadeAnimation->SetGenericBinding(self->m_sdFadeColorSetter, figure);
-                                                     }
-                                                   });
+  GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
+      m_basePlayerData->Id(), m_sdView, SdOrder, [self](engine::Ref<engine::GameObject> figure) {
+        if (self == nullptr) return;
+        self->m_sdDrawer = figure;
+        if (self->m_sdFadeAnimation == nullptr) return;
+        self->m_sdFadeAnimation->Stop();
+        if (figure != nullptr && !self->m_sdFadeColorSetter.empty()) {
+          self->m_sdFadeAnimation->SetGenericBinding(self->m_sdFadeColorSetter, figure);
+        }
+      });
 }
 
 const char* OlderDetail::StateName(State state) {
@@ -259,7 +262,8 @@ void OlderDetail::OnShowUIButton(bool isShow) {
 void OlderDetail::OnVoiceButton() {
   if (m_basePlayerData == nullptr) return;
   if (auto sound = SoundManager::Instance()) {
-    sound->PlayVoice(m_basePlayerData->ResourceId(), static_cast<int>(m_basePlayerData->SdCharaDrawIllust()), eVoiceType::Join);
+    sound->PlayVoice(m_basePlayerData->ResourceId(), static_cast<int>(m_basePlayerData->SdCharaDrawIllust()),
+                     eVoiceType::Join);
   }
 }
 

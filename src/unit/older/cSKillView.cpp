@@ -35,7 +35,8 @@ void cSKillView::Setup(std::shared_ptr<PlayerData> playerData) {
       if (self != nullptr) self->OnChangeButton(pressed, id);
     });
   }
-  SetSkillLabel(m_level, "Lv. " + std::to_string(m_playerData->SkillLevel()) + "/" + std::to_string(m_playerData->MaxSkillLevel()));
+  SetSkillLabel(m_level,
+                "Lv. " + std::to_string(m_playerData->SkillLevel()) + "/" + std::to_string(m_playerData->MaxSkillLevel()));
   SetSkillLabel(m_firstTime, Global::ConvertSecondTime(m_playerData->AttackSpeed(), false));
   SetSkillLabel(m_recastTime, Global::ConvertSecondTime(m_playerData->AttackInterval(), false));
   ShowSkill();

@@ -185,7 +185,8 @@ void MyPage::UnitRemove(const cIconKeysDataPtr& iconData) {
   if (cardId == 0 || found == m_unitSelectIdList.end()) return;
   const auto index = static_cast<std::size_t>(found - m_unitSelectIdList.begin());
   m_unitSelectIdList.erase(found);
-  if (index < m_selectKeysDataList.size()) m_selectKeysDataList.erase(m_selectKeysDataList.begin() + static_cast<long>(index));
+  if (index < m_selectKeysDataList.size())
+    m_selectKeysDataList.erase(m_selectKeysDataList.begin() + static_cast<long>(index));
   // The row closes up to the left.
   RedrawSlots();
   if (m_unitScrollView != nullptr) m_unitScrollView->UpdateDrawIcon();
@@ -211,28 +212,28 @@ void MyPage::OnDecisionButton() {
   m_isBusy = true;
   SetBackAction([] { return true; });
   auto answer = std::make_shared<UnitPickAnswer>();
-  CoroutineRunner::Run([](engine::Ref<MyPage> page, std::shared_ptr<HomePrefs> stored,
-                          IUnitPickServer::Answer result) -> engine::Routine {
-    {
-      engine::Routine request = UnitPickServices::Server().UpdateHomePrefs(result);
-      co_yield std::move(request);
-    }
-    auto& mirror = *UserData::Instance();
-    if (!result->ok) {
-      // The home preferences go back to what the server holds; the page keeps the choice.
-      mirror.HomePrefs = *stored;
-      if (page != nullptr) {
+  CoroutineRunner::Run(
+      [](engine::Ref<MyPage> page, std::shared_ptr<HomePrefs> stored, IUnitPickServer::Answer result) -> engine::Routine {
+        {
+          engine::Routine request = UnitPickServices::Server().UpdateHomePrefs(result);
+          co_yield std::move(request);
+        }
+        auto& mirror = *UserData::Instance();
+        if (!result->ok) {
+          // The home preferences go back to what the server holds; the page keeps the choice.
+          mirror.HomePrefs = *stored;
+          if (page != nullptr) {
+            page->m_isBusy = false;
+            page->SetBackAction(nullptr);
+          }
+          co_return;
+        }
+        mirror.HomePrefs.Commit();
+        mirror.UpdateHomeUnit();
+        if (page == nullptr) co_return;
         page->m_isBusy = false;
         page->SetBackAction(nullptr);
-      }
-      co_return;
-    }
-    mirror.HomePrefs.Commit();
-    mirror.UpdateHomeUnit();
-    if (page == nullptr) co_return;
-    page->m_isBusy = false;
-    page->SetBackAction(nullptr);
-    if (page->OnUnitSelectEnd) page->OnUnitSelectEnd();
-    page->Close();
-  }(engine::Ref<MyPage>(this), std::move(backup), answer));
+        if (page->OnUnitSelectEnd) page->OnUnitSelectEnd();
+        page->Close();
+      }(engine::Ref<MyPage>(this), std::move(backup), answer));
 }

@@ -31,7 +31,7 @@ engine::Ref<UnitIcon> LendUnitIconView(const engine::Ref<cIconBase>& icon) {
 using LendPage = LendUnitViewPageIndividual;
 
 std::shared_ptr<CoroutineRunner> LendPage::Open(int slot, int orderInLayer, Decide decided,
-                                            std::function<void(engine::Ref<LendPage>)> opened) {
+                                                std::function<void(engine::Ref<LendPage>)> opened) {
   if (slot < 0 || slot >= kLendSlotCount) {
     engine::Debug::LogError("lend units: no lend slot " + std::to_string(slot));
     return nullptr;
@@ -205,7 +205,8 @@ void LendPage::SetParamData(std::shared_ptr<CharacterDataBase> unit) {
     engine::Ref<LendPage> self(this);
     m_unitStandingPicture->DestroyObject([self, unit] {
       if (self == nullptr || self->m_unitStandingPicture == nullptr) return;
-      const int order = self->m_canvasOrderController != nullptr ? self->m_canvasOrderController->BaseCanvasSortingOrder() : 0;
+      const int order =
+          self->m_canvasOrderController != nullptr ? self->m_canvasOrderController->BaseCanvasSortingOrder() : 0;
       self->m_unitStandingPicture->Setup(unit->ResourceId(), CharacterType::DrawIllust::Normal, order);
       self->m_unitStandingPicture->CreateCharacter(eStandPictureAnimType::In, nullptr);
       self->m_unitStandingPicture->gameObject()->SetActive(true);

@@ -19,8 +19,9 @@ class LendUnitViewPageIndividual : public engine::Cloneable<LendUnitViewPageIndi
   static constexpr int kLendSlotCount = 3;
 
   // Creates, sets up and opens the picker on the top-popup layer for the slot.
-  static std::shared_ptr<CoroutineRunner> Open(int slot, int orderInLayer, Decide decided,
-                                               std::function<void(engine::Ref<LendUnitViewPageIndividual>)> opened = nullptr);
+  static std::shared_ptr<CoroutineRunner> Open(
+      int slot, int orderInLayer, Decide decided,
+      std::function<void(engine::Ref<LendUnitViewPageIndividual>)> opened = nullptr);
 
   void IconSelect(const cIconKeysDataPtr& icon);
   void LongTapIcon(const cIconKeysDataPtr& icon) { ShowUnitDetail(icon); }

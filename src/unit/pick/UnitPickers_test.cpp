@@ -45,9 +45,9 @@ class UnitPickersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(growth.Load());
-    const auto managers = uipages_test::InstallPageManagers(
-        {WindowPageManager::ParentType::Main, WindowPageManager::ParentType::TopPopup,
-         WindowPageManager::ParentType::UnitDetail});
+    const auto managers =
+        uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::TopPopup,
+                                           WindowPageManager::ParentType::UnitDetail});
     pages = managers.pages;
     RegisterUnitDetailTemplateTypes();
     RegisterUnitPickTemplateTypes();
@@ -243,7 +243,8 @@ TEST_F(UnitPickersTest, MyPageSavesAnotherOrderOnlyClosesOnTheSameAndGreysWithNo
   growth.Step(5);
   EXPECT_EQ(server->sent, std::vector<std::string>{"prefs 103 101"});
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(UserData::Instance()->HomePrefs.CommittedTable().at("my_page_unit_cards"), Prefs::Table(std::vector<int>{103, 101}));
+  EXPECT_EQ(UserData::Instance()->HomePrefs.CommittedTable().at("my_page_unit_cards"),
+            Prefs::Table(std::vector<int>{103, 101}));
 }
 
 // A failed save leaves the page open with the choice, and the preferences as the server holds them.

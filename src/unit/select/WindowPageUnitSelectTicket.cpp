@@ -32,8 +32,7 @@ std::optional<int> CardIdOf(const std::string& walletName) {
 
 }  // namespace
 
-std::shared_ptr<CoroutineRunner> Ticket::Open(const std::string& unitSelectTicketRid, int sortingOrder,
-                                              Callback callback) {
+std::shared_ptr<CoroutineRunner> Ticket::Open(const std::string& unitSelectTicketRid, int sortingOrder, Callback callback) {
   return WindowPageManager::CreateWindowAsync<Ticket>(
       PrefabPath,
       [unitSelectTicketRid, sortingOrder, callback](engine::Ref<Ticket> page) {
@@ -113,7 +112,8 @@ void Ticket::IconSelect(const std::shared_ptr<cIconKeysDataUnit>& icon) {
 
 void Ticket::IconLongSelect(const std::shared_ptr<cIconKeysDataUnit>& icon) { ShowNotPossUnitDetail(icon, nullptr); }
 
-void Ticket::OpenNotPossUnitDetail(const std::shared_ptr<cIconKeysDataUnit>&, engine::Ref<HomeWindowPageUnitDetailRework> detailPage) {
+void Ticket::OpenNotPossUnitDetail(const std::shared_ptr<cIconKeysDataUnit>&,
+                                   engine::Ref<HomeWindowPageUnitDetailRework> detailPage) {
   if (detailPage == nullptr) return;
   engine::Ref<Ticket> self(this);
   engine::Ref<HomeWindowPageUnitDetailRework> detail = detailPage;

@@ -45,9 +45,9 @@ class UnitSelectTicketTest : public ::testing::Test {
                     Product(5, "t1", {cReward("unit", "abc", 1)}),
                     Product(6, "t2", {cReward("unit", "102", 1)})};
     ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
-    const auto managers = uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main,
-                                                             WindowPageManager::ParentType::TopPopup,
-                                                             WindowPageManager::ParentType::UnitDetail});
+    const auto managers =
+        uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::TopPopup,
+                                           WindowPageManager::ParentType::UnitDetail});
     covers = managers.covers;
     pages = managers.pages;
     RegisterUnitDetailTemplateTypes();

@@ -42,7 +42,9 @@ void cMenuUnitSelect::OnIconDraw(engine::Ref<cIconBase> icon) {
   if (OnIconDrawAction) OnIconDrawAction(std::move(icon));
 }
 
-bool cMenuUnitSelect::OnDropoffIcon(const cIconKeysDataPtr& icon) { return OnIconDropoffFunc ? OnIconDropoffFunc(icon) : false; }
+bool cMenuUnitSelect::OnDropoffIcon(const cIconKeysDataPtr& icon) {
+  return OnIconDropoffFunc ? OnIconDropoffFunc(icon) : false;
+}
 
 void cMenuUnitSelect::OnDecideButton() {
   if (OnDecideAction) OnDecideAction(m_selectedUnit);

@@ -11,8 +11,8 @@ using template_registration::Member;
 void RegisterUnitPopupTemplateTypes() {
   {
     using T = WindowMenuDressUp;
-    engine::ComponentRegistry::Register<T>(
-        "WindowMenuDressUp", {Member<T>("iconPrefab", &T::m_iconPrefab), Member<T>("content", &T::m_content)});
+    engine::ComponentRegistry::Register<T>("WindowMenuDressUp",
+                                           {Member<T>("iconPrefab", &T::m_iconPrefab), Member<T>("content", &T::m_content)});
     Allow<T>("Unit.DressUp.Close", [](T& c) { c.Close(); });
   }
   if (engine::ComponentRegistry::Find("WebGLNativeInputFieldArea") == nullptr) {

@@ -8,6 +8,7 @@
 #include "account/states/Prefs.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "foundation/analytics/TrackingService.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/filters/SearchContext.h"
@@ -15,7 +16,6 @@
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
-#include "engine/json/Json.h"
 
 using StandBase = HomeStandUnitViewPageBase;
 using StandPage = HomeStandUnitViewPageIndividual;
@@ -232,7 +232,8 @@ void StandPage::ActionDecide() {
   }
   // Put back when the server refuses, so the mirror keeps what the server holds.
   const bool hadValue = user->HomePrefs.GetTable().contains(FavoriteUnitCardKey);
-  const engine::json::OrderedJson previous = hadValue ? user->HomePrefs.GetTable()[FavoriteUnitCardKey] : engine::json::OrderedJson();
+  const engine::json::OrderedJson previous =
+      hadValue ? user->HomePrefs.GetTable()[FavoriteUnitCardKey] : engine::json::OrderedJson();
   user->HomePrefs.Update(FavoriteUnitCardKey, selected->CharaId);
   engine::Ref<StandPage> self(this);
   server->UpdatePrefs(

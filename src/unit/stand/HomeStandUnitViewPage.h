@@ -51,7 +51,8 @@ class HomeStandUnitViewPageBase : public WindowCreatePage {
 };
 
 // The favourite unit of the profile and home screens, stored as "fav_unit_card".
-class HomeStandUnitViewPageIndividual : public engine::Cloneable<HomeStandUnitViewPageIndividual, HomeStandUnitViewPageBase> {
+class HomeStandUnitViewPageIndividual
+    : public engine::Cloneable<HomeStandUnitViewPageIndividual, HomeStandUnitViewPageBase> {
  public:
   static constexpr const char* PrefabPath = "UI/Unit/Unit_HomeStandSelectUnit.prefab";
   static constexpr const char* FavoriteUnitCardKey = "fav_unit_card";

@@ -28,9 +28,9 @@ class HomeStandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(growth.Load());
-    const auto managers = uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main,
-                                                             WindowPageManager::ParentType::TopPopup,
-                                                             WindowPageManager::ParentType::State});
+    const auto managers =
+        uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::TopPopup,
+                                           WindowPageManager::ParentType::State});
     covers = managers.covers;
     pages = managers.pages;
     RegisterUnitDetailTemplateTypes();
@@ -39,7 +39,8 @@ class HomeStandTest : public ::testing::Test {
     pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kStandPassword));
     pav::api::TransportSettings settings;
     settings.apiBaseUrl = "https://game.example.com";
-    client = std::make_shared<pav::api::PavServerRequestService>(sender, settings, std::make_shared<engine::di::MessageBus>());
+    client =
+        std::make_shared<pav::api::PavServerRequestService>(sender, settings, std::make_shared<engine::di::MessageBus>());
     manager = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager->SetClient(client);
     manager->SetURL("https://game.example.com/");

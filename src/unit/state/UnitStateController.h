@@ -16,7 +16,8 @@ class UnitStateController : public engine::Cloneable<UnitStateController, Window
   class StateCmd : public UnitStateCmd {
    public:
     StateCmd() = default;
-    StateCmd(MainState key, std::shared_ptr<PlayerData> data, bool openDetail) : UnitStateCmd(key, std::move(data), -1, openDetail) {}
+    StateCmd(MainState key, std::shared_ptr<PlayerData> data, bool openDetail)
+        : UnitStateCmd(key, std::move(data), -1, openDetail) {}
     StateCmd(MainState key, std::shared_ptr<PlayerData> data, int equipSlotId, bool openDetail)
         : UnitStateCmd(key, std::move(data), equipSlotId, openDetail) {}
     MainState Key() const { return m_key; }

@@ -37,18 +37,18 @@ void RegisterUnitTemplateTypes() {
        P::Value<engine::Ref<BomStatusView>>("m_bomStatusView",
                                             [](S& c, engine::Ref<BomStatusView> v) { c.m_bomStatusView = v; }),
        P::Value<engine::Ref<UniqueWeaponCreateView>>(
-           "m_uniqueWeaponCreateView", [](S& c, engine::Ref<UniqueWeaponCreateView> v) { c.m_uniqueWeaponCreateView = v; })});
+           "m_uniqueWeaponCreateView",
+           [](S& c, engine::Ref<UniqueWeaponCreateView> v) { c.m_uniqueWeaponCreateView = v; })});
   using D = engine::FieldsOf<cUnitStatePageDeckList>;
   engine::ComponentRegistry::Register<cUnitStatePageDeckList>(
-      "cUnitStatePageDeckList", {D::Value<engine::Ref<HomeDeckViewController>>(
-                                    "m_deckView", [](cUnitStatePageDeckList& c, engine::Ref<HomeDeckViewController> v) {
-                                      c.m_deckView = v;
-                                    })});
+      "cUnitStatePageDeckList",
+      {D::Value<engine::Ref<HomeDeckViewController>>(
+          "m_deckView", [](cUnitStatePageDeckList& c, engine::Ref<HomeDeckViewController> v) { c.m_deckView = v; })});
   using N = engine::FieldsOf<cDeckViewNotPossUnitPopup>;
   engine::ComponentRegistry::Register<cDeckViewNotPossUnitPopup>(
-      "cDeckViewNotPossUnitPopup", {N::Value<engine::Ref<UnitIcon>>("m_originIcon", [](cDeckViewNotPossUnitPopup& c, engine::Ref<UnitIcon> v) {
-        c.m_originIcon = v;
-      })});
+      "cDeckViewNotPossUnitPopup",
+      {N::Value<engine::Ref<UnitIcon>>("m_originIcon",
+                                       [](cDeckViewNotPossUnitPopup& c, engine::Ref<UnitIcon> v) { c.m_originIcon = v; })});
   using B = engine::FieldsOf<BomStaticBuffView>;
   using T = engine::Ref<engine::Text>;
   engine::ComponentRegistry::Register<BomStaticBuffView>(
@@ -59,13 +59,14 @@ void RegisterUnitTemplateTypes() {
   using L = engine::FieldsOf<BomStaticBuffLevelView>;
   using V = BomStaticBuffLevelView;
   engine::ComponentRegistry::Register<V>(
-      "BomStaticBuffLevelView", {L::Value<Obj>("m_possNumTextObj", [](V& c, Obj v) { c.m_possNumTextObj = v; }),
-                                 L::Value<Obj>("m_levelTextObj", [](V& c, Obj v) { c.m_levelTextObj = v; }),
-                                 L::Value<T>("m_possNumText", [](V& c, T v) { c.m_possNumText = v; }),
-                                 L::Value<T>("m_possAbilityText", [](V& c, T v) { c.m_possAbilityText = v; }),
-                                 L::Value<Obj>("m_possMaxLevelTextObj", [](V& c, Obj v) { c.m_possMaxLevelTextObj = v; }),
-                                 L::Value<T>("m_levelText", [](V& c, T v) { c.m_levelText = v; }),
-                                 L::Value<T>("m_totalLevelText", [](V& c, T v) { c.m_totalLevelText = v; }),
-                                 L::Value<T>("m_levelAbilityText", [](V& c, T v) { c.m_levelAbilityText = v; }),
-                                 L::Value<Obj>("m_levelMaxLevelTextObj", [](V& c, Obj v) { c.m_levelMaxLevelTextObj = v; })});
+      "BomStaticBuffLevelView",
+      {L::Value<Obj>("m_possNumTextObj", [](V& c, Obj v) { c.m_possNumTextObj = v; }),
+       L::Value<Obj>("m_levelTextObj", [](V& c, Obj v) { c.m_levelTextObj = v; }),
+       L::Value<T>("m_possNumText", [](V& c, T v) { c.m_possNumText = v; }),
+       L::Value<T>("m_possAbilityText", [](V& c, T v) { c.m_possAbilityText = v; }),
+       L::Value<Obj>("m_possMaxLevelTextObj", [](V& c, Obj v) { c.m_possMaxLevelTextObj = v; }),
+       L::Value<T>("m_levelText", [](V& c, T v) { c.m_levelText = v; }),
+       L::Value<T>("m_totalLevelText", [](V& c, T v) { c.m_totalLevelText = v; }),
+       L::Value<T>("m_levelAbilityText", [](V& c, T v) { c.m_levelAbilityText = v; }),
+       L::Value<Obj>("m_levelMaxLevelTextObj", [](V& c, Obj v) { c.m_levelMaxLevelTextObj = v; })});
 }

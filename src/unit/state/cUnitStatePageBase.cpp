@@ -79,9 +79,10 @@ void cUnitStatePageBase::ShowUnitDetail(const cIconKeysDataPtr& icon) {
   auto opener = ServiceLocator::Find<IUnitDetailOpener>();
   if (unit == nullptr || opener == nullptr) return;
   engine::Ref<HomeSummonIconController> grid = m_iconController;
-  opener->OpenUnitDetail(unit->Id,
-                         [grid](const cIconKeysDataPtr& base, int shift) -> std::shared_ptr<cIconKeysDataUnit> {
-                           return grid != nullptr ? grid->GetShiftRightIconKeysData(base, shift) : nullptr;
-                         },
-                         std::nullopt);
+  opener->OpenUnitDetail(
+      unit->Id,
+      [grid](const cIconKeysDataPtr& base, int shift) -> std::shared_ptr<cIconKeysDataUnit> {
+        return grid != nullptr ? grid->GetShiftRightIconKeysData(base, shift) : nullptr;
+      },
+      std::nullopt);
 }

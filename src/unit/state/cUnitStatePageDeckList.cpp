@@ -15,7 +15,8 @@ void ShowFooter() {
 
 }  // namespace
 
-std::optional<HomeSummonIconController::AddInfo> cUnitStatePageDeckList::DoSetup(const std::shared_ptr<cUnitStateData>& data) {
+std::optional<HomeSummonIconController::AddInfo> cUnitStatePageDeckList::DoSetup(
+    const std::shared_ptr<cUnitStateData>& data) {
   auto deckState = std::make_shared<cDeckViewStateData>();
   engine::Ref<engine::Canvas> canvas = GetComponentInParent<engine::Canvas>();
   deckState->canvasOrderInLayer = canvas != nullptr ? canvas->sortingOrder() : 0;

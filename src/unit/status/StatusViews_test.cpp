@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "masterdata/Property.h"
 #include "unit/growth/GrowthTestSupport.h"
-#include "unit/status/UnitProfileStatus.h"
-#include "unit/status/cUnitSkillDialog.h"
 #include "unit/state/cUnitStateData.h"
 #include "unit/state/cUnitStateExpand.h"
+#include "unit/status/UnitProfileStatus.h"
+#include "unit/status/cUnitSkillDialog.h"
 #include "unit/status/cUnitStatusView.h"
 
 namespace {
@@ -45,10 +45,9 @@ class StatusViewsTest : public ::testing::Test {
     edge.text = "sharper";
     attach.table = {edge};
     src.AddTable("attach_ability_data.asset", attach);
-    growth_test::NumberMessages(growth.world,
-                                {eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL, eMessage::UNIT_NOT_OPEN_EX_SKILL_DETAIL},
-                                {{eMessage::UNIT_PARAM_SIGNED_VALUE, "", "+{0}"},
-                                 {eMessage::UNLOCK_CLASS_CHANGE_COUNT_TEXT, "", "slot {0}"}});
+    growth_test::NumberMessages(
+        growth.world, {eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL, eMessage::UNIT_NOT_OPEN_EX_SKILL_DETAIL},
+        {{eMessage::UNIT_PARAM_SIGNED_VALUE, "", "+{0}"}, {eMessage::UNLOCK_CLASS_CHANGE_COUNT_TEXT, "", "slot {0}"}});
     ASSERT_TRUE(growth.Load());
   }
 
@@ -129,9 +128,11 @@ TEST_F(StatusViewsTest, SubSkillSlotsBeyondTheOpenCountAreLockedGreyAndLabelled)
   dialog->m_subSkillView = slot;
   dialog->m_parent = engine::Ref<engine::Transform>(root->transform());
   std::vector<std::string> taps;
-  dialog->Setup([&taps](bool grey, int index, const cAttachAbilityData* data) {
-    taps.push_back(std::to_string(index) + (grey ? " grey " : " open ") + (data ? data->name : "-"));
-  }, nullptr, nullptr, nullptr, nullptr);
+  dialog->Setup(
+      [&taps](bool grey, int index, const cAttachAbilityData* data) {
+        taps.push_back(std::to_string(index) + (grey ? " grey " : " open ") + (data ? data->name : "-"));
+      },
+      nullptr, nullptr, nullptr, nullptr);
   ASSERT_EQ(dialog->SubSkillViews().size(), 3u);
   dialog->SetupSkill(GameDataBuilders::CreatePossUnitFromInvId(7), 7);
   const auto& views = dialog->SubSkillViews();

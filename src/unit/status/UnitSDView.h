@@ -9,7 +9,9 @@
 // The small animated figure of a unit, faded by a timeline track named in m_sdTimeline.
 class UnitSDView : public engine::Cloneable<UnitSDView> {
  public:
-  engine::RoutineHandle SetupNpcSD(int unitCardId, int orderInLayer) { return LoadAtTheEndOfDrawPlayer(unitCardId, orderInLayer); }
+  engine::RoutineHandle SetupNpcSD(int unitCardId, int orderInLayer) {
+    return LoadAtTheEndOfDrawPlayer(unitCardId, orderInLayer);
+  }
   engine::RoutineHandle LoadAtTheEndOfDrawPlayer(int unitCardId, int orderInLayer);
 
   engine::Ref<engine::Transform> m_sdParent;

@@ -13,7 +13,7 @@ std::shared_ptr<CoroutineRunner> cUnitLvBuffBonusPopup::Open(std::shared_ptr<Pla
         auto pages = WindowPageManager::Instance();
         if (pages == nullptr) return;
         const auto adjunct = popup->HeaderCustomID() != 0 ? WindowPageManager::Adjunct::DialogPatternAndHeaderTitle
-                                                           : WindowPageManager::Adjunct::PanelBack;
+                                                          : WindowPageManager::Adjunct::PanelBack;
         pages->OpenPage(engine::Ref<WindowPage>(popup), adjunct, static_cast<WindowPageManager::ParentType>(parentType));
       },
       true, false, true);

@@ -35,7 +35,8 @@ void cUnitSkillView::SetText(const std::string& title, const std::string& text) 
 
 void cUnitSkillView::SetupCoolTime(const std::string& firstCoolTime, const std::string& coolTime) {
   if (m_firstCoolTimeText) {
-    m_firstCoolTimeText->SetText(cMessageExpand::GetMessage(eMessage::UNIT_SKILL_FIRST_COOL_TIME_TEXT, {firstCoolTime}).message());
+    m_firstCoolTimeText->SetText(
+        cMessageExpand::GetMessage(eMessage::UNIT_SKILL_FIRST_COOL_TIME_TEXT, {firstCoolTime}).message());
   }
   if (m_coolTimeText) {
     m_coolTimeText->SetText(cMessageExpand::GetMessage(eMessage::UNIT_SKILL_COOL_TIME_TEXT, {coolTime}).message());
@@ -44,7 +45,8 @@ void cUnitSkillView::SetupCoolTime(const std::string& firstCoolTime, const std::
 
 void cUnitSkillView::SetupCoolTime(int firstCoolTime, int coolTime) {
   if (m_firstCoolTimeText) {
-    m_firstCoolTimeText->SetText(cMessageExpand::GetMessage(eMessage::UNIT_SKILL_FIRST_COOL_TIME_TEXT, {firstCoolTime}).message());
+    m_firstCoolTimeText->SetText(
+        cMessageExpand::GetMessage(eMessage::UNIT_SKILL_FIRST_COOL_TIME_TEXT, {firstCoolTime}).message());
   }
   if (m_coolTimeText) {
     m_coolTimeText->SetText(cMessageExpand::GetMessage(eMessage::UNIT_SKILL_COOL_TIME_TEXT, {coolTime}).message());

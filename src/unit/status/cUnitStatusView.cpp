@@ -33,16 +33,16 @@ void cUnitStatusView::Setup(const PlayerData* unit) {
     const bool shown = attribute != nullptr && attribute->Id() != 0;
     m_attributeIcon->gameObject()->SetActive(shown);
     if (shown) {
-      cImageUtl::LoadStockOfImageSprite(m_attributeIcon, engine::text::Format("Icon/Icon_Type/Icon_Type_{0}.png", attribute->Id()),
-                                        nullptr, false);
+      cImageUtl::LoadStockOfImageSprite(
+          m_attributeIcon, engine::text::Format("Icon/Icon_Type/Icon_Type_{0}.png", attribute->Id()), nullptr, false);
     }
   }
   if (m_classIcon) {
     const bool shown = unit->ClassId() != 0;
     m_classIcon->gameObject()->SetActive(shown);
     if (shown) {
-      cImageUtl::LoadStockOfImageSprite(m_classIcon, engine::text::Format("Icon/Icon_Job/Icon_Job_{0:D3}.png", unit->ClassId()),
-                                        nullptr, false);
+      cImageUtl::LoadStockOfImageSprite(
+          m_classIcon, engine::text::Format("Icon/Icon_Job/Icon_Job_{0:D3}.png", unit->ClassId()), nullptr, false);
     }
   }
   if (m_expBar) m_expBar->SetLocalScale({unit->GetNowExpRate() / 100.f, 1.f, 1.f});

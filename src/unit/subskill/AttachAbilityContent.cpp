@@ -4,12 +4,12 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
-#include "account/units/GameDataFactory.h"
 #include "account/states/units/PlayerGrowthCheck.h"
+#include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/Debug.h"
-#include "foundation/sound/cSePlayerButton.h"
 #include "engine/text/Format.h"
+#include "foundation/sound/cSePlayerButton.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/filters/SearchContext.h"
@@ -72,9 +72,8 @@ int AttachAbilityContent::Availability(const ISearchContext* searchContext) cons
   const cAttachAbilityData* row = abilities != nullptr && m_data ? abilities->GetAttachAbilityData(m_data->id) : nullptr;
   const auto* context = dynamic_cast<const Filter::SubSkillSearchContext*>(searchContext);
   if (row == nullptr || context == nullptr) return 0;
-  const auto* unit = context->SelectedUnit != nullptr
-                         ? dynamic_cast<const PlayerData*>(context->SelectedUnit->UnitData.get())
-                         : nullptr;
+  const auto* unit =
+      context->SelectedUnit != nullptr ? dynamic_cast<const PlayerData*>(context->SelectedUnit->UnitData.get()) : nullptr;
   if (context->SelectedUnit != nullptr && context->SelectedUnit->UnitData != nullptr) {
     if (!row->HasRestriction()) return 1;
     return unit != nullptr && PlayerGrowthCheck::CanAttachSubSkill(*unit, row) ? 2 : 0;
@@ -166,9 +165,8 @@ void AttachAbilityCombineContent::OnCloned(const engine::CloneMap& map) {
 }
 
 void AttachAbilityCombineContent::Setup(const cAttachAbilityData& data, int64_t poss, int64_t use,
-                                        DecideAction onDecideAction, const std::string& backImagePath,
-                                        int acquirableCount, const std::string& probability,
-                                        std::shared_ptr<DeckData> deckData) {
+                                        DecideAction onDecideAction, const std::string& backImagePath, int acquirableCount,
+                                        const std::string& probability, std::shared_ptr<DeckData> deckData) {
   InitEffective();
   AttachAbilityContent::Setup(data, poss, use, std::move(onDecideAction), backImagePath, acquirableCount, probability,
                               std::move(deckData));
@@ -176,8 +174,7 @@ void AttachAbilityCombineContent::Setup(const cAttachAbilityData& data, int64_t 
 }
 
 void AttachAbilityCombineContent::SetupRaritySpecifyMaterial(const cAttachAbilityData* data, int64_t poss, int64_t use,
-                                                             DecideAction onDecideAction,
-                                                             const std::string& backImagePath,
+                                                             DecideAction onDecideAction, const std::string& backImagePath,
                                                              std::shared_ptr<DeckData> deckData) {
   InitEffective();
   if (m_materialPossObj) m_materialPossObj->SetActive(false);

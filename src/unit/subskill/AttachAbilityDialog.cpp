@@ -274,7 +274,8 @@ bool AttachAbilityDialog::OpenAttachedUnitList(const cAttachAbilityData& subSkil
   if (m_deckData == nullptr || m_deckData->IsTemporary()) {
     for (const auto& owned : user->GetAllPossUnitData()) {
       if (owned == nullptr || owned->InvId == m_invId) continue;
-      add(owned->InvId, GameDataBuilders::CreatePossUnitFromInvId(owned->InvId, m_deckData.get()), AttachIdsOf(owned->InvId));
+      add(owned->InvId, GameDataBuilders::CreatePossUnitFromInvId(owned->InvId, m_deckData.get()),
+          AttachIdsOf(owned->InvId));
     }
   } else {
     for (const auto& slot : m_deckData->GetDeckSlots()) {
@@ -337,9 +338,12 @@ void AttachAbilityDialog::RobSubSkill(int holderInvId, const cAttachAbilityData&
     }
     if (holderSlot != nullptr && !holderSlot->AttachAbilityIds.empty()) {
       engine::Ref<AttachAbilityDialog> self(this);
-      Detach(holderInvId, LastSlotOf(holderSlot->AttachAbilityIds, id), [self, id, callback](std::shared_ptr<UnitBasisData>) {
-        if (self) self->AttachSubSkill(self->m_invId, id, self->m_slot, callback);
-      }, nullptr);
+      Detach(
+          holderInvId, LastSlotOf(holderSlot->AttachAbilityIds, id),
+          [self, id, callback](std::shared_ptr<UnitBasisData>) {
+            if (self) self->AttachSubSkill(self->m_invId, id, self->m_slot, callback);
+          },
+          nullptr);
       return;
     }
   }
@@ -353,20 +357,25 @@ void AttachAbilityDialog::RobSubSkill(int holderInvId, const cAttachAbilityData&
   engine::Ref<AttachAbilityDialog> self(this);
   const int target = m_invId;
   const int slot = m_slot;
-  Detach(holderInvId, from, [self, target, slot, id, holderInvId, from, callback](std::shared_ptr<UnitBasisData>) {
-    if (self == nullptr) return;
-    // The sub-skill has left its holder; when it cannot reach this slot it goes back, so no copy
-    // is lost.
-    self->Attach(target, id, slot, callback, [holderInvId, from, id] {
-      engine::Debug::LogError("sub-skill attach: moving sub-skill " + std::to_string(id) +
-                              " failed; it is given back to unit " + std::to_string(holderInvId));
-      auto answer = std::make_shared<UnitGrowthAnswer<ServerData::UpdateSubSkillResponseData>>();
-      Send(UnitGrowthServices::Server().AttachSubSkill(holderInvId, from, id, answer), answer, nullptr, [holderInvId, id] {
-        engine::Debug::LogError("sub-skill attach: sub-skill " + std::to_string(id) + " could not be given back to unit " +
-                                std::to_string(holderInvId) + "; it stays in stock");
-      });
-    });
-  }, nullptr);
+  Detach(
+      holderInvId, from,
+      [self, target, slot, id, holderInvId, from, callback](std::shared_ptr<UnitBasisData>) {
+        if (self == nullptr) return;
+        // The sub-skill has left its holder; when it cannot reach this slot it goes back, so no copy
+        // is lost.
+        self->Attach(target, id, slot, callback, [holderInvId, from, id] {
+          engine::Debug::LogError("sub-skill attach: moving sub-skill " + std::to_string(id) +
+                                  " failed; it is given back to unit " + std::to_string(holderInvId));
+          auto answer = std::make_shared<UnitGrowthAnswer<ServerData::UpdateSubSkillResponseData>>();
+          Send(UnitGrowthServices::Server().AttachSubSkill(holderInvId, from, id, answer), answer, nullptr,
+               [holderInvId, id] {
+                 engine::Debug::LogError("sub-skill attach: sub-skill " + std::to_string(id) +
+                                         " could not be given back to unit " + std::to_string(holderInvId) +
+                                         "; it stays in stock");
+               });
+        });
+      },
+      nullptr);
 }
 
 void AttachAbilityDialog::AttachSubSkill(int invId, int subSkillId, int slot, UnitCallback callback) {
@@ -381,8 +390,8 @@ void AttachAbilityDialog::Attach(int invId, int subSkillId, int slot, UnitCallba
   const auto unit = OwnedUnit(invId);
   std::shared_ptr<DeckSlotData> deckSlot = m_deckData != nullptr ? m_deckData->GetDeckSlotByUnitInvId(invId) : nullptr;
   std::vector<int> ids = deckSlot != nullptr && !deckSlot->AttachAbilityIds.empty() ? deckSlot->AttachAbilityIds
-                         : unit != nullptr                                            ? unit->AttachAbilityIds
-                                                                                      : std::vector<int>{};
+                         : unit != nullptr                                          ? unit->AttachAbilityIds
+                                                                                    : std::vector<int>{};
   if (slot >= 0 && static_cast<std::size_t>(slot) < ids.size() && ids[slot] == subSkillId) {
     if (callback) callback(unit);
     return;
@@ -394,13 +403,14 @@ void AttachAbilityDialog::Attach(int invId, int subSkillId, int slot, UnitCallba
   }
   if (m_deckData == nullptr || m_deckData->IsMainGameFormation()) {
     auto answer = std::make_shared<UnitGrowthAnswer<ServerData::UpdateSubSkillResponseData>>();
-    Send(UnitGrowthServices::Server().AttachSubSkill(invId, slot, subSkillId, answer), answer,
-         [invId, unit, callback] {
-           // The mirror holds the answer's sync by now: hand on the unit as it is after the change.
-           auto after = OwnedUnit(invId);
-           if (callback) callback(after != nullptr ? after : unit);
-         },
-         std::move(onFailure));
+    Send(
+        UnitGrowthServices::Server().AttachSubSkill(invId, slot, subSkillId, answer), answer,
+        [invId, unit, callback] {
+          // The mirror holds the answer's sync by now: hand on the unit as it is after the change.
+          auto after = OwnedUnit(invId);
+          if (callback) callback(after != nullptr ? after : unit);
+        },
+        std::move(onFailure));
     return;
   }
   if (callback) callback(unit);
@@ -420,23 +430,25 @@ void AttachAbilityDialog::Detach(int invId, int slot, UnitCallback callback, Fai
     return;
   }
   auto answer = std::make_shared<UnitGrowthAnswer<ServerData::UpdateSubSkillResponseData>>();
-  Send(UnitGrowthServices::Server().DetachSubSkill(invId, slot, answer), answer,
-       [invId, unit, callback] {
-         auto after = OwnedUnit(invId);
-         if (callback) callback(after != nullptr ? after : unit);
-       },
-       std::move(onFailure));
+  Send(
+      UnitGrowthServices::Server().DetachSubSkill(invId, slot, answer), answer,
+      [invId, unit, callback] {
+        auto after = OwnedUnit(invId);
+        if (callback) callback(after != nullptr ? after : unit);
+      },
+      std::move(onFailure));
 }
 
 void AttachAbilityDialog::UpdateTeam(UnitCallback callback) {
   const int invId = m_invId;
   if (m_deckData != nullptr && !m_deckData->IsTemporary() && m_deckData->IsMainGameFormation()) {
     auto answer = std::make_shared<UnitGrowthAnswer<ServerData::ResponseDataBase>>();
-    Send(UnitGrowthServices::Server().UpdateTeam(m_deckData, answer), answer,
-         [invId, callback] {
-           if (callback) callback(OwnedUnit(invId));
-         },
-         nullptr);
+    Send(
+        UnitGrowthServices::Server().UpdateTeam(m_deckData, answer), answer,
+        [invId, callback] {
+          if (callback) callback(OwnedUnit(invId));
+        },
+        nullptr);
     return;
   }
   if (callback) callback(OwnedUnit(invId));

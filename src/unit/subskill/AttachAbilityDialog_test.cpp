@@ -14,25 +14,25 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "masterdata/battle/NpcStatusViewDataTable.h"
+#include "masterdata/battle/cTokenDataTable.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "ui/filters/conditions/oConditions.h"
+#include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/parts/cIconFaceUnit.h"
+#include "ui/icons/views/UnitIcon.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/detail/NpcDetail.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/growth/GrowthTestSupport.h"
 #include "unit/growth/UnitGrowthScreens.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
 #include "unit/select/cMenuUnitSelect.h"
-#include "ui/icons/cells/cIconBase.h"
-#include "ui/icons/parts/cIconFaceUnit.h"
-#include "ui/icons/views/UnitIcon.h"
 #include "unit/subskill/AttachAbilityContent.h"
-#include "unit/detail/NpcDetail.h"
-#include "unit/detail/UnitDetailTemplateTypes.h"
-#include "masterdata/battle/cTokenDataTable.h"
-#include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 
 namespace {
@@ -61,8 +61,11 @@ class AttachAbilityDialogTest : public ::testing::Test {
     }
     tables.w.source->AddTable("message_data.asset", messages);
     cAttachAbilityDataTable abilities;
-    abilities.table = {Row(1, Category::Support, 1), Row(2, Category::Attack, 1), Row(3, Category::None, 1),
-                       Row(4, Category::Defense, 1), Row(5, Category::Attack, 1, "2999-01-01 00:00:00"),
+    abilities.table = {Row(1, Category::Support, 1),
+                       Row(2, Category::Attack, 1),
+                       Row(3, Category::None, 1),
+                       Row(4, Category::Defense, 1),
+                       Row(5, Category::Attack, 1, "2999-01-01 00:00:00"),
                        Row(6, Category::Attack, 2)};
     tables.w.source->AddTable("attach_ability_data.asset", abilities);
     // Sub-skill 4 places token 900 (card 104, whose status may be viewed), sub-skill 1 token 901
@@ -251,8 +254,7 @@ class HolderCell : public cIconBase {
 // sub-skill; the list sits at 1400 over the unit detail layer and 50 above the dialog elsewhere.
 TEST_F(AttachAbilityDialogTest, TheHolderListCountsEachHoldersSlotsInTheMirrorsOrder) {
   Hold({}, {{0, 0, 0, 0}, {2, 0, 2, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}});
-  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail,
-                       engine::FindObjectOfType<engine::Canvas>()->transform());
+  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, engine::FindObjectOfType<engine::Canvas>()->transform());
   struct Case {
     Dialog::ParentType parent;
     bool unitDetailOrder;
@@ -294,8 +296,7 @@ TEST_F(AttachAbilityDialogTest, TheHolderListCountsEachHoldersSlotsInTheMirrorsO
 // token may not be viewed opens nothing.
 TEST_F(AttachAbilityDialogTest, TheTokenButtonOpensTheNpcWindowOfAViewableToken) {
   RegisterUnitDetailTemplateTypes();
-  pages->SetPageParent(WindowPageManager::ParentType::TopPopup,
-                       engine::FindObjectOfType<engine::Canvas>()->transform());
+  pages->SetPageParent(WindowPageManager::ParentType::TopPopup, engine::FindObjectOfType<engine::Canvas>()->transform());
   Hold({{1, 1}, {4, 1}}, {{0, 0, 0, 0}});
   auto dialog = Open(0);
   ASSERT_NE(dialog, nullptr);

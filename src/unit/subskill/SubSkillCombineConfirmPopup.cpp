@@ -16,10 +16,11 @@ void SubSkillCombineConfirmPopup::Setup(std::shared_ptr<const Slots> slots, int 
   const cAttachAbilityData* row = AbilityDataBase::Instance()->GetAttachAbilityData(combineId);
   if (m_icon != nullptr) m_icon->ShowSubSkill(row, 0, 0);
   if (m_combineText != nullptr) {
-    m_combineText->SetText(cMessageExpand::GetMessage(eMessage::SUB_SKILL_COMBINE_EXECUTION,
-                                                      {m_keysDataRecipe != nullptr ? m_keysDataRecipe->IconName() : std::string(),
-                                                       row != nullptr ? row->name : std::string()})
-                               .message());
+    m_combineText->SetText(
+        cMessageExpand::GetMessage(eMessage::SUB_SKILL_COMBINE_EXECUTION,
+                                   {m_keysDataRecipe != nullptr ? m_keysDataRecipe->IconName() : std::string(),
+                                    row != nullptr ? row->name : std::string()})
+            .message());
   }
   if (m_equipText != nullptr) {
     const bool takesOff = m_materialInfo != nullptr &&

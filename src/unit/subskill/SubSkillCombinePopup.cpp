@@ -42,9 +42,9 @@ void Open(engine::Ref<WindowPage> page) {
 void SubSkillCombinePopup::Setup(std::shared_ptr<cIconKeysDataSubSkillRecipe> iconData) {
   m_iconKeysDataRecipe = std::move(iconData);
   const auto& recipes = SubSkillRecipeDataBase::Instance();
-  const cSubSkillRecipeData* recipe =
-      m_iconKeysDataRecipe != nullptr && recipes->m_DataTable ? recipes->m_DataTable->GetData(m_iconKeysDataRecipe->RecipeId())
-                                                              : nullptr;
+  const cSubSkillRecipeData* recipe = m_iconKeysDataRecipe != nullptr && recipes->m_DataTable
+                                          ? recipes->m_DataTable->GetData(m_iconKeysDataRecipe->RecipeId())
+                                          : nullptr;
   if (recipe == nullptr) {
     engine::Debug::LogError("SubSkillCombinePopup: no recipe row for the recipe item");
     m_recipeData.reset();
@@ -60,9 +60,9 @@ void SubSkillCombinePopup::Setup(std::shared_ptr<cIconKeysDataSubSkillRecipe> ic
   const std::size_t count = m_materialInfoData->size();
   m_usePlayable = count >= 1 && count <= m_playables.size() ? m_playables[count - 1] : nullptr;
   if (m_combineText != nullptr) {
-    m_combineText->SetText(
-        cMessageExpand::GetMessage(eMessage::SUB_SKILL_COMBINE_CONFIRM, {combined != nullptr ? combined->name : std::string()})
-            .message());
+    m_combineText->SetText(cMessageExpand::GetMessage(eMessage::SUB_SKILL_COMBINE_CONFIRM,
+                                                      {combined != nullptr ? combined->name : std::string()})
+                               .message());
   }
   if (m_recipeImage != nullptr && m_iconKeysDataRecipe != nullptr) {
     cImageUtl::LoadStockOfImageSprite(m_recipeImage, m_iconKeysDataRecipe->IconPath(), nullptr, false);
@@ -173,7 +173,8 @@ void SubSkillCombinePopup::SetupCombineIcon(const cAttachAbilityData* row) {
   m_possCombineAbilityNum = 0;
   if (m_combineIcon != nullptr) m_combineIcon->ShowSubSkill(row, 0, 0);
   if (row == nullptr) return;
-  if (const auto wallet = cWalletManager::Instance()) m_combineIconKeysData = wallet->CreateIconData(AbilityDataBase::GetRid(row->id));
+  if (const auto wallet = cWalletManager::Instance())
+    m_combineIconKeysData = wallet->CreateIconData(AbilityDataBase::GetRid(row->id));
   m_possCombineAbilityNum = Stock(row->id) + Attached(row->id);
 }
 
@@ -217,7 +218,7 @@ void SubSkillCombinePopup::UpdateMaterialInfo() {
 }
 
 int SubSkillCombinePopup::GetAllSetPossessSpecifyMaterialId(const SubSkillCombineMaterialInfo& slot,
-                                                           const std::vector<int>& tentative) const {
+                                                            const std::vector<int>& tentative) const {
   if (!slot.IsRaritySpecify() || slot.Id != 0) return 0;
   for (const auto& c : slot.SpecifyTargetDataList) {
     const int64_t stock = Stock(c.id);
@@ -228,7 +229,7 @@ int SubSkillCombinePopup::GetAllSetPossessSpecifyMaterialId(const SubSkillCombin
 }
 
 int SubSkillCombinePopup::GetUseSpecifyMaterialId(const SubSkillCombineMaterialInfo& slot,
-                                                 const std::vector<int>& tentative) const {
+                                                  const std::vector<int>& tentative) const {
   if (!slot.IsRaritySpecify() || slot.Id != 0) return 0;
   for (const auto& c : slot.SpecifyTargetDataList) {
     const int64_t taken = SubSkillCombineUtil::GetAlreadySetCount(*m_materialInfoData, c.id) + Count(tentative, c.id);
@@ -279,12 +280,12 @@ void SubSkillCombinePopup::OnMaterialButton(int index) {
   if (slot.IsRaritySpecify()) {
     if (slot.Type != State::Can && slot.Type != State::Already) return;
     WindowPageManager::CreateWindowAsync<SubSkillCombineSelectSubSkillPopup>(
-        kSelectSubSkillPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this), index](engine::Ref<SubSkillCombineSelectSubSkillPopup> page) {
+        kSelectSubSkillPrefabPath,
+        [self = engine::Ref<SubSkillCombinePopup>(this), index](engine::Ref<SubSkillCombineSelectSubSkillPopup> page) {
           if (page == nullptr || self == nullptr) return;
-          page->Setup(index, self->m_materialInfoData,
-                      [self](const SubSkillCombineSelectSubSkillPopup::ResultData& r) {
-                        if (self != nullptr) self->OnCompleteSetRaritySpecifyMaterialAction(r);
-                      });
+          page->Setup(index, self->m_materialInfoData, [self](const SubSkillCombineSelectSubSkillPopup::ResultData& r) {
+            if (self != nullptr) self->OnCompleteSetRaritySpecifyMaterialAction(r);
+          });
           Open(page);
         });
     return;
@@ -292,17 +293,20 @@ void SubSkillCombinePopup::OnMaterialButton(int index) {
   if (slot.Type != State::Can) return;
   if (SubSkillCombineUtil::GetAlreadySetCount(*m_materialInfoData, slot.Id) < slot.PossNum) {
     WindowPageManager::CreateWindowAsync<SubSkillCombineSetMaterialPopup>(
-        kSetMaterialPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this), index](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
+        kSetMaterialPrefabPath,
+        [self = engine::Ref<SubSkillCombinePopup>(this), index](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
           if (page == nullptr || self == nullptr) return;
-          page->Setup(index, self->m_materialInfoData, [self](const std::map<int, int>& set) { if (self != nullptr) self->OnCompleteSetAction(set); });
+          page->Setup(index, self->m_materialInfoData, [self](const std::map<int, int>& set) {
+            if (self != nullptr) self->OnCompleteSetAction(set);
+          });
           Open(page);
         });
     return;
   }
   SubSkillCombineUtil::OpenEquipMaterialUnitList(slot.Id, m_materialInfoData,
                                                  [self = engine::Ref<SubSkillCombinePopup>(this), index](int unitInvId) {
-    if (self != nullptr) self->OnCompleteSetAction(index, unitInvId);
-  });
+                                                   if (self != nullptr) self->OnCompleteSetAction(index, unitInvId);
+                                                 });
 }
 
 void SubSkillCombinePopup::OnAllSetButton() {
@@ -312,10 +316,14 @@ void SubSkillCombinePopup::OnAllSetButton() {
   }
   const std::vector<int> indices = m_enableSetPossMaterial;
   WindowPageManager::CreateWindowAsync<SubSkillCombineSetMaterialPopup>(
-      kSetMaterialPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this), indices](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
+      kSetMaterialPrefabPath,
+      [self = engine::Ref<SubSkillCombinePopup>(this), indices](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
         if (page == nullptr || self == nullptr) return;
         page->SetupAll(
-            indices, self->m_materialInfoData, [self](const std::map<int, int>& set) { if (self != nullptr) self->OnCompleteSetAction(set); },
+            indices, self->m_materialInfoData,
+            [self](const std::map<int, int>& set) {
+              if (self != nullptr) self->OnCompleteSetAction(set);
+            },
             [self](const std::map<int, int>& chosen) {
               if (self != nullptr) self->OnCompleteSetRaritySpecifyMaterialAction(chosen);
             });
@@ -405,7 +413,8 @@ engine::Routine SubSkillCombinePopup::PlayCombineAction() {
   while (cTimelineUtl::IsPlaying(m_usePlayable) && m_usePlayable->time() < m_usePlayable->duration()) co_yield nullptr;
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, false);
   WindowPageManager::CreateWindowAsync<SubSkillCombineGetSubSkillPopup>(
-      kGetSubSkillPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this)](engine::Ref<SubSkillCombineGetSubSkillPopup> page) {
+      kGetSubSkillPrefabPath,
+      [self = engine::Ref<SubSkillCombinePopup>(this)](engine::Ref<SubSkillCombineGetSubSkillPopup> page) {
         if (page == nullptr || self == nullptr) return;
         page->AddStartCloseFunction([self] {
           if (self == nullptr) return;

@@ -28,8 +28,7 @@ class SubSkillCombinePopup : public engine::Cloneable<SubSkillCombinePopup, Wind
  public:
   static constexpr const char* kPrefabPath = "UI/SubSkillCombine/SubSkillCombine_Popup.prefab";
   static constexpr const char* kSetMaterialPrefabPath = "UI/SubSkillCombine/SubSkillCombine_SetMaterialPopup.prefab";
-  static constexpr const char* kSelectSubSkillPrefabPath =
-      "UI/SubSkillCombine/SubSkillCombine_SelectSubSkillPopup.prefab";
+  static constexpr const char* kSelectSubSkillPrefabPath = "UI/SubSkillCombine/SubSkillCombine_SelectSubSkillPopup.prefab";
   static constexpr const char* kConfirmPrefabPath = "UI/SubSkillCombine/SubSkillCombine_ConfirmPopup.prefab";
   static constexpr const char* kGetSubSkillPrefabPath = "UI/SubSkillCombine/SubSkillCombine_GetSubSkillPopup.prefab";
   static constexpr int64_t SubSkillMaxPossession = 999;

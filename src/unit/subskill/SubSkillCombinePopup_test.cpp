@@ -9,13 +9,13 @@
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "server/access/services/EndpointTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/subskill/SubSkillCombineConfirmPopup.h"
+#include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 #include "unit/subskill/SubSkillRecipeDataBase.h"
-#include "unit/equip/UnitEquipTemplateTypes.h"
-#include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
-#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ class SubSkillCombineTest : public access_test::EndpointFixture {
   SubSkillCombineTest() {
     auto source = std::make_shared<masterdata_test::MemorySource>();
     cMessageDataTable messages;
-    for (eMessage key : {eMessage::SHORTAGE_COMBINE_MATERIAL, eMessage::NOT_SET_ALL_COMBINE_MATERIAL,
-                         eMessage::SUB_SKILL_POSSESS_MAX, eMessage::NOTHING_COMBINE_MATERIAL,
-                         eMessage::NEED_SUB_SKILL_EQUIP_UNIT, eMessage::SET_COMPLETE_ALL_COMBINE_MATERIAL,
-                         eMessage::FOLLOW_TEXT_SEARCH_ERROR}) {
+    for (eMessage key :
+         {eMessage::SHORTAGE_COMBINE_MATERIAL, eMessage::NOT_SET_ALL_COMBINE_MATERIAL, eMessage::SUB_SKILL_POSSESS_MAX,
+          eMessage::NOTHING_COMBINE_MATERIAL, eMessage::NEED_SUB_SKILL_EQUIP_UNIT,
+          eMessage::SET_COMPLETE_ALL_COMBINE_MATERIAL, eMessage::FOLLOW_TEXT_SEARCH_ERROR}) {
       messages.table.push_back({key, "", std::to_string(static_cast<int>(key))});
     }
     source->AddTable("message_data.asset", messages);
@@ -87,8 +87,10 @@ class SubSkillCombineTest : public access_test::EndpointFixture {
   engine::Ref<SubSkillCombinePopup> Open(int recipeId) {
     auto root = engine::GameObject::Create("Combine");
     auto popup = root->AddComponent<SubSkillCombinePopup>();
-    popup->m_allSetButton = engine::GameObject::Create("AllSet", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
-    popup->m_combineButton = engine::GameObject::Create("Combine", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->m_allSetButton =
+        engine::GameObject::Create("AllSet", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->m_combineButton =
+        engine::GameObject::Create("Combine", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
     popup->Setup(RecipeItem(recipeId));
     return popup;
   }
@@ -272,8 +274,10 @@ TEST_F(SubSkillCombineTest, TheLastRecipeItemClosesTheScreenAfterTheResultAndOne
     Hold({{41, 3}}, {});
     auto root = engine::GameObject::Create("Combine");
     auto popup = root->AddComponent<SubSkillCombinePopup>();
-    popup->m_allSetButton = engine::GameObject::Create("AllSet", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
-    popup->m_combineButton = engine::GameObject::Create("Combine", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->m_allSetButton =
+        engine::GameObject::Create("AllSet", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->m_combineButton =
+        engine::GameObject::Create("Combine", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
     popup->Setup(std::make_shared<HeldRecipeItem>(6, held));
     w.pages.pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::None,
                             WindowPageManager::ParentType::Main);
@@ -324,9 +328,8 @@ TEST_F(SubSkillCombineTest, TheConfirmationSendsFourPositionsAndClosesOnlyOnSucc
   confirm->Setup(slots, 77, RecipeItem(5), [&completed] { ++completed; });
   EXPECT_TRUE(confirm->m_equipText->gameObject()->activeSelf());  // one comes off a unit
   confirm->OnCombineButton();
-  EXPECT_EQ(SentJson(0),
-            R"({"recipe_id":5,"alt":{"s1":0,"s2":0,"s3":0,"s4":0},"wc_skill":{"s1":0,"s2":41,"s3":0,"s4":0},)"
-            R"("wc_alt":{"s1":null,"s2":null,"s3":{"instance_id":3,"skill_id":10},"s4":null}})");
+  EXPECT_EQ(SentJson(0), R"({"recipe_id":5,"alt":{"s1":0,"s2":0,"s3":0,"s4":0},"wc_skill":{"s1":0,"s2":41,"s3":0,"s4":0},)"
+                         R"("wc_alt":{"s1":null,"s2":null,"s3":{"instance_id":3,"skill_id":10},"s4":null}})");
   EXPECT_EQ(SentPath(0), "item/subskill/synthesize");
   EXPECT_EQ(completed, 0);
   Reply(R"({"status":{"code":0},"data":{"recipe_id":5}})");

@@ -32,17 +32,17 @@ void SubSkillCombineSelectSubSkillPopup::Setup(int index, std::shared_ptr<const 
 void SubSkillCombineSelectSubSkillPopup::AddContent(const cAttachAbilityData& candidate, int64_t poss, int64_t use,
                                                     int64_t held) {
   if (m_original == nullptr) return;
-  engine::Ref<AttachAbilityContent> row =
-      engine::Instantiate(m_original, m_original->gameObject()->transform()->parent());
+  engine::Ref<AttachAbilityContent> row = engine::Instantiate(m_original, m_original->gameObject()->transform()->parent());
   if (row == nullptr) return;
   row->gameObject()->SetActive(true);
   const std::string back = AttachAbilityContent::BackPathOf(candidate.rarity);
   engine::Ref<SubSkillCombineSelectSubSkillPopup> self(this);
-  row->Setup(candidate, poss, use,
-             [self](const cAttachAbilityData& chosen, int64_t remain) {
-               if (self) self->OnSelect(chosen, remain);
-             },
-             back, -1, "", nullptr);
+  row->Setup(
+      candidate, poss, use,
+      [self](const cAttachAbilityData& chosen, int64_t remain) {
+        if (self) self->OnSelect(chosen, remain);
+      },
+      back, -1, "", nullptr);
   row->SetPossNum(held);
   row->SetNowNum(poss);
   m_contents.push_back(row);

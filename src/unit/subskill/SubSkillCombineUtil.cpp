@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/mirror/UserData.h"
-#include "account/units/talents/AbilityDataBase.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/mirror/UserData.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/Debug.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/eIconType.h"
@@ -42,9 +42,9 @@ bool SubSkillCombineUtil::CanCombine(const cSubSkillRecipeData& recipe) {
   return true;
 }
 
-std::optional<cAttachAbilityData> SubSkillCombineUtil::GetEnableTargetData(
-    const cSubSkillRecipeData& recipe, const std::vector<cAttachAbilityData>& candidates,
-    const std::map<int, int64_t>& counts) {
+std::optional<cAttachAbilityData> SubSkillCombineUtil::GetEnableTargetData(const cSubSkillRecipeData& recipe,
+                                                                           const std::vector<cAttachAbilityData>& candidates,
+                                                                           const std::map<int, int64_t>& counts) {
   for (const auto& candidate : candidates) {
     if (candidate.purchase && !recipe.include_purchase) continue;
     const auto it = counts.find(candidate.id);
@@ -86,14 +86,14 @@ void SubSkillCombineUtil::OpenEquipMaterialUnitList(int subSkillId, std::shared_
   const std::vector<int> owned = user->GetAllPossUnitInvIds();
   const bool anyCarrier = std::any_of(owned.begin(), owned.end(), [&](int invId) {
     const auto unit = user->GetPossUnitFromInvId(invId);
-    return unit != nullptr &&
-           std::find(unit->AttachAbilityIds.begin(), unit->AttachAbilityIds.end(), subSkillId) != unit->AttachAbilityIds.end();
+    return unit != nullptr && std::find(unit->AttachAbilityIds.begin(), unit->AttachAbilityIds.end(), subSkillId) !=
+                                  unit->AttachAbilityIds.end();
   });
   if (!anyCarrier) return;
   std::vector<std::shared_ptr<cIconKeysDataUnit>> pickList;
   for (int invId : GetEquipMaterialUnitList(subSkillId, *materialInfoData)) {
-    pickList.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId),
-                                                           invId));
+    pickList.push_back(
+        std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId), invId));
   }
   WindowPageManager::CreateWindowAsync<cMenuUnitSelect>(
       cMenuUnitSelect::PrefabPath, [pickList, completeSetCallback](engine::Ref<cMenuUnitSelect> menu) {

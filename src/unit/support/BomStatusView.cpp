@@ -47,8 +47,8 @@ void BomStatusView::Setup(std::shared_ptr<PlayerData> selectBomData) {
 void BomStatusView::SetupSkill(const PlayerData* unit) {
   const auto skill = unit != nullptr ? unit->GetSkill() : nullptr;
   if (skill == nullptr) {
-    for (const auto* label : {&m_skillNameText, &m_skillText, &m_skillLevelText, &m_skillNowLevelText,
-                              &m_skillMaxLevelText, &m_firstCoolTimeText, &m_coolTimeText}) {
+    for (const auto* label : {&m_skillNameText, &m_skillText, &m_skillLevelText, &m_skillNowLevelText, &m_skillMaxLevelText,
+                              &m_firstCoolTimeText, &m_coolTimeText}) {
       Put(*label, "");
     }
     return;
@@ -69,8 +69,8 @@ void BomStatusView::SetupAbility(const PlayerData* unit) {
   const auto* bom = dynamic_cast<const BomData*>(unit);
   const auto ability = bom != nullptr ? bom->GetAbility() : nullptr;
   if (ability == nullptr) {
-    for (const auto* label : {&m_abilityNameText, &m_abilityText, &m_abilityLevelText, &m_abilityNowLevelText,
-                              &m_abilityMaxLevelText}) {
+    for (const auto* label :
+         {&m_abilityNameText, &m_abilityText, &m_abilityLevelText, &m_abilityNowLevelText, &m_abilityMaxLevelText}) {
       Put(*label, "");
     }
     return;

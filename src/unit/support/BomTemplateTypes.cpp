@@ -34,9 +34,8 @@ void RegisterBomTemplateTypes() {
         {Member<T>("bomName", &T::m_bomName), Member<T>("rarity", &T::m_rarity),
          Member<T>("abilityNameText", &T::m_abilityNameText), Member<T>("abilityText", &T::m_abilityText),
          Member<T>("abilityNowLevelText", &T::m_abilityNowLevelText),
-         Member<T>("abilityMaxLevelText", &T::m_abilityMaxLevelText),
-         Member<T>("abilityLevelText", &T::m_abilityLevelText), Member<T>("skillNameText", &T::m_skillNameText),
-         Member<T>("skillNowLevelText", &T::m_skillNowLevelText),
+         Member<T>("abilityMaxLevelText", &T::m_abilityMaxLevelText), Member<T>("abilityLevelText", &T::m_abilityLevelText),
+         Member<T>("skillNameText", &T::m_skillNameText), Member<T>("skillNowLevelText", &T::m_skillNowLevelText),
          Member<T>("skillMaxLevelText", &T::m_skillMaxLevelText), Member<T>("skillText", &T::m_skillText),
          Member<T>("skillLevelText", &T::m_skillLevelText), Member<T>("firstCoolTimeText", &T::m_firstCoolTimeText),
          Member<T>("coolTimeText", &T::m_coolTimeText)});

@@ -14,8 +14,8 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/screen/CanvasCoverManager.h"
-#include "foundation/widgets/toast/cToastUtl.h"
 #include "foundation/utils/cDisplayUtl.h"
+#include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
@@ -36,8 +36,8 @@ engine::Ref<BaseScene> NowScene() {
 
 std::shared_ptr<CoroutineRunner> CreateWindow(std::function<void(engine::Ref<Window>)> ready, bool ignoreIfExists,
                                               bool ignoreIfExistsOpen) {
-  return Pages::CreateWindowAsync<Window>(Window::PrefabPath, std::move(ready), CanvasCoverManager::Type::LoadingText,
-                                          true, ignoreIfExists, ignoreIfExistsOpen);
+  return Pages::CreateWindowAsync<Window>(Window::PrefabPath, std::move(ready), CanvasCoverManager::Type::LoadingText, true,
+                                          ignoreIfExists, ignoreIfExistsOpen);
 }
 
 void SetCover(bool on) {

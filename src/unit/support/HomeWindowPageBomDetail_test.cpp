@@ -6,6 +6,9 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/BomDataTable.h"
@@ -13,12 +16,9 @@
 #include "masterdata/talents/cSkillDataTable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/input/InputManager.h"
-#include "ui/pages/WindowPageManager.h"
-#include "engine/assets/AsyncOperation.h"
-#include "engine/assets/Resources.h"
-#include "engine/loop/PlayerLoop.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
 #include "unit/growth/GrowthTestSupport.h"
 #include "unit/support/BomTemplateTypes.h"
 
@@ -330,8 +330,9 @@ TEST_F(BomDialogTest, TwoMaterialsAfterFourHideTheThirdAndFourthIcons) {
   auto recipes = std::make_shared<cSkillRecipeTable>();
   cSkillRecipeData recipe;
   recipe.id = 50;
-  recipe.recipes = {PecipeSet{1, {RecipeBase{"item.a", 1}, RecipeBase{"item.b", 1}, RecipeBase{"item.c", 1}, RecipeBase{"item.d", 1}}},
-                    PecipeSet{2, {RecipeBase{"item.a", 1}, RecipeBase{"item.b", 1}}}};
+  recipe.recipes = {
+      PecipeSet{1, {RecipeBase{"item.a", 1}, RecipeBase{"item.b", 1}, RecipeBase{"item.c", 1}, RecipeBase{"item.d", 1}}},
+      PecipeSet{2, {RecipeBase{"item.a", 1}, RecipeBase{"item.b", 1}}}};
   recipes->table = {recipe};
   SkillDataBase::Instance()->SetTablesForTest(skills, recipes, std::make_shared<cClassActionDataTable>());
   auto dialog = Dialog();
@@ -355,7 +356,8 @@ TEST_F(BomDialogTest, AtTheMaximumNowAndNextAgreeAndDecideIsOff) {
   EXPECT_EQ(Shown(dialog->m_nowLevel), "3");
   EXPECT_EQ(Shown(dialog->m_nextLevel), "3");
   EXPECT_FALSE(dialog->IsDecideInteractable());
-  EXPECT_TRUE(growth.world.tables.w.world.HasLog(engine::LogType::Error, "BomSkillDialog recipe data not found. recipeId:50"));
+  EXPECT_TRUE(
+      growth.world.tables.w.world.HasLog(engine::LogType::Error, "BomSkillDialog recipe data not found. recipeId:50"));
 }
 
 TEST_F(BomDialogTest, ConfirmClosesTheDialogAndRunsTheBoundAction) {

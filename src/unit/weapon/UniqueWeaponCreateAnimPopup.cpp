@@ -44,11 +44,12 @@ void UniqueWeaponCreateAnimPopup::Setup(int id, std::optional<int> sortingOrder)
     auto canvas = gameObject()->GetComponent<engine::Canvas>();
     const int order = sortingOrder ? *sortingOrder : (canvas != nullptr ? canvas->sortingOrder() : 0) + 1;
     engine::Ref<engine::Transform> root = m_sdRoot;
-    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(row->card_id, m_sdRoot, order, [root](engine::Ref<engine::GameObject> figure) {
-      if (root != nullptr && figure != nullptr && figure->GetComponentInChildren<SkeletonDrawObject>(true) != nullptr) {
-        root->gameObject()->SetActive(true);
-      }
-    });
+    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
+        row->card_id, m_sdRoot, order, [root](engine::Ref<engine::GameObject> figure) {
+          if (root != nullptr && figure != nullptr && figure->GetComponentInChildren<SkeletonDrawObject>(true) != nullptr) {
+            root->gameObject()->SetActive(true);
+          }
+        });
   }
   const std::size_t count = row->recipe.size();
   m_usePlayable = count >= 1 && count <= m_playables.size() ? m_playables[count - 1] : nullptr;

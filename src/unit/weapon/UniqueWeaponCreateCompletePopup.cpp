@@ -68,14 +68,15 @@ void UniqueWeaponCreateCompletePopup::Setup(const PlayerData& before, std::share
     auto canvas = gameObject()->GetComponent<engine::Canvas>();
     const int order = sortingOrder ? *sortingOrder : (canvas != nullptr ? canvas->sortingOrder() : 0) + 1;
     engine::Ref<engine::Transform> root = m_sdRoot;
-    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(now.Id(), m_sdRoot, order, [root](engine::Ref<engine::GameObject> figure) {
-      if (root == nullptr || figure == nullptr) return;
-      auto skeleton = figure->GetComponentInChildren<SkeletonDrawObject>(true);
-      if (skeleton == nullptr) return;
-      root->gameObject()->SetActive(true);
-      skeleton->ChangeAnimation(CharacterState::GetData(CharacterState::Type::Victory).animName(),
-                                SkeletonDrawObject::LoopType::Midway, false);
-    });
+    GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
+        now.Id(), m_sdRoot, order, [root](engine::Ref<engine::GameObject> figure) {
+          if (root == nullptr || figure == nullptr) return;
+          auto skeleton = figure->GetComponentInChildren<SkeletonDrawObject>(true);
+          if (skeleton == nullptr) return;
+          root->gameObject()->SetActive(true);
+          skeleton->ChangeAnimation(CharacterState::GetData(CharacterState::Type::Victory).animName(),
+                                    SkeletonDrawObject::LoopType::Midway, false);
+        });
   }
   engine::Ref<UniqueWeaponCreateCompletePopup> self(this);
   AddStartOpenFunction([self] {

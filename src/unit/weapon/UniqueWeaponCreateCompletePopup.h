@@ -7,8 +7,8 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
 #include "foundation/screen/SortingOrderController.h"
-#include "foundation/widgets/views/LabeledView.h"
 #include "foundation/sound/eVoiceType.h"
+#include "foundation/widgets/views/LabeledView.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class CoroutineRunner;

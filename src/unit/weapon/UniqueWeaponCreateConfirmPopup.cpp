@@ -80,12 +80,14 @@ void UniqueWeaponCreateConfirmPopup::OnCreateClick() {
           if (self->m_createdCallback) self->m_createdCallback();
           self->Close();
         }
-        UniqueWeaponCreateAnimPopup::Open(weaponId, order, [before, after, order](engine::Ref<UniqueWeaponCreateAnimPopup> anim) {
-          if (anim == nullptr) return;
-          anim->AddStartCloseFunction([before, after, order] {
-            if (after != nullptr) UniqueWeaponCreateCompletePopup::Open(before, after, order);
-          });
-        });
+        UniqueWeaponCreateAnimPopup::Open(weaponId, order,
+                                          [before, after, order](engine::Ref<UniqueWeaponCreateAnimPopup> anim) {
+                                            if (anim == nullptr) return;
+                                            anim->AddStartCloseFunction([before, after, order] {
+                                              if (after != nullptr)
+                                                UniqueWeaponCreateCompletePopup::Open(before, after, order);
+                                            });
+                                          });
       },
       [self](std::exception_ptr) {
         if (self != nullptr) self->m_sending = false;

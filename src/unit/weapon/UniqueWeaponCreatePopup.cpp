@@ -121,8 +121,9 @@ void UniqueWeaponCreatePopup::SetSelectRecipe(const std::shared_ptr<cIconKeysDat
     m_selectedRecipeIcon->Data()->Selected = false;
     m_selectedRecipeIcon->ViewChangeSelectedFrame();
   }
-  const auto found = std::find_if(m_recipeIconList.begin(), m_recipeIconList.end(),
-                                  [&](const engine::Ref<cIconBase>& icon) { return icon != nullptr && icon->Data() == iconData; });
+  const auto found = std::find_if(m_recipeIconList.begin(), m_recipeIconList.end(), [&](const engine::Ref<cIconBase>& icon) {
+    return icon != nullptr && icon->Data() == iconData;
+  });
   if (found == m_recipeIconList.end()) return;
   m_selectedRecipeIcon = *found;
   iconData->Selected = true;
@@ -135,9 +136,12 @@ void UniqueWeaponCreatePopup::SetSelectRecipe(const std::shared_ptr<cIconKeysDat
     return a.Id() < b.Id();
   });
   engine::Ref<UniqueWeaponCreatePopup> self(this);
-  QuestPopupBase::Setup("", quests, [self](const QuestData& quest) {
-    if (self != nullptr) self->OnTransitionQuest(quest);
-  }, m_toast);
+  QuestPopupBase::Setup(
+      "", quests,
+      [self](const QuestData& quest) {
+        if (self != nullptr) self->OnTransitionQuest(quest);
+      },
+      m_toast);
   if (m_materialIcon != nullptr) {
     m_materialIcon->gameObject()->SetActive(true);
     m_materialIcon->Setup(iconData);
@@ -148,16 +152,16 @@ void UniqueWeaponCreatePopup::SetSelectRecipe(const std::shared_ptr<cIconKeysDat
   }
   if (m_materialPossNumText != nullptr) {
     m_materialPossNumText->gameObject()->SetActive(true);
-    m_materialPossNumText->SetText(cMessageExpand::GetMessage(eMessage::POSSESS_COUNT_FORMAT, {iconData->GetPossNum()}).message());
+    m_materialPossNumText->SetText(
+        cMessageExpand::GetMessage(eMessage::POSSESS_COUNT_FORMAT, {iconData->GetPossNum()}).message());
   }
 }
 
 void UniqueWeaponCreatePopup::OnTransitionQuest(const QuestData& quest) {
   if (!m_data) return;
   const RecipeBase* entry = EntryOf(m_selectedRecipeIcon);
-  UserData::Instance()->SaveUniqueWeaponTransQuestFromUnitState(quest.Id(), m_data->uw_id,
-                                                               entry != nullptr ? entry->recipe : std::string(),
-                                                               m_unitInvId);
+  UserData::Instance()->SaveUniqueWeaponTransQuestFromUnitState(
+      quest.Id(), m_data->uw_id, entry != nullptr ? entry->recipe : std::string(), m_unitInvId);
 }
 
 void UniqueWeaponCreatePopup::OnCreateClick() {

@@ -22,9 +22,9 @@ engine::Ref<T> Child(const engine::Ref<engine::GameObject>& parent, const std::s
 class UniqueWeaponCreateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    growth_test::NumberMessages(growth.world, {eMessage::SHORTAGE_MATERIAL, eMessage::SHORTAGE_GOLD,
-                                               eMessage::REQUIRED_COUNT, eMessage::POSSESS_COUNT_FORMAT,
-                                               eMessage::UNIQUE_WEAPON_CREATE_COMPLETE_POPUP});
+    growth_test::NumberMessages(growth.world,
+                                {eMessage::SHORTAGE_MATERIAL, eMessage::SHORTAGE_GOLD, eMessage::REQUIRED_COUNT,
+                                 eMessage::POSSESS_COUNT_FORMAT, eMessage::UNIQUE_WEAPON_CREATE_COMPLETE_POPUP});
     ASSERT_TRUE(growth.Load());
     auto weapons = std::make_shared<cUniqueWeaponTable>();
     cUniqueWeaponData row;
@@ -106,7 +106,8 @@ TEST_F(UniqueWeaponCreateTest, TheAnimationShowsOneSlotPerMaterialAndPicksItsTim
   auto root = engine::GameObject::Create("Anim");
   auto anim = root->AddComponent<UniqueWeaponCreateAnimPopup>();
   for (int i = 0; i < 3; ++i) anim->m_iconSlots.push_back(Child<cIconBase>(root, "Slot" + std::to_string(i)));
-  for (int i = 0; i < 3; ++i) anim->m_playables.push_back(Child<engine::PlayableDirector>(root, "Timeline" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    anim->m_playables.push_back(Child<engine::PlayableDirector>(root, "Timeline" + std::to_string(i)));
   anim->Setup(31, std::nullopt);
   EXPECT_TRUE(anim->m_iconSlots[0]->gameObject()->activeSelf());
   EXPECT_TRUE(anim->m_iconSlots[1]->gameObject()->activeSelf());

@@ -77,8 +77,7 @@ void UniqueWeaponCreateView::SetupButton() {
       if (m_button != nullptr) m_button->gameObject()->SetActive(false);
       if (m_reinforceButton != nullptr) m_reinforceButton->gameObject()->SetActive(false);
       break;
-    case ViewType::Active:
-      break;
+    case ViewType::Active: break;
     case ViewType::Grayout:
       if (other != nullptr) other->gameObject()->SetActive(false);
       if (active != nullptr) {
@@ -104,17 +103,14 @@ void UniqueWeaponCreateView::ShowCreatePopup() {
       break;
     case eUniqueWeaponStateType::Created: {
       // A greyed button still takes taps; what counts is which button is the one shown.
-      const bool createActive = !ReinforceIsActive() && m_button != nullptr && m_button->gameObject()->activeSelf() &&
-                                m_button->interactable();
+      const bool createActive =
+          !ReinforceIsActive() && m_button != nullptr && m_button->gameObject()->activeSelf() && m_button->interactable();
       ShowNotCreateMessage(createActive ? eMessage::TOAST_UNIQUE_WEAPON_ALREADY_CREATED
                                         : eMessage::TOAST_UNIQUE_WEAPON_IS_MAX_LEVEL);
       break;
     }
-    case eUniqueWeaponStateType::NotPossUnit:
-      ShowNotCreateMessage(eMessage::TOAST_NOT_POSSESS_UNIT);
-      break;
-    case eUniqueWeaponStateType::None:
-      break;
+    case eUniqueWeaponStateType::NotPossUnit: ShowNotCreateMessage(eMessage::TOAST_NOT_POSSESS_UNIT); break;
+    case eUniqueWeaponStateType::None: break;
   }
 }
 

@@ -14,10 +14,10 @@ TEST(UniqueWeaponCreateViewTest, TheStateFollowsOwnershipLevelAndNextLevel) {
     bool next;
     S state;
   };
-  for (const Case& c : {Case{false, 0, true, S::NotPossUnit}, Case{false, 3, false, S::NotPossUnit},
-                        Case{true, 0, true, S::CanCreate}, Case{true, 0, false, S::CanCreate},
-                        Case{true, 1, true, S::CanReinforce}, Case{true, 1, false, S::Created},
-                        Case{true, 3, false, S::Created}}) {
+  for (const Case& c :
+       {Case{false, 0, true, S::NotPossUnit}, Case{false, 3, false, S::NotPossUnit}, Case{true, 0, true, S::CanCreate},
+        Case{true, 0, false, S::CanCreate}, Case{true, 1, true, S::CanReinforce}, Case{true, 1, false, S::Created},
+        Case{true, 3, false, S::Created}}) {
     SCOPED_TRACE(std::to_string(c.owns) + " level " + std::to_string(c.level) + " next " + std::to_string(c.next));
     EXPECT_EQ(UniqueWeaponCreateView::DeriveState(c.owns, c.level, c.next), c.state);
   }
@@ -29,9 +29,10 @@ class UniqueWeaponCreateViewButtonTest : public ::testing::Test {
     auto root = engine::GameObject::Create("View");
     view = root->AddComponent<UniqueWeaponCreateView>();
     view->m_buttonArea = engine::GameObject::Create("Area", root->transform());
-    view->m_button = engine::GameObject::Create("Create", view->m_buttonArea->transform())->AddComponent<ExpandComponent::ExpandButton>();
-    view->m_reinforceButton =
-        engine::GameObject::Create("Reinforce", view->m_buttonArea->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    view->m_button =
+        engine::GameObject::Create("Create", view->m_buttonArea->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    view->m_reinforceButton = engine::GameObject::Create("Reinforce", view->m_buttonArea->transform())
+                                  ->AddComponent<ExpandComponent::ExpandButton>();
   }
   engine::testing::World world;
   engine::Ref<UniqueWeaponCreateView> view;

@@ -57,7 +57,8 @@ void UniqueWeaponReinforcePopup::Setup(int id, std::function<void()> reinforcedC
   m_nextLevelData = m_currentLevelData != nullptr
                         ? weapons->GetDataByCardId(m_currentLevelData->card_id, m_currentLevelData->level + 1)
                         : nullptr;
-  if (m_currentLevelData == nullptr) engine::Debug::LogError("UniqueWeaponReinforcePopup: no weapon row " + std::to_string(id));
+  if (m_currentLevelData == nullptr)
+    engine::Debug::LogError("UniqueWeaponReinforcePopup: no weapon row " + std::to_string(id));
   UpdateParam();
   ResetUi(false);
   SetupItemIconData();
@@ -92,9 +93,8 @@ engine::Ref<UniqueWeaponReinforceItemView> UniqueWeaponReinforcePopup::AddItemRo
 
 void UniqueWeaponReinforcePopup::UpdateParam() {
   if (m_currentLevelData == nullptr) return;
-  const std::array<engine::Ref<LabeledView>, 7> views = {m_lifeView,       m_powerView,       m_defenseView,
-                                                        m_magicResistView, m_attackRangeView, m_attackSpeedView,
-                                                        m_attackIntervalView};
+  const std::array<engine::Ref<LabeledView>, 7> views = {
+      m_lifeView, m_powerView, m_defenseView, m_magicResistView, m_attackRangeView, m_attackSpeedView, m_attackIntervalView};
   const auto current = Bonuses(*m_currentLevelData);
   if (m_nextLevelData != nullptr) {
     const auto next = Bonuses(*m_nextLevelData);
@@ -102,7 +102,8 @@ void UniqueWeaponReinforcePopup::UpdateParam() {
       const int64_t rise = static_cast<int64_t>(next[i]) - current[i];
       ShowLine(views[i], rise != 0, [rise](engine::Text& t) { cTextUtl::SetSignedNumberText(t, rise, 0); });
     }
-    if (m_afterReinforceCount != nullptr) cTextUtl::SetSignedNumberText(*m_afterReinforceCount, m_nextLevelData->level - 1, 0);
+    if (m_afterReinforceCount != nullptr)
+      cTextUtl::SetSignedNumberText(*m_afterReinforceCount, m_nextLevelData->level - 1, 0);
   } else {
     const cUniqueWeaponData* previous =
         UniqueWeaponDataBase::Instance()->GetDataByCardId(m_currentLevelData->card_id, m_currentLevelData->level - 1);
@@ -245,9 +246,9 @@ engine::Routine UniqueWeaponReinforcePopup::coReinforceResult(bool isSuccess) {
     ResetUi(true);
     if (m_reinforcedCallback) m_reinforcedCallback();
   } else {
-    auto toast = cToastUtl::PlayToastWithCover(
-        eToastType::UniqueWeaponReinforce_Failure,
-        cMessageExpand::GetMessage(eMessage::TOAST_UNIQUE_WEAPON_REINFORCE_FAILURE).message());
+    auto toast =
+        cToastUtl::PlayToastWithCover(eToastType::UniqueWeaponReinforce_Failure,
+                                      cMessageExpand::GetMessage(eMessage::TOAST_UNIQUE_WEAPON_REINFORCE_FAILURE).message());
     while (toast != nullptr && toast->IsRunning()) co_yield nullptr;
     ResetUi(true);
   }

@@ -71,8 +71,8 @@ class UniqueWeaponReinforcePopup : public engine::Cloneable<UniqueWeaponReinforc
   engine::Ref<ExpandComponent::ExpandButton> m_reinforceButton;
   engine::Ref<engine::Text> m_currentReinforceCount;
   engine::Ref<engine::Text> m_afterReinforceCount;
-  engine::Ref<LabeledView> m_lifeView, m_powerView, m_defenseView, m_magicResistView, m_attackRangeView,
-      m_attackSpeedView, m_attackIntervalView;
+  engine::Ref<LabeledView> m_lifeView, m_powerView, m_defenseView, m_magicResistView, m_attackRangeView, m_attackSpeedView,
+      m_attackIntervalView;
   engine::Ref<engine::Transform> m_itemArea;
   engine::Ref<UniqueWeaponReinforceItemView> m_itemOriginal;
   engine::Ref<ToastFastObject> m_toast;

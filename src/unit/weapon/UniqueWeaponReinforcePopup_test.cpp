@@ -42,8 +42,8 @@ class UniqueWeaponReinforcePopupTest : public access_test::EndpointFixture {
     auto weapons = std::make_shared<cUniqueWeaponTable>();
     weapons->table = {Weapon(11, 1, 10, 5), Weapon(12, 2, 30, 5), Weapon(13, 3, 45, 5)};
     UniqueWeaponDataBase::Instance()->SetTables(weapons, std::make_shared<cUniqueWeaponReinforceItemTable>());
-    w.pages.LoadMessages({{eMessage::TOAST_UNIQUE_WEAPON_IS_MAX_LEVEL, "", "max level"},
-                          {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "652"}});
+    w.pages.LoadMessages(
+        {{eMessage::TOAST_UNIQUE_WEAPON_IS_MAX_LEVEL, "", "max level"}, {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "652"}});
 
     auto root = engine::GameObject::Create("ReinforcePopup");
     popup = root->AddComponent<UniqueWeaponReinforcePopup>();
@@ -53,7 +53,8 @@ class UniqueWeaponReinforcePopupTest : public access_test::EndpointFixture {
     popup->m_itemOriginal = original->AddComponent<UniqueWeaponReinforceItemView>();
     popup->m_itemOriginal->m_glowAnimator = original->AddComponent<engine::Animator>();
     original->SetActive(false);
-    popup->m_reinforceButton = engine::GameObject::Create("Reinforce", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->m_reinforceButton =
+        engine::GameObject::Create("Reinforce", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
     popup->m_currentReinforceCount = engine::GameObject::Create("Now", root->transform())->AddComponent<engine::Text>();
     popup->m_afterReinforceCount = engine::GameObject::Create("After", root->transform())->AddComponent<engine::Text>();
     auto rate = engine::GameObject::Create("Rate", root->transform())->AddComponent<engine::Text>();
@@ -167,7 +168,8 @@ TEST_F(UniqueWeaponReinforcePopupTest, ASuccessMovesUpALevelKeepsTheChoiceTrimme
   EXPECT_EQ(SentJson(0), R"({"instance_id":0,"items":[{"id":1,"quantity":3}]})");
   EXPECT_EQ(SentPath(0), "unit/enhancement/uniqueWeapon");
   icons[0]->held = 1;  // the attempt used two of them up
-  Reply(R"({"status":{"code":0},"data":{"unit":{"instance_id":5,"card_id":101,"uqw_lv":3,"gear_set":{"A":0,"B":0,"C":0,"D":0}},"enhance_status":true}})");
+  Reply(
+      R"({"status":{"code":0},"data":{"unit":{"instance_id":5,"card_id":101,"uqw_lv":3,"gear_set":{"A":0,"B":0,"C":0,"D":0}},"enhance_status":true}})");
   w.pages.world.Step(60);
   EXPECT_EQ(reinforced, 1);
   ASSERT_NE(popup->CurrentLevelData(), nullptr);

@@ -21,12 +21,12 @@ void UniqueWeaponStatusView::Setup(int id) {
     if (ability != nullptr) m_abilityText->SetText(ability->text);
   }
   const std::array<std::pair<engine::Ref<LabeledView>, int>, 7> lines = {{{m_lifeView, row->life},
-                                                                         {m_powerView, row->power},
-                                                                         {m_defenseView, row->defense},
-                                                                         {m_magicResistView, row->magic_resist},
-                                                                         {m_attackRangeView, row->range},
-                                                                         {m_attackSpeedView, row->attack_speed},
-                                                                         {m_attackIntervalView, row->attack_interval}}};
+                                                                          {m_powerView, row->power},
+                                                                          {m_defenseView, row->defense},
+                                                                          {m_magicResistView, row->magic_resist},
+                                                                          {m_attackRangeView, row->range},
+                                                                          {m_attackSpeedView, row->attack_speed},
+                                                                          {m_attackIntervalView, row->attack_interval}}};
   for (const auto& [view, bonus] : lines) {
     if (view == nullptr) continue;
     view->gameObject()->SetActive(bonus != 0);

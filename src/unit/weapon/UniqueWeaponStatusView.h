@@ -13,6 +13,6 @@ class UniqueWeaponStatusView : public engine::Cloneable<UniqueWeaponStatusView> 
 
   engine::Ref<UniqueWeaponNameView> m_nameView;
   engine::Ref<engine::Text> m_abilityText;
-  engine::Ref<LabeledView> m_lifeView, m_powerView, m_defenseView, m_magicResistView, m_attackRangeView,
-      m_attackSpeedView, m_attackIntervalView;
+  engine::Ref<LabeledView> m_lifeView, m_powerView, m_defenseView, m_magicResistView, m_attackRangeView, m_attackSpeedView,
+      m_attackIntervalView;
 };

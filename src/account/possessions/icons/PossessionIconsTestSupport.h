@@ -38,7 +38,8 @@ class PossessionIconsWorld {
     }
     src.AddTable("wallet_template.asset", wallets);
     cItemTemplateTable items;
-    items.table = {Item("item.a", 10), Item("item.sskill_rcp.4", 9), Item("item.exskill_key.1", 9), Item("item.unit_skin.601_2", 1)};
+    items.table = {Item("item.a", 10), Item("item.sskill_rcp.4", 9), Item("item.exskill_key.1", 9),
+                   Item("item.unit_skin.601_2", 1)};
     items.table[0].sort_priority = 2;
     src.AddTable("item_template.asset", items);
     cEquipmentTable equipment;

@@ -51,7 +51,8 @@ int RidComparer::Compare(std::string_view x, std::string_view y) const {
   if (xWallet) {
     const cWalletTemplate* a = wallet != nullptr ? wallet->GetWalletTemplate(x) : nullptr;
     const cWalletTemplate* b = wallet != nullptr ? wallet->GetWalletTemplate(y) : nullptr;
-    if (a != nullptr && b != nullptr && a->sort_priority != b->sort_priority) return Three(a->sort_priority, b->sort_priority);
+    if (a != nullptr && b != nullptr && a->sort_priority != b->sort_priority)
+      return Three(a->sort_priority, b->sort_priority);
     return Ordinal(x, y);
   }
   const auto& items = wallet != nullptr ? wallet->ItemTemplate() : nullptr;

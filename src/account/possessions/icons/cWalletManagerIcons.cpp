@@ -101,10 +101,11 @@ cWalletManager::IconDataPtr cWalletManager::CreateIconData(std::string_view cate
     const auto id = DecimalName(category, name);
     if (!id) return nullptr;
     const auto& equipment = EquipmentManager::Instance();
-    return std::make_shared<cIconKeysDataEquip>(eIconType::ViewerEquip,
-                                                equipment != nullptr ? SharedEquipment(equipment->CreateData(*id)) : nullptr);
+    return std::make_shared<cIconKeysDataEquip>(
+        eIconType::ViewerEquip, equipment != nullptr ? SharedEquipment(equipment->CreateData(*id)) : nullptr);
   }
-  if (category == WalletCategory_BonusPass) return std::make_shared<cIconKeysDataBonusPass>(eIconType::ViewerItem, std::string(name));
+  if (category == WalletCategory_BonusPass)
+    return std::make_shared<cIconKeysDataBonusPass>(eIconType::ViewerItem, std::string(name));
   if (category == WalletCategory_Attachable) {
     const auto id = DecimalName(category, name);
     if (!id) return nullptr;
@@ -122,17 +123,20 @@ cWalletManager::IconDataPtr cWalletManager::CreateIconData(std::string_view cate
     return std::make_shared<cIconKeysDataUnit>(eIconType::PictureUnit, std::move(unit), *id);
   }
   if (category == WalletCategory_LoginBonus) {
-    return std::make_shared<cIconKeysDataLoginBonus>(eIconType::ViewerItem, std::string(WalletCategory_LoginBonus) + "." + std::string(name));
+    return std::make_shared<cIconKeysDataLoginBonus>(eIconType::ViewerItem,
+                                                     std::string(WalletCategory_LoginBonus) + "." + std::string(name));
   }
   if (category == WalletCategory_Item) {
     if (StartsWith(name, kItemEquip)) {
       const auto& equipment = EquipmentManager::Instance();
-      return std::make_shared<cIconKeysDataEquip>(eIconType::ViewerEquip,
-                                                  equipment != nullptr ? SharedEquipment(equipment->CreateData(name)) : nullptr);
+      return std::make_shared<cIconKeysDataEquip>(
+          eIconType::ViewerEquip, equipment != nullptr ? SharedEquipment(equipment->CreateData(name)) : nullptr);
     }
     cItemDataPtr item = CreateItem(name, GetValue(name));
-    if (StartsWith(name, kItemUnitSkin)) return std::make_shared<cIconKeysDataUnitSkin>(eIconType::PictureUnit, std::move(item));
-    if (StartsWith(name, kItemExSkillKey)) return std::make_shared<cIconKeysDataExSkillKey>(eIconType::ViewerItem, std::move(item));
+    if (StartsWith(name, kItemUnitSkin))
+      return std::make_shared<cIconKeysDataUnitSkin>(eIconType::PictureUnit, std::move(item));
+    if (StartsWith(name, kItemExSkillKey))
+      return std::make_shared<cIconKeysDataExSkillKey>(eIconType::ViewerItem, std::move(item));
     if (StartsWith(name, kItemSubSkillRecipe)) {
       return std::make_shared<cIconKeysDataSubSkillRecipe>(eIconType::ViewerItem, std::move(item));
     }
@@ -149,7 +153,8 @@ cWalletManager::IconDataPtr cWalletManager::CreateIconData(std::string_view cate
     data.name = std::string(name);
     data.rarity = cItemIconFacts::GearRarity("C1").id;
   }
-  return std::make_shared<cIconKeysDataWallet>(eIconType::ViewerItem, std::make_shared<const cWalletData>(std::move(data), 0));
+  return std::make_shared<cIconKeysDataWallet>(eIconType::ViewerItem,
+                                               std::make_shared<const cWalletData>(std::move(data), 0));
 }
 
 cWalletManager::IconDataPtr cWalletManager::CreateIconData(const cReward& reward) const {
@@ -169,7 +174,9 @@ cWalletManager::IconDataPtr cWalletManager::CreateIconData(const cReward& reward
   return CreateIconData(category, name);
 }
 
-cWalletManager::IconDataPtr cWalletManager::CreateIconData(const ServerData::ItemData& item) const { return CreateIconData(item.rid); }
+cWalletManager::IconDataPtr cWalletManager::CreateIconData(const ServerData::ItemData& item) const {
+  return CreateIconData(item.rid);
+}
 
 cWalletManager::IconDataPtr cWalletManager::CreateIconData(std::string_view rid) const {
   const auto [category, name] = IconPairOfRid(rid);
@@ -181,14 +188,19 @@ std::string cWalletManager::CreateRid(const cIconKeysData* iconData) {
   if (const auto* a = dynamic_cast<const cIconKeysDataAttachable*>(iconData)) {
     return a->AbilityData != nullptr ? "attachable." + std::to_string(a->AbilityData->id) : "";
   }
-  if (const auto* e = dynamic_cast<const cIconKeysDataEquip*>(iconData)) return e->EquipData != nullptr ? e->EquipData->ItemId() : "";
-  if (const auto* i = dynamic_cast<const cIconKeysDataItem*>(iconData)) return i->ItemData != nullptr ? i->ItemData->Id() : "";
+  if (const auto* e = dynamic_cast<const cIconKeysDataEquip*>(iconData))
+    return e->EquipData != nullptr ? e->EquipData->ItemId() : "";
+  if (const auto* i = dynamic_cast<const cIconKeysDataItem*>(iconData))
+    return i->ItemData != nullptr ? i->ItemData->Id() : "";
   if (const auto* u = dynamic_cast<const cIconKeysDataUnit*>(iconData)) {
     if (u->UnitData == nullptr) return "";
-    return std::string(u->IsBomUnitIcon() ? WalletCategory_Bom : WalletCategory_Unit) + "." + std::to_string(u->UnitData->Id());
+    return std::string(u->IsBomUnitIcon() ? WalletCategory_Bom : WalletCategory_Unit) + "." +
+           std::to_string(u->UnitData->Id());
   }
-  if (const auto* w = dynamic_cast<const cIconKeysDataWallet*>(iconData)) return w->WalletData != nullptr ? w->WalletData->Rid() : "";
-  if (const auto* s = dynamic_cast<const cIconKeysDataUnitSkin*>(iconData)) return s->ItemData != nullptr ? s->ItemData->Id() : "";
+  if (const auto* w = dynamic_cast<const cIconKeysDataWallet*>(iconData))
+    return w->WalletData != nullptr ? w->WalletData->Rid() : "";
+  if (const auto* s = dynamic_cast<const cIconKeysDataUnitSkin*>(iconData))
+    return s->ItemData != nullptr ? s->ItemData->Id() : "";
   return "";
 }
 
@@ -293,13 +305,15 @@ std::vector<std::pair<cWalletManager::IconDataPtr, int>> cWalletManager::GetExpT
     const auto* wallet = dynamic_cast<const cIconKeysDataWallet*>(icon.get());
     return wallet != nullptr && wallet->WalletData != nullptr ? wallet->WalletData->Data.sort_priority : 0;
   };
-  std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) { return priority(a.first) > priority(b.first); });
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const auto& a, const auto& b) { return priority(a.first) > priority(b.first); });
   engine::Debug::Log("経験値アイテム数の取得計算開始");
   const auto& growth = UnitCommonDataManager::Instance();
   int64_t remaining = exp;
   for (auto& [icon, count] : items) {
     if (remaining <= 0) break;
-    const int64_t one = growth != nullptr ? growth->GetReinforceExp({UnitCommonDataManager::MaterialData{icon, 1}}, true) : 0;
+    const int64_t one =
+        growth != nullptr ? growth->GetReinforceExp({UnitCommonDataManager::MaterialData{icon, 1}}, true) : 0;
     if (one <= 0) continue;
     count = NarrowToInt(remaining / one);
     remaining %= one;

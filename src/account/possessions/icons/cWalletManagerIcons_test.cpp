@@ -120,9 +120,9 @@ TEST_F(PossessionIconsTest, RidComparerOrdersWalletsItemsAndBareIds) {
       {"unit.card.10", "unit.card.11"},
       {"wallet.point.stone", "wallet.point.gold"},  // sort priority 0 before 5
       {"wallet.point.gold", "item.a"},
-      {"item.a", "unit.card.1"},           // a template before none
-      {"item.sskill_rcp.4", "item.a"},     // sort priority 0 before 2
-      {"bom.card.5", "unit.card.1"},       // last dots apart: text order
+      {"item.a", "unit.card.1"},        // a template before none
+      {"item.sskill_rcp.4", "item.a"},  // sort priority 0 before 2
+      {"bom.card.5", "unit.card.1"},    // last dots apart: text order
   };
   for (const auto& [x, y] : before) {
     EXPECT_LT(cmp.Compare(x, y), 0) << x << " < " << y;
@@ -164,7 +164,8 @@ TEST_F(PossessionIconsTest, HeldItemsIncludeZeroCountsButRecipesNeedOne) {
 TEST_F(PossessionIconsTest, ExperienceSplitsIntoTheLargestItemsFirst) {
   const auto counts = [&](int64_t exp) {
     std::vector<std::pair<std::string, int>> out;
-    for (const auto& [icon, count] : Wm().GetExpToExpItem(exp)) out.emplace_back(cWalletManager::CreateRid(icon.get()), count);
+    for (const auto& [icon, count] : Wm().GetExpToExpItem(exp))
+      out.emplace_back(cWalletManager::CreateRid(icon.get()), count);
     return out;
   };
   using V = std::vector<std::pair<std::string, int>>;

@@ -11,7 +11,8 @@ BonusPassData::BonusPassData(int passId) {
   BaseTierDatas = passes.GetTierListByPassId(passId);
   BaseTrackRewardDatas = passes.GetTrackRewardListByPassId(passId);
   if (BaseData != nullptr && !BaseData->ref_prog_point_rid.empty()) {
-    if (auto wallets = cWalletManager::Instance()) Point = wallets->GetPossessCountByResourceId(BaseData->ref_prog_point_rid);
+    if (auto wallets = cWalletManager::Instance())
+      Point = wallets->GetPossessCountByResourceId(BaseData->ref_prog_point_rid);
   }
   TrackDatas = {BonusPassTrackData{1, false, 0, 0},
                 BonusPassTrackData{2, true, 0, BaseData != nullptr ? BaseData->ref_shop_id_zuv : 0}};
@@ -41,8 +42,9 @@ const cBonusPassTrackRewardData* BonusPassData::GetBaseRewardData(int track, int
 }
 
 bool BonusPassData::HasPendingReward() const {
-  return std::any_of(TrackDatas.begin(), TrackDatas.end(),
-                     [this](const BonusPassTrackData& track) { return !track.IsLocked && track.ReceivedTier < AchievedTier; });
+  return std::any_of(TrackDatas.begin(), TrackDatas.end(), [this](const BonusPassTrackData& track) {
+    return !track.IsLocked && track.ReceivedTier < AchievedTier;
+  });
 }
 
 void BonusPassData::SetAllReceived() {

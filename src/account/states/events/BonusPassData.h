@@ -38,7 +38,9 @@ class BonusPassData {
   void SetPoint(int64_t point) { Point = point; }
   void SetAchievedTier(int tier) { AchievedTier = tier; }
   void SetSubWindowSprite(std::shared_ptr<engine::Sprite> sprite) { SubWindowSprite = std::move(sprite); }
-  void AddSegmentCache(int layoutId, std::shared_ptr<engine::Template> segment) { SegmentCashe[layoutId] = std::move(segment); }
+  void AddSegmentCache(int layoutId, std::shared_ptr<engine::Template> segment) {
+    SegmentCashe[layoutId] = std::move(segment);
+  }
 
   // The points of the last tier; 0 without tiers.
   int GetMaxPoint() const;

@@ -81,12 +81,9 @@ std::optional<int64_t> EveryonesKillSessionData::GetNextRewardRemainCount(Kind c
 
 int64_t EveryonesKillSessionData::GetCheckKillCount(Kind category) const {
   switch (category) {
-    case KillKind::EVERYONE_COUNT:
-      return EveryonesKillCount;
-    case KillKind::TOTAL_COUNT:
-      return TotalKillCount;
-    case KillKind::MAX_COUNT:
-      return MaxKillCount;
+    case KillKind::EVERYONE_COUNT: return EveryonesKillCount;
+    case KillKind::TOTAL_COUNT: return TotalKillCount;
+    case KillKind::MAX_COUNT: return MaxKillCount;
   }
   return 0;
 }

@@ -14,9 +14,7 @@ void SugorokuState::SetPlayId(std::int32_t id) {
   }
 }
 
-std::int32_t SugorokuState::GetLastPlayId() {
-  return cSaveUtl::Load<int>(cSaveUtl::SaveKind::SugorokuLastPlayId, 0);
-}
+std::int32_t SugorokuState::GetLastPlayId() { return cSaveUtl::Load<int>(cSaveUtl::SaveKind::SugorokuLastPlayId, 0); }
 
 bool SugorokuState::TryLoadPlaySetting(int eventId, bool& fastMode) {
   fastMode = false;

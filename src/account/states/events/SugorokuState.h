@@ -21,7 +21,9 @@ class SugorokuState {
   // The saved last play id; 0 when none is saved.
   static std::int32_t GetLastPlayId();
   const std::vector<std::int32_t>& ClearStageList() const { return m_clearStages; }
-  void SetClearStageList(const std::vector<std::int32_t>* list) { m_clearStages = list ? *list : std::vector<std::int32_t>{}; }
+  void SetClearStageList(const std::vector<std::int32_t>* list) {
+    m_clearStages = list ? *list : std::vector<std::int32_t>{};
+  }
   bool IsStageCleared(std::int32_t id) const {
     return std::find(m_clearStages.begin(), m_clearStages.end(), id) != m_clearStages.end();
   }

@@ -32,7 +32,8 @@ class GachaEnclosureState {
 
   // A wide sum clamped into the int range.
   static int Saturated(std::int64_t wide) {
-    return static_cast<int>(std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 
  private:

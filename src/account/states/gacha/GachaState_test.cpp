@@ -125,9 +125,9 @@ TEST_F(GachaStateTest, StepupLoops) {
 
 TEST_F(GachaStateTest, LoopCountersChangeOnlyTheLoopCount) {
   SetTables({Gacha("gacha.a", 5, "")});
-  const auto source = FromCounters(
-      {Counter("gacha.a", 2, DateTime(2024, 5, 10)), Counter("gacha.a.s-loop", 3, DateTime(2024, 5, 10)),
-       Counter("shop.1", 9, DateTime(2024, 5, 10))});
+  const auto source =
+      FromCounters({Counter("gacha.a", 2, DateTime(2024, 5, 10)), Counter("gacha.a.s-loop", 3, DateTime(2024, 5, 10)),
+                    Counter("shop.1", 9, DateTime(2024, 5, 10))});
   ASSERT_EQ(source.EnclosureStates().size(), 1u);
   EXPECT_EQ(source.GetStepupLoopCount("gacha.a"), 3);
   state.UpdateGachaStates(source);
@@ -159,20 +159,19 @@ TEST_F(GachaStateTest, DrawAndLoopCountsSaturate) {
   state.AddStepupLoopCount("gacha.a", min);
   EXPECT_EQ(state.GetStepupLoopCount("gacha.a"), min);
   // The same through the sync's conversion of two counters of one gacha.
-  GachaState merged = FromCounters({Counter("gacha.a", max, DateTime(2024, 5, 10)),
-                                    Counter("gacha.a", max, DateTime(2024, 5, 10)),
-                                    Counter("gacha.a.s-loop", max, DateTime(2024, 5, 10)),
-                                    Counter("gacha.a.s-loop", 2, DateTime(2024, 5, 10))});
+  GachaState merged = FromCounters(
+      {Counter("gacha.a", max, DateTime(2024, 5, 10)), Counter("gacha.a", max, DateTime(2024, 5, 10)),
+       Counter("gacha.a.s-loop", max, DateTime(2024, 5, 10)), Counter("gacha.a.s-loop", 2, DateTime(2024, 5, 10))});
   EXPECT_EQ(merged.GetDrawCount("gacha.a"), max);
   EXPECT_EQ(merged.GetStepupLoopCount("gacha.a"), max);
 }
 
 TEST_F(GachaStateTest, AFullCardMovesOnOverTheLargestRealSheetAndOnlyACardWithoutSheetsFails) {
   // Card 6 is regular; the sheets of 7 and 8 have no positive step; card 9 has cells but no sheet.
-  std::vector<cGachaStampSheetData> sheets = {{6, 1, "a", false}, {6, 3, "c", false}, {7, 0, "z", false},
+  std::vector<cGachaStampSheetData> sheets = {{6, 1, "a", false},  {6, 3, "c", false},  {7, 0, "z", false},
                                               {7, -1, "m", false}, {8, -3, "p", false}, {8, -2, "q", false}};
-  std::vector<cGachaStampCellData> cells = {{6, 2, 1, {}}, {6, 2, 4, {}}, {7, 2, 1, {}}, {7, 2, 3, {}},
-                                            {8, 5, 1, {}}, {9, 1, 1, {}}};
+  std::vector<cGachaStampCellData> cells = {{6, 2, 1, {}}, {6, 2, 4, {}}, {7, 2, 1, {}},
+                                            {7, 2, 3, {}}, {8, 5, 1, {}}, {9, 1, 1, {}}};
   SetTables({}, sheets, cells);
   struct Case {
     const char* id;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "account/states/StatesTestSupport.h"
 #include "account/states/missions/FlaggedReminderState.h"
 #include "account/states/missions/RevisionedReminderState.h"
 #include "account/states/social/FriendState.h"
-#include "account/states/StatesTestSupport.h"
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/missions/cMissionDataTable.h"
@@ -94,7 +94,7 @@ TEST_F(MissionStateTest, FriendBadgeComparesLinkTimesWithTheSeenTime) {
     bool expected;
   };
   const Case cases[] = {
-      {seen + 1, Kind::Follower, true}, {seen, Kind::Follower, true},      {seen - 1, Kind::Follower, false},
+      {seen + 1, Kind::Follower, true},      {seen, Kind::Follower, true}, {seen - 1, Kind::Follower, false},
       {std::nullopt, Kind::Follower, false}, {seen + 1, Kind::None, true}, {seen + 1, Kind::MutualFollow, false},
   };
   for (const auto& c : cases) {

@@ -61,7 +61,8 @@ bool RevisionedReminderState::IsActiveFriendRevisionedReminderGroup(
     RevisionedReminderFriend::RevisionedReminderFriendType type, const FriendState& friends) const {
   using Type = RevisionedReminderFriend::RevisionedReminderFriendType;
   if (FriendRevisionReminderGroup() == nullptr) return false;
-  const std::vector<Type> kinds = type != Type::None ? std::vector<Type>{type} : std::vector<Type>{Type::Follower, Type::MutualFollow};
+  const std::vector<Type> kinds =
+      type != Type::None ? std::vector<Type>{type} : std::vector<Type>{Type::Follower, Type::MutualFollow};
   for (const auto kind : kinds) {
     const auto time = FriendRevisionedReminderTime(kind);
     if (time && friends.AnyOverTimeLinkedAt(time, kind)) return true;

@@ -24,7 +24,8 @@ class RevisionedReminderState {
   // Whether the state holds a group of type Friend.
   bool HasFriendGroup() const { return AnyReminderGroupType(RevisionReminderGroupType::Friend); }
   std::shared_ptr<RevisionReminderGroup> FriendRevisionReminderGroup() const;
-  std::optional<engine::DateTime> FriendRevisionedReminderTime(RevisionedReminderFriend::RevisionedReminderFriendType type) const;
+  std::optional<engine::DateTime> FriendRevisionedReminderTime(
+      RevisionedReminderFriend::RevisionedReminderFriendType type) const;
   std::optional<int> GetRevisionOpt(RevisionReminderKey key) const;
   // Whether a friend of that kind (every kind for None) linked at or after the time up to which
   // the player has seen new links.

@@ -29,8 +29,8 @@ int ShopItemState::GetPurchaseCount() {
 void ShopItemState::ResetPurchaseCount() {
   const cShopData* row = ShopData();
   if (row == nullptr || purchasedCount < 1 || row->LimitResetTrigger.empty() || !LastPurchasedAt) return;
-  if (LimitReset::HasPassed(row->LimitResetTrigger, row->DayOfWeekForReset, row->DayOfMonthForReset,
-                            row->DateTimeForReset, *LastPurchasedAt))
+  if (LimitReset::HasPassed(row->LimitResetTrigger, row->DayOfWeekForReset, row->DayOfMonthForReset, row->DateTimeForReset,
+                            *LastPurchasedAt))
     purchasedCount = 0;
 }
 

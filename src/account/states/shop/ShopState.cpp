@@ -151,9 +151,8 @@ ShopSpecialFavorState& ShopState::GetOrCreateSpecialFavorState(int no) {
 }
 
 bool ShopState::CanReceiveSpecialFavor() const {
-  return std::any_of(m_specialFavorStates.begin(), m_specialFavorStates.end(), [](const ShopSpecialFavorState& s) {
-    return !s.IsReceived && s.IsAcceptable && s.IsInPeriod();
-  });
+  return std::any_of(m_specialFavorStates.begin(), m_specialFavorStates.end(),
+                     [](const ShopSpecialFavorState& s) { return !s.IsReceived && s.IsAcceptable && s.IsInPeriod(); });
 }
 
 const std::vector<int>& ShopState::ShopViewLogIds() {

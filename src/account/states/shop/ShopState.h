@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "account/states/shop/ShopItemState.h"
 #include "account/states/shop/ShopFavorState.h"
-#include "server/api/records/player/ShopRecords.h"
+#include "account/states/shop/ShopItemState.h"
 #include "server/api/records/SyncData.h"
+#include "server/api/records/player/ShopRecords.h"
 
 class cShopData;
 

@@ -120,9 +120,8 @@ void FriendState::ClearNotFollowingFriends() {
 }
 
 FriendState::RentalMap FriendState::FindRentalFriendsIconKeyData(const std::vector<FriendPtr>& targetFriends,
-                                                                 int baseMaxUnitLevel, int subMinLevel,
-                                                                 int addMaxLevel, int takeMax,
-                                                                 const std::vector<int>& exclusionCardIds,
+                                                                 int baseMaxUnitLevel, int subMinLevel, int addMaxLevel,
+                                                                 int takeMax, const std::vector<int>& exclusionCardIds,
                                                                  const UnitPtr& forcedUnitCard) const {
   struct Candidate {
     UnitPtr unit;
@@ -139,8 +138,8 @@ FriendState::RentalMap FriendState::FindRentalFriendsIconKeyData(const std::vect
         if (Contains(exclusionCardIds, unit->CharaId)) continue;
         const auto data = GameDataBuilders::CreatePlayerData(unit.get(), true);
         if (data == nullptr) {
-          engine::Debug::LogError("friends: the rental unit " + std::to_string(unit->InvId) + " of " +
-                                  owner->UserCode + " has no battle data and is not offered");
+          engine::Debug::LogError("friends: the rental unit " + std::to_string(unit->InvId) + " of " + owner->UserCode +
+                                  " has no battle data and is not offered");
           continue;
         }
         if (data->Level() < lowest || data->Level() > highest) continue;
@@ -160,9 +159,8 @@ FriendState::RentalMap FriendState::FindRentalFriendsIconKeyData(const std::vect
   return out;
 }
 
-std::vector<std::shared_ptr<cIconKeysDataFriend>> FriendState::FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds,
-                                                                     int baseMaxLevel,
-                                                                     const UnitPtr& forcedUnitCard) const {
+std::vector<std::shared_ptr<cIconKeysDataFriend>> FriendState::FindFriendsRentalIcons(
+    const std::vector<int>& exclusionCardIds, int baseMaxLevel, const UnitPtr& forcedUnitCard) const {
   const std::pair<std::vector<FriendPtr>, int> groups[] = {
       {MutualFollowerFriends(), RentalMutualAddMaxLevel},
       {OnlyMeFollowingFriends(), RentalFollowingAddMaxLevel},
@@ -170,8 +168,8 @@ std::vector<std::shared_ptr<cIconKeysDataFriend>> FriendState::FindFriendsRental
   };
   std::vector<std::shared_ptr<cIconKeysDataFriend>> icons;
   for (const auto& [friends, addMaxLevel] : groups) {
-    const auto group = FindRentalFriendsIconKeyData(friends, baseMaxLevel, RentalSubMinLevel, addMaxLevel,
-                                                    RentalTakeMax, exclusionCardIds, forcedUnitCard);
+    const auto group = FindRentalFriendsIconKeyData(friends, baseMaxLevel, RentalSubMinLevel, addMaxLevel, RentalTakeMax,
+                                                    exclusionCardIds, forcedUnitCard);
     for (const auto& [unit, userCode] : group) {
       icons.push_back(std::make_shared<cIconKeysDataFriend>(
           eIconType::FollowerUnit, GameDataBuilders::CreatePlayerData(unit.get(), true), unit->InvId, userCode));

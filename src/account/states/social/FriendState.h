@@ -9,8 +9,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "account/states/social/Friend.h"
 #include "account/states/missions/RevisionReminder.h"
+#include "account/states/social/Friend.h"
 #include "account/units/UnitBasisData.h"
 #include "engine/time/DateTime.h"
 
@@ -67,13 +67,13 @@ class FriendState {
 
   // The deck's rental list: mutual followers, then players only the player follows, then players
   // not followed. forcedUnitCard (the very unit object chosen now) stays a candidate untested.
-  std::vector<std::shared_ptr<cIconKeysDataFriend>> FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds, int baseMaxLevel,
-                                                          const UnitPtr& forcedUnitCard) const;
+  std::vector<std::shared_ptr<cIconKeysDataFriend>> FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds,
+                                                                           int baseMaxLevel,
+                                                                           const UnitPtr& forcedUnitCard) const;
   // One group of that list: units within [base - subMinLevel, base + addMaxLevel], by level
   // experience then the owner's latest login, at most takeMax.
-  RentalMap FindRentalFriendsIconKeyData(const std::vector<FriendPtr>& targetFriends, int baseMaxUnitLevel,
-                                         int subMinLevel, int addMaxLevel, int takeMax,
-                                         const std::vector<int>& exclusionCardIds,
+  RentalMap FindRentalFriendsIconKeyData(const std::vector<FriendPtr>& targetFriends, int baseMaxUnitLevel, int subMinLevel,
+                                         int addMaxLevel, int takeMax, const std::vector<int>& exclusionCardIds,
                                          const UnitPtr& forcedUnitCard) const;
 
   // The latest follow-link time among mutual followers, followers, or (any other kind) all.

@@ -78,9 +78,9 @@ struct OfferCase {
 
 TEST_F(RentalTest, LevelWindowsPerGroupAtBase50) {
   const OfferCase cases[] = {
-      {true, true, 46, true},   {true, true, 80, true},   {true, true, 45, false},  {true, true, 81, false},
-      {true, false, 46, true},  {true, false, 65, true},  {true, false, 45, false}, {true, false, 66, false},
-      {false, true, 46, true},  {false, true, 54, true},  {false, true, 45, false}, {false, true, 55, false},
+      {true, true, 46, true},   {true, true, 80, true},    {true, true, 45, false},  {true, true, 81, false},
+      {true, false, 46, true},  {true, false, 65, true},   {true, false, 45, false}, {true, false, 66, false},
+      {false, true, 46, true},  {false, true, 54, true},   {false, true, 45, false}, {false, true, 55, false},
       {false, false, 54, true}, {false, false, 55, false},
   };
   for (const auto& c : cases) {
@@ -160,7 +160,10 @@ TEST_F(FriendStateTest, TheLaterLinkTimeWinsAndAMissingOneKeepsTheKnownOne) {
     std::optional<DateTime> stored, incoming, expected;
   };
   const Case cases[] = {
-      {ten, nine, ten}, {ten, eleven, eleven}, {ten, std::nullopt, ten}, {std::nullopt, nine, nine},
+      {ten, nine, ten},
+      {ten, eleven, eleven},
+      {ten, std::nullopt, ten},
+      {std::nullopt, nine, nine},
       {std::nullopt, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {

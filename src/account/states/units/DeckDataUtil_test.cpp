@@ -6,8 +6,8 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
-#include "account/units/decks/DeckData.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "account/units/decks/DeckData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/audio/AudioLog.h"
@@ -106,11 +106,9 @@ TEST_F(DeckDataUtilTest, AverageLevelOfThePossessedUnits) {
     int average;
   };
   const Case cases[] = {
-      {{1, 2, 3}, 11},
-      {{1, 2}, 10},    // integer division of 21 / 2
-      {{1, 99, 2}, 10},  // a unit the player does not hold is left out
-      {{}, 0},
-      {{99}, 0},
+      {{1, 2, 3}, 11},  {{1, 2}, 10},  // integer division of 21 / 2
+      {{1, 99, 2}, 10},                // a unit the player does not hold is left out
+      {{}, 0},          {{99}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DeckDataUtil::GetAvgLevel(Deck(c.deck)), c.average) << ::testing::PrintToString(c.deck);

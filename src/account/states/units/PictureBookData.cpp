@@ -3,7 +3,11 @@
 #include "masterdata/DataBaseManager.h"
 
 PictureBookData::PictureBookData(const cPictureBookData& data)
-    : Text(data.text), Illustrator(data.illustrator), Cv(data.cv), IconText(data.icon_text), Type(data.type),
+    : Text(data.text),
+      Illustrator(data.illustrator),
+      Cv(data.cv),
+      IconText(data.icon_text),
+      Type(data.type),
       IsHide(!data.IsInTerm()) {}
 
 std::optional<PictureBookData> PictureBookData::GetPictureBookData(int index) {

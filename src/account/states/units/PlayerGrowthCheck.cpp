@@ -6,10 +6,10 @@
 #include <string>
 
 #include "account/battle/PlayerData.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/units/SkillRecipeLookup.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "masterdata/DataBaseManager.h"
@@ -133,9 +133,10 @@ float PlayerGrowthCheck::GetUnitScore(const PlayerData& unit) {
   }
   float subSkillSum = 0.f;
   const auto db = pav::database::DataBaseManager::Instance();
-  const auto attach = db != nullptr ? db->LoadFromCache<cAttachAbilityDataTable>(
-                                          pav::database::DataBaseManager::FILE_NAME_ABILITY_ATTACH_DATA)
-                                    : nullptr;
+  const auto attach =
+      db != nullptr
+          ? db->LoadFromCache<cAttachAbilityDataTable>(pav::database::DataBaseManager::FILE_NAME_ABILITY_ATTACH_DATA)
+          : nullptr;
   const auto& gear = GameDataFactory::Instance()->GearRarityTable;
   for (int id : unit.SubSkillSlots()) {
     const cAttachAbilityData* row = id != 0 && attach != nullptr ? attach->GetData(id) : nullptr;
@@ -163,8 +164,8 @@ float PlayerGrowthCheck::GetDeckUnitScore(const PlayerData& unit, float unitScor
     sameClass = sameClass || other->JobSystemId() == classId;
     sameWeapon = sameWeapon || otherWeapon == weapon;
     spearTaken = spearTaken || otherWeapon == WeaponType_Spear;
-    shamanWandTaken = shamanWandTaken ||
-                      (otherWeapon == WeaponType_Shaman && other->EquipPatternType() == EquipPatternType_ShamanWand);
+    shamanWandTaken =
+        shamanWandTaken || (otherWeapon == WeaponType_Shaman && other->EquipPatternType() == EquipPatternType_ShamanWand);
   }
   float score = unitScore;
   if (!sameWeapon) score *= Define(F::Game_AutoSelect_NotDeckWeaponTypeScale);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "masterdata/talents/cAbilityDataTable.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
+#include "masterdata/talents/cAbilityDataTable.h"
 
 class PlayerData;
 

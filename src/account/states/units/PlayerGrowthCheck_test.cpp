@@ -40,8 +40,8 @@ class GrowthCheckTest : public ::testing::Test {
   void SetUp() override {
     auto& src = *tables.w.source;
     cJobDataTable jobs;
-    const std::tuple<int, int, int> classRows[] = {{100, 4, 70}, {101, 4, 70}, {102, 4, 0}, {200, 11020, 0},
-                                                   {300, 17010, 10710}, {301, 17010, 0}};
+    const std::tuple<int, int, int> classRows[] = {{100, 4, 70},    {101, 4, 70},        {102, 4, 0},
+                                                   {200, 11020, 0}, {300, 17010, 10710}, {301, 17010, 0}};
     for (const auto& [id, systemId, pattern] : classRows) {
       cJobData j;
       j.id = id;
@@ -157,9 +157,9 @@ class GrowthCheckTest : public ::testing::Test {
       e.Id = id;
       equip.push_back(e);
     }
-    return std::make_shared<PlayerData>(card, job ? std::optional<cJobData>(*job) : std::nullopt, 0, 0, o.skillLevel,
-                                        o.rank, 0, o.useAwakingCost, &equip, &o.attach, nullptr, DI::Normal, DI::Normal,
-                                        DI::Normal, &o.skills, std::nullopt, false, false);
+    return std::make_shared<PlayerData>(card, job ? std::optional<cJobData>(*job) : std::nullopt, 0, 0, o.skillLevel, o.rank,
+                                        0, o.useAwakingCost, &equip, &o.attach, nullptr, DI::Normal, DI::Normal, DI::Normal,
+                                        &o.skills, std::nullopt, false, false);
   }
 
   account_test::UnitTablesWorld tables;
@@ -175,12 +175,11 @@ TEST_F(GrowthCheckTest, RentalCostByRarityLevelAndRank) {
     int64_t cost;
   };
   const Case cases[] = {
-      {801, 80, 2, 38},  // SSR: trunc(7.9 + 30 + 1.0)
-      {802, 1, 0, 29},   // HR: trunc(30 - 0.8)
-      {804, 1, 1, 30},   // R
-      {803, 11, 0, 30},  // SR: trunc(1 + 30 - 0.9)
-      {803, 1, 0, 29},
-      {803, 11, 2, 31},  // SR: trunc(1 + 30 + 0.9)
+      {801, 80, 2, 38},                    // SSR: trunc(7.9 + 30 + 1.0)
+      {802, 1, 0, 29},                     // HR: trunc(30 - 0.8)
+      {804, 1, 1, 30},                     // R
+      {803, 11, 0, 30},                    // SR: trunc(1 + 30 - 0.9)
+      {803, 1, 0, 29},  {803, 11, 2, 31},  // SR: trunc(1 + 30 + 0.9)
   };
   for (const Case& c : cases) {
     Options o;
@@ -199,14 +198,10 @@ TEST_F(GrowthCheckTest, SubSkillRestrictions) {
     bool fits;
   };
   const Case cases[] = {
-      {"no restriction", SubSkill(1, 1), true},
-      {"class family 3 on class 4", SubSkill(1, 1, 3), false},
-      {"class 4", SubSkill(1, 1, 4), true},
-      {"tribe 2", SubSkill(1, 1, 0, 2), false},
-      {"tribe 1", SubSkill(1, 1, 0, 1), true},
-      {"element 3", SubSkill(1, 1, 0, 0, 3), false},
-      {"element 2", SubSkill(1, 1, 0, 0, 2), true},
-      {"family 8", SubSkill(1, 1, 0, 0, 0, 8), false},
+      {"no restriction", SubSkill(1, 1), true},       {"class family 3 on class 4", SubSkill(1, 1, 3), false},
+      {"class 4", SubSkill(1, 1, 4), true},           {"tribe 2", SubSkill(1, 1, 0, 2), false},
+      {"tribe 1", SubSkill(1, 1, 0, 1), true},        {"element 3", SubSkill(1, 1, 0, 0, 3), false},
+      {"element 2", SubSkill(1, 1, 0, 0, 2), true},   {"family 8", SubSkill(1, 1, 0, 0, 0, 8), false},
       {"family 9", SubSkill(1, 1, 0, 0, 0, 9), true},
   };
   for (const Case& c : cases) EXPECT_EQ(G::CanAttachSubSkill(*unit, &c.subSkill), c.fits) << c.name;
@@ -275,7 +270,8 @@ TEST_F(GrowthCheckTest, ExSkillReinforceNeedsTheNextLevelsMaterials) {
 
 bool Logged(const std::string& text) {
   const auto& log = engine::Debug::Captured();
-  return std::any_of(log.begin(), log.end(), [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
+  return std::any_of(log.begin(), log.end(),
+                     [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 TEST_F(GrowthCheckTest, MissingRecipesAreLogged) {

@@ -10,8 +10,7 @@
 #include "foundation/save/cSaveUtl.h"
 
 void PlayerPartyBuff::ActAbilities(const std::vector<std::shared_ptr<Ability>>& abilities, int timing, int range,
-                                   const CharacterDataBase* owner, const CharacterDataBase* guest,
-                                   Collector& collector) {
+                                   const CharacterDataBase* owner, const CharacterDataBase* guest, Collector& collector) {
   for (const auto& ability : abilities) {
     if (ability == nullptr) continue;
     collector.Add(*ability, static_cast<TalentDefine::TriggerTiming>(timing), static_cast<TalentDefine::RangeType>(range),
@@ -28,7 +27,8 @@ void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const PlayerList& 
     }
   }
   for (const auto& owner : ownerDataList) {
-    if (owner != nullptr) ActAbilities(owner->GetAbilityList(), Timing_Organize, Range_FriendAll, owner.get(), &self, collector);
+    if (owner != nullptr)
+      ActAbilities(owner->GetAbilityList(), Timing_Organize, Range_FriendAll, owner.get(), &self, collector);
   }
   ActAbilities(self.GetAbilityList(), Timing_Organize, Range_Owner, &self, &self, collector);
   self.ApplyBuffParam(collector.Buffs());

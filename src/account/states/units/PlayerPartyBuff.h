@@ -5,8 +5,8 @@
 
 #include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/PlayerData.h"
-#include "account/units/talents/Ability.h"
 #include "account/units/UnitBasisData.h"
+#include "account/units/talents/Ability.h"
 
 // What the battle start does to the party's unit data before the units enter the standby list:
 // the transformation of units into copies of other deck members, the party, possession and bom
@@ -37,8 +37,7 @@ class PlayerPartyBuff {
 
   // Party and possession buffs. ownerDataList is the whole party (the unit itself included);
   // possessionDataList the owned cards' data, or none.
-  static void ApplyOrganizationBuff(PlayerData& self, const PlayerList& ownerDataList,
-                                    const PlayerList* possessionDataList);
+  static void ApplyOrganizationBuff(PlayerData& self, const PlayerList& ownerDataList, const PlayerList* possessionDataList);
   // The party buffs of one character (the bom).
   static void ApplyOrganizationBuff(PlayerData& self, const CharacterDataBase& ownerData);
   // The party buffs of owner-and-abilities pairs (the bom collection buffs).

@@ -5,9 +5,9 @@
 #include "account/battle/AbilityBuffTestSupport.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
-#include "battle/scene/random/GameRandom.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "battle/scene/random/GameRandom.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/cSaveUtl.h"
@@ -15,9 +15,9 @@
 namespace {
 
 using PB = PlayerPartyBuff;
+using account_test::ParamTalent;
 using TalentDefine::RangeType;
 using TalentDefine::TriggerTiming;
-using account_test::ParamTalent;
 
 constexpr int kDoppel = 950;       // copies any deck member at 50 percent, back after 3 re-sorties
 constexpr int kDoppelFirst = 951;  // copies the deck's first unit at full strength
@@ -50,9 +50,12 @@ class PartyBuffTest : public ::testing::Test {
     }
     src.AddTable("job_data.asset", jobs);
     cAbilityDataTable abilities;
-    abilities.table = {account_test::AbilityRow(900, "Valor", "Power up"), account_test::AbilityRow(901, "Grace", ""),
-                       account_test::AbilityRow(902, "Guard", ""),         Doppel(kDoppel, {{50}, {3}}),
-                       Doppel(kDoppelFirst, {{100}, {0}, {1}}),            account_test::AbilityRow(kRally, "Rally", ""),
+    abilities.table = {account_test::AbilityRow(900, "Valor", "Power up"),
+                       account_test::AbilityRow(901, "Grace", ""),
+                       account_test::AbilityRow(902, "Guard", ""),
+                       Doppel(kDoppel, {{50}, {3}}),
+                       Doppel(kDoppelFirst, {{100}, {0}, {1}}),
+                       account_test::AbilityRow(kRally, "Rally", ""),
                        account_test::AbilityRow(kTraining, "Drill", "")};
     src.AddTable("ability_data.asset", abilities);
     AddCard(601, 3, 2, kDoppel);
@@ -105,11 +108,11 @@ class PartyBuffTest : public ::testing::Test {
 TEST_F(PartyBuffTest, TheTransformationPicksADeckMemberByTheTable) {
   struct Case {
     const char* name;
-    std::vector<int> deck;    // inventory ids in slot order
-    int unitInvId;            // the transforming unit
-    int drawMax;              // size - 1; 0 means no draw is set up
-    int draw;                 // the stream's draw
-    int expectedCard;         // 0: no transformation
+    std::vector<int> deck;  // inventory ids in slot order
+    int unitInvId;          // the transforming unit
+    int drawMax;            // size - 1; 0 means no draw is set up
+    int draw;               // the stream's draw
+    int expectedCard;       // 0: no transformation
   };
   const Case cases[] = {
       {"not in the deck", {2, 3}, 1, 0, 0, 0},
@@ -268,8 +271,7 @@ TEST_F(PartyBuffTest, StatusBuffsOfAnOutsideAbilityTakeFriendAllAndAllOnly) {
   Give(kTraining, {ParamTalent(eBuffType::LifeActualPlus, 10, TriggerTiming::Status, RangeType::FriendAll),
                    ParamTalent(eBuffType::LifeActualPlus, 20, TriggerTiming::Status, RangeType::All),
                    ParamTalent(eBuffType::LifeActualPlus, 400, TriggerTiming::Status, RangeType::Owner),
-                   ParamTalent(eBuffType::LifeActualPlus, 800, TriggerTiming::Organize, RangeType::FriendAll),
-                   notABuff});
+                   ParamTalent(eBuffType::LifeActualPlus, 800, TriggerTiming::Organize, RangeType::FriendAll), notABuff});
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, kTraining);
   ASSERT_NE(row, nullptr);
   auto unit = Build(2);

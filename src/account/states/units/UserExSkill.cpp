@@ -5,11 +5,11 @@
 #include <string>
 
 #include "account/battle/PlayerData.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "account/mirror/UserData.h"
 #include "account/states/units/SkillRecipeLookup.h"
-#include "account/units/decks/DeckSlotData.h"
 #include "account/units/GameDataFactory.h"
+#include "account/units/decks/DeckSlotData.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
 
@@ -130,8 +130,9 @@ std::optional<UserExSkillData> UserExSkill::GetUserExSkillData(int skillIndex, c
   const uint32_t firstRate = playerData.RarityData().skillFirstRate;
   // Ties round to the even number.
   const int firstCoolTime =
-      firstRate > 100 ? coolTime
-                      : static_cast<int>(std::nearbyint(static_cast<float>(coolTime) * static_cast<float>(firstRate) / 100.f));
-  return UserExSkillData(skillId, level, SkillRecipeLookup::GetMaxLevel(row->recipeId), firstCoolTime, coolTime, unlocked, row->name,
-                         row->text);
+      firstRate > 100
+          ? coolTime
+          : static_cast<int>(std::nearbyint(static_cast<float>(coolTime) * static_cast<float>(firstRate) / 100.f));
+  return UserExSkillData(skillId, level, SkillRecipeLookup::GetMaxLevel(row->recipeId), firstCoolTime, coolTime, unlocked,
+                         row->name, row->text);
 }

@@ -7,8 +7,14 @@ class UserExSkillData {
  public:
   UserExSkillData(int id, int level, int maxLevel, int firstCoolTime, int coolTime, bool unlocked, std::string name,
                   std::string description)
-      : Id(id), Level(level), MaxLevel(maxLevel), FirstCoolTime(firstCoolTime), CoolTime(coolTime), Unlocked(unlocked),
-        Name(std::move(name)), Description(std::move(description)) {}
+      : Id(id),
+        Level(level),
+        MaxLevel(maxLevel),
+        FirstCoolTime(firstCoolTime),
+        CoolTime(coolTime),
+        Unlocked(unlocked),
+        Name(std::move(name)),
+        Description(std::move(description)) {}
 
   int Id = 0;
   int Level = 0;

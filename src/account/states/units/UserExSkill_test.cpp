@@ -5,8 +5,8 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
-#include "account/units/decks/DeckSlotData.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "account/units/decks/DeckSlotData.h"
 #include "masterdata/talents/cSkillDataTable.h"
 
 namespace {
@@ -73,12 +73,11 @@ TEST_F(UserExSkillTest, NextSkillCyclesToTheNextUnlockedOne) {
     int next;
   };
   const Case cases[] = {
-      {1, 0, 2},   // [on, off, on] from 0
-      {1, 2, 0},   // from 2 wraps to 0
-      {1, -1, 2},  // the unit's own choice is 0
-      {2, 1, 1},   // only 1 unlocked: stays
-      {2, -1, 1},
-      {3, 0, 0},   // only the current one unlocked
+      {1, 0, 2},              // [on, off, on] from 0
+      {1, 2, 0},              // from 2 wraps to 0
+      {1, -1, 2},             // the unit's own choice is 0
+      {2, 1, 1},              // only 1 unlocked: stays
+      {2, -1, 1}, {3, 0, 0},  // only the current one unlocked
   };
   for (const Case& c : cases) {
     DeckSlotData slot(c.invId, true, c.slotIndex);
@@ -109,16 +108,11 @@ TEST_F(UserExSkillTest, AutomaticUseFollowsTheChosenSkillsRow) {
 TEST_F(UserExSkillTest, KeyItemNamesParse) {
   using P = std::optional<std::pair<int, int>>;
   const std::pair<const char*, P> cases[] = {
-      {"item.exskill_key.1234-2", P({1234, 2})},
-      {"item.exskill_key.12-34-2", std::nullopt},  // "12-34" is no number
-      {"item.exskill_key.1234", std::nullopt},
-      {"item.exskill_key.-2", std::nullopt},
-      {"item.exskill_key.12a-2", std::nullopt},
-      {"item.exskill_key.12-", std::nullopt},
-      {"item.exskill_key.12-x", std::nullopt},
-      {"item.other.12-2", std::nullopt},
-      {"item.exskill-key.12-2", std::nullopt},
-      {"", std::nullopt},
+      {"item.exskill_key.1234-2", P({1234, 2})}, {"item.exskill_key.12-34-2", std::nullopt},  // "12-34" is no number
+      {"item.exskill_key.1234", std::nullopt},   {"item.exskill_key.-2", std::nullopt},
+      {"item.exskill_key.12a-2", std::nullopt},  {"item.exskill_key.12-", std::nullopt},
+      {"item.exskill_key.12-x", std::nullopt},   {"item.other.12-2", std::nullopt},
+      {"item.exskill-key.12-2", std::nullopt},   {"", std::nullopt},
   };
   for (const auto& [name, expected] : cases) {
     EXPECT_EQ(UserExSkill::GetUnitIdAndSlotNumberFromExSkillKeyItemName(name), expected) << name;
@@ -132,12 +126,11 @@ TEST_F(UserExSkillTest, KeyItemsOpenLockedSlotsAndAnyUnownedCard) {
     bool hasUnit;
   };
   const Case cases[] = {
-      {"item.exskill_key.701-2", true, true},    // slot 2 of the first 701 is locked
-      {"item.exskill_key.701-1", false, true},   // already open
-      {"item.exskill_key.701-4", false, true},   // beyond the skills
-      {"item.exskill_key.701-0", false, true},
-      {"item.exskill_key.703-1", true, false},   // not owned
-      {"item.exskill_key.701", false, false},    // does not parse
+      {"item.exskill_key.701-2", true, true},                                            // slot 2 of the first 701 is locked
+      {"item.exskill_key.701-1", false, true},                                           // already open
+      {"item.exskill_key.701-4", false, true},                                           // beyond the skills
+      {"item.exskill_key.701-0", false, true}, {"item.exskill_key.703-1", true, false},  // not owned
+      {"item.exskill_key.701", false, false},                                            // does not parse
   };
   for (const Case& c : cases) {
     EXPECT_EQ(exSkill.IsAvailableExSkillKeyItem(c.name), c.available) << c.name;

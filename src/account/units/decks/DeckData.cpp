@@ -17,8 +17,7 @@ std::vector<std::shared_ptr<DeckSlotData>> EmptySlots(int count) {
 
 }  // namespace
 
-DeckData::DeckData(int deckNum, std::string deckName, int slotCount)
-    : m_deckNum(deckNum), m_slots(EmptySlots(slotCount)) {
+DeckData::DeckData(int deckNum, std::string deckName, int slotCount) : m_deckNum(deckNum), m_slots(EmptySlots(slotCount)) {
   SetDeckName(std::move(deckName));
 }
 
@@ -178,7 +177,8 @@ int DeckData::GetAttachAbilityUseCount(int abilityId) const {
   if (abilityId == 0) return 0;
   int count = 0;
   for (const auto& s : m_slots)
-    if (!s->IsEmpty()) count += static_cast<int>(std::count(s->AttachAbilityIds.begin(), s->AttachAbilityIds.end(), abilityId));
+    if (!s->IsEmpty())
+      count += static_cast<int>(std::count(s->AttachAbilityIds.begin(), s->AttachAbilityIds.end(), abilityId));
   return count;
 }
 

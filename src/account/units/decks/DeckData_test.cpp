@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
-#include "account/units/talents/AbilityDataBase.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/decks/FormationData.h"
 #include "account/units/decks/TemporaryDeckData.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -10,13 +10,13 @@
 
 #include <tsl/ordered_map.h>
 
-#include "masterdata/talents/eAbilityType.h"
 #include "foundation/core/Singleton.h"
 #include "masterdata/battle/cBomLevelBuffDataTable.h"
 #include "masterdata/battle/cBomNumBuffDataTable.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
+#include "masterdata/talents/eAbilityType.h"
 
 class Ability;
 class DeckData;

@@ -11,8 +11,7 @@
 // abilities made anew for a later deployment continue the same counts.
 class AbilityStatistics {
  public:
-  AbilityStatistics(eAbilitySlotType slot, int slotId, int slotSubId)
-      : Slot(slot), SlotId(slotId), SlotSubId(slotSubId) {}
+  AbilityStatistics(eAbilitySlotType slot, int slotId, int slotSubId) : Slot(slot), SlotId(slotId), SlotSubId(slotSubId) {}
 
   // The first record of that talent index, or a new one appended.
   std::shared_ptr<TalentStatistics> GetOrCreateTalentStatistics(int talentIndex);

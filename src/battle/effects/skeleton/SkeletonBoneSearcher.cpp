@@ -134,8 +134,8 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
   // its data's in order, so the same storage built from the same data holds it at the same place
   // without asking for its name again.
   const std::vector<engine::Bone>& bones = skeleton->bones();
-  const bool inBones = cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() &&
-                       cache.bone < bones.data() + bones.size();
+  const bool inBones =
+      cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() && cache.bone < bones.data() + bones.size();
   if (inBones && cache.bones == bones.data() && cache.data == skeleton->data())
     return BonePositionFrom(root, *cache.figure, cache.bone);
   const std::string& name = BoneName(boneType);

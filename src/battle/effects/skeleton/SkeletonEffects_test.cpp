@@ -96,7 +96,8 @@ TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
   same("the later figure moved first");
   EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 9.f);
 
-  ASSERT_TRUE(second->Load(R"({"name": "other", "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "y": -4}]})"));
+  ASSERT_TRUE(
+      second->Load(R"({"name": "other", "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "y": -4}]})"));
   second->Update(0.f);
   same("another skeleton loaded");
   EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 6.f);
@@ -126,9 +127,8 @@ TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
 // in any order and again.
 TEST_F(SkeletonEffectsTest, AFigureIsFoundBehindManyKindsOfComponents) {
   const auto addMarkers = [](engine::GameObject& o) {
-    [&o]<int... N>(std::integer_sequence<int, N...>) {
-      (o.AddComponent<Marker<N>>(), ...);
-    }(std::make_integer_sequence<int, kMarkerKinds>{});
+    [&o]<int... N>(std::integer_sequence<int, N...>) { (o.AddComponent<Marker<N>>(), ...); }
+    (std::make_integer_sequence<int, kMarkerKinds>{});
   };
   for (int i = 0; i < 9; ++i) {
     auto unit = engine::GameObject::Create("unit");
@@ -174,7 +174,8 @@ TEST_F(SkeletonEffectsTest, ALookupByNameFollowsTheFirstFigureBelow) {
   EXPECT_FLOAT_EQ(legY(), -1.f) << "the front figure marked for destruction";
   w.Step();
   EXPECT_FLOAT_EQ(legY(), -1.f) << "the front figure gone";
-  ASSERT_TRUE(first->Load(R"({"name": "other", "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "y": -4}]})"));
+  ASSERT_TRUE(
+      first->Load(R"({"name": "other", "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "y": -4}]})"));
   first->Update(0.f);
   EXPECT_FLOAT_EQ(legY(), -4.f) << "another skeleton loaded";
   engine::DestroyImmediate(first->gameObject());
@@ -285,7 +286,11 @@ TEST_F(SkeletonEffectsTest, PlayMotionEventsDriveTheTarget) {
   self->state()->Event.Invoke(entry, Event("PlayMotion", 0, "win"));  // no target yet
   EXPECT_EQ(targetObj->state()->GetCurrent(0)->animation()->name, "idle");
   tracking->Target(target);
-  struct Row { int loopFlag; const char* motion; bool loop; };
+  struct Row {
+    int loopFlag;
+    const char* motion;
+    bool loop;
+  };
   for (const Row& row : {Row{0, "win", false}, Row{1, "walk", true}}) {
     self->state()->Event.Invoke(entry, Event("PlayMotion", row.loopFlag, row.motion));
     const auto& current = targetObj->state()->GetCurrent(0);
@@ -296,7 +301,10 @@ TEST_F(SkeletonEffectsTest, PlayMotionEventsDriveTheTarget) {
 }
 
 TEST_F(SkeletonEffectsTest, AStoppedClockAdvancesTheFigureByRealTime) {
-  struct Row { float timeScale; float expected; };
+  struct Row {
+    float timeScale;
+    float expected;
+  };
   for (const Row& row : {Row{0.00005f, 1.f / 30.f}, Row{0.5f, 0.5f / 30.f}}) {
     auto figure = MakeFigure();
     figure->gameObject()->AddComponent<SkeletonTimeScaleZeroPlay>();

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/hud/info/HudSelectRule.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/relocation/CharacterMovement.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
@@ -198,9 +198,8 @@ void PlayerActionView::SelectSummonPoint(Player* player, const std::shared_ptr<S
     if (callback) callback(true);
     return;
   }
-  const bool affordable =
-      point != nullptr &&
-      static_cast<int64_t>(SortieCostManager::Instance()->GetPoint()) >= static_cast<int64_t>(player->MoveCost()) * point->Depth();
+  const bool affordable = point != nullptr && static_cast<int64_t>(SortieCostManager::Instance()->GetPoint()) >=
+                                                  static_cast<int64_t>(player->MoveCost()) * point->Depth();
   if (point != nullptr && !point->IsSummoned() && point->IsPickUp() && affordable && !HudSelectRule::IsMapScrolling()) {
     if (player->IsSkillActivated() && !player->IsMovableSkill) {
       engine::Ref<Player> unit(player);

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -65,7 +65,8 @@ class PlayerActionViewTest : public ::testing::Test {
     view->m_ClassActionButton = button("ClassActionButton");
     view->m_SkillDisableObject = engine::GameObject::Create("SkillDisable", root->transform());
     view->m_SkillMeterObject = engine::GameObject::Create("SkillMeter", root->transform());
-    view->Setup(nullptr, nullptr, [this] { ++moveDowns; }, [this] { ++cancels; }, nullptr, nullptr);
+    view->Setup(
+        nullptr, nullptr, [this] { ++moveDowns; }, [this] { ++cancels; }, nullptr, nullptr);
     PlayersWorld::Budget(100, 10);
     // Home point 1, then 2 and 3 one and two steps away; 4 is not linked.
     for (int id = 1; id <= 4; ++id) points.push_back(points_test::Point(id, eSummonPointType::Near, static_cast<float>(id)));

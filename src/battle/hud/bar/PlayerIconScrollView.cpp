@@ -4,8 +4,8 @@
 
 #include "account/battle/TokenData.h"
 #include "battle/hud/bar/PlayerBomIcon.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayerManager.h"
@@ -27,9 +27,7 @@ bool IsBomEntry(const CharacterStandbyData& entry) {
 bool IsTokenEntry(const CharacterStandbyData& entry) {
   return entry.Data() != nullptr && cBattleObjectTypeExpand::IsToken(entry.Data()->ObjectType());
 }
-bool IsAddedMember(const CharacterStandbyData& entry) {
-  return entry.Data() != nullptr && entry.Data()->IsAddBattleMember;
-}
+bool IsAddedMember(const CharacterStandbyData& entry) { return entry.Data() != nullptr && entry.Data()->IsAddBattleMember; }
 
 }  // namespace
 
@@ -143,7 +141,8 @@ void PlayerIconScrollView::SortIconList(bool isAddBattleMember) {
     return a->InvId() < b->InvId();
   });
   std::reverse(m_Icons.begin(), m_Icons.end());
-  const engine::Ref<engine::Transform> content = isAddBattleMember ? m_AddBattleMemberIconScrollContents : m_UnitIconScrollContents;
+  const engine::Ref<engine::Transform> content =
+      isAddBattleMember ? m_AddBattleMemberIconScrollContents : m_UnitIconScrollContents;
   if (content == nullptr) return;
   for (const auto& icon : m_Icons) {
     if (!IsOfKind(*icon, isAddBattleMember)) continue;
@@ -157,7 +156,8 @@ void PlayerIconScrollView::UpdateContent(bool isAddBattleMember) {
   for (const auto& icon : m_Icons) {
     if (icon != nullptr && IsOfKind(*icon, isAddBattleMember)) ++count;
   }
-  const engine::Ref<engine::HorizontalLayoutGroup> layout = isAddBattleMember ? m_AddBattleMemberLayoutGroup : m_UnitLayoutGroup;
+  const engine::Ref<engine::HorizontalLayoutGroup> layout =
+      isAddBattleMember ? m_AddBattleMemberLayoutGroup : m_UnitLayoutGroup;
   const float initial = isAddBattleMember ? m_AddBattleMemberInitalSpacing : m_UnitInitalSpacing;
   if (layout != nullptr) {
     float spacing = initial;
@@ -209,8 +209,8 @@ void PlayerIconScrollView::OnBomRecoverClick(const StandbyPlayerController::Entr
   if (bom == nullptr || std::dynamic_pointer_cast<BomData>(bom->Data()) == nullptr) return;
   const auto data = std::dynamic_pointer_cast<BomData>(bom->Data());
   system->Suspend();
-  const MessageData message = cMessageExpand::GetMessage(
-      eMessage::BOM_RECOVER_CONFIRM, {data->RecoverCost(), SortieCostManager::Instance()->GetPoint()});
+  const MessageData message = cMessageExpand::GetMessage(eMessage::BOM_RECOVER_CONFIRM,
+                                                         {data->RecoverCost(), SortieCostManager::Instance()->GetPoint()});
   WindowMessagePopup::Open(BomRecoverPopupOrder, message, [bom](engine::Ref<WindowMessagePopup> popup) {
     if (popup == nullptr) {
       // Nothing to answer: the battle must not stay suspended.

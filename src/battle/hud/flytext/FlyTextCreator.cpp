@@ -140,8 +140,7 @@ void Creator::SetText(const DataBase& data, engine::GameObject& instance) {
       // A template without the label shows its own art only.
       WriteLabel(instance.transform()->Find("FlyText"), text);
       return;
-    default:
-      return;  // the status templates show the status themselves
+    default: return;  // the status templates show the status themselves
   }
 }
 

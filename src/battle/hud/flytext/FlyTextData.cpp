@@ -36,14 +36,36 @@ std::string ToName(eSizeType value) {
 
 std::string StatusName(uint32_t status) {
   using T = CharacterStatus::Type;
-  static const struct { T type; const char* name; } kNames[] = {
-      {T::None, "None"}, {T::Paralyze, "Paralyze"}, {T::TimeStop, "TimeStop"}, {T::Flight, "Flight"},
-      {T::Covert, "Covert"}, {T::Incite, "Incite"}, {T::HitStop, "HitStop"}, {T::Bind, "Bind"},
-      {T::Confuse, "Confuse"}, {T::Charm, "Charm"}, {T::SkillSealed, "SkillSealed"}, {T::Down, "Down"},
-      {T::Stun, "Stun"}, {T::Petrifaction, "Petrifaction"}, {T::SpiderNet, "SpiderNet"}, {T::Poison, "Poison"},
-      {T::BlowOff, "BlowOff"}, {T::KnockBack, "KnockBack"}, {T::Tentacle, "Tentacle"}, {T::HealBan, "HealBan"},
-      {T::EnchantBan, "EnchantBan"}, {T::AwakeAttrAbility, "AwakeAttrAbility"}, {T::Burn, "Burn"},
-      {T::Scratch, "Scratch"}, {T::Frozen, "Frozen"}, {T::Darkness, "Darkness"},
+  static const struct {
+    T type;
+    const char* name;
+  } kNames[] = {
+      {T::None, "None"},
+      {T::Paralyze, "Paralyze"},
+      {T::TimeStop, "TimeStop"},
+      {T::Flight, "Flight"},
+      {T::Covert, "Covert"},
+      {T::Incite, "Incite"},
+      {T::HitStop, "HitStop"},
+      {T::Bind, "Bind"},
+      {T::Confuse, "Confuse"},
+      {T::Charm, "Charm"},
+      {T::SkillSealed, "SkillSealed"},
+      {T::Down, "Down"},
+      {T::Stun, "Stun"},
+      {T::Petrifaction, "Petrifaction"},
+      {T::SpiderNet, "SpiderNet"},
+      {T::Poison, "Poison"},
+      {T::BlowOff, "BlowOff"},
+      {T::KnockBack, "KnockBack"},
+      {T::Tentacle, "Tentacle"},
+      {T::HealBan, "HealBan"},
+      {T::EnchantBan, "EnchantBan"},
+      {T::AwakeAttrAbility, "AwakeAttrAbility"},
+      {T::Burn, "Burn"},
+      {T::Scratch, "Scratch"},
+      {T::Frozen, "Frozen"},
+      {T::Darkness, "Darkness"},
   };
   for (const auto& entry : kNames) {
     if (static_cast<uint32_t>(entry.type) == status) return entry.name;

@@ -31,8 +31,7 @@ class DataBase {
   std::optional<std::string> Text;
 
  protected:
-  DataBase(eType type, eAnimType anim, std::optional<std::string> text)
-      : Type(type), Anim(anim), Text(std::move(text)) {}
+  DataBase(eType type, eAnimType anim, std::optional<std::string> text) : Type(type), Anim(anim), Text(std::move(text)) {}
   // A record with no text.
   DataBase(eType type, eAnimType anim) : Type(type), Anim(anim) {}
   // Both records select the same path format.

@@ -7,9 +7,9 @@
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/ailments/CharacterStatus.h"
+#include "engine/anim/AnimTemplateTypes.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
-#include "engine/anim/AnimTemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTemplateTypes.h"
 
@@ -31,7 +31,9 @@ inline std::map<std::string, ShownText>& Templates() {
 }
 
 inline void CacheTemplate(const std::string& path, ShownText kind) {
-  const std::string json = R"({"name": ")" + path + R"(", "components": [{"type": "PlayableDirector"}], "children": [{"name": "Number", "components": [{"type": "Text"}]}]})";
+  const std::string json =
+      R"({"name": ")" + path +
+      R"(", "components": [{"type": "PlayableDirector"}], "children": [{"name": "Number", "components": [{"type": "Text"}]}]})";
   std::string error;
   auto prefab = engine::Template::ParseText(path, path, json, &error);
   if (prefab == nullptr) return;
@@ -64,7 +66,8 @@ inline void CacheTemplates() {
     }
   }
   for (CharacterStatus::Type t : CharacterStatus::AllTypes) {
-    CacheTemplate(Creator::GetStatusPrefabPath(static_cast<uint32_t>(t)), {eType::Status, eAnimType::None, eSizeType::None, {}});
+    CacheTemplate(Creator::GetStatusPrefabPath(static_cast<uint32_t>(t)),
+                  {eType::Status, eAnimType::None, eSizeType::None, {}});
   }
 }
 

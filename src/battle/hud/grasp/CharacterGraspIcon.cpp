@@ -6,22 +6,21 @@
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "account/battle/cCharacterResourcePath.h"
 #include "battle/hud/target/TargetInfoZone.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/tutorial/GameTutorialManager.h"
-#include "engine/assets/Template.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/ranges/RangeData.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/SortLayer.h"
-#include "account/battle/cCharacterResourcePath.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/draw/InGameObjectData.h"
@@ -34,6 +33,7 @@
 #include "battle/units/tokens/TokenManager.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
+#include "engine/assets/Template.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/input/Input.h"
@@ -60,10 +60,8 @@ float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
 bool IsFingerDown() {
   if (engine::Input::touchCount() < 1) return false;
   const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
-  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved ||
-         phase == engine::TouchPhase::Stationary;
+  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved || phase == engine::TouchPhase::Stationary;
 }
-
 
 std::shared_ptr<RangeData> MakeRange(eRangeShape shape, eRangeStyle style) { return RangeData::Create(shape, style); }
 
@@ -115,8 +113,7 @@ void CharacterGraspIcon::UpdateEnemyTargetRangeView() {
   // Boms and enchant tokens never stand in the enemy's way.
   if (cBattleObjectTypeExpand::IsBom(m_SummonPlayerData->ObjectType()) || IsEnchantToken()) return;
   if (m_targetInfoZone->SelectedEnemy() == nullptr) return;
-  const bool inside =
-      m_targetInfoZone->IsInTargetRange(transform()->localPosition(), m_SummonPlayerData->ReceiveRange());
+  const bool inside = m_targetInfoZone->IsInTargetRange(transform()->localPosition(), m_SummonPlayerData->ReceiveRange());
   m_enemyTargetPointer->SetActive(inside);
 }
 
@@ -212,7 +209,8 @@ void CharacterGraspIcon::SetupSelectPlayer() {
   DestroyPlayer();
   if (!m_IsMoveOnlyObject) {
     // A hidden unit of the data gives the voice and the selection in the info views.
-    const engine::Ref<Player> hidden = Player::Create(std::make_shared<CreateElementPlayerData>(m_SummonPlayerData, nullptr));
+    const engine::Ref<Player> hidden =
+        Player::Create(std::make_shared<CreateElementPlayerData>(m_SummonPlayerData, nullptr));
     if (hidden != nullptr) {
       hidden->UpdateParamBuff();
       hidden->gameObject()->SetActive(false);
@@ -311,7 +309,7 @@ void CharacterGraspIcon::Release() {
     }
     const std::shared_ptr<SummonPoint> point = IsFieldToken() ? nullptr : m_SelectSummonPoint;
     GameCmdExecuter::Instance()->QueueSummonAction(m_Id, point, transform()->localPosition(),
-                                                  m_SummonPlayerData->IsAddBattleMember);
+                                                   m_SummonPlayerData->IsAddBattleMember);
   }
   Clear(ReasonReleased, false);
 }
@@ -399,8 +397,8 @@ bool CharacterGraspIcon::AwaitsSummonEvent() {
 engine::Vector3 CharacterGraspIcon::TouchWorldPosition() {
   const engine::Vector2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vector2{};
   const engine::Camera* camera = engine::Camera::main();
-  engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f})
-                                            : engine::Vector3{screen.x, screen.y, 0.f};
+  engine::Vector3 world =
+      camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f}) : engine::Vector3{screen.x, screen.y, 0.f};
   world.z = 0.f;
   return world;
 }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/hud/bar/PlayerIcon.h"
+#include "boot/BaseScene.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
-#include "battle/hud/bar/PlayerIcon.h"
-#include "boot/BaseScene.h"
 
 class GeneralDrawObject;
 class Player;

@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "account/battle/CharacterResourceLoader.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/replay/GameRecorder.h"
 #include "battle/hud/target/TargetInfoZone.h"
+#include "battle/hud/tutorial/TutorialMessageWindow.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/talents/conditions/eTalentCondType.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/enemies/CreateElementEnemyData.h"
 #include "battle/units/enemies/EnemyManager.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/hud/tutorial/TutorialMessageWindow.h"
-#include "battle/scene/tutorial/GameTutorialManager.h"
-#include "foundation/widgets/buttons/TutorialButtonCover.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/Global.h"
+#include "foundation/widgets/buttons/TutorialButtonCover.h"
 #include "ui/icons/data/cIconKeysDataPlayer.h"
 
 namespace {
@@ -104,7 +104,8 @@ class CharacterGraspIconTest : public ::testing::Test {
   // A template the battle keeps in its object cache, so that markers and pointers can be made.
   static void CacheMarker(const std::string& path) {
     std::string error;
-    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
+    GameSystem::Instance()->SetCacheObject(path,
+                                           engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
   }
   // An enemy of a bare enemy row with that attack range, standing at x.
   static engine::Ref<Enemy> Foe(float x, int attackRange) {
@@ -335,7 +336,8 @@ TEST_F(CharacterGraspIconTest, TheFigureOfARevivedUnitWearsItsChangedTailAndKeep
   revived->Statistics()->IncrementRevivalCount();
   auto art = battle_test::MakeSkeletonArt();
   CharacterResourceLoader::Instance()->AddCache(revived->ResourceId(), CharacterResourceLoader::Type::DrawObject,
-                                                revived->SdCharaDrawIllust(), engine::Ref<engine::GameObject>(art->gameObject()));
+                                                revived->SdCharaDrawIllust(),
+                                                engine::Ref<engine::GameObject>(art->gameObject()));
   const auto tailOf = [&] {
     auto* skeleton = dynamic_cast<SkeletonDrawObject*>(grasp->CharacterObject().get());
     return skeleton != nullptr ? skeleton->m_skeletonAnimation()->skeleton()->FindSlot("En_Tail")->attachment : "";
@@ -362,7 +364,8 @@ TEST_F(CharacterGraspIconTest, BomsAndUnitsWithoutAFigureHangAsTheirTintedPictur
   // A bom keeps to its picture even when its figure is loaded.
   auto art = battle_test::MakeSkeletonArt();
   CharacterResourceLoader::Instance()->AddCache(bom->ResourceId(), CharacterResourceLoader::Type::DrawObject,
-                                                bom->SdCharaDrawIllust(), engine::Ref<engine::GameObject>(art->gameObject()));
+                                                bom->SdCharaDrawIllust(),
+                                                engine::Ref<engine::GameObject>(art->gameObject()));
   grasp->GraspingCharacterFunc = [] { return true; };
   FingerAt(4.f, 0.f);
   grasp->SetData(bom, true);
@@ -458,8 +461,8 @@ class AbilityFieldTokenTest : public CharacterGraspIconTest {
     row.time = 0;
     auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
     cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
-    auto token = std::make_shared<AbilityToken>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1,
-                                                0, false, true);
+    auto token = std::make_shared<AbilityToken>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1, 0,
+                                                false, true);
     for (const eTalentCondType condition : conditions) {
       cAbilityData ability;
       ability.id = 900;

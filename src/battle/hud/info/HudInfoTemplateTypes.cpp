@@ -60,15 +60,15 @@ void RegisterHudInfoTemplateTypes() {
   using engine::Text;
   {
     using T = SkillMeter;
-    ComponentRegistry::Register<T>(
-        "SkillMeter", {Member<T, Ref<GameObject>>("ratioObject", &T::m_ratioObject),
-                       Member<T, Ref<Text>>("skillCountNumber", &T::m_skillCountNumber),
-                       Member<T, Ref<Text>>("skillRatioNumber", &T::m_skillRatioNumber),
-                       Member<T, Ref<Image>>("skillMeter", &T::m_skillMeter),
-                       Member<T, Ref<Image>>("skillReverseMeter", &T::m_skillReverseMeter),
-                       Member<T, engine::Color>("useReverseMeterColor", &T::m_useReverseMeterColor),
-                       Member<T, engine::Color>("unuseReverseMeterColor", &T::m_unuseReverseMeterColor),
-                       Member<T, Ref<Image>>("overChargeMeter", &T::m_overChargeMeter)});
+    ComponentRegistry::Register<T>("SkillMeter",
+                                   {Member<T, Ref<GameObject>>("ratioObject", &T::m_ratioObject),
+                                    Member<T, Ref<Text>>("skillCountNumber", &T::m_skillCountNumber),
+                                    Member<T, Ref<Text>>("skillRatioNumber", &T::m_skillRatioNumber),
+                                    Member<T, Ref<Image>>("skillMeter", &T::m_skillMeter),
+                                    Member<T, Ref<Image>>("skillReverseMeter", &T::m_skillReverseMeter),
+                                    Member<T, engine::Color>("useReverseMeterColor", &T::m_useReverseMeterColor),
+                                    Member<T, engine::Color>("unuseReverseMeterColor", &T::m_unuseReverseMeterColor),
+                                    Member<T, Ref<Image>>("overChargeMeter", &T::m_overChargeMeter)});
   }
   {
     using T = PlayerInfoSkillMeter;
@@ -117,29 +117,32 @@ void RegisterHudInfoTemplateTypes() {
   }
   {
     using T = PlayerInfoZone;
-    ComponentRegistry::Register<T>(
-        "PlayerInfoZone",
-        {Member<T, Ref<GameObject>>("baseRightObject", &T::m_BaseRightObject),
-         Member<T, Ref<GameObject>>("leftZoneObject", &T::m_LeftZoneObject),
-         Member<T, Ref<UnitIcon>>("icon", &T::m_Icon), Member<T, Ref<Text>>("nameText", &T::m_NameText),
-         Member<T, Ref<Text>>("levelNumber", &T::m_LevelNumber), Member<T, Ref<Text>>("blockNumber", &T::m_BlockNumber),
-         Member<T, Ref<Text>>("attackTargetNumber", &T::m_AttackTargetNumber),
-         Member<T, Ref<Text>>("rangeNumber", &T::m_RangeNumber), Member<T, Ref<Text>>("lifeNumber", &T::m_LifeNumber),
-         Member<T, Ref<Text>>("powerNumber", &T::m_PowerNumber),
-         Member<T, Ref<Text>>("defenseNumber", &T::m_DefenseNumber),
-         Member<T, Ref<Text>>("magicResistNumber", &T::m_MagicResistNumber),
-         Member<T, Ref<Text>>("moveSppedNumber", &T::m_MoveSppedNumber),
-         Member<T, Ref<Text>>("tokenTimeLimitNumber", &T::m_TokenTimeLimitNumber),
-         Member<T, Ref<GameObject>>("playerLifeBarObject", &T::m_PlayerLifeBarObject),
-         Member<T, Ref<Image>>("playerLifeBarImage", &T::m_PlayerLifeBarImage),
-         Member<T, Ref<GameObject>>("tokenLifeBarObject", &T::m_TokenLifeBarObject),
-         Member<T, Ref<Image>>("tokenLifeBarImage", &T::m_TokenLifeBarImage),
-         Member<T, Ref<GameObject>>("tokenTimeLimitObject", &T::m_TokenTimeLimitObject),
-         Member<T, Ref<Image>>("changeBase", &T::m_ChangeBase),
-         Member<T, Ref<Image>>("changeThumbnail", &T::m_ChangeThumbnail),
-         Member<T, Ref<Image>>("changeEffect", &T::m_ChangeEffect), Member<T, Ref<Image>>("changeFrame", &T::m_ChangeFrame),
-         Member<T, Ref<SkillInfo>>("leftSkillInfo", &T::mLeftSkillInfo),
-         Member<T, Ref<SkillInfo>>("rightSkillInfo", &T::mRightSkillInfo)});
+    ComponentRegistry::Register<T>("PlayerInfoZone",
+                                   {Member<T, Ref<GameObject>>("baseRightObject", &T::m_BaseRightObject),
+                                    Member<T, Ref<GameObject>>("leftZoneObject", &T::m_LeftZoneObject),
+                                    Member<T, Ref<UnitIcon>>("icon", &T::m_Icon),
+                                    Member<T, Ref<Text>>("nameText", &T::m_NameText),
+                                    Member<T, Ref<Text>>("levelNumber", &T::m_LevelNumber),
+                                    Member<T, Ref<Text>>("blockNumber", &T::m_BlockNumber),
+                                    Member<T, Ref<Text>>("attackTargetNumber", &T::m_AttackTargetNumber),
+                                    Member<T, Ref<Text>>("rangeNumber", &T::m_RangeNumber),
+                                    Member<T, Ref<Text>>("lifeNumber", &T::m_LifeNumber),
+                                    Member<T, Ref<Text>>("powerNumber", &T::m_PowerNumber),
+                                    Member<T, Ref<Text>>("defenseNumber", &T::m_DefenseNumber),
+                                    Member<T, Ref<Text>>("magicResistNumber", &T::m_MagicResistNumber),
+                                    Member<T, Ref<Text>>("moveSppedNumber", &T::m_MoveSppedNumber),
+                                    Member<T, Ref<Text>>("tokenTimeLimitNumber", &T::m_TokenTimeLimitNumber),
+                                    Member<T, Ref<GameObject>>("playerLifeBarObject", &T::m_PlayerLifeBarObject),
+                                    Member<T, Ref<Image>>("playerLifeBarImage", &T::m_PlayerLifeBarImage),
+                                    Member<T, Ref<GameObject>>("tokenLifeBarObject", &T::m_TokenLifeBarObject),
+                                    Member<T, Ref<Image>>("tokenLifeBarImage", &T::m_TokenLifeBarImage),
+                                    Member<T, Ref<GameObject>>("tokenTimeLimitObject", &T::m_TokenTimeLimitObject),
+                                    Member<T, Ref<Image>>("changeBase", &T::m_ChangeBase),
+                                    Member<T, Ref<Image>>("changeThumbnail", &T::m_ChangeThumbnail),
+                                    Member<T, Ref<Image>>("changeEffect", &T::m_ChangeEffect),
+                                    Member<T, Ref<Image>>("changeFrame", &T::m_ChangeFrame),
+                                    Member<T, Ref<SkillInfo>>("leftSkillInfo", &T::mLeftSkillInfo),
+                                    Member<T, Ref<SkillInfo>>("rightSkillInfo", &T::mRightSkillInfo)});
     AllowButton<T>("OnChangeButton", &T::OnChangeButton);
   }
   {

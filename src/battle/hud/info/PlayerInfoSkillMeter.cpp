@@ -21,9 +21,9 @@ void PlayerInfoSkillMeter::OnUpdate(Player& player) {
   player.RangeStyle = Player::eRangeStyle::SkillRange;
   m_rangeStyle = Player::eRangeStyle::SkillRange;
   if (m_classActionMeter) {
-    m_classActionMeter->OnUpdate(&player, player.GetClassAction().get(),
-                                 [this](Player* p, bool u) { ClassActionUsable(p, u); },
-                                 [this](bool a) { ClassActionActive(a); });
+    m_classActionMeter->OnUpdate(
+        &player, player.GetClassAction().get(), [this](Player* p, bool u) { ClassActionUsable(p, u); },
+        [this](bool a) { ClassActionActive(a); });
   }
   ShowMeter(m_skillMeter, status == Player::SkillStatus::ActiveSkill);
   ShowMeter(m_specialSkillMeter, status == Player::SkillStatus::ActiveSpecialSkill);

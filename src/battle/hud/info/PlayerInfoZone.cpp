@@ -36,9 +36,7 @@ bool IsEnchantTokenData(const BattleObject& object) {
 
 }  // namespace
 
-std::string PlayerInfoZone::GetTargetNumText(int targetNum) {
-  return targetNum == -1 ? "ALL" : std::to_string(targetNum);
-}
+std::string PlayerInfoZone::GetTargetNumText(int targetNum) { return targetNum == -1 ? "ALL" : std::to_string(targetNum); }
 
 void PlayerInfoZone::Setup(SelectAction selectPlayerAction) {
   m_SelectPlayerAction = std::move(selectPlayerAction);
@@ -105,11 +103,8 @@ void PlayerInfoZone::UpdateSkillText() {
   const Player& unit = *m_SelectPlayer;
   const Skill* skill = nullptr;
   switch (unit.GetSkillStatus()) {
-    case Player::SkillStatus::NoHaveSkill:
-      break;
-    case Player::SkillStatus::ActiveSkill:
-      skill = unit.GetSkill().get();
-      break;
+    case Player::SkillStatus::NoHaveSkill: break;
+    case Player::SkillStatus::ActiveSkill: skill = unit.GetSkill().get(); break;
     case Player::SkillStatus::ActiveSpecialSkill:
       skill = unit.GetSpecialSkill().get();
       if (unit.GetSkill() != nullptr && skill != nullptr && skill->GetStatus() == Skill::Status::Charge) {

@@ -51,15 +51,15 @@ void SkillMeter::OnUpdate(Player* player, const Skill* skill, const UsableCallba
   } else if (skill->GetWaitTime() > 0.f || skill->OverChargeWaitTime() > 0.f) {
     const bool overCharging = skill->GetWaitTime() <= 0.f;
     SetSkillMeterFillAmount(ChargedShare(skill->GetWaitTime(), skill->CoolTimeFrame()), 0);
-    SetSkillMeterFillAmount(
-        overCharging ? ChargedShare(skill->OverChargeWaitTime(), skill->OverChargeCoolTimeFrame()) : 0.f, 1);
+    SetSkillMeterFillAmount(overCharging ? ChargedShare(skill->OverChargeWaitTime(), skill->OverChargeCoolTimeFrame()) : 0.f,
+                            1);
     if (m_meterType == MeterType::CountNum) {
       n = static_cast<int>(overCharging ? skill->OverChargeWaitTime() : skill->GetWaitTime());
     } else if (overCharging) {
       const int cool = skill->OverChargeCoolTimeFrame();
-      n = cool > 0 ? static_cast<int>((static_cast<float>(cool) - skill->OverChargeWaitTime()) * 100.f /
-                                      static_cast<float>(cool))
-                   : 100;
+      n = cool > 0
+              ? static_cast<int>((static_cast<float>(cool) - skill->OverChargeWaitTime()) * 100.f / static_cast<float>(cool))
+              : 100;
     } else {
       n = skill->GetChargeRateToInt();
     }

@@ -58,8 +58,8 @@ class SkillMeterTest : public ::testing::Test {
     return meter->m_skillRatioNumber->text();
   }
   void Update(const Skill* skill) {
-    meter->OnUpdate(nullptr, skill, [this](Player*, bool u) { usable.push_back(u); },
-                    [this](bool a) { active.push_back(a); });
+    meter->OnUpdate(
+        nullptr, skill, [this](Player*, bool u) { usable.push_back(u); }, [this](bool a) { active.push_back(a); });
   }
 
   engine::testing::World world;

@@ -13,8 +13,10 @@ void BattleMarkViews::Install() {
     if (auto icon = mark.GetComponent<KeepOutSummonPointIcon>()) icon->Setup(number, imgColor, numColor);
   };
   listener.pointPicked = [](const engine::Ref<engine::GameObject>& point, bool picked) {
-    if (picked) InputPickup::Instance()->Pickup(point);
-    else InputPickup::Instance()->Dropoff(point);
+    if (picked)
+      InputPickup::Instance()->Pickup(point);
+    else
+      InputPickup::Instance()->Dropoff(point);
   };
   BattleMarkEvents::Set(std::move(listener));
 }

@@ -58,7 +58,8 @@ void CharacterMoveRouteView::ShowMoveRouteOnTouch(Player* unit, std::shared_ptr<
 bool CharacterMoveRouteView::ShowMoveRouteGuide(Player* unit, std::shared_ptr<SummonPoint> point) {
   if (unit == nullptr || unit->IsMoveWarp() || unit->IsMoveBan()) return false;
   const bool directMove = unit->IsMoveFly() || unit->IsMoveWarp();
-  const std::optional<CharacterMovement::Route> route = CharacterMovement::GetMoveRoute(unit, point.get(), directMove, false);
+  const std::optional<CharacterMovement::Route> route =
+      CharacterMovement::GetMoveRoute(unit, point.get(), directMove, false);
   if (!route) return false;
   const std::vector<Polyline> lines = GetMoveRoutePoint(*route);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -124,12 +125,14 @@ void CharacterMoveRouteView::Clear() {
 void CharacterMoveRouteView::SetActiveRouteGuide(bool set) {
   if (m_MoveRouteLine != nullptr) m_MoveRouteLine->gameObject()->SetActive(set);
   for (int i = 0; i < m_UseSubLineNum && i < static_cast<int>(m_SubLineCache.size()); ++i)
-    if (m_SubLineCache[static_cast<std::size_t>(i)] != nullptr) m_SubLineCache[static_cast<std::size_t>(i)]->gameObject()->SetActive(set);
+    if (m_SubLineCache[static_cast<std::size_t>(i)] != nullptr)
+      m_SubLineCache[static_cast<std::size_t>(i)]->gameObject()->SetActive(set);
   for (int i = 0; i < m_UseWarpIconNum && i < static_cast<int>(m_WarpIcons.size()); ++i)
     SetActive(m_WarpIcons[static_cast<std::size_t>(i)].get(), set);
 }
 
-std::vector<CharacterMoveRouteView::Polyline> CharacterMoveRouteView::GetMoveRoutePoint(const CharacterMovement::Route& route) {
+std::vector<CharacterMoveRouteView::Polyline> CharacterMoveRouteView::GetMoveRoutePoint(
+    const CharacterMovement::Route& route) {
   std::vector<Polyline> lines(1);
   for (const cMapPointData1& record : route) {
     // A warp jump is not drawn: the line starts again where the unit comes out.

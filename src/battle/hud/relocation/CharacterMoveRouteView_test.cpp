@@ -46,9 +46,9 @@ TEST_F(CharacterMoveRouteViewTest, AWarpSplitsTheLineAndGetsIconsAtBothEnds) {
   view->SetWarpMoveIcon(route);
   EXPECT_EQ(view->UseWarpIconNum(), 0);
   std::string error;
-  GameSystem::Instance()->SetCacheObject(CharacterMoveRouteView::WarpIconPath,
-                                         engine::Template::ParseText("warp", CharacterMoveRouteView::WarpIconPath,
-                                                                     R"({"name": "warp"})", &error));
+  GameSystem::Instance()->SetCacheObject(
+      CharacterMoveRouteView::WarpIconPath,
+      engine::Template::ParseText("warp", CharacterMoveRouteView::WarpIconPath, R"({"name": "warp"})", &error));
   view->SetWarpMoveIcon(route);
   ASSERT_EQ(view->UseWarpIconNum(), 2);
   EXPECT_FLOAT_EQ(view->WarpIcons()[0]->transform()->localPosition().x, 1.f);

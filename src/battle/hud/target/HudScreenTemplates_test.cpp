@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/BattleSceneParts.h"
+#include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/system/GameSystem.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "engine/ui/Button.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/cPageTemplateLoader.h"
 
@@ -55,11 +55,11 @@ TEST(HudScreenTemplatesTest, TheZoomButtonsStepTheZoomByTheirTemplatesFactorsAnd
   RegisterHudInfoTemplateTypes();
   std::shared_ptr<const engine::Template> loaded;
   bool done = false;
-  auto run = CoroutineRunner::Run(cPageTemplateLoader::Load(BattleSceneParts::MapZoomButtonsPath,
-                                                            [&](std::shared_ptr<const engine::Template> t) {
-                                                              loaded = std::move(t);
-                                                              done = true;
-                                                            }));
+  auto run = CoroutineRunner::Run(
+      cPageTemplateLoader::Load(BattleSceneParts::MapZoomButtonsPath, [&](std::shared_ptr<const engine::Template> t) {
+        loaded = std::move(t);
+        done = true;
+      }));
   w.world.StepUntil([&] { return done; }, 50);
   ASSERT_NE(loaded, nullptr);
   const engine::Ref<engine::GameObject> object = loaded->Instantiate();

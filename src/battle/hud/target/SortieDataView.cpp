@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/cPageTemplateLoader.h"
 
 engine::Routine SortieDataView::Create(Callback callback) {
   std::shared_ptr<const engine::Template> loaded;
-  co_yield cPageTemplateLoader::Load(PrefabPath, [&loaded](std::shared_ptr<const engine::Template> t) { loaded = std::move(t); });
+  co_yield cPageTemplateLoader::Load(PrefabPath,
+                                     [&loaded](std::shared_ptr<const engine::Template> t) { loaded = std::move(t); });
   engine::Ref<SortieDataView> view;
   if (loaded != nullptr) {
     engine::Ref<engine::GameObject> object = loaded->Instantiate();

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "account/battle/EnemyData.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/ranges/cRangeStypeExpand.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"
@@ -31,7 +31,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 engine::Routine TargetInfoZone::Create(Callback callback, bool isReplay) {
   std::shared_ptr<const engine::Template> loaded;
-  co_yield cPageTemplateLoader::Load(PrefabPath, [&loaded](std::shared_ptr<const engine::Template> t) { loaded = std::move(t); });
+  co_yield cPageTemplateLoader::Load(PrefabPath,
+                                     [&loaded](std::shared_ptr<const engine::Template> t) { loaded = std::move(t); });
   engine::Ref<TargetInfoZone> zone;
   if (loaded != nullptr) {
     engine::Ref<engine::GameObject> object = loaded->Instantiate();
@@ -174,8 +175,8 @@ void TargetInfoZone::UpdateSelect() {
   SetText(m_DefenseText, std::to_string(enemy.Defense()));
   SetText(m_MagicResistText, std::to_string(enemy.MagicDefense()));
   if (m_LifeBarImage) {
-    m_LifeBarImage->SetFillAmount(enemy.MaxLife() > 0 ? static_cast<float>(enemy.Life()) / static_cast<float>(enemy.MaxLife())
-                                                      : 0.f);
+    m_LifeBarImage->SetFillAmount(
+        enemy.MaxLife() > 0 ? static_cast<float>(enemy.Life()) / static_cast<float>(enemy.MaxLife()) : 0.f);
   }
   const auto& down = enemy.GetDownData();
   SetShown(m_DownZone, down != nullptr);

@@ -7,9 +7,9 @@
 
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/testing/World.h"
 
 namespace {

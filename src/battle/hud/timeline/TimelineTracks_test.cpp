@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "battle/hud/timeline/cTimelinePlayerGauge.h"
 #include "battle/hud/timeline/cTimelineResultUserGauge.h"
 #include "engine/core/GameObject.h"

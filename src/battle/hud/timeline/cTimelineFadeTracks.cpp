@@ -87,14 +87,12 @@ void cTimelineSkeletonFade::OnBehaviourPause(const engine::Playable&) {
   Skeleton->skeleton()->color = EndColorValue;
 }
 
-void cTimelineMapViewFadeProxyRegister::DoSetData(cTimelineMapViewFadeClip& clip, engine::Color start,
-                                                  engine::Color end) {
+void cTimelineMapViewFadeProxyRegister::DoSetData(cTimelineMapViewFadeClip& clip, engine::Color start, engine::Color end) {
   clip.startColorValue = start;
   clip.endColorValue = end;
 }
 
-void cTimelineSkeletonFadeProxyRegister::DoSetData(cTimelineSkeletonFadeClip& clip, engine::Color start,
-                                                   engine::Color end) {
+void cTimelineSkeletonFadeProxyRegister::DoSetData(cTimelineSkeletonFadeClip& clip, engine::Color start, engine::Color end) {
   clip.startColorValue = start;
   clip.endColorValue = end;
 }
@@ -106,36 +104,39 @@ void RegisterTimelineFadeTracks() {
     made->endAlphaValue = ReadFloat(clip, "endAlphaValue", made->endAlphaValue);
     return std::shared_ptr<cTimelineClipAsset>(made);
   });
-  engine::PlayableRegistry::RegisterTrack(cTimelineIconPartsFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
-    auto behaviour = std::make_unique<cTimelineIconPartsFade>();
-    behaviour->Controller = cTimelineClipAssets::BoundAs<cTimelineIconPartsFadeController>(ctx.binding);
-    if (auto clip = cTimelineClipAssets::Get<cTimelineIconPartsFadeClip>(ctx.director.playableAsset(), ctx.clip,
-                                                                         cTimelineIconPartsFadeClip::TrackTypeName)) {
-      behaviour->StartAlphaValue = clip->startAlphaValue;
-      behaviour->EndAlphaValue = clip->endAlphaValue;
-    }
-    return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
-  });
+  engine::PlayableRegistry::RegisterTrack(
+      cTimelineIconPartsFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+        auto behaviour = std::make_unique<cTimelineIconPartsFade>();
+        behaviour->Controller = cTimelineClipAssets::BoundAs<cTimelineIconPartsFadeController>(ctx.binding);
+        if (auto clip = cTimelineClipAssets::Get<cTimelineIconPartsFadeClip>(ctx.director.playableAsset(), ctx.clip,
+                                                                             cTimelineIconPartsFadeClip::TrackTypeName)) {
+          behaviour->StartAlphaValue = clip->startAlphaValue;
+          behaviour->EndAlphaValue = clip->endAlphaValue;
+        }
+        return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
+      });
   RegisterColorClip<cTimelineMapViewFadeClip>();
   RegisterColorClip<cTimelineSkeletonFadeClip>();
-  engine::PlayableRegistry::RegisterTrack(cTimelineMapViewFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
-    auto behaviour = std::make_unique<cTimelineMapViewFade>();
-    behaviour->FadeBase = cTimelineClipAssets::BoundAs<cTimelineMapViewFadeBase>(ctx.binding);
-    if (auto clip = cTimelineClipAssets::Get<cTimelineMapViewFadeClip>(ctx.director.playableAsset(), ctx.clip,
-                                                                       cTimelineMapViewFadeClip::TrackTypeName)) {
-      behaviour->StartColorValue = clip->startColorValue;
-      behaviour->EndColorValue = clip->endColorValue;
-    }
-    return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
-  });
-  engine::PlayableRegistry::RegisterTrack(cTimelineSkeletonFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
-    auto behaviour = std::make_unique<cTimelineSkeletonFade>();
-    behaviour->Skeleton = cTimelineClipAssets::BoundAs<engine::SkeletonAnimation>(ctx.binding);
-    if (auto clip = cTimelineClipAssets::Get<cTimelineSkeletonFadeClip>(ctx.director.playableAsset(), ctx.clip,
-                                                                        cTimelineSkeletonFadeClip::TrackTypeName)) {
-      behaviour->StartColorValue = clip->startColorValue;
-      behaviour->EndColorValue = clip->endColorValue;
-    }
-    return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
-  });
+  engine::PlayableRegistry::RegisterTrack(
+      cTimelineMapViewFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+        auto behaviour = std::make_unique<cTimelineMapViewFade>();
+        behaviour->FadeBase = cTimelineClipAssets::BoundAs<cTimelineMapViewFadeBase>(ctx.binding);
+        if (auto clip = cTimelineClipAssets::Get<cTimelineMapViewFadeClip>(ctx.director.playableAsset(), ctx.clip,
+                                                                           cTimelineMapViewFadeClip::TrackTypeName)) {
+          behaviour->StartColorValue = clip->startColorValue;
+          behaviour->EndColorValue = clip->endColorValue;
+        }
+        return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
+      });
+  engine::PlayableRegistry::RegisterTrack(
+      cTimelineSkeletonFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+        auto behaviour = std::make_unique<cTimelineSkeletonFade>();
+        behaviour->Skeleton = cTimelineClipAssets::BoundAs<engine::SkeletonAnimation>(ctx.binding);
+        if (auto clip = cTimelineClipAssets::Get<cTimelineSkeletonFadeClip>(ctx.director.playableAsset(), ctx.clip,
+                                                                            cTimelineSkeletonFadeClip::TrackTypeName)) {
+          behaviour->StartColorValue = clip->startColorValue;
+          behaviour->EndColorValue = clip->endColorValue;
+        }
+        return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
+      });
 }

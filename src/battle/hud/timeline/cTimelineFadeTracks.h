@@ -66,14 +66,12 @@ class cTimelineSkeletonFade : public engine::PlayableBehaviour {
   void OnBehaviourPause(const engine::Playable& playable) override;
 };
 
-class cTimelineMapViewFadeProxyRegister
-    : public cTimelineProxyRegisterBase<cTimelineMapViewFadeClip, engine::Color> {
+class cTimelineMapViewFadeProxyRegister : public cTimelineProxyRegisterBase<cTimelineMapViewFadeClip, engine::Color> {
  protected:
   void DoSetData(cTimelineMapViewFadeClip& clip, engine::Color start, engine::Color end) override;
 };
 
-class cTimelineSkeletonFadeProxyRegister
-    : public cTimelineProxyRegisterBase<cTimelineSkeletonFadeClip, engine::Color> {
+class cTimelineSkeletonFadeProxyRegister : public cTimelineProxyRegisterBase<cTimelineSkeletonFadeClip, engine::Color> {
  protected:
   void DoSetData(cTimelineSkeletonFadeClip& clip, engine::Color start, engine::Color end) override;
 };

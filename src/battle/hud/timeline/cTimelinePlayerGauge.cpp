@@ -51,10 +51,10 @@ void cTimelinePlayerGauge::CalcParam(float p) {
 }
 
 void RegisterTimelinePlayerGauge() {
-  engine::PlayableRegistry::RegisterTrack(cTimelinePlayerGaugeClip::TrackTypeName,
-                                          [](const engine::PlayableBuildContext& ctx) {
-                                            auto behaviour = std::make_unique<cTimelinePlayerGauge>();
-                                            behaviour->View = cTimelineClipAssets::BoundAs<ResultSDParamViewBase>(ctx.binding);
-                                            return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
-                                          });
+  engine::PlayableRegistry::RegisterTrack(
+      cTimelinePlayerGaugeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+        auto behaviour = std::make_unique<cTimelinePlayerGauge>();
+        behaviour->View = cTimelineClipAssets::BoundAs<ResultSDParamViewBase>(ctx.binding);
+        return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
+      });
 }

@@ -35,11 +35,10 @@ void cTimelineResultUserGauge::CalcParam(float p) {
 }
 
 void RegisterTimelineResultUserGauge() {
-  engine::PlayableRegistry::RegisterTrack(cTimelineResultUserGaugeClip::TrackTypeName,
-                                          [](const engine::PlayableBuildContext& ctx) {
-                                            auto behaviour = std::make_unique<cTimelineResultUserGauge>();
-                                            behaviour->View =
-                                                cTimelineClipAssets::BoundAs<ResultUserParamViewBase>(ctx.binding);
-                                            return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
-                                          });
+  engine::PlayableRegistry::RegisterTrack(
+      cTimelineResultUserGaugeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+        auto behaviour = std::make_unique<cTimelineResultUserGauge>();
+        behaviour->View = cTimelineClipAssets::BoundAs<ResultUserParamViewBase>(ctx.binding);
+        return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
+      });
 }

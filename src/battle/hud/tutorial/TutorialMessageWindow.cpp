@@ -11,8 +11,8 @@ const int TutorialMessageWindow::ShowMessageAnimHash = engine::Animator::StringT
 const int TutorialMessageWindow::HideMessageAnimHash = engine::Animator::StringToHash("HideMsg");
 
 TutorialMessageWindow::PlayArgs::PlayArgs(const char* message, int faceId, std::optional<engine::Vector2> position,
-                                          std::function<void()> onPlay, std::function<void()> onExit,
-                                          bool usePanelBack, std::optional<std::string> waitEvent)
+                                          std::function<void()> onPlay, std::function<void()> onExit, bool usePanelBack,
+                                          std::optional<std::string> waitEvent)
     : FaceId(faceId),
       Position(position),
       Message(message != nullptr ? message : ""),
@@ -22,8 +22,8 @@ TutorialMessageWindow::PlayArgs::PlayArgs(const char* message, int faceId, std::
       UsePanelBack(usePanelBack) {}
 
 TutorialMessageWindow::PlayArgs::PlayArgs(eMessage messageType, int faceId, std::optional<engine::Vector2> position,
-                                          std::function<void()> onPlay, std::function<void()> onExit,
-                                          bool usePanelBack, std::optional<std::string> waitEvent)
+                                          std::function<void()> onPlay, std::function<void()> onExit, bool usePanelBack,
+                                          std::optional<std::string> waitEvent)
     : FaceId(faceId),
       Position(position),
       MessageType(messageType),

@@ -48,9 +48,9 @@ class TutorialMessageWindowTest : public ::testing::Test {
 
   TutorialMessageWindow::PlayArgs Message(const char* text, std::optional<std::string> waitEvent = std::nullopt) {
     const std::string name = text;
-    return TutorialMessageWindow::PlayArgs(text, 0, std::nullopt, [this, name] { log.push_back("play " + name); },
-                                           [this, name] { log.push_back("exit " + name); }, !waitEvent.has_value(),
-                                           waitEvent);
+    return TutorialMessageWindow::PlayArgs(
+        text, 0, std::nullopt, [this, name] { log.push_back("play " + name); },
+        [this, name] { log.push_back("exit " + name); }, !waitEvent.has_value(), waitEvent);
   }
 
   // Until the message on screen has finished its open or show animation.

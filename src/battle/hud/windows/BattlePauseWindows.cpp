@@ -20,8 +20,9 @@ namespace {
 template <class T>
 void OpenWindow(const std::string& prefabPath, std::function<void(T&)> setup) {
   // The battle is suspended under the window: without one it resumes.
-  OpenBattleWindow<T>(prefabPath, std::move(setup), [] { GameSystem::Instance()->Resume(); },
-                      WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::TopPopup);
+  OpenBattleWindow<T>(
+      prefabPath, std::move(setup), [] { GameSystem::Instance()->Resume(); }, WindowPageManager::Adjunct::PanelBack,
+      WindowPageManager::ParentType::TopPopup);
 }
 
 template <class T>
@@ -44,8 +45,8 @@ void AllowButton(const std::string& name, void (T::*fn)()) {
 void BattlePauseWindows::OpenPausePage(const std::string& prefabPath, IBattleSceneParts::PauseSetup setup,
                                        bool hideRetireForTutorial) {
   OpenWindow<cPausePage>(prefabPath, [setup = std::move(setup), hideRetireForTutorial](cPausePage& page) {
-    page.Setup(setup.retireAction, setup.retirePagePrefabName, setup.hideRetryButton,
-               setup.deckOrganizationRetryAction, hideRetireForTutorial);
+    page.Setup(setup.retireAction, setup.retirePagePrefabName, setup.hideRetryButton, setup.deckOrganizationRetryAction,
+               hideRetireForTutorial);
     if (!setup.retryMessage.empty()) {
       auto row = std::make_shared<cMessageData>();
       row->message = setup.retryMessage;
@@ -55,8 +56,7 @@ void BattlePauseWindows::OpenPausePage(const std::string& prefabPath, IBattleSce
 }
 
 void BattlePauseWindows::OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) {
-  OpenWindow<cReplayPausePage>(prefabPath,
-                               [onLeave = std::move(onLeave)](cReplayPausePage& page) { page.Setup(onLeave); });
+  OpenWindow<cReplayPausePage>(prefabPath, [onLeave = std::move(onLeave)](cReplayPausePage& page) { page.Setup(onLeave); });
 }
 
 void BattlePauseWindows::ResumeAtNormalSpeed() {
@@ -72,8 +72,9 @@ void BattlePauseWindows::RegisterTemplateTypes() {
     using T = cPausePage;
     using F = engine::FieldsOf<T>;
     ComponentRegistry::Register<T>(
-        "cPausePage", {F::template Value<Ref<GameObject>>("retireButton", [](T& t, Ref<GameObject> v) { t.mRetireButton = v; }),
-                       F::template Value<Ref<GameObject>>("retryButton", [](T& t, Ref<GameObject> v) { t.mRetryButton = v; })});
+        "cPausePage",
+        {F::template Value<Ref<GameObject>>("retireButton", [](T& t, Ref<GameObject> v) { t.mRetireButton = v; }),
+         F::template Value<Ref<GameObject>>("retryButton", [](T& t, Ref<GameObject> v) { t.mRetryButton = v; })});
     AllowButton<T>("OnBackButton", &T::OnBackButton);
     AllowButton<T>("OnQuestRetry", &T::OnQuestRetry);
     AllowButton<T>("OnQuestRetire", &T::OnQuestRetire);
@@ -82,8 +83,8 @@ void BattlePauseWindows::RegisterTemplateTypes() {
     using T = cRetirePage;
     using F = engine::FieldsOf<T>;
     ComponentRegistry::Register<T>(
-        "cRetirePage",
-        {F::template Value<std::string>("confirmMessageId", [](T& t, std::string v) { t.m_confirmMessageId = std::move(v); })});
+        "cRetirePage", {F::template Value<std::string>("confirmMessageId",
+                                                       [](T& t, std::string v) { t.m_confirmMessageId = std::move(v); })});
   }
   {
     using T = cReplayPausePage;

@@ -10,8 +10,7 @@
 // frozen under nothing.
 class BattlePauseWindows {
  public:
-  static void OpenPausePage(const std::string& prefabPath, IBattleSceneParts::PauseSetup setup,
-                            bool hideRetireForTutorial);
+  static void OpenPausePage(const std::string& prefabPath, IBattleSceneParts::PauseSetup setup, bool hideRetireForTutorial);
   static void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave);
   // Every way out of the battle through these windows: clock running again, speed back to 1.
   static void ResumeAtNormalSpeed();

@@ -10,8 +10,6 @@
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/WindowCreatePage.h"
 
-
-
 // The battle's pause window: resume, retry and retire. The battle stays suspended while it is up;
 // closing it resumes at the speed in force when the battle was suspended.
 class cPausePage : public WindowCreatePage {

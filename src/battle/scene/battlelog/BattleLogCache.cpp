@@ -67,8 +67,7 @@ BattleLogCache::InfoList BattleLogCache::BuildInfos(const std::vector<pav::api::
     const auto profile = std::find_if(profiles.begin(), profiles.end(), [&log](const pav::api::SharedLogProfile& p) {
       return p.log_file_name == log.log_file_name;
     });
-    out.push_back(std::make_shared<BattleLogInfo>(log, profile != profiles.end() ? &*profile : nullptr, likeList,
-                                                  viewLog));
+    out.push_back(std::make_shared<BattleLogInfo>(log, profile != profiles.end() ? &*profile : nullptr, likeList, viewLog));
   }
   return out;
 }
@@ -79,16 +78,14 @@ void BattleLogCache::Fetch(InfoDone done) {
   // The own answer is only kept; all work waits for the feed, which the queue runs after it.
   auto own = std::make_shared<std::shared_ptr<ServerData::GetBattleLogAllResponseData>>();
   std::weak_ptr<bool> alive = m_alive;
-  m_server->GetBattleLogInfoAll([own](std::shared_ptr<ServerData::GetBattleLogAllResponseData> answer) {
-    *own = std::move(answer);
-  });
+  m_server->GetBattleLogInfoAll(
+      [own](std::shared_ptr<ServerData::GetBattleLogAllResponseData> answer) { *own = std::move(answer); });
   m_server->GetSharedLogFeed([this, alive, own, done](std::shared_ptr<ServerData::GetSocialSharedLogFeedResponseData> feed) {
     if (alive.expired() || *own == nullptr || feed == nullptr) return;
     static const std::vector<pav::api::BattleLog> NoLogs;
     static const std::vector<pav::api::SharedLogProfile> NoProfiles;
     static const std::vector<std::string> NoLikes;
-    m_infos = BuildInfos((*own)->battleLogs.value_or(NoLogs), (*own)->sharedLogProfs.value_or(NoProfiles), nullptr,
-                         nullptr);
+    m_infos = BuildInfos((*own)->battleLogs.value_or(NoLogs), (*own)->sharedLogProfs.value_or(NoProfiles), nullptr, nullptr);
     const std::vector<pav::api::SharedLogProfile>& feedProfiles = feed->sharedLogProfs ? *feed->sharedLogProfs : NoProfiles;
     InfoList shared = BuildInfos(feed->battleLogs.value_or(NoLogs), feedProfiles,
                                  feed->listOfLikes ? &*feed->listOfLikes : &NoLikes, &*m_viewLog);
@@ -126,14 +123,15 @@ void BattleLogCache::LoadLogAsync(const std::string& fileName, std::function<voi
   if (m_server == nullptr) return;
   std::weak_ptr<std::map<std::string, std::string>> logs = m_logs;
   std::weak_ptr<IBattleLogServer> server = m_server;
-  m_server->GetBattleLogUrl(fileName, [logs, server, fileName, done](std::shared_ptr<ServerData::GetBattleLogResponseData> answer) {
-    const auto download = server.lock();
-    if (answer == nullptr || !answer->logUrl || download == nullptr) return;
-    download->GetBattleLogData(*answer->logUrl, [logs, fileName, done](const std::string& text) {
-      if (const auto store = logs.lock()) (*store)[fileName] = text;
-      if (done) done(text);
-    });
-  });
+  m_server->GetBattleLogUrl(fileName,
+                            [logs, server, fileName, done](std::shared_ptr<ServerData::GetBattleLogResponseData> answer) {
+                              const auto download = server.lock();
+                              if (answer == nullptr || !answer->logUrl || download == nullptr) return;
+                              download->GetBattleLogData(*answer->logUrl, [logs, fileName, done](const std::string& text) {
+                                if (const auto store = logs.lock()) (*store)[fileName] = text;
+                                if (done) done(text);
+                              });
+                            });
 }
 
 void BattleLogCache::ClearCache() {

@@ -10,8 +10,8 @@
 #include "battle/scene/battlelog/BattleLogInfo.h"
 #include "battle/scene/battlelog/BattleLogViewLog.h"
 #include "engine/time/TimeSpan.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
 #include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
 
 // The server calls of the battle-log lists; a failed call never answers.
 class IBattleLogServer {
@@ -30,8 +30,7 @@ class IBattleLogServer {
 class BattleLogAccessServer : public IBattleLogServer {
  public:
   void GetBattleLogInfoAll(std::function<void(std::shared_ptr<ServerData::GetBattleLogAllResponseData>)> done) override;
-  void GetSharedLogFeed(
-      std::function<void(std::shared_ptr<ServerData::GetSocialSharedLogFeedResponseData>)> done) override;
+  void GetSharedLogFeed(std::function<void(std::shared_ptr<ServerData::GetSocialSharedLogFeedResponseData>)> done) override;
   void GetBattleLogUrl(const std::string& fileName,
                        std::function<void(std::shared_ptr<ServerData::GetBattleLogResponseData>)> done) override;
   void GetBattleLogData(const std::string& url, std::function<void(const std::string&)> done) override;

@@ -112,8 +112,7 @@ TEST_F(BattleLogCacheTest, FeedEntriesWithoutAProfileAreDroppedAndLikesAreCounte
   BattleLogCache cache(server);
   Listings(cache);
   server->Answer({}, {Log("f1"), Log("bare"), Log("f2"), Log("f3")},
-                 {Profile("f1", 0, 1700000100), Profile("f2", 5, 1700000200), Profile("f3", 5, 1700000300)},
-                 {"f1", "f2"});
+                 {Profile("f1", 0, 1700000100), Profile("f2", 5, 1700000200), Profile("f3", 5, 1700000300)}, {"f1", "f2"});
   ASSERT_EQ(lastShared.size(), 3u);
   struct Expect {
     const char* file;
@@ -162,8 +161,7 @@ TEST_F(BattleLogCacheTest, ACachedTextIsServedWithoutARequestUntilAFetchNoLonger
 TEST_F(BattleLogCacheTest, MarkingOwnLogsSeenChangesNothingAndSharedOnesAreMarked) {
   BattleLogCache cache(server);
   Listings(cache);
-  const std::vector<pav::api::SharedLogProfile> profiles = {Profile("own1", 0, 1700000100),
-                                                            Profile("f1", 0, 1700000100)};
+  const std::vector<pav::api::SharedLogProfile> profiles = {Profile("own1", 0, 1700000100), Profile("f1", 0, 1700000100)};
   server->Answer({Log("own1")}, {Log("own1"), Log("f1")}, profiles);
   ASSERT_EQ(lastShared.size(), 2u);
   cache.SetReadedLog(*lastOwn[0]);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/battle/TokenData.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/units/UnitBasisData.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Markup.h"
@@ -22,8 +22,7 @@ std::string Capped(const std::string& text, std::size_t maxLength) {
 
 // A unit of a stored team; a record without gear reads as none (logged), so one damaged unit
 // never loses the whole list.
-std::shared_ptr<PlayerData> BattleLogUnitData(const pav::api::PlayerUnit& unit, bool isRental,
-                                              const std::string& fileName) {
+std::shared_ptr<PlayerData> BattleLogUnitData(const pav::api::PlayerUnit& unit, bool isRental, const std::string& fileName) {
   if (!unit.gear_set) {
     engine::Debug::LogWarning("battle log " + fileName + ": unit " + std::to_string(unit.instance_id) + " (card " +
                               std::to_string(unit.card_id) + ") has no gear_set; left out");

@@ -22,9 +22,7 @@ class BattleSizeChangeManager {
   static void SetSizeRate(float rate);
   static void UpdateSizeRate();
   static void RegisterSize(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::RegisterSize(obj); }
-  static void RegisterImmutableSize(engine::Ref<engine::GameObject> obj) {
-    BattleSizedObjects::RegisterImmutableSize(obj);
-  }
+  static void RegisterImmutableSize(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::RegisterImmutableSize(obj); }
   static void SetImmutableSizeTag(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::SetImmutableSizeTag(obj); }
   static void ResetTag(engine::Ref<engine::GameObject> obj) { BattleSizedObjects::ResetTag(obj); }
 

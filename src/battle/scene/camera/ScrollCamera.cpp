@@ -19,8 +19,7 @@
 namespace {
 
 bool Held(engine::TouchPhase phase) {
-  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved ||
-         phase == engine::TouchPhase::Stationary;
+  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved || phase == engine::TouchPhase::Stationary;
 }
 
 }  // namespace
@@ -133,10 +132,14 @@ bool ScrollCamera::IsBottomEdge(engine::Vector3 pos, std::optional<engine::Vecto
 
 engine::Vector3 ScrollCamera::GetClampedPosition(engine::Vector3 position) const {
   const engine::Vector4 limits = GetLimitMapScrollRange();
-  if (IsRightEdge(position, limits)) position.x = limits.y;
-  else if (IsLeftEdge(position, limits)) position.x = limits.x;
-  if (IsTopEdge(position, limits)) position.y = limits.z;
-  else if (IsBottomEdge(position, limits)) position.y = limits.w;
+  if (IsRightEdge(position, limits))
+    position.x = limits.y;
+  else if (IsLeftEdge(position, limits))
+    position.x = limits.x;
+  if (IsTopEdge(position, limits))
+    position.y = limits.z;
+  else if (IsBottomEdge(position, limits))
+    position.y = limits.w;
   return position;
 }
 
@@ -255,8 +258,8 @@ bool ScrollCamera::OnPinchAction(float scale, engine::Vector2 screenPoint) {
   float target = defaultSize / scale;
   const engine::Vector2 reference = ReferenceResolution();
   const float smallest = defaultSize * m_zoomExpansionLimitRate;
-  const float largest = std::min({defaultSize * (m_scrollRange.x / reference.x), defaultSize * (m_scrollRange.y / reference.y),
-                                  defaultSize * ZoomShrinkLimitRate});
+  const float largest = std::min({defaultSize * (m_scrollRange.x / reference.x),
+                                  defaultSize * (m_scrollRange.y / reference.y), defaultSize * ZoomShrinkLimitRate});
   bool inside = true;
   if (target < smallest) {
     target = smallest;

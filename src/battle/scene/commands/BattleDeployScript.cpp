@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
 
@@ -27,8 +27,7 @@ void BattleDeployScript::Issue(const std::vector<Deploy>& script, std::size_t* n
     const Deploy& deploy = script[*next];
     const auto& bar = PlayerManager::Instance()->StandbyPlayerController.StandbyDataList();
     const auto& points = GameSystem::Instance()->SummonPointManager();
-    if (deploy.slot < 0 || deploy.slot >= static_cast<int>(bar.size()) || bar[deploy.slot] == nullptr ||
-        points == nullptr) {
+    if (deploy.slot < 0 || deploy.slot >= static_cast<int>(bar.size()) || bar[deploy.slot] == nullptr || points == nullptr) {
       ++*next;
       continue;
     }

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "account/battle/TokenData.h"
-#include "battle/scene/relocation/CharacterMovement.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/record/GameRecorderData.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecordData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/cost/SortieCostManager.h"
+#include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "foundation/sound/eVoiceType.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ bool GameCmdExecuter::CallSummonAction(int standbyId, const std::shared_ptr<Summ
     Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember),
            summoned);
   } else {
-    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember),
-           summoned);
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember), summoned);
   }
   return summoned;
 }

@@ -8,11 +8,11 @@
 
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "engine/core/Debug.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/players/PlayersTestSupport.h"
+#include "engine/core/Debug.h"
 #include "masterdata/battle/BomDataTable.h"
 
 namespace {
@@ -42,9 +42,7 @@ class GameCmdExecuterTest : public ::testing::Test {
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
   static GameCmdExecuter& Cmd() { return *GameCmdExecuter::Instance(); }
-  static const std::vector<std::unique_ptr<GameRecordData>>& Records() {
-    return GameRecorder::Instance()->RecordDataList();
-  }
+  static const std::vector<std::unique_ptr<GameRecordData>>& Records() { return GameRecorder::Instance()->RecordDataList(); }
   static std::shared_ptr<SummonPoint> Point(int id, float x) {
     auto point = PlayersWorld::Point(eSummonPointType::Near, x);
     point->m_id = id;
@@ -103,8 +101,7 @@ TEST_F(GameCmdExecuterTest, AMoveCostsMoveCostTimesDepthAndIsRecorded) {
     EXPECT_EQ(target->Depth(), 0);  // the marks are cleared
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0]->m_type, eUserRecordType::MoveStart);
-    EXPECT_EQ(Records()[0]->m_param,
-              (Params{std::to_string(unit->AppIndex), "17", "11", GameCmdExecuter::LogName(*unit)}));
+    EXPECT_EQ(Records()[0]->m_param, (Params{std::to_string(unit->AppIndex), "17", "11", GameCmdExecuter::LogName(*unit)}));
   }
 }
 

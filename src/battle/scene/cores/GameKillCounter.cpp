@@ -5,7 +5,8 @@
 #include "engine/text/Format.h"
 
 void GameKillCounter::SetMaxText(int value, int limitKillCount) {
-  if (m_maxKillCountText != nullptr) m_maxKillCountText->SetText(engine::text::Format("{0}", std::min(value, limitKillCount)));
+  if (m_maxKillCountText != nullptr)
+    m_maxKillCountText->SetText(engine::text::Format("{0}", std::min(value, limitKillCount)));
 }
 
 void GameKillCounter::SetKillText(int killCount, int limitKillCount) {

@@ -96,7 +96,8 @@ void SortieCostManager::UpdateCostIncreaseInterval() {
   const int64_t divisor = std::max<int64_t>(1, 100 + sum);
   // At a summed change of 2,901 or more the quotient is 0, and a 0 interval would never end the
   // refill loop: one tick per point is the fastest refill.
-  mCostIncreaseInterval = static_cast<int>(std::max<int64_t>(1, (static_cast<int64_t>(CostIncreaseInterval) * 100) / divisor));
+  mCostIncreaseInterval =
+      static_cast<int>(std::max<int64_t>(1, (static_cast<int64_t>(CostIncreaseInterval) * 100) / divisor));
 }
 
 void SortieCostManager::ActClear() {

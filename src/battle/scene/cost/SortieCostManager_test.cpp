@@ -30,7 +30,8 @@ class SortieCostManagerTest : public ::testing::Test {
   // A change that holds for the test unit, or one that does not (another rarity).
   std::shared_ptr<Change> AddChange(int point, bool holds = true) {
     const int rarity = unit->Rarity() + (holds ? 0 : 1);
-    auto data = std::make_shared<Change>(Change{talents_test::Condition({talents_test::Row(eTalentCondType::Rarity, {rarity})}), point});
+    auto data = std::make_shared<Change>(
+        Change{talents_test::Condition({talents_test::Row(eTalentCondType::Rarity, {rarity})}), point});
     Pool().AddCostChangeData(data);
     return data;
   }
@@ -145,7 +146,7 @@ TEST_F(SortieCostManagerTest, CostChangesThatHoldAreSummedBeforeTheFloor) {
   EXPECT_EQ(Pool().ConvertCost(5, *unit), 0);
   Pool().RemoveCostChangeData(down2);
   AddChange(+2);
-  AddChange(+100, false);  // another rarity: not this unit
+  AddChange(+100, false);                      // another rarity: not this unit
   EXPECT_EQ(Pool().ConvertCost(1, *unit), 0);  // -4 + 2 on 1
   EXPECT_EQ(Pool().ConvertCost(5, *unit), 3);
   Pool().AddCostChangeData(nullptr);

@@ -68,8 +68,9 @@ class DesignerMapTest : public ::testing::Test {
 
   std::shared_ptr<DrawEditorObject::TouchObject> Mark(const std::string& name, const std::string& property, int index = 0,
                                                       DrawEditorObject::TargetDrawFunction target = nullptr) {
-    return editor->Setup(name, record, property, field->transform(), "Editor/Marker", std::move(target), index,
-                         [this] { ++setCount; }, Half, Double);
+    return editor->Setup(
+        name, record, property, field->transform(), "Editor/Marker", std::move(target), index, [this] { ++setCount; }, Half,
+        Double);
   }
   engine::Ref<DrawEditorObject::CommonEditObjectTouch> Marker(const std::string& name) const {
     auto it = editor->Objects().find(name);

@@ -64,8 +64,8 @@ engine::Ref<GeneralDrawObject> TargetDraw(const TouchObject& touch) {
 std::shared_ptr<TouchObject> DrawEditorObject::Setup(const std::string& domein, std::shared_ptr<IMapEditorRecord> data,
                                                      const std::string& property, engine::Transform* parent,
                                                      const std::string& path, TargetDrawFunction getFunc, int index,
-                                                     std::function<void()> onSetProperty,
-                                                     ConvertFunction convertFunc, ConvertFunction inversConvertFunc) {
+                                                     std::function<void()> onSetProperty, ConvertFunction convertFunc,
+                                                     ConvertFunction inversConvertFunc) {
   engine::Ref<engine::GameObject> object = engine::GameObject::Create(domein);
   engine::Ref<CommonEditObjectTouch> marker = object->AddComponent<CommonEditObjectTouch>();
 
@@ -141,8 +141,7 @@ void DrawEditorObject::SetVector3ToProperty(CommonEditObjectTouch& marker) {
   if (touch.OnSetProperty) touch.OnSetProperty();
 }
 
-void DrawEditorObject::SetPoint(const engine::Ref<engine::GameObject>& object,
-                                const std::shared_ptr<TouchObject>&) {
+void DrawEditorObject::SetPoint(const engine::Ref<engine::GameObject>& object, const std::shared_ptr<TouchObject>&) {
   if (object == nullptr) return;
   engine::Ref<CommonEditObjectTouch> marker = object->GetComponent<CommonEditObjectTouch>();
   if (marker == nullptr) {

@@ -51,8 +51,7 @@ class DrawEditorObject : public SceneSingleton<DrawEditorObject> {
   std::shared_ptr<TouchObject> Setup(const std::string& domein, std::shared_ptr<IMapEditorRecord> data,
                                      const std::string& property, engine::Transform* parent, const std::string& path,
                                      TargetDrawFunction getFunc = nullptr, int index = 0,
-                                     std::function<void()> onSetProperty = nullptr,
-                                     ConvertFunction convertFunc = nullptr,
+                                     std::function<void()> onSetProperty = nullptr, ConvertFunction convertFunc = nullptr,
                                      ConvertFunction inversConvertFunc = nullptr);
   void SetPropertyTo3dPos(CommonEditObjectTouch& marker);
   void SetVector3ToProperty(CommonEditObjectTouch& marker);

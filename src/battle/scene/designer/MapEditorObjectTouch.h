@@ -29,8 +29,8 @@ class MapEditorObjectTouch : public engine::Behaviour,
   using PointerAction = std::function<void(Object, DataPtr)>;
   using ClickAction = std::function<void(Object, DataPtr, engine::InputButton)>;
 
-  void Setup(DataPtr data, MoveAction onDrag, MoveAction onEndDrag, PointerAction onPointerDown,
-             PointerAction onPointerUp, ClickAction onPointerClick) {
+  void Setup(DataPtr data, MoveAction onDrag, MoveAction onEndDrag, PointerAction onPointerDown, PointerAction onPointerUp,
+             ClickAction onPointerClick) {
     m_data = std::move(data);
     m_onDrag = std::move(onDrag);
     m_onEndDrag = std::move(onEndDrag);

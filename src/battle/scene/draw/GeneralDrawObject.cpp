@@ -14,9 +14,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonUIGraphic.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SpriteRenderer.h"
-#include "engine/core/ComponentCast.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -69,8 +69,9 @@ engine::Ref<GeneralDrawObject> GeneralDrawObject::Clone(engine::Transform* paren
       engine::Instantiate(engine::Ref<GeneralDrawObject>(const_cast<GeneralDrawObject*>(this)), parent);
   if (copy == nullptr) return nullptr;
   // The copied component already is the kind; only a plain one must not be wrapped twice.
-  engine::Ref<GeneralDrawObject> wrapped =
-      typeid(*copy.get()) == typeid(GeneralDrawObject) ? copy : CreateGeneral(engine::Ref<engine::GameObject>(copy->gameObject()));
+  engine::Ref<GeneralDrawObject> wrapped = typeid(*copy.get()) == typeid(GeneralDrawObject)
+                                               ? copy
+                                               : CreateGeneral(engine::Ref<engine::GameObject>(copy->gameObject()));
   ActClone(*wrapped);
   return wrapped;
 }

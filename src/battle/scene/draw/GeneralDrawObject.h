@@ -124,9 +124,7 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   bool mIsLookAtRight = false;
 
   // The separate objects without making the list; none when there are none.
-  const std::map<std::string, engine::Ref<engine::GameObject>>* SeparateObjects() const {
-    return mSeparateDictionary.get();
-  }
+  const std::map<std::string, engine::Ref<engine::GameObject>>* SeparateObjects() const { return mSeparateDictionary.get(); }
   // Counts the times the list was handed out for changing.
   std::uint64_t SeparateObjectEdits() const { return mSeparateEdits; }
 

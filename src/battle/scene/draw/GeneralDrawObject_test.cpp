@@ -215,16 +215,36 @@ TEST_F(GeneralDrawObjectTest, CreateGeneralPicksTheKindOfTheFirstRenderer) {
     const char* kind;
   };
   const Case cases[] = {
-      {[](engine::GameObject& o) { o.AddComponent<engine::SpriteRenderer>(); o.AddComponent<engine::ParticleSystem>(); }, "sprite"},
-      {[](engine::GameObject& o) { o.AddComponent<engine::ParticleSystem>(); o.AddComponent<engine::SkeletonAnimation>(); }, "particle"},
-      {[](engine::GameObject& o) { o.AddComponent<engine::SkeletonAnimation>(); o.AddComponent<engine::Image>(); }, "skeleton"},
+      {[](engine::GameObject& o) {
+         o.AddComponent<engine::SpriteRenderer>();
+         o.AddComponent<engine::ParticleSystem>();
+       },
+       "sprite"},
+      {[](engine::GameObject& o) {
+         o.AddComponent<engine::ParticleSystem>();
+         o.AddComponent<engine::SkeletonAnimation>();
+       },
+       "particle"},
+      {[](engine::GameObject& o) {
+         o.AddComponent<engine::SkeletonAnimation>();
+         o.AddComponent<engine::Image>();
+       },
+       "skeleton"},
       {[](engine::GameObject& o) { o.AddComponent<engine::SkeletonUIGraphic>(); }, "uiskeleton"},
-      {[](engine::GameObject& o) { o.AddComponent<engine::Image>(); o.AddComponent<engine::PlayableDirector>(); }, "image"},
-      {[](engine::GameObject& o) { engine::GameObject::Create("c", o.transform())->AddComponent<engine::PlayableDirector>(); }, "timeline"},
+      {[](engine::GameObject& o) {
+         o.AddComponent<engine::Image>();
+         o.AddComponent<engine::PlayableDirector>();
+       },
+       "image"},
+      {[](engine::GameObject& o) {
+         engine::GameObject::Create("c", o.transform())->AddComponent<engine::PlayableDirector>();
+       },
+       "timeline"},
       {[](engine::GameObject& o) {
          auto child = engine::GameObject::Create("c", o.transform());
          engine::GameObject::Create("g", child->transform())->AddComponent<engine::PlayableDirector>();
-       }, "general"},
+       },
+       "general"},
   };
   for (const Case& c : cases) {
     auto obj = engine::GameObject::Create("o");

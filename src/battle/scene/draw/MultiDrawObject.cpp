@@ -8,7 +8,8 @@ engine::Ref<MultiDrawObject> MultiDrawObject::Create(engine::Ref<engine::GameObj
   // Copy the list first: wrapping never adds children, but keep the walk independent of it.
   const std::vector<engine::Transform*> children = obj->transform()->children();
   for (engine::Transform* child : children) {
-    group->mGeneralDrawObjectList.push_back(GeneralDrawObject::CreateGeneral(engine::Ref<engine::GameObject>(child->gameObject())));
+    group->mGeneralDrawObjectList.push_back(
+        GeneralDrawObject::CreateGeneral(engine::Ref<engine::GameObject>(child->gameObject())));
   }
   return group;
 }

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "battle/units/objects/FieldObject.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/units/objects/FieldObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 

@@ -26,7 +26,8 @@ engine::Ref<SkeletonDrawObject> SkeletonDrawObject::Create(engine::Ref<engine::G
   // Made for every spawn's art: each component's kind is told by a cast worked out once per type.
   engine::Ref<SkeletonDrawObject> draw(engine::FindComponentByType<SkeletonDrawObject>(*obj));
   if (draw == nullptr) draw = obj->AddComponent<SkeletonDrawObject>();
-  draw->mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(engine::FindComponentByType<engine::SkeletonAnimation>(*obj));
+  draw->mSkeletonAnimation =
+      engine::Ref<engine::SkeletonAnimation>(engine::FindComponentByType<engine::SkeletonAnimation>(*obj));
   if (engine::Transform* shadow = obj->transform()->Find("0"); shadow != nullptr && shadow->parent() == obj->transform()) {
     draw->SeparateObject()[SeparateShadowName] = engine::Ref<engine::GameObject>(shadow->gameObject());
   }

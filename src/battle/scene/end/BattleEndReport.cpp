@@ -8,13 +8,13 @@
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/end/BattleEndServerAccess.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
+#include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/entry/ISugorokuScene.h"
+#include "battle/scene/system/GameSystem.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuDataUtl.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
@@ -49,7 +49,8 @@ void BattleEndReport::TakeSnapshot(eGamePhase phase) {
   m_snapshot.level = user->Level();
   m_snapshot.beforeDeck = user->GetDeckUnits(m_snapshot.deck.get());
   m_snapshot.beforeExp = user->ExpModule();
-  if (engine::Ref<cWalletManager> wallet = cWalletManager::Instance()) m_snapshot.prevWallet = wallet->GetWalletNumDictionary();
+  if (engine::Ref<cWalletManager> wallet = cWalletManager::Instance())
+    m_snapshot.prevWallet = wallet->GetWalletNumDictionary();
   m_snapshot.rank = system->GetEvaluation();
   m_snapshot.questMode = system->QuestMode();
   m_snapshot.isTutorialBattle = m_battle.isTutorialBattle;
@@ -159,13 +160,14 @@ void BattleEndReport::OnPutBattleLog(std::shared_ptr<ServerData::FinishQuestResp
   const eGamePhase phase = m_snapshot.phase;
   const std::optional<std::string> fileName = answer ? answer->logFileName : std::nullopt;
   if (IsEveryoneKill()) {
-    m_server.ReceiveEveryoneKillEventData("quest", m_battle.quest->EventId(),
-                                          [this, res, phase, fileName](std::shared_ptr<ServerData::SubdueRaidResponseData> p) {
-                                            StoreEveryoneKillProgress(p);
-                                            m_neighbours.ClearBattleLogCache();
-                                            ToResult();
-                                            OpenResult(phase, res, std::nullopt, nullptr, fileName);
-                                          });
+    m_server.ReceiveEveryoneKillEventData(
+        "quest", m_battle.quest->EventId(),
+        [this, res, phase, fileName](std::shared_ptr<ServerData::SubdueRaidResponseData> p) {
+          StoreEveryoneKillProgress(p);
+          m_neighbours.ClearBattleLogCache();
+          ToResult();
+          OpenResult(phase, res, std::nullopt, nullptr, fileName);
+        });
   } else if (IsDungeonAttack()) {
     m_server.ConfirmGrowChara(DungeonEventId(),
                               [this, res, phase, fileName](std::shared_ptr<ServerData::ConfirmGrowCharaResponseData> grow) {
@@ -236,7 +238,8 @@ void BattleEndReport::OpenResult(eGamePhase phase, std::shared_ptr<ServerData::F
   // Each kind of quest sets its own part; a quest may be of more than one kind.
   if (quest != nullptr) {
     if (quest->IsEndless()) record.endlessData = std::make_pair(system->TargetKillCount(), quest->TargetMaxKillCount());
-    if (quest->IsEveryoneKillEvent()) record.killEventData = std::make_pair(system->KillCount(), quest->TargetMaxKillCount());
+    if (quest->IsEveryoneKillEvent())
+      record.killEventData = std::make_pair(system->KillCount(), quest->TargetMaxKillCount());
     if (quest->IsDungeonAttack()) record.dungeonAttack = true;
     if (quest->IsTrainingEvent()) record.trainingRank = quest->TrainingRank();
   }
@@ -252,9 +255,8 @@ void BattleEndReport::OnFinishResult(eGamePhase phase, std::shared_ptr<ServerDat
   if (step == Battle_Quest2_Deck || step == Battle_Quest3_Deck) {
     MoveHomeAfterDeck(phase);
   } else if (m_battle.sugorokuContext != nullptr) {
-    ISugorokuScene::ReturnFromBattle(
-        GameSystem::Instance()->GetEvaluation(), false,
-        std::dynamic_pointer_cast<ServerData::EndSugorokuIngameBattleResponseData>(additional));
+    ISugorokuScene::ReturnFromBattle(GameSystem::Instance()->GetEvaluation(), false,
+                                     std::dynamic_pointer_cast<ServerData::EndSugorokuIngameBattleResponseData>(additional));
   } else {
     MoveHomeScene(CanPlayScenario(phase), phase);
   }
@@ -274,7 +276,8 @@ void BattleEndReport::MoveHomeAfterDeck(eGamePhase phase) {
 
 void BattleEndReport::SlotAdd(int cardId, int slotNo, std::function<void()> done) {
   const std::shared_ptr<UserData>& user = UserData::Instance();
-  std::shared_ptr<DeckData> deck = user->GetFormationData().GetDeckData(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0));
+  std::shared_ptr<DeckData> deck =
+      user->GetFormationData().GetDeckData(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0));
   const std::shared_ptr<UnitBasisData> unit = user->GetPossUnitFromCardId(cardId);
   if (deck == nullptr || unit == nullptr || slotNo < 0) {
     engine::Debug::LogError("battle end: the tutorial unit " + std::to_string(cardId) + " cannot join the deck");
@@ -311,7 +314,8 @@ void BattleEndReport::MoveHomeScene(bool playScenario, eGamePhase phase) {
     } else {
       command.kind = BattleEndHomeCommand::Kind::Quest;
       command.questId = m_battle.questId;
-      if (phase == eGamePhase::Victory && quest->ClearCount() == 1 && !UserData::Instance()->HasTransQuestData(m_battle.questId)) {
+      if (phase == eGamePhase::Victory && quest->ClearCount() == 1 &&
+          !UserData::Instance()->HasTransQuestData(m_battle.questId)) {
         std::vector<QuestData> needing = QuestDataBase::Instance()->GetNeedQuests(m_battle.questId, quest->Category());
         if (!needing.empty()) {
           command.questId = std::min_element(needing.begin(), needing.end(), [](const QuestData& a, const QuestData& b) {
@@ -347,7 +351,9 @@ void BattleEndReport::OnReplayFinish() {
 
 std::string BattleEndReport::ExportRecord() { return GameRecorder::Instance()->Export(); }
 
-void BattleEndReport::SetRewardNumber() { m_neighbours.SetRewardNumberText(std::to_string(UserData::Instance()->DropCount())); }
+void BattleEndReport::SetRewardNumber() {
+  m_neighbours.SetRewardNumberText(std::to_string(UserData::Instance()->DropCount()));
+}
 
 std::unique_ptr<BattleEndReport> BattleEndReport::CreateForScene() {
   static BattleEndServerAccess server;
@@ -367,7 +373,8 @@ std::unique_ptr<BattleEndReport> BattleEndReport::CreateForScene() {
   if (scene->GetQuestData()) battle.quest = std::make_shared<const QuestData>(*scene->GetQuestData());
   battle.playScenario = scene->PlayScenario();
   if (GameScene::IsSugorokuBattle()) battle.sugorokuContext = GameScene::GetPlayBattleData().SugorokuContext;
-  if (const auto entry = ServiceLocator::Find<IBattleEntryNeighbours>()) battle.isTutorialBattle = entry->IsTutorialBattle(battle.questId);
+  if (const auto entry = ServiceLocator::Find<IBattleEntryNeighbours>())
+    battle.isTutorialBattle = entry->IsTutorialBattle(battle.questId);
   battle.changePhase = [](eGamePhase next) {
     if (engine::Ref<GameScene> current = GameScene::Find()) current->ChangePhase(next);
   };

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <functional>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/scene/phases/eGamePhase.h"
 #include "battle/scene/phases/eResultPagePrefabData.h"
 #include "masterdata/messages/eMessage.h"
 #include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/player/PlayerModules.h"
 #include "server/api/records/client/QuestResponseData.h"
+#include "server/api/records/client/player/PlayerModules.h"
 
 class DeckData;
 class QuestData;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/replay/GameRecorder.h"
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/entry/ISugorokuScene.h"
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/system/GameSystem.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "foundation/core/ServiceLocator.h"
-#include "battle/scene/system/GameSystem.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -221,9 +221,8 @@ TEST_F(BattleEndReportTest, AnEveryonesKillVictoryFinishesUploadsAsksProgressThe
   report.FinishServerFunc(eGamePhase::Victory);
   server.AnswerAll();
   const std::string r = std::to_string(rank);
-  EXPECT_EQ(log, (Log{"finish tx-1 COMPLETE " + r + " 12000 0", "clear 5",
-                      "upload 5 COMPLETE " + r + " 12000 9999 team-1", "progress quest 63", "cache cleared",
-                      "phase 5", "result 8 log-7"}));
+  EXPECT_EQ(log, (Log{"finish tx-1 COMPLETE " + r + " 12000 0", "clear 5", "upload 5 COMPLETE " + r + " 12000 9999 team-1",
+                      "progress quest 63", "cache cleared", "phase 5", "result 8 log-7"}));
   EXPECT_FALSE(server.uploaded.empty());
   EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(12000, 20000));
   EXPECT_EQ(UserData::Instance()->EveryonesKillData.TotalKillCount, 321) << "the confirmed progress is kept";

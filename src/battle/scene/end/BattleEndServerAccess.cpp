@@ -42,7 +42,10 @@ void BattleEndServerAccess::ConfirmGrowChara(int eventId, OnAnswer<ServerData::C
 
 void BattleEndServerAccess::UpdateTeam(const DeckData& deck, std::function<void()> done) {
   if (auto access = Access())
-    access->UpdateTeam(deck, [done = std::move(done)](std::shared_ptr<ServerData::ResponseDataBase>) {
-      if (done) done();
-    }, nullptr);
+    access->UpdateTeam(
+        deck,
+        [done = std::move(done)](std::shared_ptr<ServerData::ResponseDataBase>) {
+          if (done) done();
+        },
+        nullptr);
 }

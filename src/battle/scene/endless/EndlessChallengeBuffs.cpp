@@ -33,7 +33,8 @@ void EndlessChallengeBuffs::ActivateChallengeBuff(int wave) {
   for (const cAssignBuffList* list : mChallengeBuff->GetAssignWaveBuffList(wave)) text = Apply(list->buffList, list->text);
   const int kills = GameSystem::Instance()->TargetKillCount();
   if (kills > 0) {
-    for (const cAssignBuffList* list : mChallengeBuff->GetAssignCountBuffList(kills)) text = Apply(list->buffList, list->text);
+    for (const cAssignBuffList* list : mChallengeBuff->GetAssignCountBuffList(kills))
+      text = Apply(list->buffList, list->text);
   }
   if (!text.empty()) (void)cToastTypeExpand::MakeToast(eToastType::ChallengeBuff, text);
 }
@@ -74,8 +75,8 @@ void EndlessChallengeBuffs::OnEnemyEntered(Enemy& enemy) const {
     params.Param = value;
     params.ReferenceType = BuffParamData::ReferenceType::None;
     params.FlyText = 1;
-    if (auto buff = cBuffTypeExpand::CreateBuff(static_cast<eBuffType>(type), params, -1, nullptr,
-                                                CharacterStatus::Type::None)) {
+    if (auto buff =
+            cBuffTypeExpand::CreateBuff(static_cast<eBuffType>(type), params, -1, nullptr, CharacterStatus::Type::None)) {
       enemy.AddBuff(std::move(buff));
     }
   }

@@ -9,9 +9,9 @@
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/event/EndlessChallengeBuffDataBase.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -46,8 +46,9 @@ class EndlessTest : public map_test::MapWorld {
   void Build(int checkCount, int boot, int second, int third, int secondCalls = 1) {
     auto deploys = [](int n) {
       std::string out;
-      for (int i = 0; i < n; ++i) out += std::string(out.empty() ? "" : ",") + R"({"m_deployId":)" + std::to_string(i + 1) +
-                                         R"(,"m_appId":)" + std::to_string(kTarget) + "}";
+      for (int i = 0; i < n; ++i)
+        out += std::string(out.empty() ? "" : ",") + R"({"m_deployId":)" + std::to_string(i + 1) + R"(,"m_appId":)" +
+               std::to_string(kTarget) + "}";
       return R"({"m_deployments":[)" + out + "]}";
     };
     const std::string entries = R"([{"m_entryId":1,"m_autoBoot":true,"m_nextEntryId":2,"m_deploy":)" + deploys(boot) +
@@ -86,7 +87,7 @@ TEST_F(EndlessTest, WaveListsCycleFromWaveTwoAndAssignedListsAddUp) {
   ASSERT_TRUE(buffs.IsActive());
   buffs.ActivateChallengeBuff(1);
   EXPECT_TRUE(buffs.ActivateBuffData().empty());  // wave 1 has no list
-  buffs.ActivateChallengeBuff(5);                   // with 3 lists wave 5 uses the first
+  buffs.ActivateChallengeBuff(5);                 // with 3 lists wave 5 uses the first
   EXPECT_EQ(buffs.ActivateBuffData().at(1), 10);
   buffs.ActivateChallengeBuff(4);  // the third list, and the every-second list on the same type
   EXPECT_EQ(buffs.ActivateBuffData().at(3), 30);
@@ -141,7 +142,7 @@ TEST_F(EndlessTest, ACheckPointSkipsTheWavesWhoseTargetsAddUpToTheCount) {
     Build(c.checkCount, c.boot, c.second, c.third, c.secondCalls);
     EXPECT_EQ(controller->NowWaveNumber(), c.wave);
     EXPECT_EQ(GameSystem::Instance()->TargetKillCount(), c.kills);
-    EXPECT_EQ(OpenIds(), c.open);  // the boot groups stay shut
+    EXPECT_EQ(OpenIds(), c.open);                       // the boot groups stay shut
     EXPECT_EQ(temporary->SetSkipBattleTargetCount, 0);  // read once
     GameSystem::Instance()->SetTargetKillCount(0);
   }
@@ -151,7 +152,8 @@ TEST_F(EndlessTest, ACheckPointThatCannotBeReachedStartsAtTheFirstEntryOrAsUsual
   // Targets that no later entry deploys: logged, wave 1 and the count stay, the first entry opens.
   SetQuest(true);
   Build(9, 2, 0, 0);
-  EXPECT_NE(Logs().find("エントリーを一巡してもターゲットが見つかりません。ターゲット指定を確認してください。"), std::string::npos);
+  EXPECT_NE(Logs().find("エントリーを一巡してもターゲットが見つかりません。ターゲット指定を確認してください。"),
+            std::string::npos);
   EXPECT_EQ(controller->NowWaveNumber(), 1);
   EXPECT_EQ(GameSystem::Instance()->TargetKillCount(), 0);
   EXPECT_EQ(OpenIds(), std::vector<int>{2});
@@ -160,8 +162,7 @@ TEST_F(EndlessTest, ACheckPointThatCannotBeReachedStartsAtTheFirstEntryOrAsUsual
   SetQuest(true);
   temporary->SetSkipBattleTargetCount = 3;
   oMapEntryContainerData container;
-  engine::json::Read(engine::json::Json::parse(R"({"m_entries":[{"m_entryId":1,"m_autoBoot":true}]})"), container,
-                     nullptr);
+  engine::json::Read(engine::json::Json::parse(R"({"m_entries":[{"m_entryId":1,"m_autoBoot":true}]})"), container, nullptr);
   controller = std::make_unique<MapStageEntryController>();
   controller->Build(&container, events, 100);
   EXPECT_EQ(OpenIds(), std::vector<int>{1});

@@ -18,8 +18,7 @@ class IBattleEntryNeighbours {
 
   virtual void SetQuest(const QuestData& quest) = 0;
   // The story scene ids that make up a story, from its start in a chapter.
-  virtual std::vector<std::string> GetNextListInMainAndEvent(const std::string& chapterId,
-                                                             const std::string& storyId) = 0;
+  virtual std::vector<std::string> GetNextListInMainAndEvent(const std::string& chapterId, const std::string& storyId) = 0;
   // Plays the stories as an overlay scene and calls onEnd afterwards.
   virtual void CallGameAdv(std::vector<std::string> stories, std::function<void()> onEnd, bool isBgmRestart) = 0;
   // The out-of-battle tutorial step.

@@ -1,26 +1,26 @@
 #include "battle/scene/game/GameScene.h"
 
+#include "account/mirror/UserData.h"
+#include "account/units/UnitBasisData.h"
+#include "account/units/decks/DeckData.h"
+#include "account/units/decks/DeckSlotData.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/scene/utils/GeneralObjectFactory.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
-#include "battle/scene/utils/GeneralObjectFactory.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
-#include "account/mirror/UserData.h"
-#include "account/units/UnitBasisData.h"
-#include "account/units/decks/DeckData.h"
-#include "account/units/decks/DeckSlotData.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -170,9 +170,8 @@ void GameScene::MoveToGame(const std::string& bootText) {
 }
 
 void GameScene::CallGameScene(int questId, bool playScenario, const std::string& txid,
-                              const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay,
-                              bool useReplayUnit, bool playPreAdv, int questMode,
-                              std::shared_ptr<cSugorokuContext> sugorokuContext) {
+                              const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay, bool useReplayUnit,
+                              bool playPreAdv, int questMode, std::shared_ptr<cSugorokuContext> sugorokuContext) {
   PlayBattleData& retry = GetPlayBattleData();
   retry.QuestId = questId;
   retry.PlayScenario = playScenario;

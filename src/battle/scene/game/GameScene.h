@@ -42,9 +42,8 @@ class GameScene : public BaseScene {
 
   // Entry points.
   static void CallGameScene(int questId, bool playScenario, const std::string& txid,
-                            const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay,
-                            bool useReplayUnit, bool playPreAdv, int questMode,
-                            std::shared_ptr<cSugorokuContext> sugorokuContext);
+                            const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay, bool useReplayUnit,
+                            bool playPreAdv, int questMode, std::shared_ptr<cSugorokuContext> sugorokuContext);
   // False (with a logged reason) when the replay could not start; the caller's screen stays.
   static bool PlayReplay(int questId, const std::string& replay, const std::string& replayFileName, int defeatMax,
                          bool isDebug);
@@ -61,9 +60,7 @@ class GameScene : public BaseScene {
   // A new instance of the draw object; the map manager creates its NPCs with it.
   static engine::Ref<GeneralDrawObject> CreateShowNPCEffect(const engine::Ref<GeneralDrawObject>& drawObject);
 
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::Game;
-  }
+  pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::Game; }
   bool CanPlayScenario(eGamePhase phase) const;
   bool IsTutorialBattle() const;
   // The battle tutorial: the step of the quest (at boot), the step changes of each running tick,
@@ -93,8 +90,7 @@ class GameScene : public BaseScene {
   void OnTargetKillCountChanged(int killCount);
   // Shows a talk event in phase Event when the battle plays its stories and both ids are set;
   // otherwise calls onEnd at once.
-  void CallTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm,
-                     std::function<void()> onEnd);
+  void CallTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm, std::function<void()> onEnd);
 
   // Start-up: the pass at battle time -1 that the late start runs before phase Start.
   engine::Routine SetupStartGameTime();
@@ -130,9 +126,7 @@ class GameScene : public BaseScene {
   void RestorePhase(eGamePhase phase) { m_Phase = phase; }
   bool TimeUpdateFlag() const { return m_TimeUpdateFlag; }
   void SetAutoSkill(bool on) { m_IsAutoSkill = on; }
-  void SetGameSpeedButtons(std::vector<engine::Ref<engine::GameObject>> buttons) {
-    m_GameSpeedButtons = std::move(buttons);
-  }
+  void SetGameSpeedButtons(std::vector<engine::Ref<engine::GameObject>> buttons) { m_GameSpeedButtons = std::move(buttons); }
 
   // What the boot action fixed.
   int QuestId() const { return m_questId; }
@@ -171,8 +165,7 @@ class GameScene : public BaseScene {
   static void MoveToGame(const std::string& bootText);
 
   engine::Routine MainPhaseFunctionRun();
-  static engine::Routine CoActionPhaseObject(engine::Ref<GameScene> self, eGamePhase phase,
-                                             std::function<void()> callback);
+  static engine::Routine CoActionPhaseObject(engine::Ref<GameScene> self, eGamePhase phase, std::function<void()> callback);
   void OpeningContinuation();
   void ClosingContinuation(eGamePhase phase);
   void FixFormationFromDeck();

@@ -5,9 +5,9 @@
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "battle/scene/entry/BootGameData.h"
+#include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
-#include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
@@ -88,8 +88,7 @@ class GameSceneEntryTest : public ::testing::Test {
     q.bfr_btl_story_chapter_id.clear();
     q.category = eQuestCategory::PremiumDungeon;
     quests.table.push_back(q);
-    QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(quests),
-                                         std::make_shared<cQuestChapterTable>(),
+    QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(quests), std::make_shared<cQuestChapterTable>(),
                                          std::make_shared<cQuestTrainingDataTable>(),
                                          std::make_shared<cQuestReleaseConditionDataTable>());
     cTrainingEventMenuDataTable menus;
@@ -244,8 +243,7 @@ TEST_F(GameSceneEntryTest, AReplayBootsFromTheLogAndLeavesTheRetryRecordAlone) {
   const Log log = parts->log;
   EXPECT_NE(std::find(log.begin(), log.end(), "BlockersOn"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "AutoSkillButtonOff"), log.end());
-  EXPECT_EQ(From(log, "BlockersOn", 3),
-            (Log{"BlockersOn", "AutoSkillButtonOff", "AutoSkillToggle off 0"}));
+  EXPECT_EQ(From(log, "BlockersOn", 3), (Log{"BlockersOn", "AutoSkillButtonOff", "AutoSkillToggle off 0"}));
 
   // A retry after the replay restarts the last live battle.
   GameScene::Retry();
@@ -327,8 +325,8 @@ TEST_F(GameSceneEntryTest, TheTutorialAndThePremiumDungeonDecideOverDeckStepsBat
   GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
   engine::Ref<GameScene> scene = Enter();
   ASSERT_NE(scene, nullptr);
-  for (const auto& [step, deckStep] : std::vector<std::pair<int, bool>>{{250, true}, {350, true}, {249, false},
-                                                                        {251, false}, {0, false}}) {
+  for (const auto& [step, deckStep] :
+       std::vector<std::pair<int, bool>>{{250, true}, {350, true}, {249, false}, {251, false}, {0, false}}) {
     neighbours->tutorialStep = step;
     EXPECT_EQ(GameScene::IsDeckStep(), deckStep) << step;
   }

@@ -1,6 +1,6 @@
-#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/map/manager/MapManager.h"
 
 #include <algorithm>
 
@@ -22,9 +22,7 @@ void GameScene::ChangePhase(eGamePhase phase) {
       UpdateCoreLifeAnimation();
       parts.ResetScrollStartPosition();
       return;
-    case eGamePhase::Victory:
-      GameSystem::Instance()->Evaluate(m_QuestData ? m_QuestData->CoreLife() : 0);
-      break;
+    case eGamePhase::Victory: GameSystem::Instance()->Evaluate(m_QuestData ? m_QuestData->CoreLife() : 0); break;
     case eGamePhase::Defeat: break;
     default: return;
   }
@@ -147,8 +145,9 @@ engine::Routine GameScene::CoActionPhaseObject(engine::Ref<GameScene> self, eGam
   co_yield engine::WaitForSeconds{StarMotionDelaySeconds};
   const int evaluation = GameSystem::Instance()->GetEvaluation();
   auto starLoaded = std::make_shared<std::shared_ptr<IPhaseMotion>>();
-  engine::Routine starLoad = Parts().CreateActionObject(cGamePhaseExpand::GetEvaluationAction(evaluation),
-                                                        [starLoaded](std::shared_ptr<IPhaseMotion> m) { *starLoaded = std::move(m); });
+  engine::Routine starLoad =
+      Parts().CreateActionObject(cGamePhaseExpand::GetEvaluationAction(evaluation),
+                                 [starLoaded](std::shared_ptr<IPhaseMotion> m) { *starLoaded = std::move(m); });
   co_yield std::move(starLoad);
   std::shared_ptr<IPhaseMotion> star = *starLoaded;
   if (star == nullptr) co_return;
@@ -189,8 +188,7 @@ void GameScene::ClosingContinuation(eGamePhase phase) {
     const std::string chapterId = quest ? quest->AfterStoryChapterId() : std::string();
     self->CallTalkEvent(storyId, chapterId, false, [self, storyId, chapterId] {
       Parts().FinishServerFunc(eGamePhase::Victory);
-      if (self != nullptr && !storyId.empty() && !chapterId.empty() && self->m_playScenario)
-        Parts().PlayBattleResultBgm();
+      if (self != nullptr && !storyId.empty() && !chapterId.empty() && self->m_playScenario) Parts().PlayBattleResultBgm();
     });
   });
 }

@@ -60,8 +60,7 @@ TEST_F(GameScenePhasesTest, CoreLifeZeroLosesUnlessEndlessAndComesBeforeTheWin) 
   event.chapter = 70;
   event.event_type = cEventData::TypeEveryonesKill;
   events.table.push_back(event);
-  EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(events),
-                                       std::make_shared<cSubStoryDataTable>(),
+  EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(events), std::make_shared<cSubStoryDataTable>(),
                                        std::make_shared<cTrainingEventMenuDataTable>());
   auto row = std::make_shared<cQuestData>();
   row->chapter = 70;
@@ -196,7 +195,7 @@ TEST_F(GameScenePhasesTest, StartMotionHoldsTimeUntilItEndsAndTheOpeningStoryIsO
   parts->madeMotions[0]->End();
   EXPECT_EQ(callbacks, 1);
   EXPECT_TRUE(scene->TimeUpdateFlag());
-  EXPECT_EQ(scene->Phase(), eGamePhase::Main);  // no scenario: no story, no opening presentation
+  EXPECT_EQ(scene->Phase(), eGamePhase::Main);      // no scenario: no story, no opening presentation
   EXPECT_EQ(scene->ReserveTimeFunctionCount(), 0);  // no opening presentation waits for the bars
 }
 
@@ -290,14 +289,13 @@ TEST(cGamePhaseExpandTest, Tables) {
     const char* result;
     eResultPagePrefabData page;
   };
-  for (const Case& c : {Case{eGamePhase::Start, "In", eBattleMotionData::Start, "", eResultPagePrefabData::None},
-                        Case{eGamePhase::Main, "", eBattleMotionData::None, "", eResultPagePrefabData::None},
-                        Case{eGamePhase::Victory, "WinOut", eBattleMotionData::Win, "COMPLETE",
-                             eResultPagePrefabData::Victory},
-                        Case{eGamePhase::Defeat, "DefeatOut", eBattleMotionData::Lose, "FAILURE",
-                             eResultPagePrefabData::Defeat},
-                        Case{eGamePhase::Result, "", eBattleMotionData::None, "", eResultPagePrefabData::Delegate},
-                        Case{eGamePhase::Event, "", eBattleMotionData::None, "", eResultPagePrefabData::None}}) {
+  for (const Case& c :
+       {Case{eGamePhase::Start, "In", eBattleMotionData::Start, "", eResultPagePrefabData::None},
+        Case{eGamePhase::Main, "", eBattleMotionData::None, "", eResultPagePrefabData::None},
+        Case{eGamePhase::Victory, "WinOut", eBattleMotionData::Win, "COMPLETE", eResultPagePrefabData::Victory},
+        Case{eGamePhase::Defeat, "DefeatOut", eBattleMotionData::Lose, "FAILURE", eResultPagePrefabData::Defeat},
+        Case{eGamePhase::Result, "", eBattleMotionData::None, "", eResultPagePrefabData::Delegate},
+        Case{eGamePhase::Event, "", eBattleMotionData::None, "", eResultPagePrefabData::None}}) {
     EXPECT_EQ(cGamePhaseExpand::GetAnimationName(c.phase), c.animation);
     EXPECT_EQ(cGamePhaseExpand::GetPhaseAction(c.phase), c.motion);
     EXPECT_EQ(cGamePhaseExpand::GetResultState(c.phase), c.result);

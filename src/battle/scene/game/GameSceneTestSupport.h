@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "boot/SceneChanger.h"
 #include "engine/testing/World.h"

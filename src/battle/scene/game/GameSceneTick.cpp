@@ -1,6 +1,6 @@
+#include "battle/scene/game/GameScene.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/game/GameScene.h"
 
 #include <algorithm>
 

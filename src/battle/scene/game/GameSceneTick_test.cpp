@@ -13,11 +13,10 @@ using Log = std::vector<std::string>;
 
 class GameSceneTickTest : public ::testing::Test, public SceneFixture {};
 
-const Log kRunningTail = {"Weather",      "MapEarly",        "BeforeAction Player", "BeforeAction Enemy",
-                          "BeforeAction Token", "Buff",      "Collision",           "Action Player",
-                          "Action Enemy", "Action Token",    "Missile",             "DamageField",
-                          "DamageCalc",   "KillMetamorphosed", "TimeLimit",         "InGameTimer",
-                          "MapLate"};
+const Log kRunningTail = {"Weather",     "MapEarly",    "BeforeAction Player", "BeforeAction Enemy", "BeforeAction Token",
+                          "Buff",        "Collision",   "Action Player",       "Action Enemy",       "Action Token",
+                          "Missile",     "DamageField", "DamageCalc",          "KillMetamorphosed",  "TimeLimit",
+                          "InGameTimer", "MapLate"};
 
 Log Running(bool main, bool autoSkill = false) {
   Log log;
@@ -50,8 +49,8 @@ TEST_F(GameSceneTickTest, RunningTickStepsInOrderWithDeployCostOnlyInMain) {
 
 TEST_F(GameSceneTickTest, FrozenTickStepsOnlyAnimationFallbackMissilesAndDamage) {
   scene->ChangePhase(eGamePhase::Main);
-  const Log frozen = {"AnimFallback Player", "AnimFallback Enemy", "AnimFallback Token",
-                      "Missile",          "DamageCalc",          "ScrollOff"};
+  const Log frozen = {"AnimFallback Player", "AnimFallback Enemy", "AnimFallback Token", "Missile",
+                      "DamageCalc",          "ScrollOff"};
   // The presentation's hold and the tutorial's pause each freeze time (the main-phase hold is
   // shown by the main-phase tests).
   for (int hold = 0; hold < 2; ++hold) {

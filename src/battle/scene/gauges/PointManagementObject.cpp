@@ -216,8 +216,8 @@ void PointManagementObject::SetPassiveDrawMode(bool set) {
 void PointManagementObject::SetForceInactiveBar() { Show(false); }
 
 void PointManagementObject::SetAttribute(const AttributeData* attribute) {
-  const bool same = attribute == m_attribute ||
-                    (attribute != nullptr && m_attribute != nullptr && attribute->m_id == m_attribute->m_id);
+  const bool same =
+      attribute == m_attribute || (attribute != nullptr && m_attribute != nullptr && attribute->m_id == m_attribute->m_id);
   if (same) return;
   m_attribute = attribute;
   if (m_typeSpriteRenderer == nullptr || attribute == nullptr) return;

@@ -22,12 +22,11 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
  public:
   static constexpr int NORMAL_MASK_INDEX = 0;
   static constexpr int ViewTime = 120;
-  static constexpr std::array<const char*, 3> SKILL_BAR_KEYS = {
-      "MainSortingGroup/Bar_Main", "MainSortingGroup/Bar_Main2", "Main2SortingGroup/Bar_Main3"};
+  static constexpr std::array<const char*, 3> SKILL_BAR_KEYS = {"MainSortingGroup/Bar_Main", "MainSortingGroup/Bar_Main2",
+                                                                "Main2SortingGroup/Bar_Main3"};
   static constexpr std::array<const char*, 2> CLASSACTION_BAR_KEYS = {"Bar_Main", "Bar_Main2"};
   static constexpr std::array<const char*, 1> NORMAL_MASK_KEYS = {"Bar_Mask"};
-  static constexpr std::array<const char*, 2> SKILL_MASK_KEYS = {"MainSortingGroup/Bar_Mask",
-                                                                 "Main2SortingGroup/Bar_Mask2"};
+  static constexpr std::array<const char*, 2> SKILL_MASK_KEYS = {"MainSortingGroup/Bar_Mask", "Main2SortingGroup/Bar_Mask2"};
   static constexpr const char* TypeIconName = "TypeIcon";
 
   // Builds a gauge from the battle's template cache (an empty object without one), hidden and

@@ -1,7 +1,7 @@
 #include "battle/scene/gauges/PointManagementObject.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -149,36 +149,113 @@ TEST_F(PointGaugeTest, AMirroredStepStepsEveryGaugeAsTheDirectStepDoesOnEveryPat
   // after them.
   const Case cases[] = {
       {"quiet, shown, counted down and hidden again",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 3}, {Op::Show, 0}, {Op::Step, 0, 130}, {Op::Show, 0}, {Op::Step, 0, 5},
-        {Op::Hide, 0}, {Op::Step, 0, 3}, {Op::Show, 0}, {Op::Step, 0, 2}}},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 3},
+        {Op::Show, 0},
+        {Op::Step, 0, 130},
+        {Op::Show, 0},
+        {Op::Step, 0, 5},
+        {Op::Hide, 0},
+        {Op::Step, 0, 3},
+        {Op::Show, 0},
+        {Op::Step, 0, 2}}},
       {"shown before it is bound", {{Op::Show, 0}, {Op::Assign, 0, 0}, {Op::Step, 0, 130}}},
       {"the handle assigned anew while the old gauge lives on and changes",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Assign, 0, 1}, {Op::Show, 0}, {Op::Step, 0, 2}, {Op::Show, 1},
-        {Op::Step, 0, 3}, {Op::Hide, 0}, {Op::Step, 0, 2}, {Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Show, 0},
-        {Op::Step, 0, 3}, {Op::Assign, 0, 1}, {Op::Step, 0, 2}}},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::Assign, 0, 1},
+        {Op::Show, 0},
+        {Op::Step, 0, 2},
+        {Op::Show, 1},
+        {Op::Step, 0, 3},
+        {Op::Hide, 0},
+        {Op::Step, 0, 2},
+        {Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::Show, 0},
+        {Op::Step, 0, 3},
+        {Op::Assign, 0, 1},
+        {Op::Step, 0, 2}}},
       {"the handle set to none and back",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Assign, 0, -1}, {Op::Show, 0}, {Op::Step, 0, 2},
-        {Op::Assign, 0, 0}, {Op::Step, 0, 3}}},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::Assign, 0, -1},
+        {Op::Show, 0},
+        {Op::Step, 0, 2},
+        {Op::Assign, 0, 0},
+        {Op::Step, 0, 3}}},
       {"one gauge behind two owners",
-       {{Op::Assign, 0, 0}, {Op::Assign, 1, 0}, {Op::StepAll, 0, 2}, {Op::Show, 0}, {Op::StepAll, 0, 70},
-        {Op::Show, 0}, {Op::Step, 1, 3}, {Op::StepAll, 0, 3}, {Op::Assign, 1, 1}, {Op::Show, 0}, {Op::StepAll, 0, 4}}},
+       {{Op::Assign, 0, 0},
+        {Op::Assign, 1, 0},
+        {Op::StepAll, 0, 2},
+        {Op::Show, 0},
+        {Op::StepAll, 0, 70},
+        {Op::Show, 0},
+        {Op::Step, 1, 3},
+        {Op::StepAll, 0, 3},
+        {Op::Assign, 1, 1},
+        {Op::Show, 0},
+        {Op::StepAll, 0, 4}}},
       {"a gauge moved to another owner",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Assign, 1, 0}, {Op::Assign, 0, 1}, {Op::Step, 1, 2},
-        {Op::Show, 0}, {Op::StepAll, 0, 3}, {Op::Assign, 0, 0}, {Op::StepAll, 0, 2}}},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::Assign, 1, 0},
+        {Op::Assign, 0, 1},
+        {Op::Step, 1, 2},
+        {Op::Show, 0},
+        {Op::StepAll, 0, 3},
+        {Op::Assign, 0, 0},
+        {Op::StepAll, 0, 2}}},
       {"the gauge destroyed before its owner, quiet and shown",
-       {{Op::Assign, 0, 0}, {Op::Assign, 1, 1}, {Op::StepAll, 0, 2}, {Op::Show, 1}, {Op::StepAll, 0, 2},
-        {Op::DestroyGauge, 0}, {Op::DestroyGauge, 1}, {Op::StepAll, 0, 2}, {Op::Flush}, {Op::StepAll, 0, 2},
-        {Op::Assign, 0, 2}, {Op::Show, 2}, {Op::Step, 0, 3}}},
+       {{Op::Assign, 0, 0},
+        {Op::Assign, 1, 1},
+        {Op::StepAll, 0, 2},
+        {Op::Show, 1},
+        {Op::StepAll, 0, 2},
+        {Op::DestroyGauge, 0},
+        {Op::DestroyGauge, 1},
+        {Op::StepAll, 0, 2},
+        {Op::Flush},
+        {Op::StepAll, 0, 2},
+        {Op::Assign, 0, 2},
+        {Op::Show, 2},
+        {Op::Step, 0, 3}}},
       {"the owner destroyed before its gauge",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::DestroyOwner, 0}, {Op::Show, 0}, {Op::Flush}, {Op::Hide, 0},
-        {Op::Assign, 1, 0}, {Op::Step, 1, 2}, {Op::Show, 0}, {Op::Step, 1, 3}}},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::DestroyOwner, 0},
+        {Op::Show, 0},
+        {Op::Flush},
+        {Op::Hide, 0},
+        {Op::Assign, 1, 0},
+        {Op::Step, 1, 2},
+        {Op::Show, 0},
+        {Op::Step, 1, 3}}},
       {"a copy of a bound gauge starts unbound",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Show, 0}, {Op::CloneGauge, 0}, {Op::Step, 0, 3}, {Op::Hide, 3},
-        {Op::Step, 0, 2}, {Op::Assign, 0, 3}, {Op::Step, 0, 3}, {Op::Hide, 0}, {Op::Step, 0, 2}, {Op::Show, 3},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::Show, 0},
+        {Op::CloneGauge, 0},
+        {Op::Step, 0, 3},
+        {Op::Hide, 3},
+        {Op::Step, 0, 2},
+        {Op::Assign, 0, 3},
+        {Op::Step, 0, 3},
+        {Op::Hide, 0},
+        {Op::Step, 0, 2},
+        {Op::Show, 3},
         {Op::Step, 0, 2}}},
       {"a copy of an owner steps the gauge its handle names",
-       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::CloneOwner, 0}, {Op::Show, 0}, {Op::Step, 2, 3}, {Op::Step, 0, 3},
-        {Op::Hide, 0}, {Op::Step, 2, 2}, {Op::Show, 0}, {Op::StepAll, 0, 2}}},
+       {{Op::Assign, 0, 0},
+        {Op::Step, 0, 2},
+        {Op::CloneOwner, 0},
+        {Op::Show, 0},
+        {Op::Step, 2, 3},
+        {Op::Step, 0, 3},
+        {Op::Hide, 0},
+        {Op::Step, 2, 2},
+        {Op::Show, 0},
+        {Op::StepAll, 0, 2}}},
   };
 
   // Each gauge's view count (or that it is gone) and whether it shows, after every action.
@@ -200,30 +277,14 @@ TEST_F(PointGaugeTest, AMirroredStepStepsEveryGaugeAsTheDirectStepDoesOnEveryPat
             for (const auto& o : owners)
               if (o != nullptr) o->Step(mirrored);
           break;
-        case Op::Show:
-          gauge()->ChangeDrawState(true);
-          break;
-        case Op::Hide:
-          gauge()->ChangeDrawState(false);
-          break;
-        case Op::Assign:
-          owner()->gauge = a.arg < 0 ? nullptr : gauges[static_cast<std::size_t>(a.arg)];
-          break;
-        case Op::CloneGauge:
-          gauges.push_back(engine::Instantiate(gauge()));
-          break;
-        case Op::CloneOwner:
-          owners.push_back(engine::Instantiate(owner()));
-          break;
-        case Op::DestroyGauge:
-          engine::DestroyImmediate(engine::Ref<engine::GameObject>(gauge()->gameObject()));
-          break;
-        case Op::DestroyOwner:
-          engine::DestroyImmediate(engine::Ref<engine::GameObject>(owner()->gameObject()));
-          break;
-        case Op::Flush:
-          engine::detail::FlushReleased();
-          break;
+        case Op::Show: gauge()->ChangeDrawState(true); break;
+        case Op::Hide: gauge()->ChangeDrawState(false); break;
+        case Op::Assign: owner()->gauge = a.arg < 0 ? nullptr : gauges[static_cast<std::size_t>(a.arg)]; break;
+        case Op::CloneGauge: gauges.push_back(engine::Instantiate(gauge())); break;
+        case Op::CloneOwner: owners.push_back(engine::Instantiate(owner())); break;
+        case Op::DestroyGauge: engine::DestroyImmediate(engine::Ref<engine::GameObject>(gauge()->gameObject())); break;
+        case Op::DestroyOwner: engine::DestroyImmediate(engine::Ref<engine::GameObject>(owner()->gameObject())); break;
+        case Op::Flush: engine::detail::FlushReleased(); break;
       }
       for (const auto& g : gauges) {
         log += g == nullptr ? std::string("gone") : std::to_string(g->ViewCount()) + (g->IsShown() ? "+" : "-");

@@ -13,16 +13,16 @@
 #include <emmintrin.h>
 #endif
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/scene/map/manager/MapManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/TypeCast.h"
@@ -30,9 +30,7 @@
 namespace {
 
 // Bits 0..last set (none for a last below 0).
-constexpr uint64_t BitsUpTo(int last) {
-  return last < 0 ? 0 : last >= 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
-}
+constexpr uint64_t BitsUpTo(int last) { return last < 0 ? 0 : last >= 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1; }
 
 // BattleTruncToInt(v) clamped into 0..last, without its saturation steps: below 1 (a NaN too) it
 // clamps to 0, from last on to last, and between it is the plain truncation.
@@ -46,9 +44,7 @@ int ClampedCell(float v, int last) {
 constexpr float kWiderHundredth = 0.0100001f;
 static_assert(static_cast<double>(kWiderHundredth) > 0.01);
 
-int CellIndex(float value, float reciprocal) {
-  return ClampedCell(value * reciprocal, CollisionManager::DividedCount - 1);
-}
+int CellIndex(float value, float reciprocal) { return ClampedCell(value * reciprocal, CollisionManager::DividedCount - 1); }
 
 bool InBlockRangeTest(const BattleObject& attacker, engine::Vector3 pos, int receiveRange) {
   return attacker.InBlockRange(pos, receiveRange);
@@ -58,7 +54,6 @@ bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int re
   const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
   return range != nullptr && range->InRange(pos, receiveRange);
 }
-
 
 // A distance bound widened for the float steps of the tests it bounds.
 float WithSlack(engine::Vector2 center, float bound) {
@@ -88,8 +83,7 @@ float ReachBound(const CollisionManager::ReachParts& range, int64_t maxReceive) 
       units = range.turned ? length + breadth + 2.0 * receive : std::max(length, breadth) + receive;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return static_cast<float>(units / 100.0 * 1.001);
 }
@@ -155,9 +149,7 @@ eBattleObjectType EnemyTypeOf(const Enemy& enemy) {
 }
 
 // An enemy that ground blockers may block.
-bool IsGround(const Enemy& enemy) {
-  return enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
-}
+bool IsGround(const Enemy& enemy) { return enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground; }
 
 // The object as a unit with a block range (null when it is none).
 const Player* BlockUnit(const BattleObject& obj) { return engine::CastByType<const Player>(&obj); }
@@ -572,8 +564,8 @@ void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const st
   // A row that is not a number marks its list's square anywhere; an infinite one makes it
   // infinite: either way no square is kept.
   const auto finite = [](const Bounds& b) {
-    return b.empty || (!b.anywhere && std::isfinite(b.lo.x) && std::isfinite(b.lo.y) && std::isfinite(b.hi.x) &&
-                       std::isfinite(b.hi.y));
+    return b.empty ||
+           (!b.anywhere && std::isfinite(b.lo.x) && std::isfinite(b.lo.y) && std::isfinite(b.hi.x) && std::isfinite(b.hi.y));
   };
   boxed = !(playerBounds.empty && tokenBounds.empty) && finite(playerBounds) && finite(tokenBounds);
   engine::Vector2 lo = playerBounds.empty ? tokenBounds.lo : playerBounds.lo;
@@ -596,8 +588,7 @@ bool CollisionManager::ExcludesAll(const ReachBox& box, const Bounds& bounds) {
 }
 
 template <class F>
-void CollisionManager::ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds,
-                                    F&& visit) {
+void CollisionManager::ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds, F&& visit) {
   if (box.nowhere || ExcludesAll(box, bounds)) return;
   const std::size_t count = rows.size();
   if (!box.bounded) {
@@ -669,8 +660,7 @@ CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObjec
   return InRangeFuncOf(attacker, attacker.ObjectType());
 }
 
-CollisionManager::InRangeFunc CollisionManager::InRangeFuncOf(const BattleObject& attacker,
-                                                              eBattleObjectType type) const {
+CollisionManager::InRangeFunc CollisionManager::InRangeFuncOf(const BattleObject& attacker, eBattleObjectType type) const {
   if (HasFlag(type, eBattleObjectType::Player) && attacker.AttackRange() == 0) return mInBlockRangeFunc;
   return mInAttackRangeFunc;
 }
@@ -687,8 +677,8 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // list): each length and the largest receive range at its rate, and 1 for each truncation.
   const double scaledRate = std::max(1.0, static_cast<double>(mRate));
   const int64_t reaches = mEnemyReaches[0] + mEnemyReaches[1];
-  const double lengthSum = static_cast<double>(mEnemyLengths[0]) +
-                           static_cast<double>(mEnemyLengths[1]) * scaledRate + 2.0 * static_cast<double>(reaches);
+  const double lengthSum = static_cast<double>(mEnemyLengths[0]) + static_cast<double>(mEnemyLengths[1]) * scaledRate +
+                           2.0 * static_cast<double>(reaches);
   const double rateSum = static_cast<double>(mEnemyReaches[0]) + static_cast<double>(mEnemyReaches[1]) * scaledRate;
   const double receive = static_cast<double>(mMaxReceive);
   const double meanReach =
@@ -953,8 +943,8 @@ std::vector<BattleObject*> CollisionManager::GetInRangeBattleObjectByCircle(eBat
 }
 
 std::vector<BattleObject*> CollisionManager::GetInRangeBattleObjectByLine(eBattleObjectType targetGroup,
-                                                                          engine::Vector3 lineStart,
-                                                                          engine::Vector3 lineEnd, float lineRadius,
+                                                                          engine::Vector3 lineStart, engine::Vector3 lineEnd,
+                                                                          float lineRadius,
                                                                           BoneSearcher::BoneType targetBone,
                                                                           bool ignoreTargetRadius) const {
   std::vector<BattleObject*> out;

@@ -73,8 +73,7 @@ class CollisionManager : public WorldSingleton<CollisionManager>, private Target
   static std::vector<T*> GetInRangeBattleObject(const RangeData& rangeData, const std::vector<T*>& checkList);
   std::vector<BattleObject*> GetInRangeBattleObjectByLine(eBattleObjectType targetGroup, engine::Vector3 lineStart,
                                                           engine::Vector3 lineEnd, float lineRadius,
-                                                          BoneSearcher::BoneType targetBone,
-                                                          bool ignoreTargetRadius) const;
+                                                          BoneSearcher::BoneType targetBone, bool ignoreTargetRadius) const;
   std::vector<BattleObject*> GetInRangeBattleObjectByCircle(eBattleObjectType targetGroup, engine::Vector3 center,
                                                             float radius, BoneSearcher::BoneType targetBone) const;
 
@@ -128,9 +127,7 @@ class CollisionManager : public WorldSingleton<CollisionManager>, private Target
     ReachBox() = default;
     explicit ReachBox(const Reach& reach);
     // The four sides taken together: a walk over rows mostly outside sees one branch per row.
-    bool Excludes(engine::Vector3 p) const {
-      return bounded && ((p.x < lo.x) | (p.x > hi.x) | (p.y < lo.y) | (p.y > hi.y));
-    }
+    bool Excludes(engine::Vector3 p) const { return bounded && ((p.x < lo.x) | (p.x > hi.x) | (p.y < lo.y) | (p.y > hi.y)); }
     bool nowhere = false;
     bool bounded = false;
     engine::Vector2 lo;

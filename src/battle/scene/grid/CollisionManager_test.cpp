@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/random/GameRandom.h"
@@ -17,7 +18,6 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/targeting/AttackData.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -43,8 +43,8 @@ class CollisionManagerTest : public ::testing::Test {
     u->BlockRangeData()->SetCenterPosition(x, y);
     return u;
   }
-  static engine::Ref<Token> FieldToken(const std::string& name, eBattleObjectType side, bool attacks, float x,
-                                       float y, int range) {
+  static engine::Ref<Token> FieldToken(const std::string& name, eBattleObjectType side, bool attacks, float x, float y,
+                                       int range) {
     auto t = grid_test::FieldToken({x, y, 0.f}, side, attacks, range, name);
     t->ReceiveRangeData()->SetRange(10);
     return t;
@@ -96,8 +96,8 @@ class CollisionManagerTest : public ::testing::Test {
   // of range 0 tests its block range, but only in the cells of its attack range. Enemies reach
   // enemies through the grid too: each once, in enemy order, across several cells. Gives how many
   // reached pairs the coarse cells left out.
-  static int ExpectPairTestLists(const std::vector<engine::Ref<Player>>& units,
-                                 const std::vector<engine::Ref<Enemy>>& foes, const std::string& when) {
+  static int ExpectPairTestLists(const std::vector<engine::Ref<Player>>& units, const std::vector<engine::Ref<Enemy>>& foes,
+                                 const std::string& when) {
     const auto sharesCell = [](const BattleObject& attacker, const Enemy& f) { return SharesCoarseCell(attacker, f); };
     const auto live = [](const Enemy& f) { return f.IsActiveCollider(); };
     const auto enemiesOf = [](const BattleObject& attacker) {
@@ -126,8 +126,7 @@ class CollisionManagerTest : public ::testing::Test {
       if (!live(*attacker)) continue;
       List want;
       for (const auto& f : foes)
-        if (live(*f) && attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange()) &&
-            sharesCell(*attacker, *f))
+        if (live(*f) && attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange()) && sharesCell(*attacker, *f))
           want.push_back(f->gameObject()->name());
       EXPECT_EQ(enemiesOf(*attacker), want) << when << ": " << attacker->gameObject()->name();
     }
@@ -137,8 +136,6 @@ class CollisionManagerTest : public ::testing::Test {
   engine::testing::World world;
   CollisionManager& grid = *CollisionManager::Instance();
 };
-
-
 
 TEST_F(CollisionManagerTest, CellFlagsOfCircles) {
   const MapSizeData map = MapSizeData::Create({800.f, 800.f});
@@ -157,12 +154,18 @@ TEST_F(CollisionManagerTest, CellFlagsOfCircles) {
       {"origin touches four cells", {0.f, 0.f}, 0.f, cells({{3, 3}, {4, 3}, {3, 4}, {4, 4}})},
       {"4 units from a border covers the neighbour", {-104.f, 50.f}, 0.f, cells({{2, 4}, {3, 4}})},
       {"6 units from a border stays in its cell", {-106.f, 50.f}, 0.f, cells({{2, 4}})},
-      {"a radius widens it", {50.f, 50.f}, 60.f, cells({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}})},
+      {"a radius widens it",
+       {50.f, 50.f},
+       60.f,
+       cells({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}})},
       {"outside the map clamps to the border cells", {5000.f, -5000.f}, 0.f, cells({{7, 0}})},
       {"a negative radius counts as 0", {-106.f, 50.f}, -300.f, cells({{2, 4}})},
       {"a radius past the map covers every cell", {0.f, 0.f}, 900.f, ~uint64_t{0}},
       {"the top right corner", {399.f, 399.f}, 0.f, cells({{7, 7}})},
-      {"a wide circle at the right border: columns 3 to 7 of every row", {350.f, 0.f}, 400.f, [] {
+      {"a wide circle at the right border: columns 3 to 7 of every row",
+       {350.f, 0.f},
+       400.f,
+       [] {
          uint64_t all = 0;
          for (int r = 0; r < 8; ++r)
            for (int c = 3; c < 8; ++c) all |= uint64_t{1} << (r * 8 + c);
@@ -485,8 +488,8 @@ TEST_F(CollisionManagerTest, UnitsOnTheRimOfAnEnemysCircleAreReachedAtEveryLengt
     const float rim = static_cast<float>(range + 10) / 100.f;
     const float in = std::nextafter(rim, 0.f);
     const float out = std::nextafter(rim, 1e9f);
-    const engine::Vector2 at[] = {{rim, 0.f}, {0.f, -rim}, {-out, 0.f}, {0.f, out},
-                                  {in, 0.f}, {rim * 0.6f, rim * 0.8f}, {-in, 0.f}, {rim, rim}};
+    const engine::Vector2 at[] = {{rim, 0.f}, {0.f, -rim}, {-out, 0.f}, {0.f, out}, {in, 0.f}, {rim * 0.6f, rim * 0.8f},
+                                  {-in, 0.f}, {rim, rim}};
     for (int i = 0; i < 8; ++i) units[i]->SetPosition({at[i].x, at[i].y, 0.f}, false);
     grid.Action();
     List want;
@@ -599,8 +602,8 @@ TEST_F(CollisionManagerTest, BlockRangesMeetTheirRimAtEverySizeRate) {
         const float rim = (static_cast<float>(block.Range()) * scale + static_cast<float>(receive) * scale * scale) / 100.f;
         const float d = rim + 0.002f * static_cast<float>(k);
         const float angle = 0.37f * static_cast<float>(k);
-        auto foe = Foe("u" + std::to_string(u) + "k" + std::to_string(k), c.x + d * std::cos(angle),
-                       c.y + d * std::sin(angle), 0);
+        auto foe =
+            Foe("u" + std::to_string(u) + "k" + std::to_string(k), c.x + d * std::cos(angle), c.y + d * std::sin(angle), 0);
         foe->ReceiveRangeData()->SetRange(receive);
         foes.push_back(foe);
       }
@@ -627,9 +630,9 @@ TEST_F(CollisionManagerTest, EnemiesReachTheFarCornersOfTheirShapes) {
     int angle;
   };
   const Case cases[] = {
-      {"long rect", eRangeShape::Rect, 220, 40, 0},  {"tall rect", eRangeShape::Rect, 40, 220, 0},
+      {"long rect", eRangeShape::Rect, 220, 40, 0},    {"tall rect", eRangeShape::Rect, 40, 220, 0},
       {"turned rect", eRangeShape::Rect, 40, 220, 45}, {"square", eRangeShape::Square, 150, 150, 30},
-      {"cross", eRangeShape::Cross, 200, 30, 0},      {"turned cross", eRangeShape::Cross, 30, 200, 60},
+      {"cross", eRangeShape::Cross, 200, 30, 0},       {"turned cross", eRangeShape::Cross, 30, 200, 60},
   };
   for (const Case& c : cases) {
     grid_test::ClearCandidates();
@@ -676,7 +679,7 @@ TEST_F(CollisionManagerTest, RectanglesNotTurnedReachTheirCornersWithTheReceiveR
     int receive;
   };
   const Case cases[] = {
-      {"square", eRangeShape::Square, 150, 150, 1.f, 40},  {"wide square", eRangeShape::Square, 240, 240, 1.5f, 25},
+      {"square", eRangeShape::Square, 150, 150, 1.f, 40},   {"wide square", eRangeShape::Square, 240, 240, 1.5f, 25},
       {"long rect", eRangeShape::Rect, 260, 30, 1.25f, 60}, {"tall laser", eRangeShape::Laser, 30, 260, 2.f, 15},
       {"cross", eRangeShape::Cross, 220, 40, 1.f, 50},      {"big cross", eRangeShape::Cross, 180, 60, 1.75f, 35},
   };
@@ -697,8 +700,8 @@ TEST_F(CollisionManagerTest, RectanglesNotTurnedReachTheirCornersWithTheReceiveR
     for (const float scale : {0.98f, 1.02f}) {
       for (const float sx : {-1.f, 1.f}) {
         for (const float sy : {-1.f, 1.f}) {
-          for (const engine::Vector2 h : {engine::Vector2{side, breadth}, engine::Vector2{cross ? breadth : side,
-                                                                                          cross ? side : breadth}}) {
+          for (const engine::Vector2 h :
+               {engine::Vector2{side, breadth}, engine::Vector2{cross ? breadth : side, cross ? side : breadth}}) {
             auto foe = Foe(std::string(c.name) + std::to_string(k++), -0.5f + scale * sx * (h.x + r),
                            0.5f + scale * sy * (h.y + r), 0);
             foe->ReceiveRangeData()->SetRange(c.receive);
@@ -748,10 +751,13 @@ TEST_F(CollisionManagerTest, EachPassReadsItsRowsAnew) {
   };
   const std::vector<Change> changes = {
       {"as placed", [] {}, true},
-      {"an enemy moves into the unit's range", [&] { foes[6]->SetPosition({0.5f, 0.2f, 0.f}, false); }, true},
-      {"an attack range grows", [&] { units[0]->GetRangeData()->SetRange(260); }, true},
-      {"a receive range grows past every reach of the last pass", [&] { foes[7]->ReceiveRangeData()->SetRange(700); },
+      {"an enemy moves into the unit's range",
+       [&] {
+         foes[6]->SetPosition({0.5f, 0.2f, 0.f}, false);
+       },
        true},
+      {"an attack range grows", [&] { units[0]->GetRangeData()->SetRange(260); }, true},
+      {"a receive range grows past every reach of the last pass", [&] { foes[7]->ReceiveRangeData()->SetRange(700); }, true},
       {"the size rate grows", [] { BattleSizeChangeManager::SetSizeRate(1.5f); }, true},
       {"a unit moves with its block range",
        [&] {
@@ -822,8 +828,7 @@ TEST_F(CollisionManagerTest, RangeQueries) {
   }
   EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player)), (List{"p", "pfar", "t"}));
   EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Enemy)), (List{"e"}));
-  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player | eBattleObjectType::Enemy)),
-            (List{"p", "pfar", "e", "t"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player | eBattleObjectType::Enemy)), (List{"p", "pfar", "e", "t"}));
 
   auto circle = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
   circle->SetRange(140);
@@ -843,12 +848,12 @@ TEST_F(CollisionManagerTest, RangeQueries) {
     bool ignoreBody;
     List want;
   };
-  for (const LineCase& c : {LineCase{0.f, false, {"e"}}, LineCase{0.9f, false, {"p", "e", "t"}},
-                            LineCase{0.9f, true, {"e"}}, LineCase{1.f, true, {"p", "e", "t"}}}) {
-    EXPECT_EQ(Names(grid.GetInRangeBattleObjectByLine(eBattleObjectType::Player | eBattleObjectType::Enemy,
-                                                      {0.f, 1.f, 0.f}, {3.f, 1.f, 0.f}, c.radius,
-                                                      BoneSearcher::BoneType::Default, c.ignoreBody)),
-              c.want)
+  for (const LineCase& c : {LineCase{0.f, false, {"e"}}, LineCase{0.9f, false, {"p", "e", "t"}}, LineCase{0.9f, true, {"e"}},
+                            LineCase{1.f, true, {"p", "e", "t"}}}) {
+    EXPECT_EQ(
+        Names(grid.GetInRangeBattleObjectByLine(eBattleObjectType::Player | eBattleObjectType::Enemy, {0.f, 1.f, 0.f},
+                                                {3.f, 1.f, 0.f}, c.radius, BoneSearcher::BoneType::Default, c.ignoreBody)),
+        c.want)
         << c.radius << " " << c.ignoreBody;
   }
   // A line of no length is its start point.

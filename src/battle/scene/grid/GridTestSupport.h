@@ -10,8 +10,8 @@
 namespace grid_test {
 
 // An enemy of the enemy manager at pos, from a bare row with the given life.
-inline engine::Ref<Enemy> Foe(engine::Vector3 pos, const std::string& name = "enemy", bool ground = true,
-                              int life = 1000, bool boss = false) {
+inline engine::Ref<Enemy> Foe(engine::Vector3 pos, const std::string& name = "enemy", bool ground = true, int life = 1000,
+                              bool boss = false) {
   cEnemyData row;
   row.life = life;
   row.moveType = ground ? CharacterType::Move::Ground : CharacterType::Move::Fly;
@@ -46,8 +46,7 @@ inline engine::Ref<Token> FieldToken(engine::Vector3 pos, eBattleObjectType side
   row.isAttack = attacks;
   auto data = std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(tokens_test::BareCard()),
                                           tokens_test::BareJob(200), 0, 1, 0, 1, 0, false, true);
-  auto token = TokenManager::Instance()->AddBattleObject(
-      std::make_shared<CreateElementTokenData>(data, side, nullptr, pos));
+  auto token = TokenManager::Instance()->AddBattleObject(std::make_shared<CreateElementTokenData>(data, side, nullptr, pos));
   token->gameObject()->SetName(name);
   token->SetPosition(pos, false);
   token->GetRangeData()->SetRange(attackRange);

@@ -17,9 +17,7 @@ bool StartsWith(const std::string& name, const std::string& prefix) {
   return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
 }
 
-eGamePhase PhaseOf(const engine::Ref<GameScene>& scene) {
-  return scene != nullptr ? scene->Phase() : eGamePhase::None;
-}
+eGamePhase PhaseOf(const engine::Ref<GameScene>& scene) { return scene != nullptr ? scene->Phase() : eGamePhase::None; }
 
 using View = IBattleInputParts::eSelectView;
 using Range = IBattleInputParts::eRangeKind;

@@ -2,16 +2,16 @@
 
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/bar/PlayerIconScrollView.h"
+#include "battle/hud/grasp/CharacterGraspIcon.h"
 #include "battle/hud/info/PlayerInfoZone.h"
 #include "battle/hud/info/PlayerRangeView.h"
-#include "battle/hud/grasp/CharacterGraspIcon.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -106,7 +106,9 @@ void BattleInputParts::CancelTargetSelect() {
 
 bool BattleInputParts::HasPlayerActionView() const { return m_PlayerActionView != nullptr; }
 
-bool BattleInputParts::IsActionViewSelectable() const { return m_PlayerActionView != nullptr && m_PlayerActionView->IsSelectEnable(); }
+bool BattleInputParts::IsActionViewSelectable() const {
+  return m_PlayerActionView != nullptr && m_PlayerActionView->IsSelectEnable();
+}
 
 void BattleInputParts::SelectSummonPoint(const std::string& pointName, std::function<void(bool)> onDone) {
   const std::shared_ptr<SummonPoint> point = FindPoint(pointName);
@@ -131,7 +133,8 @@ bool BattleInputParts::IsSummonPointPickUp(const std::string& pointName) const {
 
 void BattleInputParts::RefreshMoveRouteInfo(const std::string& heldName) {
   if (m_PlayerActionView != nullptr) m_PlayerActionView->ActChangeMoveRouteInfo();
-  const engine::Ref<CharacterGraspIcon> grasp = m_IconScrollView != nullptr ? m_IconScrollView->CharacterGraspIcon() : nullptr;
+  const engine::Ref<CharacterGraspIcon> grasp =
+      m_IconScrollView != nullptr ? m_IconScrollView->CharacterGraspIcon() : nullptr;
   if (grasp != nullptr && !heldName.empty()) grasp->ActChangeMoveRouteInfo(FindPlayer(heldName).get());
   if (m_MoveRouteView != nullptr) m_MoveRouteView->RefreshMoveRoute();
 }

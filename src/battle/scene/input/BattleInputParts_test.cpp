@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/input/BattleInput.h"
-#include "battle/hud/BattleSceneParts.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/talk/TalkTestSupport.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -139,21 +139,21 @@ TEST_F(BattleInputTest, UnitInputIsNotUsedInAReplayWithTwoFingersOrWhileTheTutor
     std::function<void()> cleanup;
   };
   // The replay comes last: nothing ends a replay within a battle.
-  for (const Case& c : {Case{"tutorial", [this] { inputParts->waitingEvent = "SUMMON_UNIT"; },
-                             [this] { inputParts->waitingEvent.clear(); }},
-                        Case{"two fingers",
-                             [this] {
-                               engine::Input::BeginTouch(0, {100.f, 100.f});
-                               engine::Input::BeginTouch(1, {300.f, 100.f});
-                               world.Step();
-                               ASSERT_EQ(engine::Input::touchCount(), 2);
-                             },
-                             [this] {
-                               engine::Input::EndTouch(0);
-                               engine::Input::EndTouch(1);
-                               world.Step(2);
-                             }},
-                        Case{"replay", [this] { Replay(); }, [] {}}}) {
+  for (const Case& c :
+       {Case{"tutorial", [this] { inputParts->waitingEvent = "SUMMON_UNIT"; }, [this] { inputParts->waitingEvent.clear(); }},
+        Case{"two fingers",
+             [this] {
+               engine::Input::BeginTouch(0, {100.f, 100.f});
+               engine::Input::BeginTouch(1, {300.f, 100.f});
+               world.Step();
+               ASSERT_EQ(engine::Input::touchCount(), 2);
+             },
+             [this] {
+               engine::Input::EndTouch(0);
+               engine::Input::EndTouch(1);
+               world.Step(2);
+             }},
+        Case{"replay", [this] { Replay(); }, [] {}}}) {
     SCOPED_TRACE(c.what);
     // Unblocked, the same tap is taken.
     ASSERT_TRUE(input.ActOnClick(kUnit));
@@ -306,8 +306,8 @@ TEST_F(BattleInputTest, TheBackKeyPrefersPagesOpensThePauseInMainAndIsBlockedByR
 }
 
 TEST_F(BattleInputTest, TheBackKeyIsNotUsedDuringAMainPhaseFunctionRun) {
-  GameSystem::Instance()->AddMainPhaseEvent(RegisterMainPhaseFunction(
-      eSimultaneousPattern::Single, [](std::shared_ptr<MainPhaseFunctionData>) -> engine::Routine {
+  GameSystem::Instance()->AddMainPhaseEvent(
+      RegisterMainPhaseFunction(eSimultaneousPattern::Single, [](std::shared_ptr<MainPhaseFunctionData>) -> engine::Routine {
         for (int i = 0; i < 10; ++i) co_yield nullptr;
       }));
   scene->ActFixedUpdate();
@@ -342,8 +342,8 @@ TEST_F(BattleInputTest, HudTogglesAndRangeButtons) {
   input.OnClassActionButtonExit();
   input.SelectUnit(true);
   input.SelectUnit(false);
-  EXPECT_EQ(Take(), (Log{"Members", "Deck", "Range 1", "Range 2", "Range 0", "Range 0", "Range 0", "BarHidden",
-                         "BarShown"}));
+  EXPECT_EQ(Take(),
+            (Log{"Members", "Deck", "Range 1", "Range 2", "Range 0", "Range 0", "Range 0", "BarHidden", "BarShown"}));
 }
 
 TEST_F(BattleInputTest, PerFrameUpdatesStopScrollingWhileSuspendedAndShowTheKills) {

@@ -16,8 +16,8 @@ class MainPhaseFunctionData {
   using BattleMotionFunction = std::function<void(eGamePhase, std::function<void()>)>;
 
   MainPhaseFunctionData() = default;
-  MainPhaseFunctionData(std::shared_ptr<::MapManager> mapManager, float scrollX, float scrollY, float zoomRate,
-                        bool replay, BattleMotionFunction callBattleMotion)
+  MainPhaseFunctionData(std::shared_ptr<::MapManager> mapManager, float scrollX, float scrollY, float zoomRate, bool replay,
+                        BattleMotionFunction callBattleMotion)
       : m_mapManager(std::move(mapManager)),
         m_defaultScrollPos(scrollX, scrollY),
         m_defaultZoomRate(zoomRate),

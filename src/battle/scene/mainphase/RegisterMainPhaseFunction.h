@@ -12,8 +12,7 @@ class RegisterMainPhaseFunction {
  public:
   using Function = std::function<engine::Routine(std::shared_ptr<MainPhaseFunctionData>)>;
 
-  RegisterMainPhaseFunction(eSimultaneousPattern pattern, Function func)
-      : m_pattern(pattern), m_func(std::move(func)) {}
+  RegisterMainPhaseFunction(eSimultaneousPattern pattern, Function func) : m_pattern(pattern), m_func(std::move(func)) {}
 
   eSimultaneousPattern Pattern() const { return m_pattern; }
   const Function& Func() const { return m_func; }

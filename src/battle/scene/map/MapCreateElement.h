@@ -11,9 +11,7 @@ class MapCreateElement {
   class MapSizeData {
    public:
     MapSizeData(std::string sizeText, float zoomExpansionLimitRate, float battleSizeRate)
-        : mSizeText(std::move(sizeText)),
-          mZoomExpansionLimitRate(zoomExpansionLimitRate),
-          mBattleSizeRate(battleSizeRate) {}
+        : mSizeText(std::move(sizeText)), mZoomExpansionLimitRate(zoomExpansionLimitRate), mBattleSizeRate(battleSizeRate) {}
     const std::string& sizeText() const { return mSizeText; }
     float zoomExpansionLimitRate() const { return mZoomExpansionLimitRate; }
     float battleSizeRate() const { return mBattleSizeRate; }

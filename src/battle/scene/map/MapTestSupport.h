@@ -61,10 +61,10 @@ class MapWorld : public ::testing::Test {
               const std::string& entries = R"([])", const std::string& routes = R"([])",
               const std::string& objects = R"([])", const std::string& objAdds = R"([])") {
     const std::string m = std::to_string(mapId), s = std::to_string(stageId), l = std::to_string(layoutId);
-    AddFile("MapStage/mapStage_" + m, "stage_" + m + ".asset", "",
-            R"({"m_stageId":)" + s + R"(,"m_layoutId":)" + l + "}");
+    AddFile("MapStage/mapStage_" + m, "stage_" + m + ".asset", "", R"({"m_stageId":)" + s + R"(,"m_layoutId":)" + l + "}");
     AddFile("MapStage/mapStage_" + m, "entries_" + m + ".asset", "", R"({"m_entries":)" + entries + "}");
-    AddFile("MapStage/mapStage_" + s, "objadds_" + s + ".asset", "", R"({"m_stageId":)" + s + R"(,"m_additions":)" + objAdds + "}");
+    AddFile("MapStage/mapStage_" + s, "objadds_" + s + ".asset", "",
+            R"({"m_stageId":)" + s + R"(,"m_additions":)" + objAdds + "}");
     AddFile("MapStage/mapStage_" + s, "pntadds_" + s + ".asset", "", R"({"m_stageId":)" + s + R"(,"m_additions":[]})");
     const std::string lp = "MapLayout/mapLayout_" + l;
     AddFile(lp, "layout_" + l + ".asset", "",

@@ -53,7 +53,8 @@ void GameScene::OnMenuButton() {
     return;
   }
   const bool endless = m_QuestData && m_QuestData->IsEndless();
-  parts.OpenPausePage(BattlePauseMenu::PausePrefabPath, BattlePauseMenu::CreatePauseSetup(*this, endless, IsSugorokuBattle()));
+  parts.OpenPausePage(BattlePauseMenu::PausePrefabPath,
+                      BattlePauseMenu::CreatePauseSetup(*this, endless, IsSugorokuBattle()));
 }
 
 void GameScene::OnRetire() {
@@ -65,7 +66,8 @@ void GameScene::OnRetire() {
   const std::shared_ptr<UserData>& user = UserData::Instance();
   user->FriendState.ClearNotFollowingFriends();
   // Home without a request or a result screen.
-  if (std::unique_ptr<BattleEndReport> report = BattleEndReport::CreateForScene()) report->MoveHomeScene(false, eGamePhase::None);
+  if (std::unique_ptr<BattleEndReport> report = BattleEndReport::CreateForScene())
+    report->MoveHomeScene(false, eGamePhase::None);
   const std::shared_ptr<DeckData> deck =
       user->GetFormationData().GetDeckData(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0));
   if (deck != nullptr) DeckDataUtil::PlayVoiceAtRandom(*deck, eVoiceType::Lose);

@@ -5,8 +5,8 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
+#include "boardgame/core/SugorokuBoardTestSupport.h"
 
 namespace {
 

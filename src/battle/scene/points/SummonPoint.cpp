@@ -5,19 +5,19 @@
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/eBattleObjectType.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/scene/input/GameTouchCollider.h"
+#include "battle/scene/map/layout/cSummonPointTypeExpand.h"
+#include "battle/scene/map/records/cBattleEventData1.h"
 #include "battle/scene/points/BattleMarkEvents.h"
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
-#include "battle/scene/map/layout/cSummonPointTypeExpand.h"
-#include "battle/scene/map/records/cBattleEventData1.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
-#include "battle/scene/input/GameTouchCollider.h"
-#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/core/Debug.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/text/Format.h"
 
 namespace {
@@ -68,7 +68,8 @@ engine::Routine SummonPoint::PreLoadObject(std::string path, std::shared_ptr<Tem
   if (path.empty() || cache == nullptr) co_return;
   if (cache->find(path) == cache->end()) {
     std::shared_ptr<engine::Template> loaded;
-    co_yield SummonPointManager::LoadTemplate(path, [&loaded](std::shared_ptr<engine::Template> t) { loaded = std::move(t); });
+    co_yield SummonPointManager::LoadTemplate(path,
+                                              [&loaded](std::shared_ptr<engine::Template> t) { loaded = std::move(t); });
     // A load that yields nothing still fills the slot, so that the point gets an empty object.
     (*cache)[path] = loaded;
   }
@@ -101,12 +102,17 @@ engine::Routine SummonPoint::Preload(std::vector<const cMapSummonPointData*> poi
   for (const auto& [record, add] : representatives) {
     const int attr = record->AttrIds().empty() ? 0 : record->AttrIds().front();
     if (add != nullptr && add->isSealed()) {
-      co_yield PreLoadObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record->SummType(), LookMode::On), cache, nullptr);
-      co_yield PreLoadObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record->SummType(), LookMode::Off), cache, nullptr);
+      co_yield PreLoadObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record->SummType(), LookMode::On), cache,
+                             nullptr);
+      co_yield PreLoadObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record->SummType(), LookMode::Off), cache,
+                             nullptr);
     }
-    co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::On), cache, nullptr);
-    co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::Off), cache, nullptr);
-    co_yield SummonPointManager::PreloadSpecialPointObject(add != nullptr ? add->SpPntCtg() : eSpecialPointCategory::None, cache);
+    co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::On), cache,
+                           nullptr);
+    co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::Off), cache,
+                           nullptr);
+    co_yield SummonPointManager::PreloadSpecialPointObject(add != nullptr ? add->SpPntCtg() : eSpecialPointCategory::None,
+                                                           cache);
     const bool treasure = !viewerMode && add != nullptr && !add->isHidden() && add->TrRarity() != eTreasureBoxRarity::None;
     if (treasure) {
       co_yield SummonPointManager::PreloadTreasureBox(TreasureBoxExpand::eTreasureBoxState::App, add->TrRarity(), cache);
@@ -149,9 +155,8 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   engine::Transform* self = m_object != nullptr ? m_object->transform() : nullptr;
   if (self != nullptr) {
     m_gameTouchCollider = GameTouchCollider::Create<engine::BoxCollider2D>(self);
-    const auto box = m_gameTouchCollider != nullptr
-                         ? m_gameTouchCollider->gameObject()->GetComponent<engine::BoxCollider2D>()
-                         : nullptr;
+    const auto box =
+        m_gameTouchCollider != nullptr ? m_gameTouchCollider->gameObject()->GetComponent<engine::BoxCollider2D>() : nullptr;
     if (box != nullptr) box->SetSize(TouchColliderSize);
   }
   m_pointData = record.PntDat();
@@ -160,8 +165,10 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   if (add != nullptr) {
     m_isSealed = add->isSealed();
     if (m_isSealed && self != nullptr) {
-      m_sealedOnObject = CreateObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record.SummType(), LookMode::On), cache, self);
-      m_sealedOffObject = CreateObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record.SummType(), LookMode::Off), cache, self);
+      m_sealedOnObject =
+          CreateObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record.SummType(), LookMode::On), cache, self);
+      m_sealedOffObject =
+          CreateObject(cSummonPointTypeExpand::GetPointSealPrefabPaht(record.SummType(), LookMode::Off), cache, self);
       for (auto* look : {m_sealedOnObject.get(), m_sealedOffObject.get()})
         if (look != nullptr) SetLocalDepth(look, look->transform()->localPosition().z + 1.f);
     }

@@ -71,8 +71,7 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
                                                       engine::Transform* parent);
   static std::shared_ptr<SummonPoint> Create(const cMapSummonPointData& record, const oMapPointAddData* adds,
                                              engine::Transform* parent, const TemplateCache* cache, bool viewerMode);
-  void Setup(const cMapSummonPointData& record, const oMapPointAddData* adds, const TemplateCache* cache,
-             bool viewerMode);
+  void Setup(const cMapSummonPointData& record, const oMapPointAddData* adds, const TemplateCache* cache, bool viewerMode);
   void SetName(const std::string& name);
   void SetActiveCollider(bool set);
 

@@ -2,13 +2,13 @@
 // attribute-match ability and the hide and show sequence.
 
 #include "account/units/GameDataFactory.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
-#include "battle/scene/system/BattleRoutineHost.h"
 #include "masterdata/talents/eBuffType.h"
 #include "masterdata/unit/AttributeDataTable.h"
 
@@ -28,7 +28,8 @@ bool MatchesAttribute(const SummonPoint& point, const Player& unit) {
   if (point.GetAtterIds().empty() && unit.StatusSubParams().empty()) return false;
   const AttributeData* attribute = unit.Attribute();
   if (attribute == nullptr) return false;
-  return point.IsMatchAtter(attribute->m_id) || unit.IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, attribute->m_id);
+  return point.IsMatchAtter(attribute->m_id) ||
+         unit.IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, attribute->m_id);
 }
 
 // Whether the match ability is due for the unit landed on the point: standing, and matching.
@@ -176,10 +177,10 @@ engine::Routine SummonPoint::SetHide(std::shared_ptr<SummonPoint> self, bool set
   if (self->m_treasureRarity != eTreasureBoxRarity::None && !self->m_isHide && !self->m_isAcquired) {
     co_yield WaitFixedSteps(HideStepWait);
     engine::Ref<GeneralDrawObject> box;
-    co_yield SummonPointManager::CreateTreasureBoxSync(
-        TreasureBoxExpand::eTreasureBoxState::App, self->m_treasureRarity,
-        engine::Ref<engine::Transform>(self->ParentTransform()), static_cast<float>(TreasureDepth),
-        self->LocalPosition(), [&box](engine::Ref<GeneralDrawObject> made) { box = made; });
+    co_yield SummonPointManager::CreateTreasureBoxSync(TreasureBoxExpand::eTreasureBoxState::App, self->m_treasureRarity,
+                                                       engine::Ref<engine::Transform>(self->ParentTransform()),
+                                                       static_cast<float>(TreasureDepth), self->LocalPosition(),
+                                                       [&box](engine::Ref<GeneralDrawObject> made) { box = made; });
     self->m_treasureObject = box;
   }
   while (*counter >= 1) co_yield engine::NextFrame{};

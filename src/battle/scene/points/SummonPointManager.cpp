@@ -1,11 +1,11 @@
 #include "battle/scene/points/SummonPointManager.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/objects/BattleObject.h"
@@ -66,7 +66,8 @@ std::string RangeTypeName(TalentDefine::RangeType type) {
   return std::to_string(static_cast<int>(type));
 }
 
-engine::Ref<GeneralDrawObject> InstanceOrPlaceholder(const std::shared_ptr<engine::Template>& art, engine::Transform* parent) {
+engine::Ref<GeneralDrawObject> InstanceOrPlaceholder(const std::shared_ptr<engine::Template>& art,
+                                                     engine::Transform* parent) {
   engine::Ref<engine::GameObject> made = art != nullptr ? art->Instantiate(parent) : nullptr;
   if (made == nullptr) made = engine::GameObject::Create("CreateEffectObject", parent);
   return GeneralDrawObject::CreateGeneral(made);
@@ -175,9 +176,7 @@ std::vector<std::shared_ptr<SummonPoint>> SummonPointManager::GetSummonPoints(Ta
       for (const auto& [id, point] : m_summonPointDict)
         if (owner->InSpecialRange(point->GetPosition(), SummonPoint::ReceiveRange)) out.push_back(point);
       return out;
-    default:
-      engine::Debug::LogError("未定義の効果範囲です : [ " + RangeTypeName(rangeType) + " ]");
-      return out;
+    default: engine::Debug::LogError("未定義の効果範囲です : [ " + RangeTypeName(rangeType) + " ]"); return out;
   }
 }
 
@@ -335,7 +334,8 @@ engine::Routine SummonPointManager::CreateTreasureBoxSync(TreasureState state, e
 
 engine::Routine SummonPointManager::CreateEffectObject(eEffectCategory category, DrawCallback callback) {
   std::shared_ptr<engine::Template> art;
-  co_yield LoadTemplate(GetPrefabPath(category), [&art](std::shared_ptr<engine::Template> loaded) { art = std::move(loaded); });
+  co_yield LoadTemplate(GetPrefabPath(category),
+                        [&art](std::shared_ptr<engine::Template> loaded) { art = std::move(loaded); });
   engine::Ref<GeneralDrawObject> made = InstanceOrPlaceholder(art, nullptr);
   if (callback) callback(made);
 }

@@ -7,10 +7,10 @@
 
 #include <tsl/ordered_map.h>
 
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
 #include "battle/scene/map/records/cMapLocationData.h"
 #include "battle/scene/map/records/oMapPointAddData.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "engine/tasks/Routine.h"
 
@@ -82,11 +82,11 @@ class SummonPointManager {
   static engine::Routine PreloadTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
                                             std::shared_ptr<TemplateCache> cache);
   static engine::Ref<GeneralDrawObject> CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
-                                                          engine::Transform* parent, float depth,
-                                                          engine::Vector3 position, const TemplateCache* cache);
+                                                          engine::Transform* parent, float depth, engine::Vector3 position,
+                                                          const TemplateCache* cache);
   static engine::Routine CreateTreasureBoxSync(TreasureState state, eTreasureBoxRarity rarity,
-                                               engine::Ref<engine::Transform> parent, float depth,
-                                               engine::Vector3 position, DrawCallback callback);
+                                               engine::Ref<engine::Transform> parent, float depth, engine::Vector3 position,
+                                               DrawCallback callback);
   static engine::Routine CreateEffectObject(eEffectCategory category, DrawCallback callback);
 
  private:

@@ -4,10 +4,10 @@
 
 #include "battle/hud/points/BattleMarkViews.h"
 
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/talents/actions/TalentOption.h"
-#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/input/GameTouchCollider.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
+#include "battle/scene/relocation/CharacterMovement.h"
+#include "battle/talents/actions/TalentOption.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "masterdata/unit/AttributeDataTable.h"
 #include "ui/input/InputPickup.h"
@@ -104,8 +104,8 @@ TEST_F(SummonPointTest, TheFirstLandingUnsealsTakesTheTreasureAndRunsTheFirstLan
   point->Abilities().push_back(points_test::Recording(Trigger::PointJustLand, &justLand));
   point->Abilities().push_back(points_test::Recording(Trigger::PointFirstJustLand, &firstLand));
   point->Abilities().push_back(points_test::Recording(Trigger::PointLanding, &landing));
-  point->TreasureAbilities().push_back(points_test::Recording(
-      Trigger::GetTreasure, &treasure, [&](BattleObject*, BattleObject*, TalentOption* option) {
+  point->TreasureAbilities().push_back(
+      points_test::Recording(Trigger::GetTreasure, &treasure, [&](BattleObject*, BattleObject*, TalentOption* option) {
         if (option != nullptr) treasurePoint = option->GetData(TalentOption::ValueType::SummonPoint);
       }));
   PlayersWorld::Budget(100, 10);

@@ -36,7 +36,8 @@ engine::Routine BattleStartPresentation::IStartEffect(engine::Ref<GameScene> sce
   co_yield engine::WaitForSeconds{StartEffectDelaySeconds};
   if (scene == nullptr || m_StartEffect == nullptr) co_return;
   engine::Transform* parent = scene->transform()->Find(StartEffectParentName);
-  engine::Ref<engine::GameObject> effect = engine::Instantiate(m_StartEffect, parent != nullptr ? parent : scene->transform());
+  engine::Ref<engine::GameObject> effect =
+      engine::Instantiate(m_StartEffect, parent != nullptr ? parent : scene->transform());
   if (effect == nullptr) co_return;
   effect->SetActive(true);
   engine::Ref<engine::PlayableDirector> director = effect->GetComponent<engine::PlayableDirector>();
@@ -74,8 +75,8 @@ engine::Routine BattleStartPresentation::CreateActionObject(eBattleMotionData ba
   std::function<void(std::shared_ptr<engine::Template>)> keep = [loaded](std::shared_ptr<engine::Template> result) {
     *loaded = std::move(result);
   };
-  engine::Routine load = SceneServices::Resources().LoadTemplateAsync(cBattleMotionDataExpand::GetPrefabPath(battleMotion),
-                                                                       std::move(keep));
+  engine::Routine load =
+      SceneServices::Resources().LoadTemplateAsync(cBattleMotionDataExpand::GetPrefabPath(battleMotion), std::move(keep));
   co_yield std::move(load);
   std::shared_ptr<engine::Template> made = *loaded;
   if (made == nullptr) {
@@ -87,7 +88,8 @@ engine::Routine BattleStartPresentation::CreateActionObject(eBattleMotionData ba
   engine::Transform* parent = nullptr;
   if (scene != nullptr) parent = isUi ? scene->GetUICanvas(UICanvasType::Main).get() : scene->transform();
   if (parent != nullptr) holder->transform()->SetParent(parent, false);
-  if (engine::Camera* camera = engine::Camera::main()) holder->transform()->SetLocalPosition(camera->transform()->localPosition());
+  if (engine::Camera* camera = engine::Camera::main())
+    holder->transform()->SetLocalPosition(camera->transform()->localPosition());
   engine::Ref<engine::GameObject> instance = made->Instantiate(holder->transform());
   if (callback) callback(instance);
 }

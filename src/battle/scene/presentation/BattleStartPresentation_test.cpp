@@ -25,8 +25,8 @@ class BattleStartPresentationTest : public ::testing::Test, public SceneFixture 
  protected:
   BattleStartPresentationTest() {
     auto bar = [this](const char* name, std::shared_ptr<ProbeBarState> state) {
-      return BattleStartPresentation::Bar{[this, name](const std::string& s) { played.push_back(std::string(name) + " " + s); },
-                                          state};
+      return BattleStartPresentation::Bar{
+          [this, name](const std::string& s) { played.push_back(std::string(name) + " " + s); }, state};
     };
     scene->Presentation().SetHeaderAnimasion(bar("header", header));
     scene->Presentation().SetFooterAnimasion(bar("footer", footer));

@@ -23,29 +23,32 @@ void GameSceneScreen::RegisterTemplateTypes() {
   if (engine::ComponentRegistry::Find("GameStatusPanel") == nullptr) {
     using T = GameStatusPanel;
     engine::ComponentRegistry::Register<T>(
-        "GameStatusPanel", {Field("m_oneColumnText", &T::m_oneColumnText), Field("m_twoColumnLeftText", &T::m_twoColumnLeftText),
-                            Field("m_twoColumnRightText", &T::m_twoColumnRightText), Field("m_limitLine", &T::m_limitLine)});
+        "GameStatusPanel",
+        {Field("m_oneColumnText", &T::m_oneColumnText), Field("m_twoColumnLeftText", &T::m_twoColumnLeftText),
+         Field("m_twoColumnRightText", &T::m_twoColumnRightText), Field("m_limitLine", &T::m_limitLine)});
   }
   if (engine::ComponentRegistry::Find("cToggleButtonBase") == nullptr) {
     using T = cToggleButtonBase;
-    engine::ComponentRegistry::Register<T>(
-        "cToggleButtonBase", {engine::FieldsOf<T>::Value<engine::Ref<engine::Button>>(
-                                 "button", [](T& c, engine::Ref<engine::Button> b) { c.SetButton(b); })});
+    engine::ComponentRegistry::Register<T>("cToggleButtonBase",
+                                           {engine::FieldsOf<T>::Value<engine::Ref<engine::Button>>(
+                                               "button", [](T& c, engine::Ref<engine::Button> b) { c.SetButton(b); })});
   }
   if (engine::ComponentRegistry::Find("GameSceneScreen") == nullptr) {
     using T = GameSceneScreen;
     engine::ComponentRegistry::Register<T>(
         "GameSceneScreen",
         {Field("m_HeaderAnimasion", &T::m_HeaderAnimasion), Field("m_FooterAnimasion", &T::m_FooterAnimasion),
-         Field("m_StartEffect", &T::m_StartEffect), Field("m_DefeatEffect", &T::m_DefeatEffect), Field("m_CoreLifeNumber", &T::m_CoreLifeNumber),
-         Field("m_RewardNumber", &T::m_RewardNumber), Field("m_EnemyCount", &T::m_EnemyCount),
-         Field("m_EnemyCountNumber", &T::m_EnemyCountNumber), Field("m_KillCounter", &T::m_KillCounter),
-         Field("m_StatusPanel", &T::m_StatusPanel), Field("m_HeaderReplayBlocker", &T::m_HeaderReplayBlocker),
+         Field("m_StartEffect", &T::m_StartEffect), Field("m_DefeatEffect", &T::m_DefeatEffect),
+         Field("m_CoreLifeNumber", &T::m_CoreLifeNumber), Field("m_RewardNumber", &T::m_RewardNumber),
+         Field("m_EnemyCount", &T::m_EnemyCount), Field("m_EnemyCountNumber", &T::m_EnemyCountNumber),
+         Field("m_KillCounter", &T::m_KillCounter), Field("m_StatusPanel", &T::m_StatusPanel),
+         Field("m_HeaderReplayBlocker", &T::m_HeaderReplayBlocker),
          Field("m_FooterReplayBlocker", &T::m_FooterReplayBlocker), Field("m_AutoSkillButton", &T::m_AutoSkillButton),
          Field("m_AutoSkillToggle", &T::m_AutoSkillToggle),
          Field("m_SwitchBattleMemberButton", &T::m_SwitchBattleMemberButton),
          engine::FieldsOf<T>::List<engine::Ref<engine::GameObject>>(
-             "m_GameSpeedButtons", [](T& c, std::vector<engine::Ref<engine::GameObject>> v) { c.m_GameSpeedButtons = std::move(v); }),
+             "m_GameSpeedButtons",
+             [](T& c, std::vector<engine::Ref<engine::GameObject>> v) { c.m_GameSpeedButtons = std::move(v); }),
          Field("m_KillNumber", &T::m_KillNumber)});
   }
 }

@@ -15,9 +15,9 @@ class cToggleButtonBase;
 
 // The battle screen's own pieces, from its screen template: the header and footer bars with their
 // animators, the start and defeat effects (hidden masters copied for each showing), the core-life number,
-// the drop count, the header's enemy count with its number, the endless kill counter and status panel, the replay blockers and the
-// automatic-skill button and toggle, the switch-battle-member button, the game-speed buttons (one per
-// speed, in speed order) and the kill-number label. Every piece is optional.
+// the drop count, the header's enemy count with its number, the endless kill counter and status panel, the replay blockers
+// and the automatic-skill button and toggle, the switch-battle-member button, the game-speed buttons (one per speed, in
+// speed order) and the kill-number label. Every piece is optional.
 class GameSceneScreen : public engine::Cloneable<GameSceneScreen> {
  public:
   static constexpr const char* PrefabPath = "UI/Game/Game_Screen.prefab";

@@ -58,7 +58,7 @@ TEST_F(GameRandomTest, IsIsolatedFromTheSharedGenerator) {
   const auto sharedBefore = engine::Random::GetState();
   EXPECT_EQ(GameRandom::Range(0, 1000), a);
   EXPECT_EQ(engine::Random::GetState(), sharedBefore);  // a battle draw leaves it alone
-  engine::Random::Range(0, 1000);                          // a presentation draw in between
+  engine::Random::Range(0, 1000);                       // a presentation draw in between
   engine::Random::Range(0.0f, 1.0f);
   EXPECT_EQ(GameRandom::Range(0, 1000), b);
 

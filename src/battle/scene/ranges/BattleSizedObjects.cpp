@@ -29,8 +29,10 @@ void BattleSizedObjects::UpdateLargeSize(engine::GameObject& obj) {
     if (child.CompareTag(ImmutableSizeTagName)) {
       UpdateImmutableSize(child, 1.f);
     } else if (child.CompareTag(ImmutableSizeIncludeZoomTagName)) {
-      if (sZoomedChild) sZoomedChild(child);
-      else UpdateImmutableSize(child, 1.f);
+      if (sZoomedChild)
+        sZoomedChild(child);
+      else
+        UpdateImmutableSize(child, 1.f);
     }
   });
 }

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/units/objects/BattleMath.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/units/objects/BattleMath.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SpareBlocks.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -36,11 +36,11 @@ std::shared_ptr<TemplateSlot> LoadTemplate(const std::string& path) {
     slot->done = true;
     return slot;
   }
-  loader->LoadAssetAsync<engine::Template>(path, GeneralResourceLoader::Callback<engine::Template>(
-                                                     [slot](std::shared_ptr<engine::Template> figure) {
-                                                       slot->figure = std::move(figure);
-                                                       slot->done = true;
-                                                     }));
+  loader->LoadAssetAsync<engine::Template>(
+      path, GeneralResourceLoader::Callback<engine::Template>([slot](std::shared_ptr<engine::Template> figure) {
+        slot->figure = std::move(figure);
+        slot->done = true;
+      }));
   return slot;
 }
 
@@ -83,9 +83,7 @@ std::shared_ptr<RangeData> RangeData::CreateShapeRange(eRangeShape shape, eRange
       if (blastRange != range->m_range) range->SetRange(blastRange, range->m_breadth);
       return range;
     case eRangeShape::Rect:
-    case eRangeShape::Laser:
-      range->SetRange(blastRange, blastBreadth);
-      break;
+    case eRangeShape::Laser: range->SetRange(blastRange, blastBreadth); break;
     case eRangeShape::Square:
       // A square keeps equal sides; its breadth would otherwise stay at the empty range it was made with.
       range->SetRange(blastRange, blastRange);
@@ -93,8 +91,7 @@ std::shared_ptr<RangeData> RangeData::CreateShapeRange(eRangeShape shape, eRange
     case eRangeShape::Cross:
       if (blastRange != range->m_range) range->SetRange(blastRange, range->m_breadth);
       break;
-    default:
-      return range;
+    default: return range;
   }
   range->SetAngle(blastRotate);
   return range;
@@ -104,18 +101,11 @@ void RangeData::SetShape(eRangeShape shape) {
   if (shape == m_shape) return;
   m_shape = shape;
   switch (shape) {
-    case eRangeShape::Square:
-      m_breadth = m_range;
-      break;
-    case eRangeShape::Cross:
-      m_breadth = m_crossCenterRange;
-      break;
+    case eRangeShape::Square: m_breadth = m_range; break;
+    case eRangeShape::Cross: m_breadth = m_crossCenterRange; break;
     case eRangeShape::Rect:
-    case eRangeShape::Laser:
-      break;
-    default:
-      m_breadth = 0;
-      break;
+    case eRangeShape::Laser: break;
+    default: m_breadth = 0; break;
   }
   RestartSetupSprite();
 }
@@ -318,20 +308,15 @@ void RangeData::ApplySpriteScales() {
     if (sprite == nullptr) continue;
     switch (m_shape) {
       case eRangeShape::Circle:
-      case eRangeShape::Square:
-        ApplyScale(*sprite, l, l);
-        break;
+      case eRangeShape::Square: ApplyScale(*sprite, l, l); break;
       case eRangeShape::Rect:
-      case eRangeShape::Laser:
-        ApplyScale(*sprite, l, w);
-        break;
+      case eRangeShape::Laser: ApplyScale(*sprite, l, w); break;
       case eRangeShape::Cross:
         if (i < 4) {
           ApplyScale(*sprite, w, a);
           // Each arm runs from the centre piece's edge outwards along its own direction.
           const float degrees = 90.f * static_cast<float>(i);
-          const float distance =
-              s * static_cast<float>(m_crossCenterRange) / 100.f + a * SpriteSize / 100.f * 0.5f;
+          const float distance = s * static_cast<float>(m_crossCenterRange) / 100.f + a * SpriteSize / 100.f * 0.5f;
           const float rad = degrees * kDegToRad;
           sprite->transform()->SetLocalPosition({-std::sin(rad) * distance, std::cos(rad) * distance, 0.f});
         } else {
@@ -339,8 +324,7 @@ void RangeData::ApplySpriteScales() {
           sprite->transform()->SetLocalScale({m, m, 1.f});
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

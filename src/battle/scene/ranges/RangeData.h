@@ -23,8 +23,8 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
 
   static std::shared_ptr<RangeData> Create(eRangeShape shape, eRangeStyle style);
   // A blast or field range: the shape's own size rules, then the rotation (never for a circle).
-  static std::shared_ptr<RangeData> CreateShapeRange(eRangeShape shape, eRangeStyle style, int blastRange,
-                                                     int blastBreadth, int blastRotate);
+  static std::shared_ptr<RangeData> CreateShapeRange(eRangeShape shape, eRangeStyle style, int blastRange, int blastBreadth,
+                                                     int blastRotate);
 
   RangeData();
   ~RangeData();

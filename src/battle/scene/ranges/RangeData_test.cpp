@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
@@ -105,10 +105,10 @@ TEST_F(RangeTest, TheShapeTestTakesTheReceiveRangeAlreadyScaledAfterEveryShapeCh
   // Battle objects test through InRange, the summon points through InShape with the receive
   // range already scaled: both must give the same answer, also on a live range whose shape changes.
   BattleSizeChangeManager::SetSizeRate(1.5f);
-  const engine::Vector3 targets[] = {{1.9f, 0.f, 0.f},  {2.05f, 0.f, 0.f}, {2.2f, 0.2f, 0.f},
-                                     {0.f, 2.3f, 0.f},  {1.4f, 1.4f, 0.f}, {0.5f, -0.9f, 0.f}};
-  const eRangeShape shapes[] = {eRangeShape::Circle, eRangeShape::Square, eRangeShape::Rect, eRangeShape::Cross,
-                                eRangeShape::Laser, eRangeShape::Circle};
+  const engine::Vector3 targets[] = {{1.9f, 0.f, 0.f}, {2.05f, 0.f, 0.f}, {2.2f, 0.2f, 0.f},
+                                     {0.f, 2.3f, 0.f}, {1.4f, 1.4f, 0.f}, {0.5f, -0.9f, 0.f}};
+  const eRangeShape shapes[] = {eRangeShape::Circle, eRangeShape::Square, eRangeShape::Rect,
+                                eRangeShape::Cross,  eRangeShape::Laser,  eRangeShape::Circle};
   auto r = Make(eRangeShape::Circle, 100, 60);
   for (eRangeShape shape : shapes) {
     r->SetShape(shape);
@@ -125,8 +125,8 @@ TEST_F(RangeTest, TheShapeTestTakesTheReceiveRangeAlreadyScaledAfterEveryShapeCh
 }
 
 TEST_F(RangeTest, ARangeBelowZeroReachesNothingInEveryShape) {
-  for (eRangeShape shape : {eRangeShape::Circle, eRangeShape::Square, eRangeShape::Rect, eRangeShape::Cross,
-                            eRangeShape::Laser}) {
+  for (eRangeShape shape :
+       {eRangeShape::Circle, eRangeShape::Square, eRangeShape::Rect, eRangeShape::Cross, eRangeShape::Laser}) {
     auto r = Make(shape, -1, -5);
     EXPECT_FALSE(r->InRange({0.f, 0.f, 0.f}, 1000)) << static_cast<int>(shape);
   }
@@ -149,8 +149,9 @@ TEST_F(RangeTest, TheSizeRateScalesRangeAndBodyUnlessSwitchedOff) {
 
 TEST_F(RangeTest, ScalingByARateTruncatesTheFloatProductAtEveryRateAndSize) {
   // Against the plain float steps, across the sizes a float holds exactly and those it rounds.
-  const int values[] = {0,         1,         -1,        150,       -150,          (1 << 24) - 1, 1 << 24,
-                        -(1 << 24), (1 << 24) + 1, -(1 << 24) - 1, 123456789, INT32_MAX, INT32_MIN};
+  const int values[] = {
+      0,         1,         -1,       150, -150, (1 << 24) - 1, 1 << 24, -(1 << 24), (1 << 24) + 1, -(1 << 24) - 1,
+      123456789, INT32_MAX, INT32_MIN};
   const float rates[] = {1.f, 1.5f, 0.5f, 0.f, -1.f, 1.0000001f, 0.99999994f, std::nanf("")};
   for (float rate : rates) {
     for (int value : values) {
@@ -205,9 +206,7 @@ TEST_F(RangeTest, AnglesKeepTheRemainderAndItsSign) {
 // bit, until anyone places or draws it: it then keeps that centre and tells the owner, whose
 // moves must write it from then on.
 TEST_F(RangeTest, ABoundCentreFollowsItsOwnerUntilPlacedOrDrawn) {
-  const auto bits = [](engine::Vector2 v) {
-    return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
-  };
+  const auto bits = [](engine::Vector2 v) { return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)}; };
   struct Case {
     const char* name;
     eRangeShape shape;
@@ -267,12 +266,9 @@ TEST_F(RangeTest, ShapeRangesForBlastsAndFields) {
     int wantRange, wantBreadth, wantAngle;
   };
   const std::vector<Case> cases = {
-      {eRangeShape::Circle, 150, 80, 45, 150, 0, 0},
-      {eRangeShape::Rect, 300, 60, 400, 300, 60, 40},
-      {eRangeShape::Laser, 500, 20, -30, 500, 20, -30},
-      {eRangeShape::Square, 100, 7, 90, 100, 100, 90},
-      {eRangeShape::Cross, 200, 7, 0, 200, 40, 0},
-      {eRangeShape::None, 200, 7, 90, 0, 0, 0},
+      {eRangeShape::Circle, 150, 80, 45, 150, 0, 0},    {eRangeShape::Rect, 300, 60, 400, 300, 60, 40},
+      {eRangeShape::Laser, 500, 20, -30, 500, 20, -30}, {eRangeShape::Square, 100, 7, 90, 100, 100, 90},
+      {eRangeShape::Cross, 200, 7, 0, 200, 40, 0},      {eRangeShape::None, 200, 7, 90, 0, 0, 0},
   };
   for (const Case& c : cases) {
     auto r = RangeData::CreateShapeRange(c.shape, eRangeStyle::None, c.range, c.breadth, c.rotate);
@@ -324,7 +320,8 @@ class RangeDrawTest : public RangeTest {
           << error;
     }
     ASSERT_TRUE(builder.AddAsset("Btl_Range_Rect_1.prefab", R"({"name": "Btl_Range_Rect_1", "children": [
-        {"name": "frame", "rectTransform": {}, "components": [{"type": "Image", "fields": {"type": 1}}]}]})", &error))
+        {"name": "frame", "rectTransform": {}, "components": [{"type": "Image", "fields": {"type": 1}}]}]})",
+                                 &error))
         << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;

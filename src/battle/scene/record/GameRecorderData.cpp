@@ -171,8 +171,7 @@ void ReadUnitField(FieldReader& r, const char* key, std::vector<bool>& out, cons
   });
   out = std::move(unlocked);
 }
-void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData::Equipment>& out,
-                   const Limits& limits) {
+void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData::Equipment>& out, const Limits& limits) {
   r.List(key, out, limits.maxListLength, [&](const Json& e, GameRecorderData::Equipment& item) {
     if (!e.is_object()) return false;
     FieldReader er(e, limits);
@@ -183,8 +182,7 @@ void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData
     return !er.bad() && !er.tooMany();
   });
 }
-void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData::UniqueWeapon>& out,
-                   const Limits& limits) {
+void ReadUnitField(FieldReader& r, const char* key, std::vector<GameRecorderData::UniqueWeapon>& out, const Limits& limits) {
   r.List(key, out, limits.maxListLength, [&](const Json& e, GameRecorderData::UniqueWeapon& item) {
     if (!e.is_object()) return false;
     FieldReader wr(e, limits);
@@ -320,8 +318,7 @@ GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, con
   return Read(text, expect, DefaultLimits());
 }
 
-GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, const Expect& expect,
-                                                      const Limits& limits) {
+GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, const Expect& expect, const Limits& limits) {
   if (text.size() > limits.maxBytes) return Refuse(Status::TooLarge, "larger than the size limit");
   engine::json::ParseOptions options;
   options.maxDepth = limits.maxDepth;
@@ -340,13 +337,12 @@ GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, con
   r.Int("seed", f.seed);
   r.Int("tMenuRank", f.tMenuRank);
   r.IntList("tMenus", f.tMenus);
-  r.List("possessionUnitDatas", f.possessionUnitDatas, limits.maxListLength,
-         [&](const Json& e, PossessionUnitData& item) {
-           if (!e.is_object()) return false;
-           FieldReader pr(e, limits);
-           pr.Int("cardId", item.cardId);
-           return !pr.bad();
-         });
+  r.List("possessionUnitDatas", f.possessionUnitDatas, limits.maxListLength, [&](const Json& e, PossessionUnitData& item) {
+    if (!e.is_object()) return false;
+    FieldReader pr(e, limits);
+    pr.Int("cardId", item.cardId);
+    return !pr.bad();
+  });
   if (r.tooMany()) return Refuse(Status::TooManyEntries, "a list is too long");
   if (r.bad()) return Refuse(Status::BadSchema, "a header field has the wrong type");
 

@@ -31,12 +31,14 @@ const char* kEmptyUnit =
     R"("haveAwakingAbilityIds":[],"enableAwakingAbilityIds":[],"pictureDrawIllust":0,"sdCharaDrawIllust":0,)"
     R"("iconDrawIllust":0,"skinId":0,"uniqueWeapons":[],"uniqueWeaponIndex":0})";
 
-std::string SampleLog(const std::string& actions = R"([{"type":1,"frame":45,"param":["0","1","","","0"]},)"
-                                                   R"({"type":1,"frame":90,"param":["2","","3.20000000","-1.50000000","0"]},)"
-                                                   R"({"type":2,"frame":1830,"param":["0","2"]},)"
-                                                   R"({"type":5,"frame":2000,"param":["0"]},)"
-                                                   R"({"type":23,"frame":2100,"param":["EnemyManager_2","100"]}])") {
-  return std::string(R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":-12345,"tMenuRank":0,"tMenus":[],)") +
+std::string SampleLog(const std::string& actions =
+                          R"([{"type":1,"frame":45,"param":["0","1","","","0"]},)"
+                          R"({"type":1,"frame":90,"param":["2","","3.20000000","-1.50000000","0"]},)"
+                          R"({"type":2,"frame":1830,"param":["0","2"]},)"
+                          R"({"type":5,"frame":2000,"param":["0"]},)"
+                          R"({"type":23,"frame":2100,"param":["EnemyManager_2","100"]}])") {
+  return std::string(
+             R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":-12345,"tMenuRank":0,"tMenus":[],)") +
          R"("team":{"units":[)" + kUnit + R"(],"bom":)" + kEmptyUnit +
          R"(,"rented":false,"bomStaticBuff":{"enabled":false,"possNum":0,"lvSum":0}},"action":)" + actions +
          R"(,"possessionUnitDatas":[{"cardId":57}]})";
@@ -67,10 +69,10 @@ TEST(GameRecorderData, WritingKeepsOnlyCommandsCutToTheirWrittenParameters) {
   EXPECT_NE(GRD::Write(f).find(R"("bom":{"invId":0,"cardId":0,)"), std::string::npos);
 
   f.action = {
-      {2, 10, {"4", "17", "3", "[ID:4]Knight"}},   // MoveStart keeps 4, writes 2
-      {9, 11, {"x"}},                              // ClickScreen: never written
+      {2, 10, {"4", "17", "3", "[ID:4]Knight"}},  // MoveStart keeps 4, writes 2
+      {9, 11, {"x"}},                             // ClickScreen: never written
       {4, 12, {"1", "[ID:1]Archer"}},
-      {22, 13, {"0"}},                             // too short: padded with empty text
+      {22, 13, {"0"}},  // too short: padded with empty text
       {99, 14, {}},
   };
   const std::string text = GRD::Write(f);
@@ -96,8 +98,7 @@ TEST(GameRecorderData, DescriptiveKeptTexts) {
 TEST(GameRecorderData, SummonParametersAtAPointAndFreelyPlaced) {
   EXPECT_EQ(GRD::SummonParams(0, 1, false), (std::vector<std::string>{"0", "1", "", "", "0"}));
   EXPECT_EQ(GRD::SummonParams(3, 17, true), (std::vector<std::string>{"3", "17", "", "", "1"}));
-  EXPECT_EQ(GRD::SummonParams(2, 3.2f, -1.5f, false),
-            (std::vector<std::string>{"2", "", "3.20000000", "-1.50000000", "0"}));
+  EXPECT_EQ(GRD::SummonParams(2, 3.2f, -1.5f, false), (std::vector<std::string>{"2", "", "3.20000000", "-1.50000000", "0"}));
 }
 
 TEST(GameRecorderData, ParametersReadCultureInvariantlyAndAnEmptyPointIsNoPoint) {
@@ -189,7 +190,8 @@ TEST(GameRecorderData, ChecksTheBattleVersionAndTheEntrysQuest) {
 
 TEST(GameRecorderData, LenientWhereTheFormatIs) {
   // Missing lists read empty, unknown keys are ignored, kinds never written read as inert records.
-  std::string text = R"({"questId":3,"extra":{"a":1},"team":{},"action":[{"type":9,"frame":5,"param":["1"]},{"type":25,"frame":6}]})";
+  std::string text =
+      R"({"questId":3,"extra":{"a":1},"team":{},"action":[{"type":9,"frame":5,"param":["1"]},{"type":25,"frame":6}]})";
   auto result = GRD::Read(text, {}, GRD::Limits{});
   ASSERT_TRUE(result.ok());
   EXPECT_TRUE(result.format.tMenus.empty());

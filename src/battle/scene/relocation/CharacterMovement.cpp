@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/Player.h"
-#include "battle/scene/cost/SortieCostManager.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/record/cUserRecordTypeExpand.h"
 #include "battle/scene/replay/GameRecorder.h"
@@ -13,7 +14,6 @@
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"
 
@@ -67,13 +67,11 @@ bool UserActionRecordSummonData::ActAction() {
   const StandbyPlayerController::Entry entry = PlayerManager::Instance()->GetStanbyData(standbyId, added);
   const std::optional<int> pointId = GameRecorderData::ParsePointId(Param(1));
   const std::shared_ptr<SummonPoint> point = FindPoint(pointId);
-  const engine::Vector3 pos{GameRecorderData::ParseCoordinate(Param(2)), GameRecorderData::ParseCoordinate(Param(3)),
-                            0.f};
+  const engine::Vector3 pos{GameRecorderData::ParseCoordinate(Param(2)), GameRecorderData::ParseCoordinate(Param(3)), 0.f};
   const bool summoned = GameCmdExecuter::Instance()->CallSummonAction(standbyId, point, pos, added);
   if (!summoned) {
     Failed((entry != nullptr && entry->Data() != nullptr ? entry->Data()->FullName() : std::string("standbyData Empty")) +
-           " to " + "summonPoint " + (pointId ? std::to_string(*pointId) : std::string()) + " action failed " +
-           ClassName());
+           " to " + "summonPoint " + (pointId ? std::to_string(*pointId) : std::string()) + " action failed " + ClassName());
     return false;
   }
   // A bom's cut-in suspends the battle: nothing more may run in this tick.
@@ -113,8 +111,7 @@ bool UserActionRecordSpecialSkillStart::ActAction() {
 
 bool UserActionRecordClassActionStart::ActAction() {
   Player* unit = FindUnit(IntParam(0));
-  if (!GameCmdExecuter::Instance()->ActExecuteClassAction(unit))
-    Failed(UnitName(unit) + " action failed " + ClassName());
+  if (!GameCmdExecuter::Instance()->ActExecuteClassAction(unit)) Failed(UnitName(unit) + " action failed " + ClassName());
   return false;
 }
 

@@ -54,12 +54,12 @@ class GameRecordDataSystem : public GameRecordData {
   bool ActAction() override { return false; }
 };
 
-#define GAME_RECORD_CLASS(Name, Base, Kind, Act)                        \
-  class Name : public Base {                                            \
-   public:                                                              \
-    Name() : Base(eUserRecordType::Kind) {}                             \
-    const char* ClassName() const override { return #Name; }            \
-    Act                                                                 \
+#define GAME_RECORD_CLASS(Name, Base, Kind, Act)             \
+  class Name : public Base {                                 \
+   public:                                                   \
+    Name() : Base(eUserRecordType::Kind) {}                  \
+    const char* ClassName() const override { return #Name; } \
+    Act                                                      \
   };
 
 #define GAME_RECORD_ACTS bool ActAction() override;

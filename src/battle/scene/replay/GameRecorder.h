@@ -71,8 +71,7 @@ class GameRecorder : public WorldSingleton<GameRecorder> {
   std::string Export();
   std::string CreateReplay();
   // Reads a log for playback; a refused log leaves the recorder as it was and answers why.
-  eImportStatus Import(std::string_view text, const std::string& fileName,
-                       const GameRecorderData::Expect& expect = {});
+  eImportStatus Import(std::string_view text, const std::string& fileName, const GameRecorderData::Expect& expect = {});
   void Reproduction();
   std::vector<std::shared_ptr<UnitBasisData>> GetTeamUnitsData() const;
   std::shared_ptr<UnitBasisData> GetTeamRentalUnitData() const;

@@ -4,8 +4,8 @@
 
 #include "account/battle/EnemyData.h"
 #include "battle/scene/startup/BattleResourceCollection.h"
-#include "battle/talents/skills/SpSkill.h"
 #include "battle/talents/skills/Skill.h"
+#include "battle/talents/skills/SpSkill.h"
 #include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
@@ -21,9 +21,8 @@ std::vector<int> BattleEnemyPreload::NamedEnemyIds(const EnemyData& enemy) {
   return ids;
 }
 
-std::vector<int> BattleEnemyPreload::CollectEnemyIds(
-    std::vector<int> appearingIds, const CreateEnemy& create,
-    const std::function<void(const std::shared_ptr<EnemyData>&)>& onEnemy) {
+std::vector<int> BattleEnemyPreload::CollectEnemyIds(std::vector<int> appearingIds, const CreateEnemy& create,
+                                                     const std::function<void(const std::shared_ptr<EnemyData>&)>& onEnemy) {
   std::vector<int> ids;
   BattleResourceCollection::AddIds(ids, appearingIds);
   // By index: the list grows while it is walked.

@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "account/units/talents/AbilityDataBase.h"
-#include "masterdata/talents/eAbilityType.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "boot/utils/cPrayManager.h"
 #include "engine/core/Debug.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/talents/eAbilityType.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "masterdata/battle/BomDataTable.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
 #include "battle/scene/startup/BattlePrayTalents.h"
+#include "masterdata/battle/BomDataTable.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST_F(BattleUnitSetupTest, StandbyOrderIsMapExtrasDeckRentalBomThenBattleMember
 }
 
 TEST_F(BattleUnitSetupTest, TheBomStaysOutDuringTheBomTutorialStepAndAMissingBomIsLogged) {
-  const auto noBom = BattleUnitSetup(Formation(), Map(false), BattleUnitSetup::Quest_10005_BomBefore_Can).CreateStandbyPlayers();
+  const auto noBom =
+      BattleUnitSetup(Formation(), Map(false), BattleUnitSetup::Quest_10005_BomBefore_Can).CreateStandbyPlayers();
   EXPECT_EQ(Describe(noBom), (std::vector<std::string>{"104", "101", "102", "103"}));
   EXPECT_FALSE(tables.w.world.HasLog("Bom Data not found"));
 

@@ -14,35 +14,34 @@
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/system/BattleRoutineHost.h"
-#include "battle/scene/system/BattleSceneRoot.h"
-#include "battle/scene/system/BattleView.h"
-#include "boot/CanvasManager.h"
-#include "boot/SceneChanger.h"
-#include "battle/units/players/Player.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/gauges/cBarTypeExpand.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/talk/BattleCoverPage.h"
-#include "battle/scene/talk/BattleTalkEvent.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
 #include "battle/scene/startup/BattlePrayTalents.h"
 #include "battle/scene/startup/BattleUnitSetup.h"
+#include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/scene/system/BattleSceneRoot.h"
+#include "battle/scene/system/BattleView.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/warnings/OmenDataManager.h"
+#include "battle/scene/waves/BattleEventAbility.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/abilities/Ability.h"
@@ -52,10 +51,11 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
+#include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/waves/BattleEventAbility.h"
+#include "boot/CanvasManager.h"
+#include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
@@ -160,7 +160,8 @@ engine::Routine GameScene::ActLateStart() {
     // Nothing of this battle can stand on a half-loaded map: the player goes home instead of
     // waiting on a battle that never starts.
     engine::Debug::LogError(engine::text::Format("battle: the map of quest {0} did not load; back home", m_questId));
-    if (std::unique_ptr<BattleEndReport> report = BattleEndReport::CreateForScene()) report->MoveHomeScene(false, eGamePhase::None);
+    if (std::unique_ptr<BattleEndReport> report = BattleEndReport::CreateForScene())
+      report->MoveHomeScene(false, eGamePhase::None);
     co_return;
   }
   system->SetMapManager(map);
@@ -213,10 +214,11 @@ engine::Routine GameScene::ActLateStart() {
   if (endless) SetupEndless();
 
   // Units.
-  BattleUnitSetup::Formation formation{m_formationUnitArray, m_formationRentalUnit, m_formationBom,
-                                       m_autoSkillDisabledUnitIds, m_enableBomStaticBuff, m_bomLvSum,
-                                       m_possBomNum, m_isReplay};
-  BattleUnitSetup setup(formation, BattleUnitSetup::MapSource::FromMap(map.get()), static_cast<int>(GameTutorialManager::Instance()->GetStep()));
+  BattleUnitSetup::Formation formation{
+      m_formationUnitArray, m_formationRentalUnit, m_formationBom, m_autoSkillDisabledUnitIds, m_enableBomStaticBuff,
+      m_bomLvSum,           m_possBomNum,          m_isReplay};
+  BattleUnitSetup setup(formation, BattleUnitSetup::MapSource::FromMap(map.get()),
+                        static_cast<int>(GameTutorialManager::Instance()->GetStep()));
   setup.SetOnBattleMembers([&parts] { parts.ShowSwitchBattleMemberButton(); });
   setup.SetPossessPlayerList(m_possessPlayerList);
   setup.CreatePossessionPlayerData();
@@ -307,8 +309,7 @@ engine::Routine GameScene::ActLateStart() {
   });
   BattlePrayTalents::Register();
 
-  UserData::Instance()->SubScribe([](UserData&) { Parts().ShowRewardNumber(); }, this,
-                                  {UserData::Param::DropCount});
+  UserData::Instance()->SubScribe([](UserData&) { Parts().ShowRewardNumber(); }, this, {UserData::Param::DropCount});
   parts.ShowRewardNumber();
   ChangeGameSpeed(1);
   system->ResetDeadCount();

@@ -6,32 +6,32 @@
 #include <fstream>
 #include <sstream>
 
+#include "account/mirror/UserData.h"
+#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/TalkTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "boot/BootTestSupport.h"
-#include "account/mirror/UserData.h"
-#include "foundation/core/TemporaryData.h"
-#include "home/tutorial/TutorialManager.h"
-#include "story/battle/BattleEntryNeighbours.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "engine/json/Json.h"
+#include "story/battle/BattleEntryNeighbours.h"
 
 namespace {
 
@@ -130,8 +130,7 @@ class PlayableQuestTest : public ::testing::Test {
     q.enemyRevision = 100;
     q.coreLife = coreLife;
     QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{q}),
-                                         std::make_shared<cQuestChapterTable>(),
-                                         std::make_shared<cQuestTrainingDataTable>(),
+                                         std::make_shared<cQuestChapterTable>(), std::make_shared<cQuestTrainingDataTable>(),
                                          std::make_shared<cQuestReleaseConditionDataTable>());
   }
 
@@ -163,7 +162,7 @@ TEST_F(PlayableQuestTest, TheCoreHoldsAgainstThreeEnemiesAndTheBattleIsWon) {
   ASSERT_TRUE(result) << "phase " << (scene != nullptr ? static_cast<int>(scene->Phase()) : -1) << ", time "
                       << GameSystem::Instance()->GameTime() << ", core " << GameSystem::Instance()->CoreLife();
   EXPECT_EQ(*result, eGamePhase::Victory);
-  EXPECT_EQ(GameSystem::Instance()->CoreLife(), 7);  // each of the three reached the core
+  EXPECT_EQ(GameSystem::Instance()->CoreLife(), 7);                                // each of the three reached the core
   EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::Record);  // a live battle is recorded
 
   // The map hands the enemies' parameter stories to the scene's talks.

@@ -38,8 +38,8 @@ std::string BattleHashFile::Write(const BattleRunResult& result, const RunOption
   return out.str();
 }
 
-std::optional<std::vector<BattleTickHash>> BattleHashFile::Read(const std::string& text, std::string* outcome,
-                                                                int* enemies, RunOptions* options, std::string* error) {
+std::optional<std::vector<BattleTickHash>> BattleHashFile::Read(const std::string& text, std::string* outcome, int* enemies,
+                                                                RunOptions* options, std::string* error) {
   std::vector<BattleTickHash> hashes;
   std::istringstream in(text);
   std::string line;
@@ -96,10 +96,9 @@ std::optional<std::vector<BattleTickHash>> BattleHashFile::Read(const std::strin
     hashes.push_back(t);
   }
   if (count && hashes.size() != *count)
-    return refuse(hashes.size() < *count ? "cut short: " + std::to_string(hashes.size()) + " of its " +
-                                               std::to_string(*count) + " ticks are there"
-                                         : "damaged: " + std::to_string(hashes.size()) + " ticks, not the " +
-                                               std::to_string(*count) + " it names");
+    return refuse(
+        hashes.size() < *count
+            ? "cut short: " + std::to_string(hashes.size()) + " of its " + std::to_string(*count) + " ticks are there"
+            : "damaged: " + std::to_string(hashes.size()) + " ticks, not the " + std::to_string(*count) + " it names");
   return hashes;
 }
-

@@ -23,7 +23,7 @@ struct BattleRunResult {
   int tokens = 0;
   int areaBuffs = 0;
   int32_t seed = 0;
-  int enemies = 0;  // the run's reference size; 0 for any other battle
+  int enemies = 0;   // the run's reference size; 0 for any other battle
   int commands = 0;  // commands the recorder kept
   std::vector<BattleTickHash> hashes;
   uint64_t digest = 0;

@@ -84,12 +84,13 @@ uint64_t BattleAbilityTalentCounts(const std::vector<std::shared_ptr<Ability>>& 
 // it has run.
 uint64_t BattleSkillWord(const Skill* skill) {
   if (skill == nullptr) return BattleStateMix::NoObject;
-  uint64_t word = BattleStateMix::Pair(
-      BattleStateMix::Word(static_cast<int>(skill->GetActivatedType()), skill->GetDurationCount()),
-      BattleStateMix::Word(std::bit_cast<uint32_t>(skill->GetWaitTime()),
-                           std::bit_cast<uint32_t>(skill->OverChargeWaitTime())));
+  uint64_t word =
+      BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(skill->GetActivatedType()), skill->GetDurationCount()),
+                           BattleStateMix::Word(std::bit_cast<uint32_t>(skill->GetWaitTime()),
+                                                std::bit_cast<uint32_t>(skill->OverChargeWaitTime())));
   word += BattleTalentCounts(skill->Talents()) + 3 * BattleTalentCounts(skill->OverChargeTalents());
-  if (const auto* action = dynamic_cast<const ClassAction*>(skill)) word ^= static_cast<uint32_t>(action->Counter().PrevCount());
+  if (const auto* action = dynamic_cast<const ClassAction*>(skill))
+    word ^= static_cast<uint32_t>(action->Counter().PrevCount());
   return word;
 }
 
@@ -102,10 +103,9 @@ void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
   const auto& list = object.BuffList();
   for (const auto& buff : list)
     if (buff != nullptr) buffs += BattleBuffWord(*buff);
-  uint64_t talents = BattleAbilityTalentCounts(object.Abilities()) +
-                     3 * BattleAbilityTalentCounts(object.SummonAbilities()) +
-                     5 * BattleAbilityTalentCounts(object.TakeoverAbilities()) +
-                     7 * BattleTalentCounts(object.AdditionalTalents());
+  uint64_t talents =
+      BattleAbilityTalentCounts(object.Abilities()) + 3 * BattleAbilityTalentCounts(object.SummonAbilities()) +
+      5 * BattleAbilityTalentCounts(object.TakeoverAbilities()) + 7 * BattleTalentCounts(object.AdditionalTalents());
   for (const auto& given : object.GiveTalents()) {
     if (given.give && given.talent != nullptr) talents += 11 * BattleTalentCounts({given.talent});
   }

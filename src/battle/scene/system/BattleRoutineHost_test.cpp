@@ -4,7 +4,6 @@
 
 #include <utility>
 
-
 namespace {
 
 engine::Routine HostedNothing() { co_return; }

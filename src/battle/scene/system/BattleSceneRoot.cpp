@@ -22,6 +22,4 @@ engine::Transform* BattleSceneRoot::Get() {
   return provider ? provider() : nullptr;
 }
 
-void BattleSceneRoot::Set(std::function<engine::Transform*()> provider) {
-  BattleSceneRootProvider() = std::move(provider);
-}
+void BattleSceneRoot::Set(std::function<engine::Transform*()> provider) { BattleSceneRootProvider() = std::move(provider); }

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
+#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 class SummonPointManager;
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/assets/Template.h"
@@ -97,9 +97,7 @@ class GameSystem : public WorldSingleton<GameSystem> {
   void ClearMainPhaseEvent() { m_registerMainPhaseFunctionList.clear(); }
 
   void SetMapManager(std::shared_ptr<::MapManager> manager) { m_mapManager = std::move(manager); }
-  void SetSummonPointManager(std::shared_ptr<::SummonPointManager> manager) {
-    m_summonPointManager = std::move(manager);
-  }
+  void SetSummonPointManager(std::shared_ptr<::SummonPointManager> manager) { m_summonPointManager = std::move(manager); }
 
   // Plain suspension; a plain Resume does not end counted suspensions still held.
   void Suspend();

@@ -1,13 +1,13 @@
-#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/map/manager/MapManager.h"
 
 #include <gtest/gtest.h>
 
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "battle/units/abilities/Ability.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/abilities/Ability.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 
@@ -157,8 +157,8 @@ class PossessionTalentTest : public GameSystemTest {
     auto card = std::make_shared<const cUnitCard>(base);
     using DI = CharacterType::DrawIllust;
     players.push_back(std::make_shared<PlayerData>(card, std::nullopt, 0, 0, 1, 0, 0, 0, nullptr, nullptr, nullptr,
-                                                   DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false,
-                                                   false, false));
+                                                   DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false,
+                                                   false));
   }
   account_test::UnitTablesWorld tables;
   std::vector<std::shared_ptr<PlayerData>> players;
@@ -192,8 +192,7 @@ TEST_F(PossessionTalentTest, PassiveTalentsStayInOneExecutorOthersGetAFreshOneEa
   gs->ExecuteInstantTalent(TT::Summon, nullptr, nullptr, &option, AT::Instant);
   gs->ExecuteInstantTalent(TT::Summon, nullptr, nullptr, &option, AT::Instant);
   EXPECT_EQ(gs->PassiveExecutor().Count(), 1);
-  const std::vector<std::string> expected{"passive+option", "summon", "summon+option", "summon",
-                                        "summon+option"};
+  const std::vector<std::string> expected{"passive+option", "summon", "summon+option", "summon", "summon+option"};
   EXPECT_EQ(runs, expected);
 }
 

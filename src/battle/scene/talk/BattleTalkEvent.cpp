@@ -113,9 +113,8 @@ engine::Routine BattleTalkEvent::PlayStoriesAround(std::vector<std::string> list
   while (!*ended) co_yield nullptr;
 }
 
-engine::Routine BattleTalkEvent::CallBeforeAdv(std::string chapter, std::string scenario, int questId,
-                                               bool playScenario, std::string txid, bool isReplay,
-                                               bool useReplayUnit) {
+engine::Routine BattleTalkEvent::CallBeforeAdv(std::string chapter, std::string scenario, int questId, bool playScenario,
+                                               std::string txid, bool isReplay, bool useReplayUnit) {
   auto neighbours = ServiceLocator::Find<IBattleTalkNeighbours>();
   if (neighbours == nullptr) co_return;
   std::vector<std::string> list{chapter};

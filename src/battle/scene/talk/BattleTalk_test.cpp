@@ -54,8 +54,7 @@ TEST_F(BattleTalkTest, ParamExecPlaysOnlyAListOfTwoWhoseFirstEntryNamesTheTiming
   };
   for (const Case& c : {Case{Timing::Create, {1, 7}, true}, Case{Timing::Dead, {2, 7}, true},
                         Case{Timing::Create, {2, 7}, false}, Case{Timing::Dead, {1, 7}, false},
-                        Case{Timing::Create, {1}, false}, Case{Timing::Dead, {}, false},
-                        Case{Timing::None, {5, 7}, true}}) {
+                        Case{Timing::Create, {1}, false}, Case{Timing::Dead, {}, false}, Case{Timing::None, {5, 7}, true}}) {
     SCOPED_TRACE(::testing::PrintToString(c.param));
     neighbours->advCalls.clear();
     talk.ParamExec(c.timing, c.param);
@@ -85,7 +84,7 @@ TEST_F(BattleTalkTest, AfterAnEnemyStoryTheHeldPhaseComesBackAndTheBattleRunsOn)
 TEST_F(BattleTalkTest, TheEnemyStoryListFollowsNextIdsAndStopsAtALoopOrAMissingRow) {
   neighbours->others[1] = {"a", 2};
   neighbours->others[2] = {"b", 3};
-  neighbours->others[3] = {"c", 1};  // back to the start
+  neighbours->others[3] = {"c", 1};    // back to the start
   neighbours->others[10] = {"x", 11};  // 11 is missing
   talk.ParamExec(Timing::Dead, {2, 1});
   ASSERT_EQ(neighbours->advCalls.size(), 1u);

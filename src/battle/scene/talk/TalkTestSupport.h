@@ -50,7 +50,9 @@ class ProbeTalkNeighbours : public IBattleTalkNeighbours {
   void OpenBlockingPage(engine::Ref<engine::GameObject> object, PageParentType layer) override {
     opened.emplace_back(object != nullptr ? object->name() : "?", layer);
   }
-  void ClosePage(engine::Ref<engine::GameObject> object) override { closed.push_back(object != nullptr ? object->name() : "?"); }
+  void ClosePage(engine::Ref<engine::GameObject> object) override {
+    closed.push_back(object != nullptr ? object->name() : "?");
+  }
   void SetPhysicsRaycasterEnabled(bool on) override { raycaster.push_back(on); }
   void MoveNextScene(const QuestData&) override { ++movedNext; }
 

@@ -14,6 +14,7 @@ void InGameTimerManager::Action() {
       continue;
     }
     timer->Finish();
-    if (i < m_timerList.size() && m_timerList[i] == timer) m_timerList.erase(m_timerList.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < m_timerList.size() && m_timerList[i] == timer)
+      m_timerList.erase(m_timerList.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }

@@ -22,9 +22,7 @@ using Step = GameTutorialManager::Step;
 
 constexpr int kFirstTutorialQuestId = 10000;
 
-bool HasRect(const cRectData& rect) {
-  return rect.x != 0.f || rect.y != 0.f || rect.width != 0.f || rect.height != 0.f;
-}
+bool HasRect(const cRectData& rect) { return rect.x != 0.f || rect.y != 0.f || rect.width != 0.f || rect.height != 0.f; }
 
 engine::Rect ToRect(const cRectData& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -98,7 +96,8 @@ engine::Routine GameScene::PlayTutorialMessage(int msgId) {
       const std::shared_ptr<GameTutorialManager>& manager = GameTutorialManager::Instance();
       if (HasRect(data.CoverMask1)) manager->GameButtonCover().SetLocalRect(ToRect(data.CoverMask1));
       if (HasRect(data.CoverMask2)) manager->GameButtonCover().AddLocalRect(ToRect(data.CoverMask2));
-      if (!data.instruct_anim.empty() && manager->InstructPlayer != nullptr) manager->InstructPlayer->Play(data.instruct_anim);
+      if (!data.instruct_anim.empty() && manager->InstructPlayer != nullptr)
+        manager->InstructPlayer->Play(data.instruct_anim);
       if (waitsForSummon) {
         Parts().SetPlayerIconTrigger(true);
         Parts().CancelSelectPlayer();

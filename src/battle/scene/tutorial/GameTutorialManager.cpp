@@ -10,7 +10,9 @@
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/quest/QuestDataBase.h"
 
-void GameTutorialManager::Setup(engine::Ref<TutorialButtonCover> component) { m_gameButtonCover.Setup(std::move(component)); }
+void GameTutorialManager::Setup(engine::Ref<TutorialButtonCover> component) {
+  m_gameButtonCover.Setup(std::move(component));
+}
 
 bool GameTutorialManager::IsTutorialBattle(int questId) {
   const auto entry = ServiceLocator::Find<IBattleEntryNeighbours>();

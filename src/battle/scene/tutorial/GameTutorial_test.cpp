@@ -293,8 +293,8 @@ TEST_F(TutorialSummonTest, OnlyAUnitThatIsNeitherTokenNorBomSatisfiesSummonUnit)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const engine::Ref<TutorialMessageWindow> window = MakeWindow();
-    window->PlayQueue(TutorialMessageWindow::PlayArgs("deploy", 0, std::nullopt, nullptr, nullptr, false,
-                                                      std::string("SUMMON_UNIT")));
+    window->PlayQueue(
+        TutorialMessageWindow::PlayArgs("deploy", 0, std::nullopt, nullptr, nullptr, false, std::string("SUMMON_UNIT")));
     world.Step(3);
     ASSERT_TRUE(window->IsWaitEvent("SUMMON_UNIT"));
     GameTutorialManager::Instance()->SetStep(Step::Quest_10005_BomAfter_Can);

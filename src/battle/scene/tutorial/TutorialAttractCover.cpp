@@ -13,15 +13,15 @@ struct BalloonPosition {
 };
 
 constexpr BalloonPosition kPositions[] = {
-    {eMessage::TUTORIAL_QUEST_4_FOOTER, {77.f, -200.f}},     {eMessage::TUTORIAL_QUEST_4_ENTRANCE, {430.f, -20.f}},
-    {eMessage::TUTORIAL_QUEST_4_SELECT, {415.f, 70.f}},      {eMessage::TUTORIAL_QUEST_4_ENTER, {440.f, -65.f}},
-    {eMessage::TUTORIAL_QUEST_4_START, {140.f, -250.f}},     {eMessage::TUTORIAL_QUEST_4_CLEAR_BACK_HOME, {240.f, -200.f}},
-    {eMessage::TUTORIAL_GACHA_FOOTER, {240.f, -200.f}},      {eMessage::TUTORIAL_GACHA_SELECT, {420.f, -90.f}},
-    {eMessage::TUTORIAL_GACHA_START, {160.f, -5.f}},         {eMessage::TUTORIAL_GACHA_END, {-70.f, -80.f}},
-    {eMessage::TUTORIAL_DECK_FOOTER, {-260.f, -200.f}},      {eMessage::TUTORIAL_DECK_SLOT, {420.f, 0.f}},
-    {eMessage::TUTORIAL_DECK_CHARACTER, {30.f, 45.f}},       {eMessage::TUTORIAL_DECK_ENTER, {-220.f, -100.f}},
-    {eMessage::TUTORIAL_QUEST_5_FOOTER, {77.f, -200.f}},     {eMessage::TUTORIAL_QUEST_5_ENTRANCE, {430.f, -20.f}},
-    {eMessage::TUTORIAL_QUEST_5_SELECT, {415.f, 70.f}},      {eMessage::TUTORIAL_QUEST_5_ENTER, {440.f, -65.f}},
+    {eMessage::TUTORIAL_QUEST_4_FOOTER, {77.f, -200.f}}, {eMessage::TUTORIAL_QUEST_4_ENTRANCE, {430.f, -20.f}},
+    {eMessage::TUTORIAL_QUEST_4_SELECT, {415.f, 70.f}},  {eMessage::TUTORIAL_QUEST_4_ENTER, {440.f, -65.f}},
+    {eMessage::TUTORIAL_QUEST_4_START, {140.f, -250.f}}, {eMessage::TUTORIAL_QUEST_4_CLEAR_BACK_HOME, {240.f, -200.f}},
+    {eMessage::TUTORIAL_GACHA_FOOTER, {240.f, -200.f}},  {eMessage::TUTORIAL_GACHA_SELECT, {420.f, -90.f}},
+    {eMessage::TUTORIAL_GACHA_START, {160.f, -5.f}},     {eMessage::TUTORIAL_GACHA_END, {-70.f, -80.f}},
+    {eMessage::TUTORIAL_DECK_FOOTER, {-260.f, -200.f}},  {eMessage::TUTORIAL_DECK_SLOT, {420.f, 0.f}},
+    {eMessage::TUTORIAL_DECK_CHARACTER, {30.f, 45.f}},   {eMessage::TUTORIAL_DECK_ENTER, {-220.f, -100.f}},
+    {eMessage::TUTORIAL_QUEST_5_FOOTER, {77.f, -200.f}}, {eMessage::TUTORIAL_QUEST_5_ENTRANCE, {430.f, -20.f}},
+    {eMessage::TUTORIAL_QUEST_5_SELECT, {415.f, 70.f}},  {eMessage::TUTORIAL_QUEST_5_ENTER, {440.f, -65.f}},
     {eMessage::TUTORIAL_QUEST_5_START, {140.f, -250.f}},
 };
 

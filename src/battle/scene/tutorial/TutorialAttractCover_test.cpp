@@ -25,7 +25,8 @@ class TutorialAttractCoverTest : public ::testing::Test {
     cover->m_characterRoot = engine::GameObject::Create("Character", root->transform());
     image = cover->m_characterRoot->AddComponent<engine::Image>();
     button = cover->m_characterRoot->AddComponent<engine::Button>();
-    speech = engine::GameObject::Create("Speech", cover->m_characterRoot->transform())->AddComponent<engine::RectTransform>();
+    speech =
+        engine::GameObject::Create("Speech", cover->m_characterRoot->transform())->AddComponent<engine::RectTransform>();
     speech->SetAnchoredPosition({1.f, 2.f});
     cover->m_speechText = engine::GameObject::Create("SpeechText", speech->transform())->AddComponent<engine::Text>();
   }

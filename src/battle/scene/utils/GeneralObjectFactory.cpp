@@ -35,7 +35,8 @@ engine::Routine GeneralObjectFactory::Preload(eGeneralObjectType kind, int id, s
   engine::Ref<GeneralObjectFactory> self(this);
   m_loading.emplace_back(kind, id);
   engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
-      fileName, GeneralResourceLoader::Callback<engine::Template>([self, kind, id](std::shared_ptr<engine::Template> figure) {
+      fileName,
+      GeneralResourceLoader::Callback<engine::Template>([self, kind, id](std::shared_ptr<engine::Template> figure) {
         if (self == nullptr) return;
         auto& loading = self->m_loading;
         loading.erase(std::remove(loading.begin(), loading.end(), std::make_pair(kind, id)), loading.end());
@@ -44,8 +45,7 @@ engine::Routine GeneralObjectFactory::Preload(eGeneralObjectType kind, int id, s
   if (load) co_yield load;
 }
 
-std::shared_ptr<CoroutineRunner> GeneralObjectFactory::StartPreload(eGeneralObjectType kind, int id,
-                                                                    std::string fileName) {
+std::shared_ptr<CoroutineRunner> GeneralObjectFactory::StartPreload(eGeneralObjectType kind, int id, std::string fileName) {
   return CanvasManager::RunHosted(Preload(kind, id, std::move(fileName)));
 }
 

@@ -40,7 +40,8 @@ class GeneralObjectFactoryTest : public ::testing::Test {
   void SetUp() override {
     loader = MakeResourceLoader();
     factory = engine::GameObject::Create("Factory")->AddComponent<GeneralObjectFactory>();
-    effects = LoadTemplateBundle("Effects/ef_hit", {{"ef_hit_1", R"({"name": "ef_hit_1", "components": [{"type": "ParticleSystem"}]})"}});
+    effects = LoadTemplateBundle("Effects/ef_hit",
+                                 {{"ef_hit_1", R"({"name": "ef_hit_1", "components": [{"type": "ParticleSystem"}]})"}});
     missiles = LoadTemplateBundle("Missile/ef_12", {{"ef_12", R"({"name": "ef_12"})"}});
   }
   void Run(const std::shared_ptr<CoroutineRunner>& running) {

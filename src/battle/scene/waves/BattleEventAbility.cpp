@@ -2,8 +2,7 @@
 
 #include "battle/talents/lifecycle/TalentExecutor.h"
 
-BattleEventAbility::BattleEventAbility(const cAbilityData& row,
-                                       const std::optional<std::vector<cAbilityParamData1>>& params)
+BattleEventAbility::BattleEventAbility(const cAbilityData& row, const std::optional<std::vector<cAbilityParamData1>>& params)
     : m_row(row) {
   for (std::size_t i = 0; i < m_row.talentList.size(); ++i) {
     auto talent = std::make_shared<Talent>(m_row.talentList[i]);

@@ -33,9 +33,8 @@ bool IsNoNeed(const oMapDeployData1& deploy) { return deploy.m_noNeedToDestroyFl
 bool IsSpent(const MapStageEntryController::EntryState& state) {
   if (state.deployIndex < static_cast<int>(state.deployDataList.size())) return false;
   if (state.btlEvtIndex < static_cast<int>(state.eventDataList.size())) return false;
-  return std::all_of(state.battleEvents.begin(), state.battleEvents.end(), [](const auto& e) {
-    return e.state == MapStageEntryController::ActiveState::Done;
-  });
+  return std::all_of(state.battleEvents.begin(), state.battleEvents.end(),
+                     [](const auto& e) { return e.state == MapStageEntryController::ActiveState::Done; });
 }
 
 }  // namespace
@@ -83,8 +82,8 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
   // The stored events stay alive with a copy of the container the runtime events point into.
   auto stored = std::make_shared<const oMapEntryContainerData>(*container);
 
-  const int bootCount = static_cast<int>(
-      std::count_if(stored->m_entries.begin(), stored->m_entries.end(), [](const oMapEntryData& e) { return e.m_autoBoot; }));
+  const int bootCount = static_cast<int>(std::count_if(stored->m_entries.begin(), stored->m_entries.end(),
+                                                       [](const oMapEntryData& e) { return e.m_autoBoot; }));
   BuildSuccession(*stored);
 
   mQuestData.reset();
@@ -129,8 +128,7 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
                                        std::vector<cAbilityParamData1>{cAbilityParamData1(std::move(sets))});
     }
     if (mEntryStateDataDictionary.contains(entry.m_entryId)) {
-      engine::Debug::LogWarning("map: entry id " + std::to_string(entry.m_entryId) +
-                                " is listed twice; the first is kept");
+      engine::Debug::LogWarning("map: entry id " + std::to_string(entry.m_entryId) + " is listed twice; the first is kept");
       continue;
     }
     mEntryStateDataDictionary.emplace(entry.m_entryId, std::move(state));
@@ -144,8 +142,7 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
     const bool hasStart = std::any_of(state.eventDataList.begin(), state.eventDataList.end(),
                                       [](const cBattleEventData1& e) { return e.EvtId() == StartEventId; });
     if (hasStart) break;
-    if (++seenBoot == bootCount)
-      state.eventDataList.emplace_back(StartEventId, 0, true, true, std::nullopt);
+    if (++seenBoot == bootCount) state.eventDataList.emplace_back(StartEventId, 0, true, true, std::nullopt);
   }
 
   for (auto it = mEntryStateDataDictionary.begin(); it != mEntryStateDataDictionary.end(); ++it) {
@@ -294,8 +291,7 @@ void MapStageEntryController::Action(MapManager& mapManager) {
     ++mFinishedOpenCount;
 }
 
-void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeployData1& deploy,
-                                         int slaveMasterAppIndex) {
+void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeployData1& deploy, int slaveMasterAppIndex) {
   if (deploy.m_appId == 0) return;
   const cMapRouteData* route = mapManager.GetEnemyRoute(deploy.m_routeId);
   if (route == nullptr) return;
@@ -309,8 +305,8 @@ void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeplo
   std::string dropId = deploy.m_deployId == mItemDropEnemyId ? mItemDropEffectName : std::string();
   // Dropped with the enemy (the record of its leaving is made anew).
   auto record = engine::MakeSpareShared<CreateElementEnemyData>(
-      std::move(data), route->Points(), deploy.m_randomFlag, deploy.m_entryId, deploy.m_deployId, deploy.m_bossFlag, 0,
-      0.f, 0, deploy.m_noNeedToDestroyFlag, std::move(dropId), deploy.m_appAnimFlag, deploy.m_appInvincibleFlag,
+      std::move(data), route->Points(), deploy.m_randomFlag, deploy.m_entryId, deploy.m_deployId, deploy.m_bossFlag, 0, 0.f,
+      0, deploy.m_noNeedToDestroyFlag, std::move(dropId), deploy.m_appAnimFlag, deploy.m_appInvincibleFlag,
       slaveMasterAppIndex, deploy.m_params);
   engine::Ref<Enemy> enemy = EnemyManager::Instance()->AddBattleObject(record);
   if (enemy == nullptr) return;
@@ -362,9 +358,8 @@ bool MapStageEntryController::LotteryItemDropEnemy() {
 
 void MapStageEntryController::SetItemDropEffectName(const std::string& effectName) {
   // The name becomes an effect path: only [A-Za-z0-9_].
-  const bool safe = std::all_of(effectName.begin(), effectName.end(), [](unsigned char c) {
-    return std::isalnum(c) != 0 || c == '_';
-  });
+  const bool safe =
+      std::all_of(effectName.begin(), effectName.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
   if (!safe) {
     engine::Debug::LogError("map: the drop effect name \"" + effectName + "\" is refused");
     return;

@@ -10,10 +10,10 @@
 
 #include <tsl/ordered_map.h>
 
+#include "battle/scene/endless/EndlessChallengeBuffs.h"
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/records/cBattleEventData1.h"
 #include "battle/scene/map/records/oMapEntryContainerData.h"
-#include "battle/scene/endless/EndlessChallengeBuffs.h"
 #include "battle/scene/waves/BattleEventAbility.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTypeLookups.h"

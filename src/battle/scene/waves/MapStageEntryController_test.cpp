@@ -7,10 +7,10 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "masterdata/unit/presentation/cPresentationTables.h"
-#include "masterdata/DataBaseManager.h"
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
 
 namespace {
 
@@ -248,17 +248,23 @@ TEST_F(EntryControllerTest, TheEndIsHeldOnlyByWhatMustStillEnterOrRun) {
     bool plain, withFlags;  // at time 10: IsAllEventFinished(false, false), (true, true)
   };
   const Case cases[] = {
-      {"an enemy still to enter", R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[{"m_timing":20,"m_appId":5}]},
-        "m_event":{"m_events":[{"m_eventId":3}]}}])", false, false},
+      {"an enemy still to enter",
+       R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[{"m_timing":20,"m_appId":5}]},
+        "m_event":{"m_events":[{"m_eventId":3}]}}])",
+       false, false},
       {"only no-need deploys left", R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[
         {"m_timing":20,"m_appId":5,"m_noNeedToDestroyFlag":true},{"m_timing":30}]},"m_event":{"m_events":[{"m_eventId":3}]}}])",
        false, true},
       {"an unreached event whose ability skips the end", R"([{"m_entryId":1,"m_autoBoot":true,
-        "m_event":{"m_events":[{"m_eventId":1,"m_justFlag":true},{"m_eventId":4,"m_timing":50}]}}])", false, true},
+        "m_event":{"m_events":[{"m_eventId":1,"m_justFlag":true},{"m_eventId":4,"m_timing":50}]}}])",
+       false, true},
       {"an unreached event that holds", R"([{"m_entryId":1,"m_autoBoot":true,
-        "m_event":{"m_events":[{"m_eventId":1,"m_justFlag":true},{"m_eventId":3,"m_timing":50}]}}])", false, false},
-      {"everything entered and reached", R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[{"m_timing":5,"m_appId":5}]},
-        "m_event":{"m_events":[{"m_eventId":3,"m_timing":2,"m_justFlag":true}]}}])", true, true},
+        "m_event":{"m_events":[{"m_eventId":1,"m_justFlag":true},{"m_eventId":3,"m_timing":50}]}}])",
+       false, false},
+      {"everything entered and reached",
+       R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[{"m_timing":5,"m_appId":5}]},
+        "m_event":{"m_events":[{"m_eventId":3,"m_timing":2,"m_justFlag":true}]}}])",
+       true, true},
   };
   for (const Case& c : cases) {
     GameSystem::Instance()->ResetGameTime();
@@ -315,8 +321,7 @@ TEST_F(EntryControllerTest, EnemyListsAndTotals) {
       {"m_entryId":2,"m_deploy":{"m_deployments":[{"m_appId":104}]}},
       {"m_entryId":3,"m_autoBoot":true,"m_deploy":{"m_deployments":[{"m_appId":102}]}}])");
   EXPECT_EQ(controller.GetAppEnemyIndexes(), (std::vector<int>{101, 102, 103, 104}));
-  EXPECT_EQ(controller.GetAppEnemyIndexes([](const oMapDeployData1& d) { return d.m_bossFlag; }),
-            (std::vector<int>{101}));
+  EXPECT_EQ(controller.GetAppEnemyIndexes([](const oMapDeployData1& d) { return d.m_bossFlag; }), (std::vector<int>{101}));
   const auto info = controller.GetEnemyInformation();
   ASSERT_EQ(info.size(), 4u);
   EXPECT_EQ(info[0].enemyIndex, 101);
@@ -384,12 +389,13 @@ class EntryEnemyTest : public map_test::MapWorld {
 };
 
 TEST_F(EntryEnemyTest, DueDeploysCreateEnemiesOnTheirRoutes) {
-  AddMap(1, 1, 1, 12.8f, 7.2f, 2,
-         R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[
+  AddMap(
+      1, 1, 1, 12.8f, 7.2f, 2,
+      R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[
              {"m_deployId":1,"m_timing":0,"m_routeId":1,"m_appId":101,"m_entryId":1,"m_bossFlag":false},
              {"m_deployId":2,"m_timing":60,"m_routeId":1,"m_appId":101,"m_entryId":1,"m_battleEnd":true},
              {"m_deployId":3,"m_timing":60,"m_routeId":9,"m_appId":101}]}}])",
-         R"([{"m_routeId":1,"m_omenPos":{"x":1200,"y":360},"m_points":[{"m_pos":{"x":1280,"y":360}},{"m_pos":{"x":80,"y":360}}]}])");
+      R"([{"m_routeId":1,"m_omenPos":{"x":1200,"y":360},"m_points":[{"m_pos":{"x":1280,"y":360}},{"m_pos":{"x":80,"y":360}}]}])");
   SetQuests({QuestRow(1, 1)});
   auto map = Load(1);
   ASSERT_TRUE(map->IsLoaded()) << Logs();

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "battle/scene/system/BattleSceneRoot.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"
-#include "battle/scene/system/BattleSceneRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -148,7 +148,8 @@ void WeatherManager::Action() {
       ClearWeather(false);
     }
   }
-  if (mAbility != nullptr) mAbility->RegistExeTalentData(*mTalentExecutor, TalentDefine::TriggerTiming::Passive, nullptr, nullptr, nullptr);
+  if (mAbility != nullptr)
+    mAbility->RegistExeTalentData(*mTalentExecutor, TalentDefine::TriggerTiming::Passive, nullptr, nullptr, nullptr);
 }
 
 void WeatherManager::ActClear() {

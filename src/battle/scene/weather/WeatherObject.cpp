@@ -10,13 +10,15 @@ void WeatherObject::RegisterTemplateType() {
   if (engine::ComponentRegistry::Find(TypeName) != nullptr) return;
   using F = engine::FieldsOf<WeatherObject>;
   engine::ComponentRegistry::Register<WeatherObject>(
-      TypeName,
-      {F::List<engine::Ref<engine::SpriteRenderer>>(
-           "m_SpriteRendererArray",
-           [](WeatherObject& w, std::vector<engine::Ref<engine::SpriteRenderer>> v) { w.m_SpriteRendererArray = std::move(v); }),
-       F::List<engine::Ref<engine::ParticleSystem>>(
-           "m_ParticleSystemArray",
-           [](WeatherObject& w, std::vector<engine::Ref<engine::ParticleSystem>> v) { w.m_ParticleSystemArray = std::move(v); })});
+      TypeName, {F::List<engine::Ref<engine::SpriteRenderer>>(
+                     "m_SpriteRendererArray",
+                     [](WeatherObject& w, std::vector<engine::Ref<engine::SpriteRenderer>> v) {
+                       w.m_SpriteRendererArray = std::move(v);
+                     }),
+                 F::List<engine::Ref<engine::ParticleSystem>>(
+                     "m_ParticleSystemArray", [](WeatherObject& w, std::vector<engine::Ref<engine::ParticleSystem>> v) {
+                       w.m_ParticleSystemArray = std::move(v);
+                     })});
 }
 
 void WeatherObject::OnCloned(const engine::CloneMap& map) {

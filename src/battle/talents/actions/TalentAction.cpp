@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/units/tokens/TokenManager.h"
-#include "battle/units/enemies/EnemyManager.h"
 #include "battle/talents/utils/TalentUtl.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"
 
 using AT = TalentDefine::ActivateTiming;
@@ -61,9 +61,7 @@ engine::Routine TalentAction::ExecuteFunction(std::shared_ptr<MainPhaseFunctionD
   co_return;
 }
 
-AT TalentAction::GetActivateTiming(TT triggerTiming) const {
-  return TalentDefine::GetBaseActivateTiming(triggerTiming);
-}
+AT TalentAction::GetActivateTiming(TT triggerTiming) const { return TalentDefine::GetBaseActivateTiming(triggerTiming); }
 
 int TalentAction::GetTalentPriority() const {
   const int fromCondition = m_activateCondition != nullptr ? m_activateCondition->GetTalentPriorityFromCondition() : 0;
@@ -75,17 +73,15 @@ void TalentAction::SetTempMode(bool set) {
   if (m_activateCondition != nullptr) m_activateCondition->SetTempMode(set);
 }
 
-void TalentAction::Setup(int type, cAbilityTalent::ParamSets param,
-                         std::shared_ptr<InvokingCondition> invokingCondition, TT timing,
-                         BuffParamData::BuffTiming buffTiming, RT rangeType, eSimultaneousPattern simultaneousPattern,
-                         float paramRate, int priority) {
+void TalentAction::Setup(int type, cAbilityTalent::ParamSets param, std::shared_ptr<InvokingCondition> invokingCondition,
+                         TT timing, BuffParamData::BuffTiming buffTiming, RT rangeType,
+                         eSimultaneousPattern simultaneousPattern, float paramRate, int priority) {
   // Too few parameters: the action stays unset and never runs.
   const int count = param != nullptr ? static_cast<int>(param->size()) : 0;
   if (count < ParamRequiredCount()) return;
   m_actionType = type;
   m_param = std::move(param);
-  m_activateCondition = invokingCondition != nullptr ? std::move(invokingCondition)
-                                                     : std::make_shared<InvokingCondition>();
+  m_activateCondition = invokingCondition != nullptr ? std::move(invokingCondition) : std::make_shared<InvokingCondition>();
   m_activateCondition->SetIsIgnoreAbility(IsIgnoreAbility());
   m_deactivateAction = nullptr;
   m_isTempMode = false;
@@ -113,8 +109,7 @@ void TalentAction::Setup(int type, cAbilityTalent::ParamSets param,
   m_isSetUp = true;
 }
 
-bool TalentAction::Execute(BattleObject* owner, BattleObject* guest, TalentOption* option,
-                           const TalentData* talentData) {
+bool TalentAction::Execute(BattleObject* owner, BattleObject* guest, TalentOption* option, const TalentData* talentData) {
   if (!m_isSetUp) return false;
   if (IsConditionCheck() && !CheckActivateCondition(owner, guest)) return false;
   if (talentData != nullptr && m_activateCondition->CheckLimit(*talentData)) return false;
@@ -140,8 +135,8 @@ BattleObject* TalentAction::GetTargetBattleObject(BattleObject* owner, BattleObj
   return TalentDefine::GetTargetCharacter(m_target, owner, guest);
 }
 
-std::vector<BattleObject*> TalentAction::GetTargetBattleObjectList(BattleObject* owner, BattleObject* guest,
-                                                                   int range, bool isIncludeInvincible) {
+std::vector<BattleObject*> TalentAction::GetTargetBattleObjectList(BattleObject* owner, BattleObject* guest, int range,
+                                                                   bool isIncludeInvincible) {
   std::vector<BattleObject*> candidates;
   switch (m_rangeType) {
     case RT::Owner:
@@ -151,29 +146,24 @@ std::vector<BattleObject*> TalentAction::GetTargetBattleObjectList(BattleObject*
     case RT::FriendInRange:
     case RT::EnemyInRange:
     case RT::InRange:
-      candidates = GetInRangeBattleObjects(
-          CollisionManager::Instance()->GetTargetableBattleObjectsAll(isIncludeInvincible), owner, range);
+      candidates = GetInRangeBattleObjects(CollisionManager::Instance()->GetTargetableBattleObjectsAll(isIncludeInvincible),
+                                           owner, range);
       break;
     case RT::FriendAll:
     case RT::EnemyAll:
-    case RT::All:
-      candidates = CollisionManager::Instance()->GetTargetableBattleObjectsAll(isIncludeInvincible);
-      break;
+    case RT::All: candidates = CollisionManager::Instance()->GetTargetableBattleObjectsAll(isIncludeInvincible); break;
     case RT::TokenInRange:
       candidates = GetInRangeBattleObjects(TokenManager::Instance()->GetTargetableTokens(), owner, range);
       break;
-    case RT::TokenAll:
-      candidates = TokenManager::Instance()->GetTargetableTokens();
-      break;
+    case RT::TokenAll: candidates = TokenManager::Instance()->GetTargetableTokens(); break;
     case RT::BossInRange:
       candidates = GetInRangeBattleObjects(EnemyManager::Instance()->GetTargetableEnemies(), owner, 0);
       break;
     case RT::SpecialRange:
-      candidates = GetInRangeBattleObjects(
-          CollisionManager::Instance()->GetTargetableBattleObjectsAll(isIncludeInvincible), owner, -1);
+      candidates = GetInRangeBattleObjects(CollisionManager::Instance()->GetTargetableBattleObjectsAll(isIncludeInvincible),
+                                           owner, -1);
       break;
-    default:
-      break;
+    default: break;
   }
   std::vector<BattleObject*> out;
   for (BattleObject* candidate : candidates) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
+#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/definitions/TalentDefine.h"
-#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "masterdata/talents/cAbilityTalent.h"
 
 class BattleObject;
@@ -73,9 +73,7 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   TalentDefine::Range GetRange() const { return m_range; }
   TalentDefine::Target GetTarget() const { return m_target; }
   BuffParamData::BuffTiming GetBuffTiming() const { return m_buffTiming; }
-  eSimultaneousPattern GetMainPhaseFunctionSimultaneousPattern() const {
-    return m_mainPhaseFunctionSimultaneousPattern;
-  }
+  eSimultaneousPattern GetMainPhaseFunctionSimultaneousPattern() const { return m_mainPhaseFunctionSimultaneousPattern; }
   int Priority() const { return m_priority; }
   float ParamRate() const { return m_paramRate; }
   bool IsTempMode() const { return m_isTempMode; }
@@ -95,8 +93,8 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   BattleObject* GetTargetBattleObject(BattleObject* owner, BattleObject* guest) const;
   std::vector<BattleObject*> GetTargetBattleObjectList(BattleObject* owner, BattleObject* guest, int range,
                                                        bool isIncludeInvincible);
-  std::vector<BattleObject*> GetInRangeBattleObjects(const std::vector<BattleObject*>& battleObjects,
-                                                     BattleObject* owner, int range);
+  std::vector<BattleObject*> GetInRangeBattleObjects(const std::vector<BattleObject*>& battleObjects, BattleObject* owner,
+                                                     int range);
 
   int GetParam(int index) const { return GetParam(index, 0); }
   int GetParam(int index, int subIndex) const;

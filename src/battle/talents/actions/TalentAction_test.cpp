@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/random/GameRandom.h"
-#include "battle/talents/TalentsTestSupport.h"
 #include "battle/scene/grid/GridTestSupport.h"
-#include "battle/units/enemies/EnemyManager.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "engine/testing/World.h"
 
 namespace {
 
-using talents_test::Condition;
-using talents_test::RecordingAction;
-using talents_test::Row;
 using TalentDefine::ActivateTiming;
 using TalentDefine::RangeType;
 using TalentDefine::TriggerTiming;
+using talents_test::Condition;
+using talents_test::RecordingAction;
+using talents_test::Row;
 using K = eTalentCondType;
 
 void SetUpAction(TalentAction& action, TriggerTiming trigger, RangeType range = RangeType::Owner,
@@ -100,7 +100,8 @@ TEST_F(TalentActionTest, RangeTypeFixesRangeTargetAndAddsItsConditionRow) {
   using R = TalentDefine::Range;
   using T = TalentDefine::Target;
   const Case cases[] = {
-      {RangeType::None, R::Single, T::None, K::None},          {RangeType::Owner, R::Single, T::Owner, K::None},
+      {RangeType::None, R::Single, T::None, K::None},
+      {RangeType::Owner, R::Single, T::Owner, K::None},
       {RangeType::FriendInRange, R::Multi, T::Owner, K::IsPlayerUnit},
       {RangeType::FriendAll, R::All, T::Owner, K::IsPlayerUnit},
       {RangeType::Guest, R::Single, T::Guest, K::None},
@@ -109,9 +110,12 @@ TEST_F(TalentActionTest, RangeTypeFixesRangeTargetAndAddsItsConditionRow) {
       {RangeType::OwnerToken, R::All, T::Owner, K::IsOwnerToken},
       {RangeType::TokenInRange, R::Multi, T::Owner, K::IsToken},
       {RangeType::TokenAll, R::All, T::Owner, K::IsToken},
-      {RangeType::Facility, R::Single, T::None, K::None},      {RangeType::SamePoint, R::Single, T::None, K::None},
-      {RangeType::All, R::All, T::Owner, K::None},             {RangeType::InRange, R::Multi, T::Owner, K::None},
-      {RangeType::BossInRange, R::Multi, T::Owner, K::IsBoss}, {RangeType::SpecialRange, R::Multi, T::Owner, K::None},
+      {RangeType::Facility, R::Single, T::None, K::None},
+      {RangeType::SamePoint, R::Single, T::None, K::None},
+      {RangeType::All, R::All, T::Owner, K::None},
+      {RangeType::InRange, R::Multi, T::Owner, K::None},
+      {RangeType::BossInRange, R::Multi, T::Owner, K::IsBoss},
+      {RangeType::SpecialRange, R::Multi, T::Owner, K::None},
       {RangeType::Max, R::Single, T::None, K::None},
   };
   for (const Case& c : cases) {
@@ -222,8 +226,8 @@ TEST_F(TalentActionTest, ActivationChanceUsesOneBattleDraw) {
     int rate;
     bool passes;
   };
-  for (const Case& c : {Case{100, true}, Case{250, true}, Case{0, false}, Case{-3, false}, Case{draw, false},
-                        Case{draw + 1, true}}) {
+  for (const Case& c :
+       {Case{100, true}, Case{250, true}, Case{0, false}, Case{-3, false}, Case{draw, false}, Case{draw + 1, true}}) {
     GameRandom::Init(kSeed);
     EXPECT_EQ(action->IsActivationRandomAbility(c.rate), c.passes) << c.rate;
     EXPECT_TRUE(GameRandom::GetState() == afterOneDraw) << c.rate;
@@ -275,8 +279,8 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   EXPECT_EQ(targets(RangeType::Owner, 0), L{owner.get()});
   EXPECT_EQ(targets(RangeType::Guest, 0), L{nearEnemy.get()});
   // The grid's candidates: player units, then the enemy family, then the tokens.
-  const L all = {owner.get(), nearFriend.get(), farFriend.get(), boss.get(), farBoss.get(),
-                 nearFoe.get(), nearEnemy.get(), token.get()};
+  const L all = {owner.get(),   nearFriend.get(), farFriend.get(), boss.get(),
+                 farBoss.get(), nearFoe.get(),    nearEnemy.get(), token.get()};
   EXPECT_EQ(targets(RangeType::FriendInRange, 0), (L{owner.get(), nearFriend.get(), token.get()}));
   EXPECT_EQ(targets(RangeType::FriendInRange, -1), (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
   EXPECT_EQ(targets(RangeType::FriendInRange, 100), (L{owner.get(), token.get()}));
@@ -289,8 +293,8 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   EXPECT_EQ(targets(RangeType::TokenAll, 0), L{token.get()});
   EXPECT_EQ(targets(RangeType::TokenInRange, 50), L{});
   EXPECT_EQ(targets(RangeType::SpecialRange, 0), all);
-  for (RangeType none : {RangeType::None, RangeType::OwnerToken, RangeType::Facility, RangeType::FacilityAll,
-                         RangeType::SamePoint}) {
+  for (RangeType none :
+       {RangeType::None, RangeType::OwnerToken, RangeType::Facility, RangeType::FacilityAll, RangeType::SamePoint}) {
     EXPECT_TRUE(targets(none, 0).empty()) << static_cast<int>(none);
   }
 

@@ -13,10 +13,10 @@ struct TalentActionBaseOf {
   using type = TalentAction;
 };
 
-#define PAV_TALENT_NAMED_CLASS(id, name, cls)                                            \
-  class cls : public TalentActionNotBuiltYet<TalentActionBaseOf<id>::type> {            \
-   public:                                                                               \
-    const char* ClassName() const override { return #cls; }                              \
+#define PAV_TALENT_NAMED_CLASS(id, name, cls)                                \
+  class cls : public TalentActionNotBuiltYet<TalentActionBaseOf<id>::type> { \
+   public:                                                                   \
+    const char* ClassName() const override { return #cls; }                  \
   };
 PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(PAV_TALENT_NAMED_CLASS)
 #undef PAV_TALENT_NAMED_CLASS

@@ -8,18 +8,24 @@
 std::optional<TalentOption::CalcType> TalentOption::CalcTypeTable(ValueType type) {
   using V = ValueType;
   switch (type) {
-    case V::Buff: case V::Damage: case V::Gold: case V::PlayerExp:
-      return CalcType::Rate;
-    case V::SummonCost:
-      return CalcType::Actual;
-    case V::SortieCount: case V::ShotCount: case V::ShotInterval: case V::HitType: case V::Power:
-    case V::DeleteDamageField:
-      return CalcType::Fix;
-    case V::Avoidance: case V::Comeback: case V::TreatedEvacuate: case V::EvacuateCost: case V::TimeShortening:
-    case V::Result:
-      return CalcType::Max;
-    default:
-      return std::nullopt;
+    case V::Buff:
+    case V::Damage:
+    case V::Gold:
+    case V::PlayerExp: return CalcType::Rate;
+    case V::SummonCost: return CalcType::Actual;
+    case V::SortieCount:
+    case V::ShotCount:
+    case V::ShotInterval:
+    case V::HitType:
+    case V::Power:
+    case V::DeleteDamageField: return CalcType::Fix;
+    case V::Avoidance:
+    case V::Comeback:
+    case V::TreatedEvacuate:
+    case V::EvacuateCost:
+    case V::TimeShortening:
+    case V::Result: return CalcType::Max;
+    default: return std::nullopt;
   }
 }
 
@@ -88,8 +94,7 @@ int TalentOption::GetResult(ValueType type) const {
       for (int e : entries) sum += e;
       return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     }
-    case CalcType::Fix:
-      return entries.empty() ? *base : entries.back();
+    case CalcType::Fix: return entries.empty() ? *base : entries.back();
     case CalcType::Max: {
       int best = *base;
       for (int e : entries) best = std::max(best, e);

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/CharacterStatistics.h"
-#include "account/battle/TokenData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/weather/WeatherManager.h"
@@ -192,11 +192,15 @@ bool InvokingCondition::CheckLimit(const TalentData& talentData) const {
 
 void InvokingCondition::Clear() { Shared() = SharedState{}; }
 
-void InvokingCondition::SetTempConditionNextHitType(eDamageCalcType hitType) { Shared().sTempCondition.nextHitType = hitType; }
+void InvokingCondition::SetTempConditionNextHitType(eDamageCalcType hitType) {
+  Shared().sTempCondition.nextHitType = hitType;
+}
 
 eDamageCalcType InvokingCondition::TempConditionNextHitType() { return Shared().sTempCondition.nextHitType; }
 
-bool InvokingCondition::IsExclusiveRegistered(int exclusiveId) { return Shared().sExclusiveDictionary.count(exclusiveId) != 0; }
+bool InvokingCondition::IsExclusiveRegistered(int exclusiveId) {
+  return Shared().sExclusiveDictionary.count(exclusiveId) != 0;
+}
 
 bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFacts& facts, const Subject& subject) const {
   using K = eTalentCondType;
@@ -214,28 +218,17 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
     return character != nullptr && flag(character->Status.IsValid(bit));
   };
   switch (facts.type) {
-    case K::IsBlock:
-      return object != nullptr && flag(object->IsBlocking());
-    case K::IsMoving:
-      return object != nullptr && flag(object->IsMoving());
-    case K::IsSummonNear:
-      return data != nullptr && flag(data->SummonType() == eSummonPointType::Near);
-    case K::IsSummonFar:
-      return data != nullptr && flag(data->SummonType() == eSummonPointType::Far);
-    case K::IsSummonAll:
-      return data != nullptr && flag(data->SummonType() == eSummonPointType::All);
-    case K::IsFly:
-      return data != nullptr && flag(data->MoveType() == CharacterType::Move::Fly);
-    case K::IsGround:
-      return data != nullptr && flag(data->MoveType() == CharacterType::Move::Ground);
-    case K::IsPhysicalAttack:
-      return hitType(eDamageCalcType::Physical);
-    case K::IsMagicAttack:
-      return hitType(eDamageCalcType::Magic);
-    case K::IsIgnoreAttack:
-      return hitType(eDamageCalcType::Ignore);
-    case K::IsHealAttack:
-      return hitType(eDamageCalcType::Heal);
+    case K::IsBlock: return object != nullptr && flag(object->IsBlocking());
+    case K::IsMoving: return object != nullptr && flag(object->IsMoving());
+    case K::IsSummonNear: return data != nullptr && flag(data->SummonType() == eSummonPointType::Near);
+    case K::IsSummonFar: return data != nullptr && flag(data->SummonType() == eSummonPointType::Far);
+    case K::IsSummonAll: return data != nullptr && flag(data->SummonType() == eSummonPointType::All);
+    case K::IsFly: return data != nullptr && flag(data->MoveType() == CharacterType::Move::Fly);
+    case K::IsGround: return data != nullptr && flag(data->MoveType() == CharacterType::Move::Ground);
+    case K::IsPhysicalAttack: return hitType(eDamageCalcType::Physical);
+    case K::IsMagicAttack: return hitType(eDamageCalcType::Magic);
+    case K::IsIgnoreAttack: return hitType(eDamageCalcType::Ignore);
+    case K::IsHealAttack: return hitType(eDamageCalcType::Heal);
     case K::IsFriend:
     case K::IsEnemy: {
       const CharacterDataBase* owner = OwnerData();
@@ -248,14 +241,10 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
       }
       return flag(facts.type == K::IsFriend ? friendly : !friendly);
     }
-    case K::IsToken:
-      return objectType(eBattleObjectType::Token);
-    case K::IsPlayerUnit:
-      return objectType(eBattleObjectType::Player);
-    case K::IsEnemyUnit:
-      return objectType(eBattleObjectType::Enemy);
-    case K::IsBoss:
-      return objectType(eBattleObjectType::Boss);
+    case K::IsToken: return objectType(eBattleObjectType::Token);
+    case K::IsPlayerUnit: return objectType(eBattleObjectType::Player);
+    case K::IsEnemyUnit: return objectType(eBattleObjectType::Enemy);
+    case K::IsBoss: return objectType(eBattleObjectType::Boss);
     case K::IsOwner: {
       BattleObject* owner = OwnerObject();
       return object != nullptr && owner != nullptr && flag(object == owner);
@@ -265,30 +254,21 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
       if (object == nullptr || owner == nullptr || object->Data == nullptr || owner->Data == nullptr) return false;
       return flag(object->Data->Attribute() == owner->Data->Attribute());
     }
-    case K::IsWaitMotion:
-      return object != nullptr && flag(object->CheckNowAnim(CharacterState::Type::Wait));
+    case K::IsWaitMotion: return object != nullptr && flag(object->CheckNowAnim(CharacterState::Type::Wait));
     case K::IsOwnerEnchantTarget: {
       BattleObject* owner = OwnerObject();
       if (object == nullptr || owner == nullptr) return false;
       const auto& token = object->GetEnchantToken();
       return flag(token != nullptr && token->Token.get() == owner);
     }
-    case K::IsIndomitable:
-      return object != nullptr && flag(object->IsIndomitable);
-    case K::IsStun:
-      return status(CharacterStatus::Type::Stun);
-    case K::IsPetrifaction:
-      return status(CharacterStatus::Type::Petrifaction);
-    case K::IsPoison:
-      return status(CharacterStatus::Type::Poison);
-    case K::IsBurn:
-      return status(CharacterStatus::Type::Burn);
-    case K::IsScratch:
-      return status(CharacterStatus::Type::Scratch);
-    case K::IsFrozen:
-      return status(CharacterStatus::Type::Frozen);
-    case K::IsDarkness:
-      return status(CharacterStatus::Type::Darkness);
+    case K::IsIndomitable: return object != nullptr && flag(object->IsIndomitable);
+    case K::IsStun: return status(CharacterStatus::Type::Stun);
+    case K::IsPetrifaction: return status(CharacterStatus::Type::Petrifaction);
+    case K::IsPoison: return status(CharacterStatus::Type::Poison);
+    case K::IsBurn: return status(CharacterStatus::Type::Burn);
+    case K::IsScratch: return status(CharacterStatus::Type::Scratch);
+    case K::IsFrozen: return status(CharacterStatus::Type::Frozen);
+    case K::IsDarkness: return status(CharacterStatus::Type::Darkness);
     case K::IsOwnerToken: {
       const auto* owner = dynamic_cast<const Character*>(OwnerObject());
       const auto* token = dynamic_cast<const TokenData*>(data);
@@ -299,10 +279,8 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
       const auto* character = dynamic_cast<const Character*>(object);
       return character != nullptr && row.CheckNumbers(character->GetExtraConditionIndices());
     }
-    case K::QuestId:
-      return number(GameSystem::Instance()->QuestID());
-    case K::Weather:
-      return number(WeatherManager::Instance()->NowWeatherId());
+    case K::QuestId: return number(GameSystem::Instance()->QuestID());
+    case K::Weather: return number(WeatherManager::Instance()->NowWeatherId());
     case K::QuestCategory: {
       const QuestData* quest = BattleQuest();
       return quest != nullptr && number(static_cast<int>(quest->Category()));
@@ -333,38 +311,22 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
       const auto* player = dynamic_cast<const PlayerData*>(data);
       return player != nullptr && number(player->SkillNo());
     }
-    case K::WaitTime:
-      return object != nullptr && number(object->AttackIntervalCounter());
-    case K::Move:
-      return data != nullptr && number(static_cast<int>(data->MoveType()));
-    case K::Attribute:
-      return data != nullptr && data->Attribute() != nullptr && number(data->Attribute()->m_id);
-    case K::Rarity:
-      return data != nullptr && number(data->Rarity());
-    case K::Tribe:
-      return data != nullptr && number(data->MainTribe());
-    case K::Gender:
-      return data != nullptr && number(static_cast<int>(data->Gender()));
-    case K::JobId:
-      return data != nullptr && number(data->ClassId());
-    case K::CharaId:
-      return data != nullptr && number(data->Id());
-    case K::TraitTag:
-      return data != nullptr && row.CheckNumbers(data->TraitTagIds());
-    case K::HpRate:
-      return object != nullptr && number(object->LifePercent());
-    case K::ExistenceTime:
-      return object != nullptr && number(object->ExistenceTime);
-    case K::AttackCount:
-      return object != nullptr && number(object->AttackTimes);
-    case K::ContinuousAttackCount:
-      return object != nullptr && number(object->AttackCounter());
-    case K::BlockCount:
-      return object != nullptr && number(static_cast<int>(object->GetBlockObjects().size()));
-    case K::DestroyCount:
-      return object != nullptr && number(object->DestroyCount);
-    case K::PrivateGeneralCounter:
-      return object != nullptr && number(object->PrivateGeneralCounter);
+    case K::WaitTime: return object != nullptr && number(object->AttackIntervalCounter());
+    case K::Move: return data != nullptr && number(static_cast<int>(data->MoveType()));
+    case K::Attribute: return data != nullptr && data->Attribute() != nullptr && number(data->Attribute()->m_id);
+    case K::Rarity: return data != nullptr && number(data->Rarity());
+    case K::Tribe: return data != nullptr && number(data->MainTribe());
+    case K::Gender: return data != nullptr && number(static_cast<int>(data->Gender()));
+    case K::JobId: return data != nullptr && number(data->ClassId());
+    case K::CharaId: return data != nullptr && number(data->Id());
+    case K::TraitTag: return data != nullptr && row.CheckNumbers(data->TraitTagIds());
+    case K::HpRate: return object != nullptr && number(object->LifePercent());
+    case K::ExistenceTime: return object != nullptr && number(object->ExistenceTime);
+    case K::AttackCount: return object != nullptr && number(object->AttackTimes);
+    case K::ContinuousAttackCount: return object != nullptr && number(object->AttackCounter());
+    case K::BlockCount: return object != nullptr && number(static_cast<int>(object->GetBlockObjects().size()));
+    case K::DestroyCount: return object != nullptr && number(object->DestroyCount);
+    case K::PrivateGeneralCounter: return object != nullptr && number(object->PrivateGeneralCounter);
     case K::RevivalCount:
       return data != nullptr && data->Statistics() != nullptr && number(data->Statistics()->RevivalCount);
     case K::TotalAttackCount:
@@ -386,8 +348,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
     case K::TouchArea:
     case K::TotalLimit:
     case K::ClassActionTalent:
-    case K::OverChargeSkillTalent:
-      return true;
+    case K::OverChargeSkillTalent: return true;
     default:
       // IsBattleCharacterEnable, None and unknown kinds never pass; so do the kinds whose state
       // the battle does not hold yet: the skills of player units (IsSkillActivated,

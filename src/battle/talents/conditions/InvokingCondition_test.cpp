@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/talents/TalentsTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/testing/World.h"
@@ -35,7 +35,7 @@ TEST_F(InvokingConditionTest, OrGroupsNeedOneOfTheirRows) {
     bool holds;
   };
   const Case cases[] = {
-      {true, false, true, true, true},  {true, true, false, true, true},  {true, true, true, true, true},
+      {true, false, true, true, true},   {true, true, false, true, true},  {true, true, true, true, true},
       {true, false, false, true, false}, {false, true, true, true, false}, {true, true, true, false, false},
   };
   for (const Case& c : cases) {
@@ -64,7 +64,8 @@ TEST_F(InvokingConditionTest, HpRateComparesWithItsOptions) {
   EXPECT_TRUE(Condition({Row(K::HpRate, {50})})->Check(unit.get()));
   EXPECT_FALSE(Condition({Row(K::HpRate, {50}, {"!"})})->Check(unit.get()));
   EXPECT_FALSE(Condition({Row(K::HpRate, {50})})->Check(static_cast<BattleObject*>(nullptr)));
-  EXPECT_FALSE(Condition({Row(K::HpRate, {50}, {"!"})})->Check(static_cast<BattleObject*>(nullptr)));  // no subject fails whatever the options
+  EXPECT_FALSE(Condition({Row(K::HpRate, {50}, {"!"})})
+                   ->Check(static_cast<BattleObject*>(nullptr)));  // no subject fails whatever the options
 }
 
 TEST_F(InvokingConditionTest, ExclusiveIdIsClaimedByTheFirstPassingList) {
@@ -208,8 +209,8 @@ TEST_F(InvokingConditionTest, SettingsReadFromTheRows) {
 
 TEST_F(InvokingConditionTest, RowsAddedLaterCountInEveryAnswer) {
   // What every offer asks of a list is read from its rows as they are added.
-  auto data = talents_test::RecordingData(std::make_shared<talents_test::RecordingAction>(),
-                                          TalentDefine::TriggerTiming::Passive);
+  auto data =
+      talents_test::RecordingData(std::make_shared<talents_test::RecordingAction>(), TalentDefine::TriggerTiming::Passive);
   data->ActivateCount = 2;
   InvokingCondition list;
   unit->IsIndomitable = true;
@@ -245,8 +246,8 @@ TEST_F(InvokingConditionTest, AilmentFlagsOfTheCharacterStatus) {
     K kind;
     T flag;
   };
-  const Case cases[] = {{K::IsStun, T::Stun},     {K::IsPetrifaction, T::Petrifaction}, {K::IsPoison, T::Poison},
-                        {K::IsBurn, T::Burn},     {K::IsScratch, T::Scratch},           {K::IsFrozen, T::Frozen},
+  const Case cases[] = {{K::IsStun, T::Stun},        {K::IsPetrifaction, T::Petrifaction}, {K::IsPoison, T::Poison},
+                        {K::IsBurn, T::Burn},        {K::IsScratch, T::Scratch},           {K::IsFrozen, T::Frozen},
                         {K::IsDarkness, T::Darkness}};
   for (const Case& c : cases) {
     character->Status.SetValid(c.flag);
@@ -277,8 +278,7 @@ TEST_F(InvokingConditionTest, ExtraIndexAndBattleRecordKinds) {
   // Without a battle scene there is no quest record, story flag or replay flag to read.
   for (K kind : {K::QuestCategory, K::MapType, K::IsNotCleared, K::IsScenarioPlay}) {
     EXPECT_FALSE(Condition({Row(kind, {0})})->Check(static_cast<BattleObject*>(nullptr))) << static_cast<int>(kind);
-    EXPECT_FALSE(Condition({Row(kind, {0}, {"!"})})->Check(static_cast<BattleObject*>(nullptr)))
-        << static_cast<int>(kind);
+    EXPECT_FALSE(Condition({Row(kind, {0}, {"!"})})->Check(static_cast<BattleObject*>(nullptr))) << static_cast<int>(kind);
   }
 }
 

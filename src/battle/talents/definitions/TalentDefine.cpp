@@ -4,16 +4,16 @@
 
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
 #include "battle/talents/actions/attack/TalentActionDirectFamily.h"
-#include "battle/talents/actions/flow/TalentActionFlowFamily.h"
-#include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
+#include "battle/talents/actions/cost/TalentActionCostFamily.h"
 #include "battle/talents/actions/counter/TalentActionCounterFamily.h"
 #include "battle/talents/actions/entry/TalentActionEntryFamily.h"
-#include "battle/talents/actions/rewards/TalentActionRewardFamily.h"
+#include "battle/talents/actions/flow/TalentActionFlowFamily.h"
+#include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/mapview/TalentActionMapViewFamily.h"
 #include "battle/talents/actions/motion/TalentActionMotionFamily.h"
-#include "battle/talents/actions/cost/TalentActionCostFamily.h"
 #include "battle/talents/actions/pattern/TalentActionPatternFamily.h"
+#include "battle/talents/actions/rewards/TalentActionRewardFamily.h"
 #include "battle/talents/actions/skillmode/TalentActionSkillModeFamily.h"
 #include "battle/talents/actions/summon/TalentActionSummonFamily.h"
 #include "battle/talents/actions/talk/TalentActionTalkFamily.h"
@@ -71,12 +71,10 @@ std::shared_ptr<TalentAction> GetTalentAction(int type) {
   if (type >= kNamedActionFirst && type <= kNamedActionLast) {
     switch (type) {
 #define PAV_TALENT_FACTORY_CASE(id, name, cls) \
-  case id:                                     \
-    return Make<cls>();
+  case id: return Make<cls>();
       PAV_TALENT_NAMED_ACTIONS(PAV_TALENT_FACTORY_CASE)
 #undef PAV_TALENT_FACTORY_CASE
-      default:
-        return nullptr;
+      default: return nullptr;
     }
   }
   if (type <= kParamBuffTypeLast) {
@@ -87,12 +85,10 @@ std::shared_ptr<TalentAction> GetTalentAction(int type) {
   if (type <= kStatusBuffTypeLast) {
     switch (type) {
 #define PAV_TALENT_STATUS_CASE(id, cls) \
-  case id:                              \
-    return Make<cls>();
+  case id: return Make<cls>();
       PAV_TALENT_STATUS_ACTIONS(PAV_TALENT_STATUS_CASE)
 #undef PAV_TALENT_STATUS_CASE
-      default:
-        return Make<TalentActionAddStatusBuff>();
+      default: return Make<TalentActionAddStatusBuff>();
     }
   }
   return nullptr;

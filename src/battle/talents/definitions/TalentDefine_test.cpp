@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
-#include "battle/talents/actions/counter/TalentActionCounterFamily.h"
 #include "battle/talents/actions/cost/TalentActionCostFamily.h"
+#include "battle/talents/actions/counter/TalentActionCounterFamily.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/talents/TalentsTestSupport.h"
 #include "engine/testing/World.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 
@@ -57,8 +57,7 @@ TEST(TalentDefineTest, FactoryMakesTheClassOfEachBand) {
   EXPECT_NE(dynamic_cast<TalentActionSortConfigFixed*>(TalentDefine::GetTalentAction(75).get()), nullptr);
   EXPECT_EQ(dynamic_cast<TalentActionSortConfigFixed*>(TalentDefine::GetTalentAction(74).get()), nullptr);
   EXPECT_NE(dynamic_cast<TalentActionChangeEvacuateRate*>(TalentDefine::GetTalentAction(1001).get()), nullptr);
-  EXPECT_NE(dynamic_cast<TalentActionMinusPrivateGeneralCounter*>(TalentDefine::GetTalentAction(1129).get()),
-            nullptr);
+  EXPECT_NE(dynamic_cast<TalentActionMinusPrivateGeneralCounter*>(TalentDefine::GetTalentAction(1129).get()), nullptr);
 }
 
 TEST(TalentDefineTest, FactoryActionsOwnThemselvesAndLeaveTheirBlockToTheNext) {
@@ -111,12 +110,11 @@ TEST(TalentDefineTest, BaseActivateTimings) {
     ActivateTiming timing;
   };
   const Case cases[] = {
-      {0, ActivateTiming::None},      {1, ActivateTiming::Instant},  {2, ActivateTiming::None},
-      {5, ActivateTiming::Instant},   {11, ActivateTiming::Instant}, {20, ActivateTiming::None},
-      {23, ActivateTiming::None},     {26, ActivateTiming::None},    {27, ActivateTiming::Instant},
-      {28, ActivateTiming::None},     {29, ActivateTiming::None},    {30, ActivateTiming::Instant},
-      {36, ActivateTiming::Instant},  {37, ActivateTiming::None},    {39, ActivateTiming::None},
-      {40, ActivateTiming::None},     {-1, ActivateTiming::None},
+      {0, ActivateTiming::None},     {1, ActivateTiming::Instant}, {2, ActivateTiming::None},  {5, ActivateTiming::Instant},
+      {11, ActivateTiming::Instant}, {20, ActivateTiming::None},   {23, ActivateTiming::None}, {26, ActivateTiming::None},
+      {27, ActivateTiming::Instant}, {28, ActivateTiming::None},   {29, ActivateTiming::None}, {30, ActivateTiming::Instant},
+      {36, ActivateTiming::Instant}, {37, ActivateTiming::None},   {39, ActivateTiming::None}, {40, ActivateTiming::None},
+      {-1, ActivateTiming::None},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TalentDefine::GetBaseActivateTiming(static_cast<TriggerTiming>(c.trigger)), c.timing) << c.trigger;
@@ -225,8 +223,8 @@ TEST(TalentDefineTest, TalentRecordDrawsParametersAndClampsTheBuffTiming) {
   EXPECT_EQ(row.CreateTalentData(-1, 0.25f, 0)->GetTalentAction()->GetParam(0, 1), 12);
 
   const std::vector<cAbilityTalent::Param> none;
-  auto empty = row.CreateTalentData(2, 0.5f, &none, static_cast<int>(TriggerTiming::Summon),
-                                    eSimultaneousPattern::Concurrent, 4);
+  auto empty =
+      row.CreateTalentData(2, 0.5f, &none, static_cast<int>(TriggerTiming::Summon), eSimultaneousPattern::Concurrent, 4);
   EXPECT_FALSE(empty->GetTalentAction()->IsParamLengthOver(0));
   EXPECT_EQ(empty->GetTalentAction()->GetBuffTiming(), BuffParamData::BuffTiming::Prayer);
   EXPECT_EQ(empty->GetTriggerTiming(), TriggerTiming::Summon);

@@ -2,12 +2,12 @@
 
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/draw/TimelineDrawObject.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
@@ -77,7 +77,8 @@ std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoadRow(const cEffec
   }
   engine::Ref<ParticleResourceLoader> self(this);
   engine::RoutineHandle load = loader->LoadAssetAll<engine::Template>(
-      folder, GeneralResourceLoader::Callback<engine::Template>([self, unitResourceIndex](std::shared_ptr<engine::Template> figure) {
+      folder,
+      GeneralResourceLoader::Callback<engine::Template>([self, unitResourceIndex](std::shared_ptr<engine::Template> figure) {
         if (self == nullptr || figure == nullptr) return;
         engine::Ref<GeneralDrawObject> draw = GeneralDrawObject::CreateGeneral(figure);
         draw->gameObject()->SetActive(false);
@@ -147,8 +148,8 @@ engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateRow(const cEffect
   engine::Ref<GeneralDrawObject> source;
   if (row->effectId == UniqueEffectId) {
     // The unit's own effect lives under its resource index, where its preload put it.
-    const int index = attachTarget != nullptr && attachTarget->Data != nullptr ? attachTarget->Data->ResourceId()
-                                                                               : unitResourceIndex;
+    const int index =
+        attachTarget != nullptr && attachTarget->Data != nullptr ? attachTarget->Data->ResourceId() : unitResourceIndex;
     source = UniqueEffect(index);
   } else if (const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance()) {
     source = factory->GetDrawObject(eGeneralObjectType::EffectObject, row->effectId);
@@ -211,6 +212,7 @@ void ParticleResourceLoader::ResumeAnimAllPerformer() {
 void ParticleResourceLoader::Clear() {
   if (m_effectCanvas != nullptr) engine::Destroy(m_effectCanvas);
   m_effectCanvas = nullptr;
-  for (engine::Transform* child : transform()->children()) engine::Destroy(engine::Ref<engine::GameObject>(child->gameObject()));
+  for (engine::Transform* child : transform()->children())
+    engine::Destroy(engine::Ref<engine::GameObject>(child->gameObject()));
   m_uniqueEffectCache.clear();
 }

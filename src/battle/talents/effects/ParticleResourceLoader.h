@@ -63,9 +63,8 @@ class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
 
  private:
   std::shared_ptr<CoroutineRunner> PreLoadRow(const cEffectData* row, int unitResourceIndex, int skinId);
-  engine::Ref<GeneralDrawObject> GenerateRow(const cEffectData* row, BattleObject* attachTarget,
-                                             engine::Vector3 position, std::optional<int> drawSize,
-                                             int unitResourceIndex);
+  engine::Ref<GeneralDrawObject> GenerateRow(const cEffectData* row, BattleObject* attachTarget, engine::Vector3 position,
+                                             std::optional<int> drawSize, int unitResourceIndex);
 
   std::map<int, engine::Ref<GeneralDrawObject>> m_uniqueEffectCache;
   engine::Ref<engine::GameObject> m_effectCanvas;

@@ -31,8 +31,8 @@ class ParticleResourceLoaderTest : public ::testing::Test {
     factory = engine::GameObject::Create("Factory")->AddComponent<GeneralObjectFactory>();
     loader = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
     auto table = std::make_shared<cEffectDataTable>();
-    table->table = {Row(1, 101, "ef_spark_1"), Row(2, 102, "ef_ring_1"), Row(3, 999999, "ef_own"),
-                    Row(4, 104, "ef_gone_1"), Row(5, 105, "ef_seq_1")};
+    table->table = {Row(1, 101, "ef_spark_1"), Row(2, 102, "ef_ring_1"), Row(3, 999999, "ef_own"), Row(4, 104, "ef_gone_1"),
+                    Row(5, 105, "ef_seq_1")};
     table->table[1].attach = true;
     table->table[1].drawSize = 50;
     table->table[0].drawSize = 200;
@@ -40,9 +40,12 @@ class ParticleResourceLoaderTest : public ::testing::Test {
     table->table[1].preload = true;
     table->table[4].preload = true;
     GameDataFactory::Instance()->EffectInfoTable = table;
-    bundles = {LoadTemplateBundle("Effects/ef_spark", {{"ef_spark_1", R"({"name": "ef_spark_1", "components": [{"type": "ParticleSystem"}]})"}}),
-               LoadTemplateBundle("Effects/ef_ring", {{"ef_ring_1", R"({"name": "ef_ring_1", "components": [{"type": "ParticleSystem"}]})"}}),
-               LoadTemplateBundle("Effects/ef_seq", {{"ef_seq_1", R"({"name": "ef_seq_1", "components": [{"type": "PlayableDirector"}]})"}}),
+    bundles = {LoadTemplateBundle("Effects/ef_spark",
+                                  {{"ef_spark_1", R"({"name": "ef_spark_1", "components": [{"type": "ParticleSystem"}]})"}}),
+               LoadTemplateBundle("Effects/ef_ring",
+                                  {{"ef_ring_1", R"({"name": "ef_ring_1", "components": [{"type": "ParticleSystem"}]})"}}),
+               LoadTemplateBundle("Effects/ef_seq",
+                                  {{"ef_seq_1", R"({"name": "ef_seq_1", "components": [{"type": "PlayableDirector"}]})"}}),
                LoadTemplateBundle("Character/particle_7_0", {{"own_a", R"({"name": "own_seven"})"}}),
                LoadTemplateBundle("Character/particle_8_0", {{"own_b", R"({"name": "own_eight"})"}})};
   }

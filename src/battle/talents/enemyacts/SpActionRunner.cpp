@@ -5,24 +5,24 @@
 #include <numbers>
 #include <string>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/grid/CollisionManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/abilities/Ability.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/players/Player.h"
-#include "battle/units/abilities/Ability.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
-#include "battle/scene/system/BattleRoutineHost.h"
 #include "engine/core/Debug.h"
-#include "engine/text/Format.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 #include "foundation/core/Global.h"
 
 using Type = SpecialAction::ActionType;
@@ -47,8 +47,7 @@ engine::Vector3 RotateAbout(engine::Vector3 point, engine::Vector3 center, int d
 
 SpecialActionRunner::~SpecialActionRunner() = default;
 
-std::vector<BattleObject*> SpecialActionRunner::GetTargetGroupObjects(const BattleObject* character,
-                                                                      eDamageCalcType hitType,
+std::vector<BattleObject*> SpecialActionRunner::GetTargetGroupObjects(const BattleObject* character, eDamageCalcType hitType,
                                                                       const std::vector<BattleObject*>& targetList) {
   std::vector<BattleObject*> out;
   if (character == nullptr) return out;
@@ -71,9 +70,8 @@ std::vector<BattleObject*> SpecialActionRunner::GetTargetGroupObjects(const Batt
 std::vector<engine::Ref<BattleObject>> SpecialActionRunner::OrderedCandidates(const Character* character,
                                                                               const cSpecialActionData& row) const {
   std::vector<engine::Ref<BattleObject>> candidates;
-  for (BattleObject* object :
-       GetTargetGroupObjects(character, static_cast<eDamageCalcType>(row.hitType),
-                             CollisionManager::Instance()->GetTargetableBattleObjectsAll(false))) {
+  for (BattleObject* object : GetTargetGroupObjects(character, static_cast<eDamageCalcType>(row.hitType),
+                                                    CollisionManager::Instance()->GetTargetableBattleObjectsAll(false))) {
     candidates.emplace_back(object);
   }
   if (candidates.empty()) return candidates;
@@ -104,15 +102,15 @@ void SpecialActionRunner::Allocate(Character* character, const AllocateData& all
   const SpecialActionDatabase& database = *SpecialActionDatabase::Instance();
   const cSpecialActionData& row = *database.GetSpecialActionData(allocateData.specialActionId);
   const cMissileData* missile = database.GetSpecialMissileData(row.missile);
-  mData = std::make_unique<SpecialActionData>(row, missile != nullptr ? std::optional<cMissileData>(*missile)
-                                                                      : std::nullopt);
+  mData =
+      std::make_unique<SpecialActionData>(row, missile != nullptr ? std::optional<cMissileData>(*missile) : std::nullopt);
   for (size_t i = 0; i < row.ability.size(); ++i) {
     const cAbilityData* abilityRow = database.GetSpecialAbilityData(row.ability[i]);
     if (abilityRow == nullptr) continue;
     auto ability = std::make_shared<Ability>(*abilityRow, static_cast<BattleObject*>(character));
     if (character->Data != nullptr) {
-      ability->SetStatistics(character->Data->Statistics()->GetOrCreateAbilityStatistics(
-          eAbilitySlotType::SpecialAction, row.id, static_cast<int>(i)));
+      ability->SetStatistics(character->Data->Statistics()->GetOrCreateAbilityStatistics(eAbilitySlotType::SpecialAction,
+                                                                                         row.id, static_cast<int>(i)));
     }
     mAbilityList.push_back(std::move(ability));
   }
@@ -142,7 +140,8 @@ void SpecialActionRunner::Allocate(Character* character, const AllocateData& all
 }
 
 void SpecialActionRunner::SetTargetNotice(bool set) {
-  if (auto* player = dynamic_cast<Player*>(mActionTargetCharacter.get())) player->SetActiveSpecialActionTargetNoticeIcon(set);
+  if (auto* player = dynamic_cast<Player*>(mActionTargetCharacter.get()))
+    player->SetActiveSpecialActionTargetNoticeIcon(set);
 }
 
 void SpecialActionRunner::ChooseTarget(Character* character) {
@@ -167,11 +166,8 @@ void SpecialActionRunner::ChooseTarget(Character* character) {
                                own.z + offset.z};
       break;
     }
-    case Type::AttackAreaPoint:
-      mActionTargetPosition = data.Pos();
-      break;
-    default:
-      break;
+    case Type::AttackAreaPoint: mActionTargetPosition = data.Pos(); break;
+    default: break;
   }
   RegisterEvent(character);
 }
@@ -196,9 +192,7 @@ void SpecialActionRunner::OnEvent(const engine::SkeletonEvent* event) {
       break;
     }
     case Type::AttackAreaDirection:
-    case Type::AttackAreaPoint:
-      ShootMissile(owner->GetShotPos(event), nullptr, mActionTargetPosition);
-      break;
+    case Type::AttackAreaPoint: ShootMissile(owner->GetShotPos(event), nullptr, mActionTargetPosition); break;
     case Type::AttackRange:
     case Type::AttackAll: {
       std::vector<BattleObject*> pool;
@@ -224,28 +218,20 @@ void SpecialActionRunner::OnEvent(const engine::SkeletonEvent* event) {
       owner->ClearInGameObjectEventKeyframeActionList();
       break;
     }
-    case Type::SummonSlave:
-      RaiseSlaveTalent(static_cast<int>(TalentDefine::Type::SummonSlave));
-      break;
-    case Type::ResurrectionSlave:
-      RaiseSlaveTalent(static_cast<int>(TalentDefine::Type::ResurrectionSlave));
-      break;
+    case Type::SummonSlave: RaiseSlaveTalent(static_cast<int>(TalentDefine::Type::SummonSlave)); break;
+    case Type::ResurrectionSlave: RaiseSlaveTalent(static_cast<int>(TalentDefine::Type::ResurrectionSlave)); break;
     case Type::AddExtraConditionIndex:
       if (!mParam.empty()) owner->AddExtraConditionIndex(mParam[0]);
       break;
-    default:
-      break;
+    default: break;
   }
   switch (type) {
     case Type::AttackTarget:
     case Type::AttackTargetPoint:
     case Type::AttackAreaDirection:
     case Type::AttackAreaPoint:
-    case Type::AttackLaser:
-      DeleteOmen();
-      break;
-    default:
-      break;
+    case Type::AttackLaser: DeleteOmen(); break;
+    default: break;
   }
 }
 
@@ -254,8 +240,8 @@ void SpecialActionRunner::RaiseSlaveTalent(int talentType) {
   Character* owner = mOwnerCharacter.get();
   cAbilityTalent::Param param;
   param.num = {mParam[0]};
-  auto data = std::make_shared<TalentData>(talentType, std::make_shared<const std::vector<cAbilityTalent::Param>>(1, param), nullptr,
-                                           TalentDefine::TriggerTiming::Passive, BuffParamData::BuffTiming::Normal,
+  auto data = std::make_shared<TalentData>(talentType, std::make_shared<const std::vector<cAbilityTalent::Param>>(1, param),
+                                           nullptr, TalentDefine::TriggerTiming::Passive, BuffParamData::BuffTiming::Normal,
                                            TalentDefine::RangeType::Owner, eSimultaneousPattern::Single, 0.f, 0);
   cAbilityTalent row;
   row.talentId = talentType;
@@ -265,8 +251,7 @@ void SpecialActionRunner::RaiseSlaveTalent(int talentType) {
   talent->RegistExeTalentData(executor, TalentDefine::TriggerTiming::Passive, owner, nullptr, nullptr, false, false);
 }
 
-void SpecialActionRunner::ShootMissile(engine::Vector3 shotPos, BattleObject* target,
-                                       std::optional<engine::Vector3> point) {
+void SpecialActionRunner::ShootMissile(engine::Vector3 shotPos, BattleObject* target, std::optional<engine::Vector3> point) {
   Character* owner = mOwnerCharacter.get();
   const cMissileData* row = mData->MissileBaseData();
   if (owner == nullptr || row == nullptr) return;
@@ -376,7 +361,8 @@ void SpecialActionRunner::DeleteOmen() {
 
 void SpecialActionRunner::Deallocate() {
   if (mData != nullptr) {
-    if (Character* owner = mOwnerCharacter.get()) owner->RemoveInGameObjectEventKeyframeActionByAnimName(mData->MainMotion());
+    if (Character* owner = mOwnerCharacter.get())
+      owner->RemoveInGameObjectEventKeyframeActionByAnimName(mData->MainMotion());
     DeleteOmen();
   }
   mOwnerCharacter = nullptr;

@@ -100,8 +100,7 @@ class SpecialActionRunner {
   bool mIsSetAttackTime = false;
 
  private:
-  std::vector<engine::Ref<BattleObject>> OrderedCandidates(const Character* character,
-                                                           const cSpecialActionData& row) const;
+  std::vector<engine::Ref<BattleObject>> OrderedCandidates(const Character* character, const cSpecialActionData& row) const;
   void ChooseTarget(Character* character);
   void RegisterEvent(Character* character);
   void OnEvent(const engine::SkeletonEvent* event);

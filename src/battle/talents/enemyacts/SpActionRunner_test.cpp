@@ -58,9 +58,7 @@ class SpecialActionTest : public ::testing::Test {
     MissileManager::Instance()->Clear();
     grid_test::ClearCandidates();
   }
-  void Install() {
-    SpecialActionDatabase::Instance()->SetTables(actions, nullptr, missiles, nullptr, attacks);
-  }
+  void Install() { SpecialActionDatabase::Instance()->SetTables(actions, nullptr, missiles, nullptr, attacks); }
   cSpecialActionData& AddRow(int id, Type type) {
     cSpecialActionData row;
     row.id = id;
@@ -238,7 +236,8 @@ TEST_F(SpecialActionTest, TheMainMotionsEventFiresTheEffect) {
 TEST_F(SpecialActionTest, APlayerTargetIsMarkedUntilTheEventOrTheEnd) {
   std::string error;
   GameSystem::Instance()->SetCacheObject(
-      Player::RangeMarkerPath, engine::Template::ParseText("marker", Player::RangeMarkerPath, R"({"name": "marker"})", &error));
+      Player::RangeMarkerPath,
+      engine::Template::ParseText("marker", Player::RangeMarkerPath, R"({"name": "marker"})", &error));
   AddRow(1, Type::AttackTarget);
   AddRow(2, Type::AttackTargetPoint);
   auto unit = grid_test::Unit({3.f, 0.f, 0.f}, 0, "sp target");

@@ -59,17 +59,19 @@ void Talent::UpdateOfferTiming() {
   m_activation = m_isValid ? m_talentData->GetTalentAction()->ActivateCondition().get() : nullptr;
 }
 
-Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
-    const std::vector<cAbilityTalent>* rows, BattleObject* ownerObject,
-    std::shared_ptr<const CharacterDataBase> ownerCharacterData, float maxParamRate) {
+Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(const std::vector<cAbilityTalent>* rows,
+                                                                BattleObject* ownerObject,
+                                                                std::shared_ptr<const CharacterDataBase> ownerCharacterData,
+                                                                float maxParamRate) {
   if (rows == nullptr) return {};
   return CreateTalentListThenSetCheckSameBody(std::make_shared<const std::vector<cAbilityTalent>>(*rows), ownerObject,
                                               std::move(ownerCharacterData), maxParamRate);
 }
 
-Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
-    std::shared_ptr<const std::vector<cAbilityTalent>> rows, BattleObject* ownerObject,
-    std::shared_ptr<const CharacterDataBase> ownerCharacterData, float maxParamRate) {
+Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(std::shared_ptr<const std::vector<cAbilityTalent>> rows,
+                                                                BattleObject* ownerObject,
+                                                                std::shared_ptr<const CharacterDataBase> ownerCharacterData,
+                                                                float maxParamRate) {
   TalentList talents;
   if (rows == nullptr) return talents;
   talents.reserve(rows->size());
@@ -102,8 +104,8 @@ void Talent::SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacte
   if (m_talentData != nullptr) m_talentData->SetOwnerData(std::move(ownerCharacterData));
 }
 
-bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
-                                 BattleObject* guest, TalentOption* option, bool isGiveAction, bool isGiveEnable) {
+bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                                 TalentOption* option, bool isGiveAction, bool isGiveEnable) {
   if (!AnswersTiming(timing)) return false;
   InvokingCondition& trigger = *m_triggerCondition;
   if (trigger.IsGiven() && !isGiveAction) return false;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
+#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/definitions/TalentDefine.h"
-#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "masterdata/talents/cAbilityTalent.h"
 
 class BattleObject;
@@ -41,15 +41,14 @@ class Talent {
   void CreateTalentDataAssign(const std::vector<cAbilityTalent::Param>* param, TalentDefine::TriggerTiming triggerTiming,
                               eSimultaneousPattern simultaneousPattern, int priority);
   // One talent per row, bound to the owner object (or else the owner's data), linked as one group.
-  static TalentList CreateTalentListThenSetCheckSameBody(const std::vector<cAbilityTalent>* rows,
-                                                        BattleObject* ownerObject,
-                                                        std::shared_ptr<const CharacterDataBase> ownerCharacterData,
-                                                        float maxParamRate);
+  static TalentList CreateTalentListThenSetCheckSameBody(const std::vector<cAbilityTalent>* rows, BattleObject* ownerObject,
+                                                         std::shared_ptr<const CharacterDataBase> ownerCharacterData,
+                                                         float maxParamRate);
   // The same with the rows shared by the talents rather than copied.
   static TalentList CreateTalentListThenSetCheckSameBody(std::shared_ptr<const std::vector<cAbilityTalent>> rows,
-                                                        BattleObject* ownerObject,
-                                                        std::shared_ptr<const CharacterDataBase> ownerCharacterData,
-                                                        float maxParamRate);
+                                                         BattleObject* ownerObject,
+                                                         std::shared_ptr<const CharacterDataBase> ownerCharacterData,
+                                                         float maxParamRate);
   static void SetSameTalents(const TalentList& talents);
 
   void SetOwnerData(BattleObject* ownerObject);
@@ -57,8 +56,7 @@ class Talent {
 
   // The take-up: true when the talent was taken up into the executor.
   bool RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
-                           BattleObject* guest, TalentOption* option, bool isGiveAction = false,
-                           bool isGiveEnable = false);
+                           BattleObject* guest, TalentOption* option, bool isGiveAction = false, bool isGiveEnable = false);
   bool IsInTouchArea(BattleObject* owner, const TalentOption* option) const;
   void UnloadExeTalent(TalentExecutor& executor);
 
@@ -101,8 +99,7 @@ class Talent {
   };
   // For such a talent with a type id up to 500: its parameter buff; otherwise none.
   std::optional<BuffParam> CreateBuffParam(TalentDefine::TriggerTiming timing, TalentDefine::RangeType rangeType,
-                                           const CharacterDataBase* ownerData,
-                                           const CharacterDataBase* guestData) const;
+                                           const CharacterDataBase* ownerData, const CharacterDataBase* guestData) const;
 
   const cAbilityTalent& Row() const { return *m_row; }
   const std::shared_ptr<InvokingCondition>& TriggerCondition() const { return m_triggerCondition; }

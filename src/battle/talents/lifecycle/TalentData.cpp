@@ -10,9 +10,8 @@
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 
-TalentData::TalentData(int type, cAbilityTalent::ParamSets param,
-                       std::shared_ptr<InvokingCondition> invokingCondition, TriggerTiming timing,
-                       BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
+TalentData::TalentData(int type, cAbilityTalent::ParamSets param, std::shared_ptr<InvokingCondition> invokingCondition,
+                       TriggerTiming timing, BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
                        eSimultaneousPattern simultaneousPattern, float paramRate, int priority)
     : TalentData(TalentDefine::GetTalentAction(type), type, std::move(param), std::move(invokingCondition), timing,
                  buffTiming, rangeType, simultaneousPattern, paramRate, priority) {}
@@ -34,16 +33,13 @@ TriggerTiming TalentData::GetTriggerTiming() const {
   return m_talentAction != nullptr ? m_talentAction->TriggerTiming() : TriggerTiming::None;
 }
 
-int TalentData::TotalActivateCount() const {
-  return m_statistics != nullptr ? m_statistics->ActivateCount : ActivateCount;
-}
+int TalentData::TotalActivateCount() const { return m_statistics != nullptr ? m_statistics->ActivateCount : ActivateCount; }
 
 bool TalentData::IsAddParamBuff() const {
   return dynamic_cast<const TalentActionAddParamBuff*>(m_talentAction.get()) != nullptr;
 }
 
-bool TalentData::Action(ActivateTiming activateTiming, BattleObject* owner, BattleObject* guest,
-                        TalentOption* option) {
+bool TalentData::Action(ActivateTiming activateTiming, BattleObject* owner, BattleObject* guest, TalentOption* option) {
   if (m_talentAction == nullptr || activateTiming != m_talentAction->ActivateTiming()) return false;
   const bool backAttack = m_talentAction->TriggerTiming() == TriggerTiming::BackAttack;
   if (backAttack) {

@@ -14,9 +14,8 @@ class TalentStatistics;
 class TalentData {
  public:
   TalentData(int type, cAbilityTalent::ParamSets param, std::shared_ptr<InvokingCondition> invokingCondition,
-             TalentDefine::TriggerTiming timing, BuffParamData::BuffTiming buffTiming,
-             TalentDefine::RangeType rangeType, eSimultaneousPattern simultaneousPattern, float paramRate,
-             int priority);
+             TalentDefine::TriggerTiming timing, BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
+             eSimultaneousPattern simultaneousPattern, float paramRate, int priority);
   // The same around an action made elsewhere (none: a rejected row), set up here.
   TalentData(std::shared_ptr<TalentAction> action, int type, cAbilityTalent::ParamSets param,
              std::shared_ptr<InvokingCondition> invokingCondition, TalentDefine::TriggerTiming timing,
@@ -70,9 +69,7 @@ class TalentData {
 
   bool CheckActivateCondition(BattleObject* owner, BattleObject* guest) const;
   int GetParam(int index) const { return m_talentAction != nullptr ? m_talentAction->GetParam(index) : 0; }
-  bool IsParamLengthOver(int length) const {
-    return m_talentAction != nullptr && m_talentAction->IsParamLengthOver(length);
-  }
+  bool IsParamLengthOver(int length) const { return m_talentAction != nullptr && m_talentAction->IsParamLengthOver(length); }
   void SetTempMode(bool set);
   void SetSameTalents(const TalentAction::TalentList& talents);
   void SetOwnerData(BattleObject* ownerObject);

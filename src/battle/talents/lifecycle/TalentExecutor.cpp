@@ -20,16 +20,13 @@ uint64_t TalentExecutor::NextStamp() {
   return ++WorldStatic<TalentExecutorStamps>().last;
 }
 
-TalentExecutor::TalentExecutor(OneOff) : m_oneOff(true) {
-  m_entries = ListLease<Entry>::Pool().Take();
-}
+TalentExecutor::TalentExecutor(OneOff) : m_oneOff(true) { m_entries = ListLease<Entry>::Pool().Take(); }
 
 TalentExecutor::~TalentExecutor() {
   if (m_oneOff) ListLease<Entry>::Pool().Give(std::move(m_entries));
 }
 
-TalentExecutor::TalentExecutor(const TalentExecutor& other)
-    : m_entries(other.m_entries), m_actsAtBits(other.m_actsAtBits) {}
+TalentExecutor::TalentExecutor(const TalentExecutor& other) : m_entries(other.m_entries), m_actsAtBits(other.m_actsAtBits) {}
 
 TalentExecutor::TalentExecutor(TalentExecutor&& other) noexcept
     : m_entries(std::move(other.m_entries)), m_oneOff(other.m_oneOff), m_actsAtBits(other.m_actsAtBits) {
@@ -113,8 +110,7 @@ bool ActsAtTiming(TalentDefine::ActivateTiming actsAt, TalentDefine::ActivateTim
 
 void TalentExecutor::RunEntries(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
                                 TalentOption* option) {
-  if (std::none_of(m_entries.begin(), m_entries.end(),
-                   [timing](const Entry& e) { return ActsAtTiming(e.actsAt, timing); }))
+  if (std::none_of(m_entries.begin(), m_entries.end(), [timing](const Entry& e) { return ActsAtTiming(e.actsAt, timing); }))
     return;
   // The list as taken up when the run starts: talents raised meanwhile are queued by their owner.
   ListLease<std::shared_ptr<TalentData>> lease;

@@ -72,8 +72,8 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
     add(*additionalTalents[source], 2, source, 0, 0, nullptr);
   }
   m_listSizes[2] = static_cast<uint32_t>(additionalTalents.size());
-  m_settlement.Make(std::all_of(m_entries.begin(), m_entries.end(),
-                                [](const Entry& e) { return e.plain && e.liveStop == nullptr; }));
+  m_settlement.Make(
+      std::all_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.plain && e.liveStop == nullptr; }));
   ++m_generation;
 }
 

@@ -18,14 +18,14 @@
 
 namespace {
 
+using TalentDefine::ActivateTiming;
+using TalentDefine::RangeType;
+using TalentDefine::TriggerTiming;
 using talents_test::Condition;
 using talents_test::RecordingAction;
 using talents_test::RecordingData;
 using talents_test::RecordingTalent;
 using talents_test::Row;
-using TalentDefine::ActivateTiming;
-using TalentDefine::RangeType;
-using TalentDefine::TriggerTiming;
 using K = eTalentCondType;
 using V = TalentOption::ValueType;
 
@@ -53,9 +53,10 @@ class TalentLifeCycleTest : public ::testing::Test {
 
 TEST_F(TalentLifeCycleTest, PassiveTalentRunsItsInstantPartOnceAndIsUndoneWhenItsConditionFails) {
   auto action = std::make_shared<RecordingAction>();
-  auto talent = RecordingTalent(RecordingData(action, TriggerTiming::Passive),
-                                {Row(K::HpRate, {50}, {">="})});
-  const auto offer = [&] { return talent->RegistExeTalentData(executor, TriggerTiming::Passive, owner.get(), nullptr, nullptr); };
+  auto talent = RecordingTalent(RecordingData(action, TriggerTiming::Passive), {Row(K::HpRate, {50}, {">="})});
+  const auto offer = [&] {
+    return talent->RegistExeTalentData(executor, TriggerTiming::Passive, owner.get(), nullptr, nullptr);
+  };
   EXPECT_TRUE(offer());
   EXPECT_TRUE(offer());
   EXPECT_EQ(action->runs, 1);
@@ -170,8 +171,8 @@ TEST_F(TalentLifeCycleTest, BackAttackRunsOncePerAttackWhenSelfRange) {
 
 TEST_F(TalentLifeCycleTest, TouchAreaMagnification) {
   auto plain = RecordingTalent(RecordingData(std::make_shared<RecordingAction>(), TriggerTiming::Touch));
-  auto wide = RecordingTalent(RecordingData(std::make_shared<RecordingAction>(), TriggerTiming::Touch),
-                              {Row(K::TouchArea, {150})});
+  auto wide =
+      RecordingTalent(RecordingData(std::make_shared<RecordingAction>(), TriggerTiming::Touch), {Row(K::TouchArea, {150})});
   TalentOption replay;
   replay.Set(V::ForceExeTouchAreaMagni, 150);
   EXPECT_FALSE(plain->IsInTouchArea(owner.get(), &replay));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/scene/cores/CoreManager.h"
+#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Debug.h"
@@ -47,10 +47,8 @@ bool IsKnown(SortType type) {
     case SortType::Hate:
     case SortType::FarHate:
     case SortType::SkillHate:
-    case SortType::Appearance:
-      return true;
-    default:
-      return false;
+    case SortType::Appearance: return true;
+    default: return false;
   }
 }
 
@@ -64,32 +62,22 @@ int64_t LifePercent(const BattleObject& object) {
 // The integer key of one object for one entry (s = +1 or -1).
 int64_t IntKey(SortType type, int64_t s, BattleObject* object, const AttackData& attack) {
   switch (type) {
-    case SortType::RemainingHpRate:
-      return (100 - LifePercent(*object)) * s;
-    case SortType::RemainingHpActual:
-      return static_cast<int64_t>(object->Life()) * s;
-    case SortType::Hp:
-      return static_cast<int64_t>(object->MaxLife()) * s;
-    case SortType::Power:
-      return static_cast<int64_t>(object->Power()) * s;
-    case SortType::Defense:
-      return static_cast<int64_t>(object->Defense()) * s;
-    case SortType::MagicDefense:
-      return static_cast<int64_t>(object->MagicDefense()) * s;
-    case SortType::IsBlock:
-      return static_cast<int64_t>(attack.GetBlockPriority(object)) * s;
+    case SortType::RemainingHpRate: return (100 - LifePercent(*object)) * s;
+    case SortType::RemainingHpActual: return static_cast<int64_t>(object->Life()) * s;
+    case SortType::Hp: return static_cast<int64_t>(object->MaxLife()) * s;
+    case SortType::Power: return static_cast<int64_t>(object->Power()) * s;
+    case SortType::Defense: return static_cast<int64_t>(object->Defense()) * s;
+    case SortType::MagicDefense: return static_cast<int64_t>(object->MagicDefense()) * s;
+    case SortType::IsBlock: return static_cast<int64_t>(attack.GetBlockPriority(object)) * s;
     case SortType::RouteDistance:
       return static_cast<int64_t>(CoreManager::Instance()->GetCoreDistance(object->GetPosition())) * s;
-    case SortType::Hate:
-      return static_cast<int64_t>(object->Hate()) * s;
-    case SortType::FarHate:
-      return static_cast<int64_t>(object->FarHate()) * s;
+    case SortType::Hate: return static_cast<int64_t>(object->Hate()) * s;
+    case SortType::FarHate: return static_cast<int64_t>(object->FarHate()) * s;
     case SortType::SkillHate: {
       const auto& hate = attack.HateInvokingCondition();
       return hate != nullptr && hate->Check(object, object->Data.get()) ? s : 0;
     }
-    case SortType::Appearance:
-      return static_cast<int64_t>(object->AppIndex) * s;
+    case SortType::Appearance: return static_cast<int64_t>(object->AppIndex) * s;
     default: {
       const ConditionType condition = ConditionOf(type);
       return SortConfigManager::Instance()->CheckInvokingCondition(condition, object, static_cast<int>(s));
@@ -110,8 +98,8 @@ float DistanceKey(float s, BattleObject* object, const AttackData& attack) {
 void SortConfigManager::Init() {
   using pav::database::DataBaseManager;
   const auto db = DataBaseManager::Instance();
-  mSortConfigTable = db != nullptr ? db->LoadFromCache<cSortConfigTable>(DataBaseManager::FILE_NAME_SORT_CONFIG_DATA)
-                                   : nullptr;
+  mSortConfigTable =
+      db != nullptr ? db->LoadFromCache<cSortConfigTable>(DataBaseManager::FILE_NAME_SORT_CONFIG_DATA) : nullptr;
   if (mSortConfigTable == nullptr) {
     engine::Debug::LogError("SortConfigManager: sort_config.asset is not loaded; targets keep their order");
   }

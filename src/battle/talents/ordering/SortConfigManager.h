@@ -122,8 +122,7 @@ List SortConfigManager::SortTargetList(const AttackData* attackData, List target
     comparerCache = std::make_shared<BattleObjectSortComparer>(attackData, config);
   }
   const BattleObjectSortComparer& comparer = *comparerCache;
-  std::stable_sort(targetList.begin(), targetList.end(), [&comparer](const auto& x, const auto& y) {
-    return comparer.Compare(PtrOf(x), PtrOf(y)) < 0;
-  });
+  std::stable_sort(targetList.begin(), targetList.end(),
+                   [&comparer](const auto& x, const auto& y) { return comparer.Compare(PtrOf(x), PtrOf(y)) < 0; });
   return targetList;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/scene/cores/CoreManager.h"
+#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/targeting/AttackData.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -135,10 +135,10 @@ TEST_F(SortConfigTest, ConditionEntriesPutTheMatchingObjectsByTheSign) {
   Configure({{Type::IsToken, true}});
   EXPECT_EQ(Sorted(), (Names{"enemy", "other", "token"}));
   EXPECT_EQ(SortConfigManager::Instance()->CheckInvokingCondition(SortConfigManager::InvokingConditionType::Token,
-                                                                   all[1].get(), -1),
+                                                                  all[1].get(), -1),
             -1);
   EXPECT_EQ(SortConfigManager::Instance()->CheckInvokingCondition(SortConfigManager::InvokingConditionType::Token,
-                                                                   all[0].get(), -1),
+                                                                  all[0].get(), -1),
             0);
 }
 

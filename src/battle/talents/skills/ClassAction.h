@@ -35,9 +35,7 @@ class ClassAction : public Skill {
 
   ClassAction(const cClassActionData& data, const PlayerData* player);
 
-  TalentDefine::TriggerTiming FinishTriggerTiming() const override {
-    return TalentDefine::TriggerTiming::ClassActionFinish;
-  }
+  TalentDefine::TriggerTiming FinishTriggerTiming() const override { return TalentDefine::TriggerTiming::ClassActionFinish; }
   // A row that is not this class action's own row leaves the object without times and talents.
   void Init(const cSkillData& data, int skillLevel) override;
   std::shared_ptr<Skill> Clone() const override { return std::make_shared<ClassAction>(*this); }

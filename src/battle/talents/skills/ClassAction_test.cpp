@@ -108,10 +108,10 @@ TEST_F(ClassActionTest, DefeatsCountAndUnknownKindsNeverEarnButCanBeShortened) {
 TEST_F(ClassActionTest, AZeroDurationStaysActiveAndTheEndRaisesClassActionFinish) {
   auto owner = battle_test::MakeObject();
   int finishes = 0;
-  owner->AddTalentStandIn(TT::ClassActionFinish, [&finishes](TalentDefine::ActivateTiming at, BattleObject*,
-                                                             BattleObject*, TalentOption*) {
-    if (at == TalentDefine::ActivateTiming::Instant) ++finishes;
-  });
+  owner->AddTalentStandIn(TT::ClassActionFinish,
+                          [&finishes](TalentDefine::ActivateTiming at, BattleObject*, BattleObject*, TalentOption*) {
+                            if (at == TalentDefine::ActivateTiming::Instant) ++finishes;
+                          });
   ClassAction permanent(Row(1, 1, 0, 0), unit.get());
   permanent.Setup(owner.get());
   permanent.Activate();

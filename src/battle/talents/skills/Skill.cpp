@@ -89,8 +89,8 @@ void Skill::Init(const cSkillData& data, int skillLevel) {
   // Two statements, so the skill set is made before the over-charge set on every compiler.
   TalentList talents = BuildTalents(data.talent(), &SkillRowTiming, m_paramRate, TriggerTiming::SkillStart);
   TalentList overChargeTalents = m_overChargeSkillData ? BuildTalents(m_overChargeSkillData->talent(), &SkillRowTiming,
-                                                               m_paramRate, TriggerTiming::OverChargeSkillStart)
-                                                : TalentList{};
+                                                                      m_paramRate, TriggerTiming::OverChargeSkillStart)
+                                                       : TalentList{};
   SetTalents(std::move(talents), std::move(overChargeTalents));
   AttachStatistics(m_talents, static_cast<int>(eAbilitySlotType::Skill), data.id);
 }
@@ -224,8 +224,8 @@ void Skill::ShortenWaitTime(int frame, bool isActiveIgnore) {
   const float overflow = std::max(0.f, f - m_waitCountTime);
   m_overChargeWaitTime = std::max(0.f, m_overChargeWaitTime - overflow);
   m_waitCountTime = std::max(0.f, m_waitCountTime - f);
-  m_shortenedWaitTime = static_cast<int>(std::min<long long>(
-      CoolTimeFrame(), static_cast<long long>(m_shortenedWaitTime) + static_cast<long long>(frame)));
+  m_shortenedWaitTime = static_cast<int>(
+      std::min<long long>(CoolTimeFrame(), static_cast<long long>(m_shortenedWaitTime) + static_cast<long long>(frame)));
 }
 
 float Skill::CalcChangeRemainTimeByPercent(float time, int percentage) {
@@ -443,8 +443,7 @@ std::vector<TalentDefine::ExtraResourceType> Skill::GetExtraResourceTypes() cons
     });
   };
   std::vector<TalentDefine::ExtraResourceType> out;
-  for (const int value : TalentUtl::GetExtraIndexes(m_talents, &m_overChargeTalents,
-                                                    asInts(&TalentData::ExtraResourceTypes),
+  for (const int value : TalentUtl::GetExtraIndexes(m_talents, &m_overChargeTalents, asInts(&TalentData::ExtraResourceTypes),
                                                     asInts(&TalentData::ExtraTalentResourceTypes))) {
     out.push_back(static_cast<TalentDefine::ExtraResourceType>(value));
   }

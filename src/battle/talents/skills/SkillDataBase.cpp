@@ -53,15 +53,13 @@ std::shared_ptr<const cSkillDataTable> SkillDataBase::SkillTable() const {
 }
 
 std::shared_ptr<const cSkillRecipeTable> SkillDataBase::RecipeTable() const {
-  return m_skillRecipeDataBase != nullptr
-             ? m_skillRecipeDataBase
-             : FromCache<cSkillRecipeTable>(DataBaseManager::FILE_NAME_SKILL_RECIPE_DATA);
+  return m_skillRecipeDataBase != nullptr ? m_skillRecipeDataBase
+                                          : FromCache<cSkillRecipeTable>(DataBaseManager::FILE_NAME_SKILL_RECIPE_DATA);
 }
 
 std::shared_ptr<const cClassActionDataTable> SkillDataBase::ClassActionTable() const {
-  return m_classActionDataBase != nullptr
-             ? m_classActionDataBase
-             : FromCache<cClassActionDataTable>(DataBaseManager::FILE_NAME_CLASSACTION_DATA);
+  return m_classActionDataBase != nullptr ? m_classActionDataBase
+                                          : FromCache<cClassActionDataTable>(DataBaseManager::FILE_NAME_CLASSACTION_DATA);
 }
 
 const cSkillData* SkillDataBase::GetSkillData(int id) const {

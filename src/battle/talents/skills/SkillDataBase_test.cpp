@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
 #include "battle/talents/skills/SpSkill.h"
-#include "battle/talents/TalentsTestSupport.h"
 #include "masterdata/MasterDataTestSupport.h"
 
 namespace {

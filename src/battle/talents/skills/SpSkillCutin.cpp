@@ -33,11 +33,12 @@ void SpecialSkillEffect::RegisterTemplateType() {
   engine::ComponentRegistry::Register<SpecialSkillEffect>(
       "SpecialSkillEffect",
       {F::Value<engine::Ref<engine::SpriteRenderer>>(
-           "mMainSpriteRenderer", [](SpecialSkillEffect& e, engine::Ref<engine::SpriteRenderer> v) { e.mMainSpriteRenderer = v; }),
+           "mMainSpriteRenderer",
+           [](SpecialSkillEffect& e, engine::Ref<engine::SpriteRenderer> v) { e.mMainSpriteRenderer = v; }),
        F::Value<engine::Ref<engine::Text>>("mSkillNameText",
                                            [](SpecialSkillEffect& e, engine::Ref<engine::Text> v) { e.mSkillNameText = v; }),
-       F::Value<engine::Ref<engine::GameObject>>("mMask",
-                                                 [](SpecialSkillEffect& e, engine::Ref<engine::GameObject> v) { e.mMask = v; })});
+       F::Value<engine::Ref<engine::GameObject>>(
+           "mMask", [](SpecialSkillEffect& e, engine::Ref<engine::GameObject> v) { e.mMask = v; })});
 }
 
 void SpecialSkillEffect::Setup() {
@@ -63,17 +64,15 @@ engine::Routine SpecialSkillEffect::Create(std::string name, int resourceId, Cha
     co_return;
   }
   auto arrived = std::make_shared<std::optional<ResourcePtr<engine::Template>>>();
-  const engine::RoutineHandle load =
-      loader->LoadAssetAsync<engine::Template>(PrefabPath, [arrived](ResourcePtr<engine::Template> prefab) {
-        *arrived = std::move(prefab);
-      });
+  const engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
+      PrefabPath, [arrived](ResourcePtr<engine::Template> prefab) { *arrived = std::move(prefab); });
   // The battle stands until the cut-in ends: a load that stops without answering must end it too.
   while (!arrived->has_value() && load.IsRunning()) co_yield nullptr;
   const ResourcePtr<engine::Template> prefab = arrived->has_value() ? **arrived : nullptr;
   engine::Transform* layer = TopLayer();
   const engine::Ref<engine::GameObject> obj = prefab != nullptr && layer != nullptr ? prefab->Instantiate(layer) : nullptr;
-  const engine::Ref<SpecialSkillEffect> effect = obj != nullptr ? obj->GetComponentInChildren<SpecialSkillEffect>(true)
-                                                                : engine::Ref<SpecialSkillEffect>();
+  const engine::Ref<SpecialSkillEffect> effect =
+      obj != nullptr ? obj->GetComponentInChildren<SpecialSkillEffect>(true) : engine::Ref<SpecialSkillEffect>();
   if (effect == nullptr) {
     if (obj != nullptr) engine::Destroy(obj.get());
     if (!arrived->has_value()) {
@@ -93,8 +92,7 @@ engine::Routine SpecialSkillEffect::Create(std::string name, int resourceId, Cha
   });
 }
 
-void SpecialSkillEffect::Setup(const std::string& name, int resourceId, CharacterType::DrawIllust type,
-                               EndCall endCall) {
+void SpecialSkillEffect::Setup(const std::string& name, int resourceId, CharacterType::DrawIllust type, EndCall endCall) {
   const auto loader = GeneralResourceLoader::Instance();
   const std::string path = cCharacterResourcePath::GetCutinPath(resourceId, 0);
   const auto picture = loader != nullptr ? loader->LoadAssetFromCache<engine::Sprite>(path) : nullptr;

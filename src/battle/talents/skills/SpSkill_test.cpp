@@ -5,17 +5,17 @@
 #include <memory>
 
 #include "battle/scene/system/GameSystem.h"
-#include "battle/talents/skills/SpSkillCutin.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
+#include "battle/talents/skills/SpSkillCutin.h"
 #include "boot/BootTestSupport.h"
-#include "foundation/resources/GeneralResourceLoader.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/save/cSaveUtl.h"
-#include "engine/json/Json.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "battle/talents/standins/UnitDefenceStandIns.h"
 
-#include "battle/units/characters/Character.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/units/characters/Character.h"
 
 namespace UnitDefenceStandIn {
 

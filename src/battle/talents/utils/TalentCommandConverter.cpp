@@ -77,8 +77,7 @@ std::string TalentCommandConverter::GetParamString(const CharacterDataBase* play
   return GetTalentParamString(talents, commandSplit);
 }
 
-std::string TalentCommandConverter::GetStatusParamString(const CharacterDataBase* characterData,
-                                                         const TalentList& talents,
+std::string TalentCommandConverter::GetStatusParamString(const CharacterDataBase* characterData, const TalentList& talents,
                                                          const std::vector<std::string>& commands) {
   if (characterData == nullptr) {
     engine::Debug::LogError("TalentCommandConverter GetStatusParamData CharacterDataBase not found.");
@@ -126,8 +125,8 @@ std::string TalentCommandConverter::GetTalentParamString(const TalentList& talen
   if (kind == "MAG") return ShortestFloat(static_cast<float>(value) / 100.f + 1.f);
   if (kind == "SEC") {
     // The frame rate the client runs at (set to 30 at start-up); 30 before it is set.
-    const int frameRate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
-                                                                      : Global::FrameRate();
+    const int frameRate =
+        engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : Global::FrameRate();
     return ShortestFloat(static_cast<float>(value) / static_cast<float>(frameRate));
   }
   return std::to_string(value);

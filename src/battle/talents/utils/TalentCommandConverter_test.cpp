@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "account/battle/PlayerData.h"
 #include "account/battle/EnemyData.h"
+#include "account/battle/PlayerData.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/core/Application.h"
@@ -41,9 +41,9 @@ class TalentCommandConverterTest : public ::testing::Test {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
     base.life = lifeRate;  // percent of the class's 1000 at level 1
     const cJobData* job = GameDataFactory::Instance()->GetJobData(base.classId, 0);
-    auto unit = std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 0, 1, 0, 0,
-                                             useAwakingCost, nullptr, nullptr, nullptr, DI::Normal, DI::Normal,
-                                             DI::Normal, nullptr, std::nullopt, false, false, false);
+    auto unit = std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 0, 1, 0, 0, useAwakingCost,
+                                             nullptr, nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr,
+                                             std::nullopt, false, false, false);
     unit->SetLevel(1);
     unit->SetMaxLevel(50);
     unit->Setup();
@@ -64,8 +64,7 @@ TEST_F(TalentCommandConverterTest, CommandsAreFoundWithTheirBrackets) {
             (std::vector<std::string>{"[MAG,0,0]", "[SEC,1,0]]", "[hp]"}));
   EXPECT_TRUE(TalentCommandConverter::GetCommand("no commands [] here").empty());
   EXPECT_EQ(TalentCommandConverter::GetCommandSplit("[MAG,0,0]]"), (std::vector<std::string>{"MAG", "0", "0"}));
-  EXPECT_EQ(TalentCommandConverter::GetCommandSplit("[awaked,a,,b]"),
-            (std::vector<std::string>{"awaked", "a", "", "b"}));
+  EXPECT_EQ(TalentCommandConverter::GetCommandSplit("[awaked,a,,b]"), (std::vector<std::string>{"awaked", "a", "", "b"}));
   talents_test::LogCapture log;
   EXPECT_FALSE(TalentCommandConverter::GetCommandSplit("[]]").has_value());
   EXPECT_TRUE(log.Contains("command format isvaild: []]"));
@@ -77,9 +76,8 @@ TEST_F(TalentCommandConverterTest, TalentValues) {
     const char* text;
   };
   const Case cases[] = {
-      {"[MAG,0,0]", "2.5"}, {"[MAG,1,0]", "1.45"}, {"[MAG,0,0]]", "2.5"}, {"[SEC,1,0]", "1.5"},
-      {"[SEC,0,0]", "5"},   {"[v,0,2]", "7"},      {"[v,0,1]", "15"},     {"[v,2,0]", "15"},
-      {"[v,0,9]", "0"},     {"[x,a,b]", "150"},
+      {"[MAG,0,0]", "2.5"}, {"[MAG,1,0]", "1.45"}, {"[MAG,0,0]]", "2.5"}, {"[SEC,1,0]", "1.5"}, {"[SEC,0,0]", "5"},
+      {"[v,0,2]", "7"},     {"[v,0,1]", "15"},     {"[v,2,0]", "15"},     {"[v,0,9]", "0"},     {"[x,a,b]", "150"},
   };
   auto unit = Unit(0);
   for (const Case& c : cases) EXPECT_EQ(Convert(unit.get(), c.command), c.text) << c.command;
@@ -122,7 +120,7 @@ TEST_F(TalentCommandConverterTest, StatusShareFloorsInSixtyFourBits) {
   row.AddParam({2000000});
   row.AddParam({-15});
   talents = {std::make_shared<Talent>(row)};
-  EXPECT_EQ(Convert(unit.get(), "[hp,x,0,0]"), "-13");  // -12.5 floored
+  EXPECT_EQ(Convert(unit.get(), "[hp,x,0,0]"), "-13");   // -12.5 floored
   EXPECT_EQ(Convert(unit.get(), "[hp,x,0,2]"), "-188");  // -187.5 floored
   EXPECT_EQ(Convert(unit.get(), "[hp,x,0,1]"), "25000000");
 }
@@ -141,10 +139,14 @@ TEST_F(TalentCommandConverterTest, AwakeningTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {awakened.get(), "[awaked,覚醒後]", "覚醒後"},       {notAwakened.get(), "[awaked,覚醒後]", ""},
-      {awakened.get(), "[notawaked,覚醒前]", ""},          {notAwakened.get(), "[notawaked,覚醒前]", "覚醒前"},
-      {enemy.get(), "[awaked,覚醒後]", ""},                {enemy.get(), "[notawaked,覚醒前]", ""},
-      {nullptr, "[awaked,覚醒後]", ""},                    {awakened.get(), "[awaked]", ""},
+      {awakened.get(), "[awaked,覚醒後]", "覚醒後"},
+      {notAwakened.get(), "[awaked,覚醒後]", ""},
+      {awakened.get(), "[notawaked,覚醒前]", ""},
+      {notAwakened.get(), "[notawaked,覚醒前]", "覚醒前"},
+      {enemy.get(), "[awaked,覚醒後]", ""},
+      {enemy.get(), "[notawaked,覚醒前]", ""},
+      {nullptr, "[awaked,覚醒後]", ""},
+      {awakened.get(), "[awaked]", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Convert(c.data, c.command), c.text) << c.command;
 }

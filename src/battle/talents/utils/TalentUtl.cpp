@@ -52,9 +52,7 @@ std::vector<int> TalentUtl::GetExtraIndexes(const TalentList& talents, const Tal
 std::vector<int> TalentUtl::GetExtraIndexes(const TalentList& talents, const TalentList* secondTalents,
                                             const IndexSelector& getExtraOwnerIndex,
                                             const IndexesSelector& getExtraOtherIndexes) {
-  const IndexesSelector single = [&getExtraOwnerIndex](const Talent& t) {
-    return std::vector<int>{getExtraOwnerIndex(t)};
-  };
+  const IndexesSelector single = [&getExtraOwnerIndex](const Talent& t) { return std::vector<int>{getExtraOwnerIndex(t)}; };
   return GetExtraIndexes(talents, secondTalents, single, getExtraOtherIndexes);
 }
 

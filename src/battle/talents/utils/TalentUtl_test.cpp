@@ -27,8 +27,7 @@ const TalentUtl::IndexesSelector kSecondSet = [](const Talent& t) {
 
 TEST(TalentUtlTest, SingleIndexesKeepOrderAndDuplicates) {
   engine::testing::World world;
-  const TalentUtl::TalentList talents{WithParams({4}), WithParams({-1}), WithParams({0}), WithParams({4}),
-                                      WithParams({2})};
+  const TalentUtl::TalentList talents{WithParams({4}), WithParams({-1}), WithParams({0}), WithParams({4}), WithParams({2})};
   EXPECT_EQ(TalentUtl::GetExtraIndexes(talents, kFirst), (std::vector<int>{4, 4, 2}));
   EXPECT_TRUE(TalentUtl::GetExtraIndexes(TalentUtl::TalentList{}, kFirst).empty());
 }
@@ -38,8 +37,7 @@ TEST(TalentUtlTest, IndexArraysAreJoinedWithoutDuplicates) {
   const TalentUtl::TalentList talents{WithParams({5, 3, 0}, {9}), WithParams({3, -2, 7}, {5})};
   const TalentUtl::TalentList second{WithParams({8}, {3, 11})};
   EXPECT_EQ(TalentUtl::GetExtraIndexes(talents, kFirstSet), (std::vector<int>{5, 3, 7}));
-  EXPECT_EQ(TalentUtl::GetExtraIndexes(talents, &second, kFirstSet, kSecondSet),
-            (std::vector<int>{5, 3, 7, 9, 8, 11}));
+  EXPECT_EQ(TalentUtl::GetExtraIndexes(talents, &second, kFirstSet, kSecondSet), (std::vector<int>{5, 3, 7, 9, 8, 11}));
   EXPECT_EQ(TalentUtl::GetExtraIndexes(talents, nullptr, kFirstSet, kSecondSet), (std::vector<int>{5, 3, 7, 9}));
   EXPECT_EQ(TalentUtl::GetExtraIndexes(talents, &second, kFirst, kSecondSet), (std::vector<int>{5, 3, 9, 8, 11}));
 

@@ -128,8 +128,8 @@ void Ability::ClearActivateForBackAttack() {
   }
 }
 
-bool Ability::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
-                                  BattleObject* guest, TalentOption* option) {
+bool Ability::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                                  TalentOption* option) {
   // Loss talents of a stopped owner still run.
   if (m_isStop && timing != TriggerTiming::Lost) return false;
   if (!AnyAnswers(timing)) return false;

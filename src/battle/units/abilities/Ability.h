@@ -55,9 +55,8 @@ class Ability {
                            BattleObject* guest, TalentOption* option);
   // The offer from talent first on (before talent end), without the stop and timing checks made
   // when an offer enters the ability: how an offer resumes inside the ability.
-  bool OfferTalentsFrom(std::size_t first, std::size_t end, TalentExecutor& executor,
-                        TalentDefine::TriggerTiming timing, BattleObject* owner, BattleObject* guest,
-                        TalentOption* option);
+  bool OfferTalentsFrom(std::size_t first, std::size_t end, TalentExecutor& executor, TalentDefine::TriggerTiming timing,
+                        BattleObject* owner, BattleObject* guest, TalentOption* option);
   void UnloadExeTalent(TalentExecutor& executor);
   bool CheckActivateCondition(BattleObject* owner, BattleObject* guest) const;
   // False for no row or an ability of index 0.

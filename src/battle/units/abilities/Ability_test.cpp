@@ -158,8 +158,8 @@ TEST_F(AbilityTest, SameAbilityNeedsARowAndANonZeroIndex) {
 }
 
 TEST_F(AbilityTest, TheRowGivesNameRecipeAndSkipEndAndEachTalentItsStatistics) {
-  cAbilityData row = AbilityRow(
-      11, {TalentRow(6, TriggerTiming::Passive, {1}), TalentRow(7, TriggerTiming::Passive, {2})}, "t", 0);
+  cAbilityData row =
+      AbilityRow(11, {TalentRow(6, TriggerTiming::Passive, {1}), TalentRow(7, TriggerTiming::Passive, {2})}, "t", 0);
   row.skipend = true;
   Ability ability(row);
   EXPECT_EQ(ability.GetName(), "ability 11");
@@ -177,9 +177,9 @@ TEST_F(AbilityTest, TheRowGivesNameRecipeAndSkipEndAndEachTalentItsStatistics) {
 }
 
 TEST_F(AbilityTest, TheDescriptionIsFilledWithTheTalentValues) {
-  const cAbilityData row = AbilityRow(
-      12, {TalentRow(6, TriggerTiming::Passive, {150}), TalentRow(6, TriggerTiming::Passive, {45})},
-      "up [v,0,0] then [v,1,0] and [v,0,0]");
+  const cAbilityData row =
+      AbilityRow(12, {TalentRow(6, TriggerTiming::Passive, {150}), TalentRow(6, TriggerTiming::Passive, {45})},
+                 "up [v,0,0] then [v,1,0] and [v,0,0]");
   Ability ability(row);
   EXPECT_EQ(ability.GetText(nullptr), "up 150 then 45 and 150");
   EXPECT_EQ(ability.GetParamString(nullptr, "[v,1,0]"), "45");
@@ -187,9 +187,7 @@ TEST_F(AbilityTest, TheDescriptionIsFilledWithTheTalentValues) {
 }
 
 TEST_F(AbilityTest, AnAbilityKeepsASharedRowAliveAndCopiesABorrowedOne) {
-  const auto make = [] {
-    return AbilityRow(13, {TalentRow(6, TriggerTiming::Passive, {150})}, "up [v,0,0]");
-  };
+  const auto make = [] { return AbilityRow(13, {TalentRow(6, TriggerTiming::Passive, {150})}, "up [v,0,0]"); };
   // Shared: the ability reads that very row and holds it after the giver let go.
   auto row = std::make_shared<const cAbilityData>(make());
   const cAbilityData* address = row.get();
@@ -257,9 +255,9 @@ TEST_F(AbilityTest, TheDiffTextWrapsChangedValuesByPosition) {
 }
 
 TEST_F(AbilityTest, ParameterBuffsComeFromParameterTalentsOfThatTimingAndRange) {
-  const cAbilityData row = AbilityRow(
-      14, {TalentRow(6, TriggerTiming::Passive, {30}), TalentRow(1009, TriggerTiming::Passive, {50}),
-           TalentRow(2, TriggerTiming::Passive, {7}), TalentRow(3, TriggerTiming::Attack, {9})});
+  const cAbilityData row =
+      AbilityRow(14, {TalentRow(6, TriggerTiming::Passive, {30}), TalentRow(1009, TriggerTiming::Passive, {50}),
+                      TalentRow(2, TriggerTiming::Passive, {7}), TalentRow(3, TriggerTiming::Attack, {9})});
   Ability ability(row);
   const auto buffs = ability.CreateParamBuff(TriggerTiming::Passive, RangeType::Owner, nullptr, nullptr);
   ASSERT_EQ(buffs.size(), 2u);
@@ -276,10 +274,10 @@ TEST_F(AbilityTest, ParameterBuffsComeFromParameterTalentsOfThatTimingAndRange) 
 }
 
 TEST_F(AbilityTest, CreateRebuildsTalentsFromParameterSetsWithTheGivenTiming) {
-  const cAbilityData row = AbilityRow(
-      15, {TalentRow(6, TriggerTiming::Passive, {30}), TalentRow(6, TriggerTiming::Attack, {40})});
-  const auto ability = Ability::Create(row, {{cAbilityTalent::Param{{5}}}}, TriggerTiming::BattleEvent,
-                                       eSimultaneousPattern::Single);
+  const cAbilityData row =
+      AbilityRow(15, {TalentRow(6, TriggerTiming::Passive, {30}), TalentRow(6, TriggerTiming::Attack, {40})});
+  const auto ability =
+      Ability::Create(row, {{cAbilityTalent::Param{{5}}}}, TriggerTiming::BattleEvent, eSimultaneousPattern::Single);
   ASSERT_EQ(ability->Talents().size(), 2u);
   EXPECT_EQ(ability->Talents()[0]->GetParam(0), 5);
   EXPECT_EQ(ability->Talents()[1]->GetParam(0), 40);

@@ -14,9 +14,9 @@ TEST(CharaStatusTest, StunAmountsAgainstResistance) {
     int gauge;
     bool stunned;
   };
-  for (const Case& c : {Case{100, {99}, 0, false}, Case{100, {100}, 100, true}, Case{100, {250}, 250, true},
-                        Case{50, {60, 60}, 60, false}, Case{50, {60, 60, 60, 60}, 120, true},
-                        Case{0, {40, 40, 20}, 100, true}, Case{20, {30}, 24, false}}) {
+  for (const Case& c :
+       {Case{100, {99}, 0, false}, Case{100, {100}, 100, true}, Case{100, {250}, 250, true}, Case{50, {60, 60}, 60, false},
+        Case{50, {60, 60, 60, 60}, 120, true}, Case{0, {40, 40, 20}, 100, true}, Case{20, {30}, 24, false}}) {
     CharaStatus s;
     s.Resistance.Set(R::Stun, c.resistance);
     bool last = false;
@@ -103,8 +103,8 @@ TEST(CharacterStatusTypeTest, NamesFlyTextsAndAilments) {
   EXPECT_EQ(CharacterStatus::ToName(T::HitStop), "");
   for (T t : {T::Paralyze, T::Incite, T::Bind, T::Confuse, T::Charm, T::SkillSealed, T::Down, T::Stun, T::Petrifaction})
     EXPECT_TRUE(CharacterStatus::IsUseFlyText(t)) << static_cast<uint32_t>(t);
-  for (T t : {T::None, T::TimeStop, T::Flight, T::Covert, T::HitStop, T::SpiderNet, T::Poison, T::KnockBack, T::Burn,
-              T::Darkness})
+  for (T t :
+       {T::None, T::TimeStop, T::Flight, T::Covert, T::HitStop, T::SpiderNet, T::Poison, T::KnockBack, T::Burn, T::Darkness})
     EXPECT_FALSE(CharacterStatus::IsUseFlyText(t)) << static_cast<uint32_t>(t);
   // Other values: the small ones by the same table, larger non-flags yes.
   EXPECT_TRUE(CharacterStatus::IsUseFlyText(static_cast<T>(3)));

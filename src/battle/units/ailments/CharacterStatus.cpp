@@ -3,10 +3,10 @@
 using T = CharacterStatus::Type;
 
 const CharacterStatus::Type CharacterStatus::AllTypes[TypeCount] = {
-    T::None,      T::Paralyze, T::TimeStop,  T::Flight,       T::Covert,    T::Incite,   T::HitStop,
-    T::Bind,      T::Confuse,  T::Charm,     T::SkillSealed,  T::Down,      T::Stun,     T::Petrifaction,
-    T::SpiderNet, T::Poison,   T::BlowOff,   T::KnockBack,    T::Tentacle,  T::HealBan,  T::EnchantBan,
-    T::AwakeAttrAbility, T::Burn, T::Scratch, T::Frozen, T::Darkness};
+    T::None,    T::Paralyze,  T::TimeStop,    T::Flight,  T::Covert,     T::Incite,           T::HitStop,   T::Bind,
+    T::Confuse, T::Charm,     T::SkillSealed, T::Down,    T::Stun,       T::Petrifaction,     T::SpiderNet, T::Poison,
+    T::BlowOff, T::KnockBack, T::Tentacle,    T::HealBan, T::EnchantBan, T::AwakeAttrAbility, T::Burn,      T::Scratch,
+    T::Frozen,  T::Darkness};
 
 std::string CharacterStatus::ToName(Type type) {
   switch (type) {
@@ -42,22 +42,32 @@ bool CharacterStatus::IsUseFlyText(Type type) {
   const auto v = static_cast<uint32_t>(type);
   if (v <= 32) return v != 0 && v != 2 && v != 4 && v != 8 && v != 32;
   switch (type) {
-    case T::Bind: case T::Confuse: case T::Charm: case T::SkillSealed: case T::Down: case T::Stun:
-    case T::Petrifaction:
-      return true;
-    case T::SpiderNet: case T::Poison: case T::BlowOff: case T::KnockBack: case T::Tentacle: case T::HealBan:
-    case T::EnchantBan: case T::AwakeAttrAbility: case T::Burn: case T::Scratch: case T::Frozen: case T::Darkness:
-      return false;
-    default:
-      return true;
+    case T::Bind:
+    case T::Confuse:
+    case T::Charm:
+    case T::SkillSealed:
+    case T::Down:
+    case T::Stun:
+    case T::Petrifaction: return true;
+    case T::SpiderNet:
+    case T::Poison:
+    case T::BlowOff:
+    case T::KnockBack:
+    case T::Tentacle:
+    case T::HealBan:
+    case T::EnchantBan:
+    case T::AwakeAttrAbility:
+    case T::Burn:
+    case T::Scratch:
+    case T::Frozen:
+    case T::Darkness: return false;
+    default: return true;
   }
 }
 
 bool CharacterStatus::IsValid(Type type, Type checkType) { return (type & checkType) == checkType; }
 
-bool CharacterStatus::IsValid(Type type, Type check1, Type check2) {
-  return IsValid(type, check1) || IsValid(type, check2);
-}
+bool CharacterStatus::IsValid(Type type, Type check1, Type check2) { return IsValid(type, check1) || IsValid(type, check2); }
 
 bool CharacterStatus::IsValid(Type type, Type check1, Type check2, Type check3) {
   return IsValid(type, check1) || IsValid(type, check2) || IsValid(type, check3);

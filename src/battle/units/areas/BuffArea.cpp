@@ -10,14 +10,14 @@
 
 #include "account/units/CharacterDataBase.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/scene/ranges/RangeData.h"
+#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/objects/BattleObject.h"
 
 using Range = TalentDefine::Range;
 
-BuffArea::BuffArea(std::shared_ptr<BuffBase> buff, std::shared_ptr<InvokingCondition> activateCondition,
-                   Range rangeType, bool isSpecialRange, std::shared_ptr<const CharacterDataBase> targetCharacterData,
+BuffArea::BuffArea(std::shared_ptr<BuffBase> buff, std::shared_ptr<InvokingCondition> activateCondition, Range rangeType,
+                   bool isSpecialRange, std::shared_ptr<const CharacterDataBase> targetCharacterData,
                    BattleObject* centerObject)
     : m_buff(std::move(buff)),
       m_activateCondition(std::move(activateCondition)),
@@ -75,12 +75,9 @@ float CircleReachSquared(int rangeUnits, float rate, int receiveRange) {
 bool IsRangeTypeData(Range rangeType, const BattleObject* center, const CharacterDataBase* targetData,
                      const CharacterDataBase* data) {
   switch (rangeType) {
-    case Range::Single:
-      return targetData != nullptr && !targetData->IsToken() && targetData == data;
-    case Range::Multi:
-      return center != nullptr;
-    case Range::All:
-      return true;
+    case Range::Single: return targetData != nullptr && !targetData->IsToken() && targetData == data;
+    case Range::Multi: return center != nullptr;
+    case Range::All: return true;
   }
   return false;
 }
@@ -112,14 +109,9 @@ BuffArea::PassCheck::PassCheck(const BuffArea& area)
       m_noneAdmitted = m_center == nullptr;
       m_centreAlone = true;
       break;
-    case Range::Multi:
-      m_noneAdmitted = m_center == nullptr;
-      break;
-    case Range::All:
-      break;
-    default:
-      m_noneAdmitted = true;
-      break;
+    case Range::Multi: m_noneAdmitted = m_center == nullptr; break;
+    case Range::All: break;
+    default: m_noneAdmitted = true; break;
   }
   m_actingInvincibleEnable = area.m_buff->IsActingInvincibleEnable();
   m_specialRange = area.m_isSpecialRange;
@@ -153,8 +145,8 @@ bool BuffArea::PassCheck::Reaches(const BattleObject& target) const {
   if (m_specialRange) return m_center->InSpecialRange(target);
   const RangeData* range = CircleRange();
   if (range == nullptr) return m_center->InRange(target.GetPosition(), target.ReceiveRange());
-  const float reachSquared = CircleReachSquared(range->Range(), range->SizeRateAt(BattleSizeRate::Get()),
-                                                target.ReceiveRange());
+  const float reachSquared =
+      CircleReachSquared(range->Range(), range->SizeRateAt(BattleSizeRate::Get()), target.ReceiveRange());
   return RangeData::WithinReachSquared(target.GetPosition(), range->CenterPosition(), reachSquared);
 }
 
@@ -172,13 +164,11 @@ bool BuffArea::PassCheck::CircleNow(Circle& circle) const {
   if (m_condition != nullptr && !IsTypeCondition()) return false;
   const RangeData* range = CircleRange();
   if (range == nullptr) return false;
-  circle = {range->CenterPosition(), range->Range(), range->Shape(),
-            range->SizeRateAt(BattleSizeRate::Get())};
+  circle = {range->CenterPosition(), range->Range(), range->Shape(), range->SizeRateAt(BattleSizeRate::Get())};
   return true;
 }
 
-bool BuffArea::PassCheck::CircleCovers(const Circle& circle, engine::Vector3 position, int receiveRange,
-                                       double& margin) {
+bool BuffArea::PassCheck::CircleCovers(const Circle& circle, engine::Vector3 position, int receiveRange, double& margin) {
   const float reachSquared = CircleReachSquared(circle.rangeUnits, circle.rate, receiveRange);
   // The float test's square of the distance lies within a few units of its last place of the
   // exact one: an object farther than this band from the edge keeps its answer while it moves
@@ -204,10 +194,8 @@ void BuffArea::PassCheck::HoldCondition() const {
       case eTalentCondType::IsToken:
       case eTalentCondType::IsPlayerUnit:
       case eTalentCondType::IsEnemyUnit:
-      case eTalentCondType::IsBoss:
-        return true;
-      default:
-        return false;
+      case eTalentCondType::IsBoss: return true;
+      default: return false;
     }
   });
   // The gate Check itself applies before any row; it reads the object's state, not its type.
@@ -232,8 +220,7 @@ bool BuffArea::PassCheck::TypeConditionHolds(const Candidate& candidate) const {
   return holds;
 }
 
-bool BuffArea::CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data,
-                                      bool isBattleObject) const {
+bool BuffArea::CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data, bool isBattleObject) const {
   if (isBattleObject) return PassCheck(*this).Admits(object);
   return IsRangeTypeData(m_rangeType, m_centerObject.get(), m_targetCharacterData.get(), data);
 }

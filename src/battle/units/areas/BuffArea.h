@@ -91,9 +91,8 @@ class BuffArea {
       float rate = 1.f;
       // Bit for bit: the same parts give the same answers.
       bool operator==(const Circle& other) const {
-        return std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(other.center) &&
-               rangeUnits == other.rangeUnits && shape == other.shape &&
-               std::bit_cast<uint32_t>(rate) == std::bit_cast<uint32_t>(other.rate);
+        return std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(other.center) && rangeUnits == other.rangeUnits &&
+               shape == other.shape && std::bit_cast<uint32_t>(rate) == std::bit_cast<uint32_t>(other.rate);
       }
     };
     // Whether CoversObject answers an object that passes the kind checks by the circle test of

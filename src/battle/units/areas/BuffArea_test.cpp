@@ -42,8 +42,8 @@ class BuffAreaTest : public ::testing::Test {
   // An enemy of the enemy manager (which the buff pass visits) at x, of the world's row or data.
   engine::Ref<Enemy> OnField(float x = 0.f, std::shared_ptr<EnemyData> data = nullptr) {
     auto c = EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
-        data != nullptr ? std::move(data) : world.Data(), std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f,
-        0, false, "", false, false, CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+        data != nullptr ? std::move(data) : world.Data(), std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f, 0,
+        false, "", false, false, CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
     c->SetPosition({x, 0.f, 0.f}, false);
     // An enemy takes its attack range from its data in its buff update; until its first one its
     // range is 0. Settle it here as its first tick would, so a centre shows its real range.
@@ -65,11 +65,10 @@ class BuffAreaTest : public ::testing::Test {
   static std::shared_ptr<BuffBase> Plus50(int terminal = 0) { return Buff(eBuffType::PowerActualPlus, 50, terminal); }
   // An area laid on centre the way the talent layer lays it.
   static std::shared_ptr<BuffArea> Lay(std::shared_ptr<BuffBase> buff, Range range, BattleObject* centre,
-                                       std::shared_ptr<InvokingCondition> condition = nullptr,
-                                       bool isSpecialRange = false) {
-    auto area = std::make_shared<BuffArea>(std::move(buff), std::move(condition), range, isSpecialRange,
-                                           centre != nullptr ? centre->Data : nullptr,
-                                           range == Range::All ? nullptr : centre);
+                                       std::shared_ptr<InvokingCondition> condition = nullptr, bool isSpecialRange = false) {
+    auto area =
+        std::make_shared<BuffArea>(std::move(buff), std::move(condition), range, isSpecialRange,
+                                   centre != nullptr ? centre->Data : nullptr, range == Range::All ? nullptr : centre);
     BuffManager::Instance()->AddAreaBuff(area);
     return area;
   }
@@ -301,11 +300,15 @@ TEST_F(BuffAreaTest, AnAnswerKeptFromThePassBeforeHoldsUntilAMoveOrAChangeOfTheC
       {"back inside", at(1.5f), kBuffed},
       {"the centre's range shrinks", [&] { centre->AddBuff(shrink); }, kBase},
       {"and grows again", [&] { centre->RemoveBuff(shrink); }, kBuffed},
-      {"a larger body outside", [&] { at(2.f)(); receive(60)(); }, kBuffed},
+      {"a larger body outside",
+       [&] {
+         at(2.f)();
+         receive(60)();
+       },
+       kBuffed},
       {"a smaller body where it stands", receive(40), kBase},
       {"the battle grows the ranges", rate(1.25f), kBuffed},
-      {"the centre's range no longer grows with it", [&] { centre->GetRangeData()->m_useLargeSizeRate = false; },
-       kBase},
+      {"the centre's range no longer grows with it", [&] { centre->GetRangeData()->m_useLargeSizeRate = false; }, kBase},
       {"it grows again", [&] { centre->GetRangeData()->m_useLargeSizeRate = true; }, kBuffed},
       {"the battle's size as it was", rate(1.f), kBase},
       {"inside again", at(1.f), kBuffed},
@@ -366,7 +369,11 @@ TEST_F(BuffAreaTest, AKeptAnswerFollowsACentreLaterInThePassAndAreasReorderedByP
       {"kept", [] {}, kBuffed},
       {"the range as it was, after its turn", [&] { near->RemoveBuff(grow); }, kBuffed},
       {"outside again", [] {}, kBase},
-      {"in the near area", [&] { enemy->SetPosition({1.f, 0.f, 0.f}, false); }, kBuffed},
+      {"in the near area",
+       [&] {
+         enemy->SetPosition({1.f, 0.f, 0.f}, false);
+       },
+       kBuffed},
       // The areas change places in the list: the covering area's place is that of the other.
       {"in the far area alone, the areas reordered",
        [&] {
@@ -375,7 +382,11 @@ TEST_F(BuffAreaTest, AKeptAnswerFollowsACentreLaterInThePassAndAreasReorderedByP
        },
        kBase + 10},
       {"kept there", [] {}, kBase + 10},
-      {"in the near area, which now comes last", [&] { enemy->SetPosition({1.f, 0.f, 0.f}, false); }, kBuffed},
+      {"in the near area, which now comes last",
+       [&] {
+         enemy->SetPosition({1.f, 0.f, 0.f}, false);
+       },
+       kBuffed},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -443,8 +454,8 @@ TEST(BuffAreaCircleTest, AnObjectMovingLessThanTheMarginFromWhereItStoodGetsTheS
     for (int i = 0; i < 400; ++i) {
       const float angle = next() * 6.2831853f;
       const float distance = reach * (0.999f + 0.002f * next()) + (i % 4 == 0 ? (next() - 0.5f) * 0.5f : 0.f);
-      const engine::Vector3 from{circle.center.x + distance * std::cos(angle),
-                                 circle.center.y + distance * std::sin(angle), 0.f};
+      const engine::Vector3 from{circle.center.x + distance * std::cos(angle), circle.center.y + distance * std::sin(angle),
+                                 0.f};
       double margin = -1.0;
       const bool covers = BuffArea::PassCheck::CircleCovers(circle, from, receive, margin);
       EXPECT_GE(margin, 0.0);
@@ -491,9 +502,8 @@ TEST_F(BuffAreaTest, AnAreaLaidOrTakenBackWithinAPassCountsForTheObjectsAfterIt)
 TEST_F(BuffAreaTest, AnAreaTakenBackAndLetGoAtTheEndOfAnObjectsWalkIsNotReadAgain) {
   auto centre = OnField(0.f);
   auto other = OnField(1.f);
-  std::shared_ptr<BuffArea> taken =
-      Lay(Plus50(), Range::Multi, centre.get(),
-          talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})}));
+  std::shared_ptr<BuffArea> taken = Lay(Plus50(), Range::Multi, centre.get(),
+                                        talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})}));
   Lay(std::make_shared<ChangingBuff>([&taken] {
         BuffManager::Instance()->RemoveAreaBuff(taken);
         taken.reset();
@@ -545,8 +555,7 @@ TEST_F(BuffAreaTest, TheActivationConditionIsTestedForEachObject) {
   auto other = OnField(0.f);
   world.row.id = 77;
   auto unit = OnField(0.f);
-  Lay(Plus50(), Range::All, nullptr,
-      talents_test::Condition({talents_test::Row(eTalentCondType::CharaId, {77})}));
+  Lay(Plus50(), Range::All, nullptr, talents_test::Condition({talents_test::Row(eTalentCondType::CharaId, {77})}));
   Pass();
   EXPECT_EQ(unit->Power(), kBuffed);
   EXPECT_EQ(other->Power(), kBase);
@@ -605,14 +614,23 @@ TEST_F(BuffAreaTest, ATypeConditionChangedWithinAPassIsAskedAfreshOfTheObjectsAf
   const auto exclusiveRow = talents_test::Row(eTalentCondType::Exclusive, {501, 2});
   const Case cases[] = {
       {"unchanged", [](InvokingCondition&) {}, false, {kBuffed, kBuffed, kBuffed}, false},
-      {"boss row added", [](InvokingCondition& c) { c.AddCondition(eTalentCondType::IsBoss, 1); }, false,
-       {kBuffed, kBase, kBase}, false},
+      {"boss row added",
+       [](InvokingCondition& c) { c.AddCondition(eTalentCondType::IsBoss, 1); },
+       false,
+       {kBuffed, kBase, kBase},
+       false},
       // No longer asks the type alone: the second claims the id, and the claim turns the third away.
-      {"exclusive row added", [&exclusiveRow](InvokingCondition& c) { c.Add(&exclusiveRow); }, false,
-       {kBuffed, kBuffed, kBase}, true},
+      {"exclusive row added",
+       [&exclusiveRow](InvokingCondition& c) { c.Add(&exclusiveRow); },
+       false,
+       {kBuffed, kBuffed, kBase},
+       true},
       {"indomitable, unchanged", [](InvokingCondition&) {}, true, {kBuffed, kBuffed, kBase}, false},
-      {"ability ignored", [](InvokingCondition& c) { c.SetIsIgnoreAbility(true); }, true,
-       {kBuffed, kBuffed, kBuffed}, false},
+      {"ability ignored",
+       [](InvokingCondition& c) { c.SetIsIgnoreAbility(true); },
+       true,
+       {kBuffed, kBuffed, kBuffed},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -696,8 +714,8 @@ TEST_F(BuffAreaTest, EachKindOfObjectGetsTheAreasThatPassItInListOrder) {
   BuffManager::Instance()->AddAreaBuff(
       std::make_shared<BuffArea>(noting('c'), nullptr, Range::All, false, e1->Data, e1.get()));
   const std::vector<std::pair<const BattleObject*, std::string>> names{
-      {player.get(), "P"}, {e1.get(), "E1"}, {e2.get(), "E2"}, {e3.get(), "E3"}, {e4.get(), "E4"},
-      {e5.get(), "E5"},    {far.get(), "F"}, {token.get(), "T"}};
+      {player.get(), "P"}, {e1.get(), "E1"}, {e2.get(), "E2"}, {e3.get(), "E3"},
+      {e4.get(), "E4"},    {e5.get(), "E5"}, {far.get(), "F"}, {token.get(), "T"}};
   // A token is of the player's type too; the indomitable answers no type condition; the acting
   // invincible gets the power fixed alone.
   const std::string expected = "P:ap E1:aesfimc E2:aefmc E3:amc E4:f E5:aefmc F:aef T:apt";
@@ -734,13 +752,13 @@ TEST_F(BuffAreaTest, AnAreasActionThatChangesTheListOrAConditionCountsForTheRest
   const Case cases[] = {
       {"nothing", [](InvokingCondition&, const std::shared_ptr<BuffArea>&) {}, "E1:abc E2:abc"},
       // Laid at the list's end, it is walked for the same object.
-      {"an area laid", [](InvokingCondition&, const std::shared_ptr<BuffArea>& laid) {
-         BuffManager::Instance()->AddAreaBuff(laid);
-       }, "E1:abcz E2:abcz"},
+      {"an area laid",
+       [](InvokingCondition&, const std::shared_ptr<BuffArea>& laid) { BuffManager::Instance()->AddAreaBuff(laid); },
+       "E1:abcz E2:abcz"},
       // The enemy-type condition of b now asks for a boss too.
-      {"a row added", [](InvokingCondition& c, const std::shared_ptr<BuffArea>&) {
-         c.AddCondition(eTalentCondType::IsBoss, 1);
-       }, "E1:ac E2:ac"},
+      {"a row added",
+       [](InvokingCondition& c, const std::shared_ptr<BuffArea>&) { c.AddCondition(eTalentCondType::IsBoss, 1); },
+       "E1:ac E2:ac"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -751,7 +769,8 @@ TEST_F(BuffAreaTest, AnAreasActionThatChangesTheListOrAConditionCountsForTheRest
     const auto condition = talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})});
     const auto laid =
         std::make_shared<BuffArea>(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'z', log), nullptr, Range::All);
-    Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'a', log, [&c, condition, laid] { c.change(*condition, laid); }),
+    Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'a', log,
+                                     [&c, condition, laid] { c.change(*condition, laid); }),
         Range::All, nullptr);
     Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'b', log), Range::All, nullptr, condition);
     Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'c', log), Range::All, nullptr);
@@ -775,9 +794,9 @@ TEST_F(BuffAreaTest, AMultiAreasConditionClaimsItsExclusiveIdEvenForAnObjectOutO
   const auto enemyRow = talents_test::Row(eTalentCondType::IsEnemyUnit, {1});
   const auto playerRow = talents_test::Row(eTalentCondType::IsPlayerUnit, {1});
   const auto claimRow = talents_test::Row(eTalentCondType::Exclusive, {501, 2});
-  for (const Case& c : {Case{{enemyRow}, 1.f, kBuffed, false}, Case{{enemyRow}, 5.f, kBase, false},
-                        Case{{playerRow}, 1.f, kBase, false}, Case{{claimRow}, 5.f, kBase, true},
-                        Case{{claimRow}, 1.f, kBuffed, true}}) {
+  for (const Case& c :
+       {Case{{enemyRow}, 1.f, kBuffed, false}, Case{{enemyRow}, 5.f, kBase, false}, Case{{playerRow}, 1.f, kBase, false},
+        Case{{claimRow}, 5.f, kBase, true}, Case{{claimRow}, 1.f, kBuffed, true}}) {
     SCOPED_TRACE(testing::Message() << c.rows[0].type << " at " << c.x);
     InvokingCondition::Clear();
     auto centre = OnField(0.f);

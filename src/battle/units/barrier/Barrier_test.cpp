@@ -6,9 +6,9 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/CharacterStatistics.h"
+#include "battle/scene/gauges/PointManagementObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/DownData.h"
-#include "battle/scene/gauges/PointManagementObject.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(BarrierTest, LifeComesFromTheActivatorsBaseStats) {
     int param;
     int life;
   } cases[] = {
-      {Barrier::Type::Value, 77, 77}, {Barrier::Type::Life, 10, 100}, {Barrier::Type::Power, 150, 300},
+      {Barrier::Type::Value, 77, 77},   {Barrier::Type::Life, 10, 100},          {Barrier::Type::Power, 150, 300},
       {Barrier::Type::Defense, 50, 27}, {static_cast<Barrier::Type>(9), 100, 0},
   };
   for (const auto& c : cases) {

@@ -4,16 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/scene/gauges/PointManagementObject.h"
 #include "battle/units/buffs/BuffTalent.h"
 #include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/scene/gauges/PointManagementObject.h"
 
 namespace {
 
-int PercentOf(int percent, int whole) {
-  return static_cast<int>(static_cast<int64_t>(percent) * whole / 100);
-}
+int PercentOf(int percent, int whole) { return static_cast<int>(static_cast<int64_t>(percent) * whole / 100); }
 
 std::shared_ptr<BuffBase> MakeRateMinusBuff(eBuffType type, int rate, BattleObject* owner) {
   BuffParamData::Params params;
@@ -25,8 +23,8 @@ std::shared_ptr<BuffBase> MakeRateMinusBuff(eBuffType type, int rate, BattleObje
 
 }  // namespace
 
-DownData::DownData(BattleObject* battleObject, int addDownPoint, int removeDownDamage, int downTime,
-                   int downDefenseRate, int downMagicResistRate) {
+DownData::DownData(BattleObject* battleObject, int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate,
+                   int downMagicResistRate) {
   if (battleObject == nullptr) return;
   mOwnerBattleObject = battleObject;
   // The permanent buff whose block talents feed the gauge after every hit the owner takes.
@@ -70,8 +68,8 @@ void DownData::AddDownDamage(int point) {
 void DownData::AddDownBuff() {
   BattleObject* owner = mOwnerBattleObject.get();
   if (IsDown() || owner == nullptr) return;
-  mDownBuff = cBuffTypeExpand::CreateBuff(eBuffType::Down, BuffParamData::Params{}, mDownTime, nullptr,
-                                          CharacterStatus::Type::None);
+  mDownBuff =
+      cBuffTypeExpand::CreateBuff(eBuffType::Down, BuffParamData::Params{}, mDownTime, nullptr, CharacterStatus::Type::None);
   owner->AddBuff(mDownBuff);
   mDownDefenseBuff = MakeRateMinusBuff(eBuffType::DefenseRateMinus, mDownDefenseRate, owner);
   owner->AddBuff(mDownDefenseBuff);

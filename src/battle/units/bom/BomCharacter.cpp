@@ -9,7 +9,6 @@
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/BattleObject.h"
-#include "server/access/ServerAccessManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
 #include "foundation/sound/cSoundPlayer.h"
+#include "server/access/ServerAccessManager.h"
 
 BomCharacter::PrefsSender& BomCharacter::SendPrefs() {
   // A failed save only means the cut-in shows once more: it never stops the battle.
@@ -42,7 +42,8 @@ void BomCharacter::Start() {
 }
 
 void BomCharacter::StartCutin() {
-  if (const auto covers = CanvasCoverManager::Instance()) m_cover = covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover);
+  if (const auto covers = CanvasCoverManager::Instance())
+    m_cover = covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover);
   GameSystem::Instance()->Suspend();
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/units/tokens/TokenTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
@@ -17,6 +16,7 @@
 #include "battle/units/buffs/BuffParam.h"
 #include "battle/units/buffs/BuffTalent.h"
 #include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/tokens/TokenTestSupport.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST(BuffBaseTest, TimeCountsUpToTheEndTimeAndNeverBeyond) {
     bool limited;
   };
   const Case cases[] = {
-      {3, 0, 0, 3, false, false, false}, {3, 2, 2, 1, false, false, false}, {3, 3, 3, 0, true, false, false},
-      {3, 9, 3, 0, true, false, false},  {1, 1, 1, 0, true, false, false},  {0, 5, 0, -1, false, true, false},
+      {3, 0, 0, 3, false, false, false},  {3, 2, 2, 1, false, false, false}, {3, 3, 3, 0, true, false, false},
+      {3, 9, 3, 0, true, false, false},   {1, 1, 1, 0, true, false, false},  {0, 5, 0, -1, false, true, false},
       {-1, 5, 0, -1, false, true, false}, {-2, 5, 0, -1, false, true, true},
   };
   for (const Case& c : cases) {
@@ -88,8 +88,9 @@ TEST_F(BuffKindsTest, AStatusBuffWithParametersSetsTheFlagHandsItsEntryAndRecord
   auto c = world.Make();
   BattleObjectIdentifier giver;
   giver.Id = 12;
-  auto weak = std::make_shared<BuffCharacterStatusWithParam>(eBuffType::Darkness, 20, 5, Data{eBuffType::Darkness, 1, nullptr, nullptr},
-                                                             std::nullopt, std::vector<std::shared_ptr<BuffBase>>{});
+  auto weak = std::make_shared<BuffCharacterStatusWithParam>(eBuffType::Darkness, 20, 5,
+                                                             Data{eBuffType::Darkness, 1, nullptr, nullptr}, std::nullopt,
+                                                             std::vector<std::shared_ptr<BuffBase>>{});
   auto strong = std::make_shared<BuffCharacterStatusWithParam>(
       eBuffType::Darkness, 60, 5, Data{eBuffType::Darkness, 2, nullptr, nullptr}, giver,
       std::vector<std::shared_ptr<BuffBase>>{PowerPlus(30), PowerPlus(5)});

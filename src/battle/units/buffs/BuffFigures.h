@@ -57,7 +57,6 @@ struct CharacterBuffFigures {
   BuffParamData::Contents Ledger;
 
   bool IsFor(const BuffParamData& ledger, const CharacterDataBase* data, bool useStatus, int routeSpeedScale) const {
-    return Data.get() == data && UseStatus == useStatus && RouteSpeedScale == routeSpeedScale &&
-           ledger.HasContents(Ledger);
+    return Data.get() == data && UseStatus == useStatus && RouteSpeedScale == routeSpeedScale && ledger.HasContents(Ledger);
   }
 };

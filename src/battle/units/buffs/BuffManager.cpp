@@ -254,8 +254,7 @@ void BuffManager::UpdateBuffStatus(BattleObject* target) {
   UpdateBuffStatus(*target, m_singleAreas, false);
 }
 
-bool BuffManager::KeepCovers(CoverKeep& keep, std::size_t at, const PassArea& area,
-                             const BuffArea::Candidate& candidate) {
+bool BuffManager::KeepCovers(CoverKeep& keep, std::size_t at, const PassArea& area, const BuffArea::Candidate& candidate) {
   AreaCover now;
   if (keep.held && (now.circle = area.check.CircleNow(now.at))) {
     // Not as the pass saw it: what was kept by the cover before is asked afresh.

@@ -121,9 +121,7 @@ class BuffManager : public WorldSingleton<BuffManager> {
   // Whether every area's action writes figures of its own into the ledger alone, judged once per
   // revision of the list (of at most kKindAreasMax areas, one bit each in a kept fill). Asked on
   // every turn: judged out of line.
-  bool AreasFillLedgerOnly() {
-    return m_ledgerAreasRevision == m_areaRevision ? m_ledgerAreas : JudgeAreasFillLedgerOnly();
-  }
+  bool AreasFillLedgerOnly() { return m_ledgerAreasRevision == m_areaRevision ? m_ledgerAreas : JudgeAreasFillLedgerOnly(); }
   bool JudgeAreasFillLedgerOnly();
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).

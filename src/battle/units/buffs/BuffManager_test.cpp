@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/tokens/TokenTestSupport.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
@@ -15,8 +16,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/tokens/TokenTestSupport.h"
 
 namespace {
 
@@ -149,8 +149,8 @@ TEST_F(BuffManagerTest, AFullResistanceHoldsOffAnUnfavourableBuffFromThePassItHo
       {"set none", [](Enemy& e, const auto&, const auto&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 0); }, 155},
       {"switched to a fully resisting data", [](Enemy& e, const auto&, const auto& full) { e.Data = full; }, 205},
       {"switched back", [](Enemy& e, const auto& f, const auto&) { e.Data = f; }, 155},
-      {"copied a full one in", [](Enemy& e, const auto&, const auto& full) {
-         *e.Data->StatusResistance() = *full->StatusResistance(); }, 205},
+      {"copied a full one in",
+       [](Enemy& e, const auto&, const auto& full) { *e.Data->StatusResistance() = *full->StatusResistance(); }, 205},
   };
   for (const Step& step : steps) {
     step.change(*c, first, fullyResisting);
@@ -319,7 +319,8 @@ TEST_F(BuffManagerTest, AChangeToAnyInputOfAFillIsFilledAgainInThePassAfterIt) {
   };
   const Step steps[] = {
       {"nothing", [](Enemy&, Character&, Held&) {}, 180},
-      {"own buff added", [](Enemy& e, Character&, Held& h) { e.AddBuff(h.buff = Buff(eBuffType::PowerActualPlus, 5, 0)); }, 185},
+      {"own buff added", [](Enemy& e, Character&, Held& h) { e.AddBuff(h.buff = Buff(eBuffType::PowerActualPlus, 5, 0)); },
+       185},
       {"own buff removed", [](Enemy& e, Character&, Held& h) { e.RemoveBuff(h.buff); }, 180},
       {"own buff ran out", [](Enemy& e, Character&, Held&) { e.AddBuff(Buff(eBuffType::PowerActualPlus, 7, 1)); }, 187},
       {"after it ran out", [](Enemy&, Character&, Held&) {}, 180},
@@ -327,28 +328,39 @@ TEST_F(BuffManagerTest, AChangeToAnyInputOfAFillIsFilledAgainInThePassAfterIt) {
       {"area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.area); }, 180},
       {"no longer covered", [](Enemy& e, Character&, Held&) { e.IsActingInvincible = true; }, 210},
       {"covered again", [](Enemy& e, Character&, Held&) { e.IsActingInvincible = false; }, 180},
-      {"cleared outside the pass", [](Enemy& e, Character&, Held&) {
+      {"cleared outside the pass",
+       [](Enemy& e, Character&, Held&) {
          e.ClearParamBuff();
-         e.UpdateParamBuff(); }, 180},
+         e.UpdateParamBuff();
+       },
+       180},
       {"resisted in full", [](Enemy& e, Character&, Held&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 100); }, 230},
       {"another resistance gone", [](Enemy&, Character&, Held&) { CharacterStatusResistance passing; }, 230},
       {"resisted no more", [](Enemy& e, Character&, Held&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 0); }, 180},
-      {"a status buff joins", [](Enemy& e, Character&, Held& h) { e.AddBuff(h.buff = Buff(eBuffType::Stun, 0, 0)); }, 180, false, true},
+      {"a status buff joins", [](Enemy& e, Character&, Held& h) { e.AddBuff(h.buff = Buff(eBuffType::Stun, 0, 0)); }, 180,
+       false, true},
       {"the status stays", [](Enemy&, Character&, Held&) {}, 180, false, true},
       {"the status goes", [](Enemy& e, Character&, Held& h) { e.RemoveBuff(h.buff); }, 180},
-      {"a buff on the owner's life", [](Enemy& e, Character& o, Held& h) {
+      {"a buff on the owner's life",
+       [](Enemy& e, Character& o, Held& h) {
          BuffParamData::Params params;
          params.Param = 10;
          params.ReferenceType = BuffParamData::ReferenceType::CurrentLife;
          h.buff = cBuffTypeExpand::CreateBuff(eBuffType::PowerActualPlus, params, 0, &o, Status::None);
-         e.AddBuff(h.buff); }, 180, true},
+         e.AddBuff(h.buff);
+       },
+       180, true},
       {"the owner hurt", [](Enemy&, Character& o, Held&) { o.Damage(o.Life() / 2, nullptr, true); }, 180, true},
-      {"the same buff laid as an area", [](Enemy& e, Character&, Held& h) {
+      {"the same buff laid as an area",
+       [](Enemy& e, Character&, Held& h) {
          e.RemoveBuff(h.buff);
-         h.area = Area(h.buff); }, 180, true},
+         h.area = Area(h.buff);
+       },
+       180, true},
       {"the owner hurt again", [](Enemy&, Character& o, Held&) { o.Damage(o.Life() / 2, nullptr, true); }, 180, true},
       {"that area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.area); }, 180},
-      {"the debuff area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.minus); }, 230},
+      {"the debuff area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.minus); },
+       230},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -379,8 +391,13 @@ TEST_F(BuffManagerTest, AFillKeptFromPassToPassHoldsWhatAFreshFillMakes) {
   unit->AddBuff(Buff(eBuffType::BlockNumActualPlus, 1, 0));
   const auto read = [&c, &unit] {
     const BuffParamData& ledger = c->GetBuffParamData();
-    std::vector<int> figures = {c->Power(), c->Defense(), c->MoveSpeed(), c->NeedBlockNum(),
-                                unit->Power(), unit->MoveCost(), unit->ClassActionPointUpRate(),
+    std::vector<int> figures = {c->Power(),
+                                c->Defense(),
+                                c->MoveSpeed(),
+                                c->NeedBlockNum(),
+                                unit->Power(),
+                                unit->MoveCost(),
+                                unit->ClassActionPointUpRate(),
                                 unit->AttackData()->BlockNum()};
     for (int target = 0; target < BuffParamData::kTargetCount; ++target) {
       figures.push_back(ledger.CalcParamNum(1000, static_cast<BT>(target)));
@@ -426,10 +443,18 @@ TEST_F(BuffManagerTest, AnUpdateAfterAKeptFillIsSkippedUntilAnythingItReadsChang
     BuffManager::Instance()->UpdateBuffStatus(twin.get());
   };
   const auto figures = [](const TestCharacter& c) {
-    return std::vector<int>{c.MaxLife(), c.Power(), c.AttackSpeed(), c.MoveSpeed(), c.AttackCountValue(),
-                            c.AttackRange(), c.Critical(), c.RegenePoint(), c.AttackData()->TargetNum(),
+    return std::vector<int>{c.MaxLife(),
+                            c.Power(),
+                            c.AttackSpeed(),
+                            c.MoveSpeed(),
+                            c.AttackCountValue(),
+                            c.AttackRange(),
+                            c.Critical(),
+                            c.RegenePoint(),
+                            c.AttackData()->TargetNum(),
                             c.Status.Resistance.Get(CharacterStatusResistance::Type::Stun),
-                            static_cast<int>(c.Status.Flags()), static_cast<int>(c.ActionState())};
+                            static_cast<int>(c.Status.Flags()),
+                            static_cast<int>(c.ActionState())};
   };
   pass();
   struct Step {
@@ -552,19 +577,27 @@ TEST_F(BuffManagerTest, ABuffsTimeAndEndAreThoseOfCountingItInEveryTurnOfItsHold
       {"ends on its first pass", {1}, {add(0, 0), pass, pass, pass}},
       {"two end together", {3, 2}, {add(0, 0), pass, add(0, 1), pass, pass, pass, pass}},
       {"two of one end", {2, 2, 4}, {add(0, 2), add(0, 0), add(0, 1), pass, pass, pass, pass, pass, pass}},
-      {"the soonest taken off early", {2, 5, 3}, {add(0, 0), add(0, 1), add(0, 2), pass, remove(0, 0), pass, pass, pass, pass, pass, pass}},
+      {"the soonest taken off early",
+       {2, 5, 3},
+       {add(0, 0), add(0, 1), add(0, 2), pass, remove(0, 0), pass, pass, pass, pass, pass, pass}},
       {"taken off and back", {4}, {add(0, 0), pass, remove(0, 0), pass, add(0, 0), pass, pass, pass, pass}},
-      {"permanent and limited permanent", {0, -1, -2, 2}, {add(0, 0), add(0, 1), add(0, 2), add(0, 3), pass, pass, pass, pass}},
+      {"permanent and limited permanent",
+       {0, -1, -2, 2},
+       {add(0, 0), add(0, 1), add(0, 2), add(0, 3), pass, pass, pass, pass}},
       {"a holder in no pass", {3}, {add(2, 0), pass, pass, remove(2, 0), add(0, 0), pass, pass, pass, pass}},
       {"moved to a later holder", {3}, {add(0, 0), pass, remove(0, 0), add(1, 0), pass, pass, pass}},
       {"moved to an earlier holder", {3}, {add(1, 0), pass, remove(1, 0), add(0, 0), pass, pass, pass}},
       {"moved once ended", {1}, {add(0, 0), pass, remove(0, 0), add(1, 0), pass, pass}},
       {"in two lists", {4, 9}, {add(0, 1), add(0, 0), add(1, 0), pass, remove(0, 0), pass, pass, pass}},
       {"twice in one list", {5}, {add(0, 0), pass, add(0, 0), pass, pass, remove(0, 0), add(1, 0), pass, pass, pass}},
-      {"in two lists, then one again", {3}, {add(0, 0), add(1, 0), pass, remove(1, 0), remove(0, 0), add(0, 0), pass, pass, pass}},
+      {"in two lists, then one again",
+       {3},
+       {add(0, 0), add(1, 0), pass, remove(1, 0), remove(0, 0), add(0, 0), pass, pass, pass}},
       {"cleared", {3, 2}, {add(0, 0), add(0, 1), pass, Op{Do::Clear, 0}, pass, add(1, 0), add(1, 1), pass, pass, pass}},
       {"status taken off", {3, 6}, {add(0, 0), add(0, 1), pass, Op{Do::RemoveStatus, 0}, pass, add(0, 0), pass, pass, pass}},
-      {"outlives its holder", {4, 6}, {add(0, 0), add(0, 1), pass, Op{Do::Destroy, 0}, pass, add(1, 0), pass, pass, pass, pass}},
+      {"outlives its holder",
+       {4, 6},
+       {add(0, 0), add(0, 1), pass, Op{Do::Destroy, 0}, pass, add(1, 0), pass, pass, pass, pass}},
   };
   struct Counted {
     std::shared_ptr<BuffBase> buff;

@@ -76,14 +76,22 @@ Map Build() {
     Target target;
     int plus;
   } resistances[] = {
-      {Target::StunResistance, 400},         {Target::PetrifactionResistance, 402},
-      {Target::PoisonResistance, 404},       {Target::BlowOffResistance, 406},
-      {Target::KnockBackResistance, 408},    {Target::StunTerminalResistance, 410},
-      {Target::PetrifactionTerminalResistance, 412}, {Target::PoisonDamageResistance, 414},
-      {Target::BurnResistance, 416},         {Target::ScratchResistance, 418},
-      {Target::FrozenResistance, 420},       {Target::DarknessResistance, 422},
-      {Target::BaseStatusResistance, 450},   {Target::MoveSpeedResistance, 452},
-      {Target::AttackSpeedResistance, 454},  {Target::AttackIntervalResistance, 456},
+      {Target::StunResistance, 400},
+      {Target::PetrifactionResistance, 402},
+      {Target::PoisonResistance, 404},
+      {Target::BlowOffResistance, 406},
+      {Target::KnockBackResistance, 408},
+      {Target::StunTerminalResistance, 410},
+      {Target::PetrifactionTerminalResistance, 412},
+      {Target::PoisonDamageResistance, 414},
+      {Target::BurnResistance, 416},
+      {Target::ScratchResistance, 418},
+      {Target::FrozenResistance, 420},
+      {Target::DarknessResistance, 422},
+      {Target::BaseStatusResistance, 450},
+      {Target::MoveSpeedResistance, 452},
+      {Target::AttackSpeedResistance, 454},
+      {Target::AttackIntervalResistance, 456},
   };
   for (const auto& r : resistances) Stem(m, r.target, 0, 0, r.plus, r.plus + 1, 0);
 
@@ -96,11 +104,11 @@ Map Build() {
     eBuffType type;
     Status status;
   } immunities[] = {
-      {eBuffType::StunInvalid, Status::Stun},         {eBuffType::PetrifactionInvalid, Status::Petrifaction},
+      {eBuffType::StunInvalid, Status::Stun},           {eBuffType::PetrifactionInvalid, Status::Petrifaction},
       {eBuffType::SpiderNetInvalid, Status::SpiderNet}, {eBuffType::PoisonInvalid, Status::Poison},
-      {eBuffType::BlowOffInvalid, Status::BlowOff},   {eBuffType::KnockBackInvalid, Status::KnockBack},
-      {eBuffType::TentacleInvalid, Status::Tentacle}, {eBuffType::BurnInvalid, Status::Burn},
-      {eBuffType::ScratchInvalid, Status::Scratch},   {eBuffType::FrozenInvalid, Status::Frozen},
+      {eBuffType::BlowOffInvalid, Status::BlowOff},     {eBuffType::KnockBackInvalid, Status::KnockBack},
+      {eBuffType::TentacleInvalid, Status::Tentacle},   {eBuffType::BurnInvalid, Status::Burn},
+      {eBuffType::ScratchInvalid, Status::Scratch},     {eBuffType::FrozenInvalid, Status::Frozen},
       {eBuffType::DarknessInvalid, Status::Darkness},
   };
   for (const auto& i : immunities) m.emplace(i.type, BuffData(i.status, true));
@@ -121,9 +129,8 @@ const BuffData* cBuffTypeExpand::GetBuffData(eBuffType type) {
   return it != cache.end() ? &it->second : nullptr;
 }
 
-std::shared_ptr<BuffBase> cBuffTypeExpand::CreateBuff(eBuffType type, const BuffParamData::Params& params,
-                                                      int terminal, BattleObject* owner,
-                                                      CharacterStatus::Type statusType) {
+std::shared_ptr<BuffBase> cBuffTypeExpand::CreateBuff(eBuffType type, const BuffParamData::Params& params, int terminal,
+                                                      BattleObject* owner, CharacterStatus::Type statusType) {
   // Placed with every spawn's own talents and every hit stop, dropped as they end: their blocks
   // are kept for the next.
   if (static_cast<int>(type) < static_cast<int>(eBuffType::Paralyze)) {

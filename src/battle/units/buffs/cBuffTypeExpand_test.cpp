@@ -95,11 +95,11 @@ TEST(cBuffTypeExpandTest, StatusAndImmunityRows) {
   }
   EXPECT_EQ(cBuffTypeExpand::GetBuffData(eBuffType::Darkness)->CharacterStatusType, Status::Darkness);
   const std::pair<eBuffType, Status> immunities[] = {
-      {eBuffType::StunInvalid, Status::Stun},         {eBuffType::PetrifactionInvalid, Status::Petrifaction},
+      {eBuffType::StunInvalid, Status::Stun},           {eBuffType::PetrifactionInvalid, Status::Petrifaction},
       {eBuffType::SpiderNetInvalid, Status::SpiderNet}, {eBuffType::PoisonInvalid, Status::Poison},
-      {eBuffType::BlowOffInvalid, Status::BlowOff},   {eBuffType::KnockBackInvalid, Status::KnockBack},
-      {eBuffType::TentacleInvalid, Status::Tentacle}, {eBuffType::BurnInvalid, Status::Burn},
-      {eBuffType::ScratchInvalid, Status::Scratch},   {eBuffType::FrozenInvalid, Status::Frozen},
+      {eBuffType::BlowOffInvalid, Status::BlowOff},     {eBuffType::KnockBackInvalid, Status::KnockBack},
+      {eBuffType::TentacleInvalid, Status::Tentacle},   {eBuffType::BurnInvalid, Status::Burn},
+      {eBuffType::ScratchInvalid, Status::Scratch},     {eBuffType::FrozenInvalid, Status::Frozen},
       {eBuffType::DarknessInvalid, Status::Darkness},
   };
   for (const auto& [type, status] : immunities) {
@@ -139,8 +139,8 @@ TEST_F(CreateBuffTest, AValueReferringToAnOwnerThatIsGoneIsTheValueWithoutAnOwne
     RefType reference;
     bool aliveDiffers;
   };
-  const Case cases[] = {{RefType::None, false},         {RefType::Life, true},          {RefType::Power, true},
-                        {RefType::CurrentLife, true},   {RefType::CurrentPower, true},  {RefType::CurrentDefense, true},
+  const Case cases[] = {{RefType::None, false},          {RefType::Life, true},         {RefType::Power, true},
+                        {RefType::CurrentLife, true},    {RefType::CurrentPower, true}, {RefType::CurrentDefense, true},
                         {RefType::ExistenceTime, false}, {RefType::HPRate, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.reference));

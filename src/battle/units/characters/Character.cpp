@@ -7,8 +7,8 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/TokenData.h"
-#include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
+#include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
@@ -97,9 +97,7 @@ int Character::Hate() const {
   return static_cast<int>(std::min<int64_t>(hate, std::numeric_limits<int>::max()));
 }
 
-bool Character::IsLifeChangeEnable() const {
-  return m_actionState != State::BlowOff && m_actionState != State::Lost;
-}
+bool Character::IsLifeChangeEnable() const { return m_actionState != State::BlowOff && m_actionState != State::Lost; }
 
 std::string Character::Name() const { return Data != nullptr ? Data->FullName() : std::string(); }
 
@@ -248,8 +246,8 @@ void Character::Indomitable(int time, int effectId, int modeId) {
   IsIndomitable = true;
   m_indomitableHealPoint = 0.f;
   // A stand without a positive time heals to full at its first tick instead of dividing by zero.
-  m_indomitableHealDelta = time > 0 ? static_cast<float>(MaxLife()) / static_cast<float>(time)
-                                    : static_cast<float>(MaxLife());
+  m_indomitableHealDelta =
+      time > 0 ? static_cast<float>(MaxLife()) / static_cast<float>(time) : static_cast<float>(MaxLife());
   ChangeState(State::Indomitable, false);
 }
 
@@ -266,7 +264,8 @@ void Character::AllocateSpecialActionData(int specialActionId, int specialAction
   m_specialActionAllocateData = SpecialActionRunner::AllocateData{specialActionId, param};
   m_specialActionMayWait = true;
   if (specialActionGroupId > 0) {
-    const cSpecialActionGroupData* group = SpecialActionDatabase::Instance()->GetSpecialActionGroupData(specialActionGroupId);
+    const cSpecialActionGroupData* group =
+        SpecialActionDatabase::Instance()->GetSpecialActionGroupData(specialActionGroupId);
     if (group != nullptr) {
       m_specialActionGroupData = *group;
     } else {
@@ -276,9 +275,7 @@ void Character::AllocateSpecialActionData(int specialActionId, int specialAction
   }
 }
 
-bool Character::IsCanSpecialAction(int specialActionId) const {
-  return m_specialAction.IsCanAction(this, specialActionId);
-}
+bool Character::IsCanSpecialAction(int specialActionId) const { return m_specialAction.IsCanAction(this, specialActionId); }
 
 void Character::PrepareNextSpecialAction() {
   m_specialAction.Deallocate();

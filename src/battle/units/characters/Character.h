@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/map/records/cMapPointData1.h"
+#include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/ailments/CharaStatus.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/scene/map/records/cMapPointData1.h"
-#include "battle/talents/enemyacts/SpActionRunner.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"
@@ -39,11 +39,32 @@ class Character : public BattleObject {
  public:
   enum class LostCause : int { None = 0, Dead = 1, Evacuate = 2, EvacuatePseudo = 3, KeepOut = 4, Max = 5 };
   enum class AttackMotion : int {
-    Normal = 0, Block = 1, SkillNormal = 2, SkillBlock = 3, Move = 4, SkillMove = 5, NormalTop = 6,
-    NormalBottom = 7, ClassAction = 8, ClassActionBlock = 9, ClassActionSkill = 10, ClassActionSkillBlock = 11,
-    ClassActionMove = 12, ClassActionSkillMove = 13, OverCharge = 14, OverChargeMove = 15, OverChargeBlock = 16,
-    ClassActionOverCharge = 17, ClassActionOverChargeBlock = 18, ClassActionOverChargeMove = 19, Extra1 = 20,
-    Extra2 = 21, Extra3 = 22, Extra4 = 23, Extra5 = 24, Extra6 = 25,
+    Normal = 0,
+    Block = 1,
+    SkillNormal = 2,
+    SkillBlock = 3,
+    Move = 4,
+    SkillMove = 5,
+    NormalTop = 6,
+    NormalBottom = 7,
+    ClassAction = 8,
+    ClassActionBlock = 9,
+    ClassActionSkill = 10,
+    ClassActionSkillBlock = 11,
+    ClassActionMove = 12,
+    ClassActionSkillMove = 13,
+    OverCharge = 14,
+    OverChargeMove = 15,
+    OverChargeBlock = 16,
+    ClassActionOverCharge = 17,
+    ClassActionOverChargeBlock = 18,
+    ClassActionOverChargeMove = 19,
+    Extra1 = 20,
+    Extra2 = 21,
+    Extra3 = 22,
+    Extra4 = 23,
+    Extra5 = 24,
+    Extra6 = 25,
   };
   enum class ParticleCacheIndex : int { StunStart = 0, Petrifaction = 1, Max = 2 };
   using UIOffsetType = cCharacterUIOffsetDataTable::Type;

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "battle/talents/skills/Skill.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleMath.h"
-#include "battle/talents/skills/Skill.h"
 #include "engine/tasks/Wait.h"
 
 using TalentDefine::ActivateTiming;
@@ -44,12 +44,8 @@ void Character::LeaveState(State next) {
       AppearEnd();
       UpdateActiveCollider(true);
       break;
-    case State::Wait:
-      WaitEnd();
-      break;
-    case State::Move:
-      MoveEnd();
-      break;
+    case State::Wait: WaitEnd(); break;
+    case State::Move: MoveEnd(); break;
     case State::Attacking:
       AttackingEnd();
       ResetAttackData(!m_isPlayAttack);
@@ -101,11 +97,8 @@ void Character::LeaveState(State next) {
       }
       m_gameGeneralDrawData->LateChangeTail();
       break;
-    case State::Frozen:
-      FrozenEnd();
-      break;
-    default:
-      break;
+    case State::Frozen: FrozenEnd(); break;
+    default: break;
   }
 }
 
@@ -115,18 +108,10 @@ void Character::EnterState() {
       AppearStart();
       UpdateActiveCollider(true);
       break;
-    case State::Wait:
-      WaitStart();
-      break;
-    case State::Move:
-      MoveStart();
-      break;
-    case State::SpecialWait:
-      SpecialWaitStart();
-      break;
-    case State::Special:
-      SpecialStart();
-      break;
+    case State::Wait: WaitStart(); break;
+    case State::Move: MoveStart(); break;
+    case State::SpecialWait: SpecialWaitStart(); break;
+    case State::Special: SpecialStart(); break;
     case State::Attacking: {
       if (m_isCallAttack && !m_isPlayAttack) LockOnTarget();
       AttackingStart();
@@ -166,8 +151,7 @@ void Character::EnterState() {
       FrozenStart();
       m_gameGeneralDrawData->SetTrackTimeByFrame(1, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -239,16 +223,20 @@ void Character::RegisterEndDetection(State state) {
     case State::Attacking:
     case State::Revival:
       if (dispatcher != nullptr) {
-        dispatcher->AddCompleteCheck([self] {
-          if (self != nullptr) self->m_isEndMotion = true;
-        }, true);
+        dispatcher->AddCompleteCheck(
+            [self] {
+              if (self != nullptr) self->m_isEndMotion = true;
+            },
+            true);
       }
       break;
     case State::Special:
       if (dispatcher != nullptr) {
-        dispatcher->AddCompleteCheck([self] {
-          if (self != nullptr && self->m_specialAction.IsActionAttackEnd()) self->m_isEndMotion = true;
-        }, !m_specialAction.mIsSetAttackTime);
+        dispatcher->AddCompleteCheck(
+            [self] {
+              if (self != nullptr && self->m_specialAction.IsActionAttackEnd()) self->m_isEndMotion = true;
+            },
+            !m_specialAction.mIsSetAttackTime);
       }
       break;
     case State::Lost: {
@@ -265,11 +253,8 @@ void Character::RegisterEndDetection(State state) {
       });
       break;
     }
-    case State::BlowOff:
-      StartRoutine(BlowOffToLost(self));
-      break;
-    default:
-      break;
+    case State::BlowOff: StartRoutine(BlowOffToLost(self)); break;
+    default: break;
   }
 }
 
@@ -289,12 +274,8 @@ void Character::UpdateActionState() {
       AppearUpdate();
       if (m_isEndMotion) ChangeState(State::Wait, false);
       break;
-    case State::Wait:
-      WaitUpdate();
-      break;
-    case State::Move:
-      MoveUpdate();
-      break;
+    case State::Wait: WaitUpdate(); break;
+    case State::Move: MoveUpdate(); break;
     case State::Attacking:
       AttackingUpdate();
       m_gameGeneralDrawData->ChangeTimeScale(static_cast<float>(m_attackSpeed) / 100.f);
@@ -351,8 +332,7 @@ void Character::UpdateActionState() {
         if (LifePoint != nullptr && LifePoint->IsMax()) ChangeState(State::Wait, false);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -11,9 +11,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/core/StateWorld.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
-#include "foundation/core/StateWorld.h"
 
 using Key = Character::AttackMotion;
 using pav::database::DataBaseManager;
@@ -35,8 +35,8 @@ const std::map<Key, Character::MotionNameData>& Character::ClassActionAttackMoti
     d[Key::ClassActionOverCharge] = {"attack", {"attack_class_oc", "skill_attack_class", "attack_oc", "skill_attack"}};
     d[Key::ClassActionOverChargeBlock] = {
         "attack",
-        {"attack_b_class_oc", "attack_class_oc", "skill_attack_b_class", "skill_attack_class", "attack_b_oc",
-         "attack_oc", "skill_attack_b", "skill_attack", "attack_b_class", "attack_class", "attack_b"}};
+        {"attack_b_class_oc", "attack_class_oc", "skill_attack_b_class", "skill_attack_class", "attack_b_oc", "attack_oc",
+         "skill_attack_b", "skill_attack", "attack_b_class", "attack_class", "attack_b"}};
     d[Key::ClassActionOverChargeMove] = {
         "attack",
         {m + "attack_class_oc", "attack_class_oc", m + "skill_attack_class", "skill_attack_class", m + "attack_oc",
@@ -48,27 +48,54 @@ const std::map<Key, Character::MotionNameData>& Character::ClassActionAttackMoti
 
 namespace {
 
-constexpr std::array<const char*, 26> kKeyNames = {
-    "Normal", "Block", "SkillNormal", "SkillBlock", "Move", "SkillMove", "NormalTop", "NormalBottom",
-    "ClassAction", "ClassActionBlock", "ClassActionSkill", "ClassActionSkillBlock", "ClassActionMove",
-    "ClassActionSkillMove", "OverCharge", "OverChargeMove", "OverChargeBlock", "ClassActionOverCharge",
-    "ClassActionOverChargeBlock", "ClassActionOverChargeMove", "Extra1", "Extra2", "Extra3", "Extra4", "Extra5",
-    "Extra6"};
+constexpr std::array<const char*, 26> kKeyNames = {"Normal",
+                                                   "Block",
+                                                   "SkillNormal",
+                                                   "SkillBlock",
+                                                   "Move",
+                                                   "SkillMove",
+                                                   "NormalTop",
+                                                   "NormalBottom",
+                                                   "ClassAction",
+                                                   "ClassActionBlock",
+                                                   "ClassActionSkill",
+                                                   "ClassActionSkillBlock",
+                                                   "ClassActionMove",
+                                                   "ClassActionSkillMove",
+                                                   "OverCharge",
+                                                   "OverChargeMove",
+                                                   "OverChargeBlock",
+                                                   "ClassActionOverCharge",
+                                                   "ClassActionOverChargeBlock",
+                                                   "ClassActionOverChargeMove",
+                                                   "Extra1",
+                                                   "Extra2",
+                                                   "Extra3",
+                                                   "Extra4",
+                                                   "Extra5",
+                                                   "Extra6"};
 
 int MasterMotionId(const CharacterDataBase& d, Key key) {
   switch (key) {
-    case Key::Normal: case Key::Move: case Key::SkillMove: case Key::NormalTop: case Key::NormalBottom:
-      return d.AttackMotion();
+    case Key::Normal:
+    case Key::Move:
+    case Key::SkillMove:
+    case Key::NormalTop:
+    case Key::NormalBottom: return d.AttackMotion();
     case Key::Block: return d.AttackMotionBlock();
     case Key::SkillNormal: return d.AttackSkillMotion();
     case Key::SkillBlock: return d.AttackSkillMotionBlock();
-    case Key::ClassAction: case Key::ClassActionMove: return d.AttackClassActionMotion();
+    case Key::ClassAction:
+    case Key::ClassActionMove: return d.AttackClassActionMotion();
     case Key::ClassActionBlock: return d.AttackClassActionMotionBlock();
-    case Key::ClassActionSkill: case Key::ClassActionSkillMove: return d.AttackSkillClassActionMotion();
+    case Key::ClassActionSkill:
+    case Key::ClassActionSkillMove: return d.AttackSkillClassActionMotion();
     case Key::ClassActionSkillBlock: return d.AttackSkillClassActionMotionBlock();
-    case Key::OverCharge: case Key::OverChargeMove: return d.AttackOverChargeMotion();
+    case Key::OverCharge:
+    case Key::OverChargeMove: return d.AttackOverChargeMotion();
     case Key::OverChargeBlock: return d.AttackOverChargeMotionBlock();
-    case Key::ClassActionOverCharge: case Key::ClassActionOverChargeMove: return d.AttackClassActionOverChargeMotion();
+    case Key::ClassActionOverCharge:
+    case Key::ClassActionOverChargeMove: return d.AttackClassActionOverChargeMotion();
     case Key::ClassActionOverChargeBlock: return d.AttackClassActionOverChargeMotionBlock();
     default: return d.AttackExtraMotion();
   }
@@ -99,9 +126,9 @@ struct Fallback {
 
 // The table from the data's master motions, the art's animations and the object's skill names.
 std::shared_ptr<const Character::AttackMotionTable> BuildAttackMotionTable(const Character& self,
-                                                                          const CharacterDataBase& data,
-                                                                          const InGameObjectData& art,
-                                                                          const cMotionDataTable* motions) {
+                                                                           const CharacterDataBase& data,
+                                                                           const InGameObjectData& art,
+                                                                           const cMotionDataTable* motions) {
   auto table = std::make_shared<Character::AttackMotionTable>();
   std::map<Key, cMotionData>& byKey = table->data;
   std::vector<cMotionData>& list = table->list;
@@ -156,33 +183,22 @@ std::shared_ptr<const Character::AttackMotionTable> BuildAttackMotionTable(const
     switch (key) {
       case Key::Normal: rule.Name("attack"); break;
       case Key::Block: rule.Name("attack_b").Copy(Key::Normal); break;
-      case Key::SkillNormal:
-        rule.Name(self.GetSkillAnimName("skill_attack")).Name("skill_attack").Copy(Key::Normal);
-        break;
+      case Key::SkillNormal: rule.Name(self.GetSkillAnimName("skill_attack")).Name("skill_attack").Copy(Key::Normal); break;
       case Key::SkillBlock:
         rule.Name(self.GetSkillAnimName("skill_attack_b")).Name("skill_attack_b").Copy(Key::SkillNormal);
         break;
       case Key::Move: rule.Name(m + "attack").Keep(); break;
-      case Key::SkillMove:
-        rule.Name(self.GetSkillAnimName(m + "skill_attack")).Name(m + "skill_attack").Keep();
-        break;
+      case Key::SkillMove: rule.Name(self.GetSkillAnimName(m + "skill_attack")).Name(m + "skill_attack").Keep(); break;
       case Key::NormalTop: rule.Name("attack_top").Keep(); break;
       case Key::NormalBottom: rule.Name("attack_bottom").Keep(); break;
-      case Key::OverCharge:
-        rule.Name(self.GetSkillAnimName("attack_oc")).Name("attack_oc").Copy(Key::SkillNormal);
-        break;
+      case Key::OverCharge: rule.Name(self.GetSkillAnimName("attack_oc")).Name("attack_oc").Copy(Key::SkillNormal); break;
       case Key::OverChargeMove:
-        rule.Name(self.GetSkillAnimName(m + "attack_oc"))
-            .Name(m + "attack_oc")
-            .Copy(Key::SkillMove)
-            .Copy(Key::SkillNormal);
+        rule.Name(self.GetSkillAnimName(m + "attack_oc")).Name(m + "attack_oc").Copy(Key::SkillMove).Copy(Key::SkillNormal);
         break;
       case Key::OverChargeBlock:
         rule.Name(self.GetSkillAnimName("attack_b_oc")).Name("attack_b_oc").Copy(Key::OverCharge);
         break;
-      default:
-        rule.Name("sp_attack" + std::to_string(k - static_cast<int>(Key::Extra1) + 1)).Keep();
-        break;
+      default: rule.Name("sp_attack" + std::to_string(k - static_cast<int>(Key::Extra1) + 1)).Keep(); break;
     }
     bool stored = false;
     for (std::size_t n = 0; n < rule.nameCount; ++n) {
@@ -273,8 +289,8 @@ std::string Character::GetAttackAnimName(AttackMotion attackMotion) const {
   auto it = table.find(attackMotion);
   if (it == table.end()) {
     const int k = static_cast<int>(attackMotion);
-    const std::string name = k >= 0 && k < static_cast<int>(kKeyNames.size()) ? kKeyNames[static_cast<size_t>(k)]
-                                                                            : std::to_string(k);
+    const std::string name =
+        k >= 0 && k < static_cast<int>(kKeyNames.size()) ? kKeyNames[static_cast<size_t>(k)] : std::to_string(k);
     engine::Debug::LogError(name + " is not found.");
     it = table.find(Key::Normal);
     if (it == table.end()) return "attack";

@@ -1,11 +1,11 @@
 // Effects on characters: played effects placed by the unit's offsets, the aura, the additive
 // status effects, the status effect objects, the per-slot effect cache and the effect follow.
 
-#include "battle/units/characters/Character.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/effects/skeleton/SkeletonBoneCache.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -86,7 +86,8 @@ void Character::AdjustEffect(const engine::Ref<engine::GameObject>& effect, floa
                              bool isAttachEffectParent, const std::string& boneType, UIOffsetType offsetType) {
   if (effect == nullptr) return;
   engine::Transform* t = effect->transform();
-  const engine::Vector3 bone = boneType.empty() ? engine::Vector3{} : SkeletonBoneSearcher::GetBonePosition(*gameObject(), boneType);
+  const engine::Vector3 bone =
+      boneType.empty() ? engine::Vector3{} : SkeletonBoneSearcher::GetBonePosition(*gameObject(), boneType);
   t->SetLocalPosition({appearPos.x + bone.x, appearPos.y + bone.y, appearPos.z + bone.z});
   const engine::Vector3 scale = t->localScale();
   t->SetLocalScale({scale.x * effectScale, scale.y * effectScale, 1.f});

@@ -38,7 +38,8 @@ TEST_F(CharacterResourceLoaderTest, UsersGetShownClonesOfAHiddenMaster) {
   EXPECT_NE(dynamic_cast<SkeletonDrawObject*>(a.get()), nullptr);
   // A cached key calls back at once and starts no task.
   engine::Ref<GeneralDrawObject> got;
-  const auto task = loader->LoadDataAsync(Type::DrawObject, 7, DI::Normal, [&](engine::Ref<GeneralDrawObject> o) { got = o; });
+  const auto task =
+      loader->LoadDataAsync(Type::DrawObject, 7, DI::Normal, [&](engine::Ref<GeneralDrawObject> o) { got = o; });
   EXPECT_NE(got, nullptr);
   EXPECT_FALSE(static_cast<bool>(task));
   // Another outfit is another key.

@@ -4,18 +4,18 @@
 #include <utility>
 
 const std::array<const char*, 11> CharacterState::WAIT_ANIM_NAME_EXTRA = {
-    "wait_b",  "skill_wait", "skill_wait_b", "wait_class",    "wait_b_class",   "skill_wait_class",
-    "skill_wait_b_class", "wait_oc", "wait_b_oc", "wait_class_oc", "wait_b_class_oc"};
-const std::array<const char*, 6> CharacterState::WALK_ANIM_NAME_EXTRA = {
-    "skill_walk", "move_warp", "walk_class", "skill_walk_class", "walk_oc", "walk_class_oc"};
+    "wait_b",  "skill_wait", "skill_wait_b",  "wait_class",     "wait_b_class", "skill_wait_class", "skill_wait_b_class",
+    "wait_oc", "wait_b_oc",  "wait_class_oc", "wait_b_class_oc"};
+const std::array<const char*, 6> CharacterState::WALK_ANIM_NAME_EXTRA = {"skill_walk",       "move_warp", "walk_class",
+                                                                         "skill_walk_class", "walk_oc",   "walk_class_oc"};
 const std::array<const char*, 11> CharacterState::ATTACK_ANIM_NAME_EXTRA = {
-    "attack_b",  "skill_attack", "skill_attack_b", "attack_class",    "attack_b_class",   "skill_attack_class",
-    "skill_attack_b_class", "attack_oc", "attack_b_oc", "attack_class_oc", "attack_b_class_oc"};
+    "attack_b",       "skill_attack",       "skill_attack_b",       "attack_class",
+    "attack_b_class", "skill_attack_class", "skill_attack_b_class", "attack_oc",
+    "attack_b_oc",    "attack_class_oc",    "attack_b_class_oc"};
 
-CharacterState::Data::Data(InGameObjectData::LoopType loopType, std::string animName,
-                           std::vector<std::string> animNameExtra, bool modeChangeNowPossible,
-                           bool modeChangeNextPossible, bool specialActionNowPossible, bool specialActionNextPossible,
-                           bool specialActionAllocatePossible, bool moveChangeMotionPossible)
+CharacterState::Data::Data(InGameObjectData::LoopType loopType, std::string animName, std::vector<std::string> animNameExtra,
+                           bool modeChangeNowPossible, bool modeChangeNextPossible, bool specialActionNowPossible,
+                           bool specialActionNextPossible, bool specialActionAllocatePossible, bool moveChangeMotionPossible)
     : mLoopType(loopType),
       mAnimName(std::move(animName)),
       mAnimNameExtra(std::move(animNameExtra)),
@@ -36,8 +36,8 @@ std::vector<std::string> Names(const std::array<const char*, N>& names) {
   return std::vector<std::string>(names.begin(), names.end());
 }
 
-CharacterState::Data Row(Loop loop, const char* name, std::vector<std::string> extra, bool f0, bool f1, bool f2,
-                         bool f3, bool f4, bool f5) {
+CharacterState::Data Row(Loop loop, const char* name, std::vector<std::string> extra, bool f0, bool f1, bool f2, bool f3,
+                         bool f4, bool f5) {
   return CharacterState::Data(loop, name, std::move(extra), f0, f1, f2, f3, f4, f5);
 }
 
@@ -48,8 +48,7 @@ const std::map<Type, CharacterState::Data>& mTypeDataDictionary() {
     t.emplace(Type::Appear, Row(Loop::None, "appear", none, 0, 0, 0, 0, 0, 0));
     t.emplace(Type::Wait, Row(Loop::Normal, "wait", Names(CharacterState::WAIT_ANIM_NAME_EXTRA), 1, 1, 1, 1, 1, 1));
     t.emplace(Type::Move, Row(Loop::Normal, "walk", Names(CharacterState::WALK_ANIM_NAME_EXTRA), 1, 1, 1, 1, 1, 1));
-    t.emplace(Type::Attacking,
-              Row(Loop::None, "attack", Names(CharacterState::ATTACK_ANIM_NAME_EXTRA), 0, 1, 0, 1, 0, 0));
+    t.emplace(Type::Attacking, Row(Loop::None, "attack", Names(CharacterState::ATTACK_ANIM_NAME_EXTRA), 0, 1, 0, 1, 0, 0));
     t.emplace(Type::Revival, Row(Loop::None, "revival", none, 0, 0, 0, 0, 0, 0));
     t.emplace(Type::Lost, Row(Loop::None, "dead", none, 0, 0, 0, 0, 0, 0));
     t.emplace(Type::Stun, Row(Loop::Normal, "slump", none, 1, 1, 0, 0, 0, 0));

@@ -18,14 +18,14 @@ TEST(CharacterStateTest, TableRows) {
     size_t extras;
     bool modeNow, specialNow, moveMotion;
   };
-  for (const Case c : {Case{S::Wait, Loop::Normal, "wait", 11, true, true, true},
-                       Case{S::Move, Loop::Normal, "walk", 6, true, true, true},
-                       Case{S::Attacking, Loop::None, "attack", 11, false, false, false},
-                       Case{S::Lost, Loop::None, "dead", 1, false, false, false},
-                       Case{S::Stun, Loop::Normal, "slump", 1, true, false, false},
-                       Case{S::Frozen, Loop::None, "slump_stone", 1, false, false, false},
-                       Case{S::SpecialWait, Loop::Midway, "", 1, false, false, false},
-                       Case{S::Victory, Loop::Midway, "win", 1, false, false, false}}) {
+  for (const Case c :
+       {Case{S::Wait, Loop::Normal, "wait", 11, true, true, true}, Case{S::Move, Loop::Normal, "walk", 6, true, true, true},
+        Case{S::Attacking, Loop::None, "attack", 11, false, false, false},
+        Case{S::Lost, Loop::None, "dead", 1, false, false, false},
+        Case{S::Stun, Loop::Normal, "slump", 1, true, false, false},
+        Case{S::Frozen, Loop::None, "slump_stone", 1, false, false, false},
+        Case{S::SpecialWait, Loop::Midway, "", 1, false, false, false},
+        Case{S::Victory, Loop::Midway, "win", 1, false, false, false}}) {
     const auto row = CharacterState::GetData(c.state);
     SCOPED_TRACE(c.anim);
     EXPECT_EQ(row.loopType(), c.loop);

@@ -2,10 +2,10 @@
 // of each flag's visible effects, the disabling ailments as action states, and the status
 // sub-parameters that choose effects.
 
-#include "battle/units/characters/Character.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/units/characters/Character.h"
 #include "engine/anim/RestingSkeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
@@ -22,10 +22,10 @@ struct EffectTemplate {
 };
 
 constexpr EffectTemplate kStatusEffects[] = {
-    {T::Stun, "Effects/ef_10041/ef_10041"},       {T::SpiderNet, "Effects/ef_10043/ef_10043"},
-    {T::Poison, "Effects/ef_10036/ef_10036"},     {T::Tentacle, "Effects/ef_10045/ef_10045"},
-    {T::Burn, "Effects/ef_10104/ef_10104"},       {T::Scratch, "Effects/ef_10105/ef_10105"},
-    {T::Frozen, "Effects/ef_10110/ef_10110"},     {T::Darkness, "Effects/ef_10119/ef_10119"},
+    {T::Stun, "Effects/ef_10041/ef_10041"},   {T::SpiderNet, "Effects/ef_10043/ef_10043"},
+    {T::Poison, "Effects/ef_10036/ef_10036"}, {T::Tentacle, "Effects/ef_10045/ef_10045"},
+    {T::Burn, "Effects/ef_10104/ef_10104"},   {T::Scratch, "Effects/ef_10105/ef_10105"},
+    {T::Frozen, "Effects/ef_10110/ef_10110"}, {T::Darkness, "Effects/ef_10119/ef_10119"},
 };
 
 bool Began(T status, T flag) { return Any(status & flag); }
@@ -59,9 +59,10 @@ void Character::UpdateStatus() {
     GenerateAdditiveParticle(id, m_playBindEffectId, m_playBindEffectObject);
   }
   if (Status.IsValid(T::Darkness)) {
-    const int id = GetStatusSubParamValue(DarknessBuffType, false, [](const StatusBuffSubParam& e, const StatusBuffSubParam& c) {
-      return e.Parent != nullptr && c.Parent != nullptr && e.Parent->BuffValue() >= c.Parent->BuffValue();
-    });
+    const int id =
+        GetStatusSubParamValue(DarknessBuffType, false, [](const StatusBuffSubParam& e, const StatusBuffSubParam& c) {
+          return e.Parent != nullptr && c.Parent != nullptr && e.Parent->BuffValue() >= c.Parent->BuffValue();
+        });
     GenerateAdditiveParticle(id, m_playDarknessAddEffectId, m_playDarknessAddEffectObject);
   }
   if (Status.IsPause()) m_gameGeneralDrawData->PauseAnim();
@@ -125,9 +126,7 @@ engine::Ref<engine::GameObject> Character::EnsureStatusEffect(T type) {
   if (slot == nullptr) return slot;
   engine::Transform* t = slot->transform();
   switch (type) {
-    case T::Stun:
-      ApplyUIOffset(UIOffsetType::StunEffect, t);
-      break;
+    case T::Stun: ApplyUIOffset(UIOffsetType::StunEffect, t); break;
     case T::Tentacle: {
       const float size = Data != nullptr ? static_cast<float>(Data->DrawSize()) / 100.f : 1.f;
       t->SetLocalScale({size, size, 0.f});
@@ -140,16 +139,15 @@ engine::Ref<engine::GameObject> Character::EnsureStatusEffect(T type) {
       engine::Vector3 bone = SkeletonBoneSearcher::GetBonePosition(*gameObject(), "Body");
       if (type == T::Darkness) {
         engine::SkeletonAnimation* skeleton = GetSkeletonAnimation();
-        const bool hasEye = skeleton != nullptr && skeleton->skeleton() != nullptr &&
-                            skeleton->skeleton()->FindBone("Eye") != nullptr;
+        const bool hasEye =
+            skeleton != nullptr && skeleton->skeleton() != nullptr && skeleton->skeleton()->FindBone("Eye") != nullptr;
         if (hasEye) bone = SkeletonBoneSearcher::GetBonePosition(*gameObject(), "Eye");
       }
       const engine::Vector3 local = t->localPosition();
       t->SetLocalPosition({bone.x, bone.y, local.z});
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return slot;
 }
@@ -180,8 +178,7 @@ void Character::RemoveStatusBuff(T type) {
   m_isChangeBuffList = true;
 }
 
-int Character::GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent,
-                                      const SubParamComparer& coordi) const {
+int Character::GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const {
   if (isPriorityPermanent) {
     const StatusBuffSubParam* last = nullptr;
     for (const auto& s : m_statusSubParams) {

@@ -4,8 +4,8 @@
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
-#include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
@@ -206,7 +206,8 @@ TEST_F(CharacterStatusTest, AttachedEffectsFindTheContainerAtTheLegAndItFollowsT
     c->SetPosition({1.f, 2.f, 0.f}, false);
     engine::Transform* container = k.containerAskedFirst ? c->EffectParent()->transform() : nullptr;
     const auto expectAtLeg = [&] {
-      const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*c->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
+      const engine::Vector3 leg =
+          SkeletonBoneSearcher::GetBonePosition(*c->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
       EXPECT_EQ(container->localPosition().x, leg.x);
       EXPECT_EQ(container->localPosition().y, leg.y - k.floating);
     };

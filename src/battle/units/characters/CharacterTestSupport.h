@@ -9,10 +9,10 @@
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/units/characters/Character.h"
-#include "battle/units/hits/DamageCalcManager.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/units/characters/Character.h"
+#include "battle/units/hits/DamageCalcManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/testing/SourceRoot.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -23,8 +23,7 @@ namespace chara_test {
 // The sample world's unit art, which the headless battle runner reads too: the state animations,
 // some attack variants, the win motion, the Leg and Body bones and the tail slot.
 inline const std::string kCharacterSkeletonJson = [] {
-  std::ifstream in(engine::testing::SourceRoot() / "data/resources/Character/Figure/SampleFigure.json",
-                   std::ios::binary);
+  std::ifstream in(engine::testing::SourceRoot() / "data/resources/Character/Figure/SampleFigure.json", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

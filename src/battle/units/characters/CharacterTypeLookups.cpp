@@ -18,11 +18,9 @@ float GetAttributeRate(AttributeResult attributeResult) {
       return static_cast<float>(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_AdvantageAttributeRate)) /
              100.f;
     case AttributeResult::Disadvantage:
-      return static_cast<float>(
-                 ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_DisadvantageAttributeRate)) /
+      return static_cast<float>(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_DisadvantageAttributeRate)) /
              100.f;
-    default:
-      return 1.0f;
+    default: return 1.0f;
   }
 }
 

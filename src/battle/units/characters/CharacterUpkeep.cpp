@@ -9,9 +9,9 @@
 #include <iterator>
 #include <limits>
 
+#include "battle/scene/system/GameSystem.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Object.h"
@@ -64,12 +64,11 @@ void Character::LateAction() {
   // is asked for now, the next links once the motion update ran, so the misses overlap instead of
   // following one another.
   transform()->PrefetchPlacementForWrite();
-  for (const void* link :
-       {static_cast<const void*>(m_gameGeneralDrawData.get()),
-        static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
-        static_cast<const void*>(FloatingHeightPlaced() ? nullptr : m_floatingParentObject.get()),
-        static_cast<const void*>(m_receiveColliderHandedOut ? m_receiveColliderObject.get() : nullptr),
-        static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
+  for (const void* link : {static_cast<const void*>(m_gameGeneralDrawData.get()),
+                           static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
+                           static_cast<const void*>(FloatingHeightPlaced() ? nullptr : m_floatingParentObject.get()),
+                           static_cast<const void*>(m_receiveColliderHandedOut ? m_receiveColliderObject.get() : nullptr),
+                           static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
     __builtin_prefetch(link);
   // The move writes the ranges only when they keep their own centres.
   if (m_movePlacesRangeCentres) {
@@ -98,16 +97,17 @@ void Character::LateAction() {
   }
   if (gameTime % (3 * second) == 0) {
     // The amounts count, not the flags.
-    if (Status.PoisonDamage > 0) QueueHit(DamageCalculater::PoisonCauseName, Status.PoisonDamage, this, eDamageCalcType::Ignore);
+    if (Status.PoisonDamage > 0)
+      QueueHit(DamageCalculater::PoisonCauseName, Status.PoisonDamage, this, eDamageCalcType::Ignore);
     if (Status.BurnDamage > 0) QueueHit(BurnCauseName, Status.BurnDamage, this, eDamageCalcType::Ignore);
     if (Status.ScratchDamage > 0) QueueHit(ScratchCauseName, Status.ScratchDamage, this, eDamageCalcType::Ignore);
   }
   // The flag first: it is rarely set, and both tests are free of side effects.
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
-  for (const engine::Ref<engine::GameObject>* container :
-       {FloatingHeightPlaced() ? nullptr : &m_floatingParentObject, m_receiveColliderHandedOut ? &m_receiveColliderObject : nullptr,
-        m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
+  for (const engine::Ref<engine::GameObject>* container : {FloatingHeightPlaced() ? nullptr : &m_floatingParentObject,
+                                                           m_receiveColliderHandedOut ? &m_receiveColliderObject : nullptr,
+                                                           m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
     if (container == nullptr) continue;
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
@@ -131,12 +131,11 @@ void Character::PrefetchAction(int stage) const {
     // status, the state [the upkeep's counters and flags, the mode change], the walk's values, the
     // route [the other containers, the kept animation]. The gauges themselves are read only while
     // they show.
-    for (const void* field :
-         {static_cast<const void*>(this), static_cast<const void*>(&m_floatingParentObject),
-          static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_attackData),
-          static_cast<const void*>(&LifePoint), static_cast<const void*>(&m_lookReversedData),
-          static_cast<const void*>(&Status), static_cast<const void*>(&m_actionState),
-          static_cast<const void*>(&m_routeNow), static_cast<const void*>(&m_moveRoute)})
+    for (const void* field : {static_cast<const void*>(this), static_cast<const void*>(&m_floatingParentObject),
+                              static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_attackData),
+                              static_cast<const void*>(&LifePoint), static_cast<const void*>(&m_lookReversedData),
+                              static_cast<const void*>(&Status), static_cast<const void*>(&m_actionState),
+                              static_cast<const void*>(&m_routeNow), static_cast<const void*>(&m_moveRoute)})
       __builtin_prefetch(field);
     return;
   }
@@ -161,8 +160,8 @@ bool Character::ActUpdateParamBuff() {
   UpdateStatus();
   // Only a status buff's action sets a flag, and only a fill runs one: while none is collected
   // the commit stays a no-op.
-  const bool statusQuiet = Status.Flags() == T::None && Status.NextFlags() == T::None &&
-                           Status.InvalidFlags() == T::None && Status.NextInvalidFlags() == T::None;
+  const bool statusQuiet = Status.Flags() == T::None && Status.NextFlags() == T::None && Status.InvalidFlags() == T::None &&
+                           Status.NextInvalidFlags() == T::None;
   if (Data == nullptr) return statusQuiet;
   const BuffParamData& p = m_buffParamData;
   // Most characters hold no status: no flag below is asked then.
@@ -253,12 +252,10 @@ void Character::DeriveBuffFigures(bool useStatus) {
   const BuffParamData& p = m_buffParamData;
   CharacterBuffFigures& f = m_buffFigures;
   static constexpr BT kResistanceTargets[16] = {
-      BT::StunResistance,         BT::StunTerminalResistance,   BT::PetrifactionResistance,
-      BT::PetrifactionTerminalResistance, BT::PoisonResistance, BT::PoisonDamageResistance,
-      BT::BlowOffResistance,      BT::KnockBackResistance,      BT::BurnResistance,
-      BT::ScratchResistance,      BT::FrozenResistance,         BT::DarknessResistance,
-      BT::BaseStatusResistance,   BT::MoveSpeedResistance,      BT::AttackSpeedResistance,
-      BT::AttackIntervalResistance};
+      BT::StunResistance,       BT::StunTerminalResistance, BT::PetrifactionResistance, BT::PetrifactionTerminalResistance,
+      BT::PoisonResistance,     BT::PoisonDamageResistance, BT::BlowOffResistance,      BT::KnockBackResistance,
+      BT::BurnResistance,       BT::ScratchResistance,      BT::FrozenResistance,       BT::DarknessResistance,
+      BT::BaseStatusResistance, BT::MoveSpeedResistance,    BT::AttackSpeedResistance,  BT::AttackIntervalResistance};
   static_assert(std::size(kResistanceTargets) == static_cast<std::size_t>(RT::Max));
   // The status resistances come first: the stats below are weakened by them.
   for (int i = 0; i < 16; ++i) {
@@ -347,8 +344,7 @@ void Character::LateLostAction() {
       }
     }
     if (m_isEndMotion) {
-      TalentExecutor executor =
-          ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, nullptr, ActivateTiming::None);
+      TalentExecutor executor = ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, nullptr, ActivateTiming::None);
       TalentOption option;
       option.Set(TalentOption::ValueType::TimeShortening, m_lostCause == LostCause::KeepOut ? 100 : 0);
       executor.Action(ActivateTiming::BeforeLost, this, nullptr, &option);

@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
-#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
@@ -53,8 +53,8 @@ TEST_F(CharacterUpkeepTest, RegenerationOnceASecondAndHealBanStopsOnlyTheHeal) {
     T flags;
     int lifeAfterTwoSeconds;
   };
-  for (const Case& k : {Case{0, T::None, 900}, Case{-5, T::None, 890}, Case{-5, T::HealBan, 890},
-                        Case{5, T::None, 910}, Case{5, T::HealBan, 900}}) {
+  for (const Case& k : {Case{0, T::None, 900}, Case{-5, T::None, 890}, Case{-5, T::HealBan, 890}, Case{5, T::None, 910},
+                        Case{5, T::HealBan, 900}}) {
     auto c = world.Make();
     c->LifePoint->SetPoint(900);
     if (k.regene != 0) c->AddParamBuff(BT::RegenePoint, BType::Actual, k.regene > 0, k.regene > 0 ? k.regene : -k.regene);
@@ -78,7 +78,7 @@ TEST_F(CharacterUpkeepTest, UpkeepHitsAreShownSureHitsNamedByTheirCause) {
   c->Status.SetValid(T::HealBan);
   c->UpdateParamBuff();
   GameSystem::Instance()->ResetGameTime();
-    GameSystem::Instance()->CountupGameTime(90);
+  GameSystem::Instance()->CountupGameTime(90);
   c->Action();
   struct Expected {
     const char* cause;
@@ -106,11 +106,11 @@ TEST_F(CharacterUpkeepTest, UpkeepHitsAreShownSureHitsNamedByTheirCause) {
   for (const auto& b : h->paramBuffs) b(h->GetBuffParamData());
   h->UpdateParamBuff();
   GameSystem::Instance()->ResetGameTime();
-    GameSystem::Instance()->CountupGameTime(31);
+  GameSystem::Instance()->CountupGameTime(31);
   h->Action();
   EXPECT_EQ(DamageCalcManager::Instance()->Count(), 0);
   GameSystem::Instance()->ResetGameTime();
-    GameSystem::Instance()->CountupGameTime(60);
+  GameSystem::Instance()->CountupGameTime(60);
   h->Action();
   ASSERT_EQ(DamageCalcManager::Instance()->Count(), 1);
   EXPECT_EQ(DamageCalcManager::Instance()->AssaultDataList()[0]->AttackerName(), "自動回復");
@@ -143,7 +143,7 @@ TEST_F(CharacterUpkeepTest, DamageOverTimeLandsOnTheSameTicksForEveryUnit) {
   c->AddParamBuff(BT::BurnDamage, BType::Actual, true, 3);
   c->AddParamBuff(BT::ScratchDamage, BType::Actual, true, 4);
   GameSystem::Instance()->ResetGameTime();
-    GameSystem::Instance()->CountupGameTime(179);
+  GameSystem::Instance()->CountupGameTime(179);
   c->Tick();
   c->Tick();
   EXPECT_EQ(c->Life(), 993);
@@ -172,7 +172,7 @@ TEST_F(CharacterUpkeepTest, TimeStopHoldsMotionActionAndStateButNotLifetimeOrPoi
   c->AddParamBuff(BT::PoisonDamage, BType::Actual, true, 10);
   const int intervalBefore = c->AttackIntervalCounter();
   GameSystem::Instance()->ResetGameTime();
-    GameSystem::Instance()->CountupGameTime(85);
+  GameSystem::Instance()->CountupGameTime(85);
   for (int i = 0; i < 40; ++i) c->Tick(T::TimeStop);
   // The 1 s attack would have ended long ago.
   EXPECT_EQ(c->ActionState(), State::Attacking);
@@ -261,11 +261,11 @@ TEST_F(CharacterUpkeepTest, KeptStatsFollowTheBuffsTheStatusTheScaleAndTheData) 
   using L = BuffParamData::BuffTiming;
   // The status layer counts only under SpiderNet, so step 5 changes the ledger but no stat.
   const Step steps[] = {
-      {0, L::Normal, 0, T::None, 100, false, true},     {50, L::Normal, 0, T::None, 100, false, true},
-      {50, L::Normal, 0, T::None, 100, false, false},   {60, L::Map, 0, T::None, 100, false, true},
-      {60, L::Map, 30, T::None, 100, false, false},     {60, L::Map, 30, T::SpiderNet, 100, false, true},
-      {60, L::Map, 30, T::SpiderNet, 60, false, true},  {60, L::Map, 30, T::SpiderNet, 60, true, true},
-      {0, L::Normal, 0, T::None, 100, true, true},      {0, L::Normal, 0, T::None, 100, false, true},
+      {0, L::Normal, 0, T::None, 100, false, true},    {50, L::Normal, 0, T::None, 100, false, true},
+      {50, L::Normal, 0, T::None, 100, false, false},  {60, L::Map, 0, T::None, 100, false, true},
+      {60, L::Map, 30, T::None, 100, false, false},    {60, L::Map, 30, T::SpiderNet, 100, false, true},
+      {60, L::Map, 30, T::SpiderNet, 60, false, true}, {60, L::Map, 30, T::SpiderNet, 60, true, true},
+      {0, L::Normal, 0, T::None, 100, true, true},     {0, L::Normal, 0, T::None, 100, false, true},
   };
   auto other = std::make_shared<cEnemyData>(world.row);
   other->life = 3000;
@@ -284,7 +284,8 @@ TEST_F(CharacterUpkeepTest, KeptStatsFollowTheBuffsTheStatusTheScaleAndTheData) 
     slow.Param = k.statusSpeedRate;
     slow.Timing = L::Status;
     static int keys[2];
-    if (k.powerRate != 0) c.GetBuffParamData().SetParamBuff(&keys[0], {BT::Power, BType::Rate, true}, power, nullptr, nullptr);
+    if (k.powerRate != 0)
+      c.GetBuffParamData().SetParamBuff(&keys[0], {BT::Power, BType::Rate, true}, power, nullptr, nullptr);
     if (k.statusSpeedRate != 0) {
       c.GetBuffParamData().SetParamBuff(&keys[1], {BT::AttackSpeed, BType::Rate, false}, slow, nullptr, nullptr);
     }
@@ -292,8 +293,9 @@ TEST_F(CharacterUpkeepTest, KeptStatsFollowTheBuffsTheStatusTheScaleAndTheData) 
     c.UpdateParamBuff();
   };
   const auto stats = [](const TestCharacter& c) {
-    std::vector<int> v = {c.MaxLife(), c.Power(), c.Defense(), c.AttackSpeed(), c.MoveSpeed(), c.AttackIntervalValue(),
-                          c.AttackRange(), c.HitRate(), c.Critical(), c.CriticalRate(), c.RegenePoint()};
+    std::vector<int> v = {
+        c.MaxLife(),     c.Power(),   c.Defense(),  c.AttackSpeed(),  c.MoveSpeed(),  c.AttackIntervalValue(),
+        c.AttackRange(), c.HitRate(), c.Critical(), c.CriticalRate(), c.RegenePoint()};
     for (int i = 0; i < static_cast<int>(CharacterStatusResistance::Type::Max); ++i) {
       v.push_back(c.Status.Resistance.Get(static_cast<CharacterStatusResistance::Type>(i)));
     }
@@ -367,8 +369,15 @@ TEST_F(CharacterUpkeepTest, AnyOtherWriterOfACopiedFigureHasTheNextUpdateCopyItA
       {"set-up again with its own data", [](TestCharacter& c) { c.Setup(c.Data); }},
   };
   const auto figures = [](const TestCharacter& c) {
-    return std::vector<int>{c.MaxLife(), c.Power(), c.AttackSpeed(), c.MoveSpeed(), c.AttackCountValue(),
-                            c.AttackRange(), c.Critical(), c.RegenePoint(), c.AttackData()->TargetNum(),
+    return std::vector<int>{c.MaxLife(),
+                            c.Power(),
+                            c.AttackSpeed(),
+                            c.MoveSpeed(),
+                            c.AttackCountValue(),
+                            c.AttackRange(),
+                            c.Critical(),
+                            c.RegenePoint(),
+                            c.AttackData()->TargetNum(),
                             c.Status.Resistance.Get(RT::Stun)};
   };
   // The buff pass alone: the step would change the state and the stats on its own.

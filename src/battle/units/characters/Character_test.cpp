@@ -4,11 +4,11 @@
 
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 
+#include "account/battle/TokenData.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
-#include "account/battle/TokenData.h"
+#include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/core/Transform.h"
@@ -85,13 +85,13 @@ TEST_F(CharacterTest, AttackMotionTableTakesMasterMotionsOrFallbacks) {
     Key key;
     const char* name;  // nullptr: left out of the table
   };
-  for (const Case k : {Case{Key::Normal, "attack"}, Case{Key::Block, "attack"}, Case{Key::SkillNormal, "skill_attack"},
-                       Case{Key::SkillBlock, "skill_attack"}, Case{Key::Move, "move_attack"},
-                       Case{Key::SkillMove, nullptr}, Case{Key::NormalTop, "attack_top"},
-                       Case{Key::NormalBottom, nullptr}, Case{Key::ClassAction, "attack"},
-                       Case{Key::ClassActionSkill, "skill_attack"}, Case{Key::ClassActionMove, "move_attack"},
-                       Case{Key::OverCharge, "skill_attack"}, Case{Key::OverChargeMove, "skill_attack"},
-                       Case{Key::OverChargeBlock, "skill_attack"}, Case{Key::Extra1, nullptr}}) {
+  for (const Case k :
+       {Case{Key::Normal, "attack"}, Case{Key::Block, "attack"}, Case{Key::SkillNormal, "skill_attack"},
+        Case{Key::SkillBlock, "skill_attack"}, Case{Key::Move, "move_attack"}, Case{Key::SkillMove, nullptr},
+        Case{Key::NormalTop, "attack_top"}, Case{Key::NormalBottom, nullptr}, Case{Key::ClassAction, "attack"},
+        Case{Key::ClassActionSkill, "skill_attack"}, Case{Key::ClassActionMove, "move_attack"},
+        Case{Key::OverCharge, "skill_attack"}, Case{Key::OverChargeMove, "skill_attack"},
+        Case{Key::OverChargeBlock, "skill_attack"}, Case{Key::Extra1, nullptr}}) {
     const auto it = c->AttackMotionData().find(k.key);
     if (k.name == nullptr) {
       EXPECT_EQ(it, c->AttackMotionData().end()) << static_cast<int>(k.key);
@@ -244,8 +244,8 @@ TEST_F(CharacterTest, AStateAnimationFoundPlayingIsSetAgainAfterAnyChangeOfTheAr
     const char* playingAfter;  // after the change, before asking again
   };
   const Case cases[] = {
-      {"another animation set on the art", [](Character& c) { c.GetSkeletonAnimation()->state()->SetAnimation(0, "slump", true); },
-       "slump"},
+      {"another animation set on the art",
+       [](Character& c) { c.GetSkeletonAnimation()->state()->SetAnimation(0, "slump", true); }, "slump"},
       {"a motion by name", [](Character& c) { c.ChangeAnimation("walk", InGameObjectData::LoopType::Normal, nullptr); },
        "walk"},
       {"a queued animation taking over",
@@ -366,9 +366,8 @@ TEST_F(CharacterTest, ReviveSetsLifeCountsAndQueuesItsTalentsOnTheRequester) {
   auto c = world.Make();
   auto requester = world.Make();
   int revivals = 0;
-  c->AddTalentStandIn(TriggerTiming::Revival, [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) {
-    ++revivals;
-  });
+  c->AddTalentStandIn(TriggerTiming::Revival,
+                      [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) { ++revivals; });
   c->LifePoint->SetPoint(1);
   c->Revive(33, 2, requester.get());
   EXPECT_EQ(c->Life(), 330);

@@ -5,16 +5,16 @@
 
 #include <utility>
 
+#include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleMath.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/anim/RestingSkeleton.h"
-#include "battle/scene/system/BattleRoutineHost.h"
-#include "foundation/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "engine/tasks/Wait.h"
+#include "foundation/core/Global.h"
 
 void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   if (drawObject == nullptr) return;
@@ -74,8 +74,7 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
   // The dispatcher holds the same animation as a rule, and every tick reads it already: its
   // state's stamp is read while the art's own handle (further into the art) still comes in, and
   // kept only when both name the same animation.
-  const engine::SkeletonAnimation* held =
-      mHasInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
+  const engine::SkeletonAnimation* held = mHasInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
   SkeletonDrawObject* skeleton = Skeleton();
   // Bound, the mirror follows the held animation's state while that animation lives.
   if (mDispatcherHoldsArtAnimation && mAnimStamp.state() != nullptr) {
@@ -162,9 +161,7 @@ void InGameObjectData::SetDefaultColor(engine::Color color) {
   SetColor(color);
 }
 
-float InGameObjectData::GetTrackTime() const {
-  return mHasInGameObjectEvent ? mInGameObjectEvent->GetTrackTime() : 0.f;
-}
+float InGameObjectData::GetTrackTime() const { return mHasInGameObjectEvent ? mInGameObjectEvent->GetTrackTime() : 0.f; }
 
 void InGameObjectData::SetTrackTime(float time, bool useMixing) {
   if (mHasInGameObjectEvent) mInGameObjectEvent->SetTrackTime(time, useMixing);
@@ -267,9 +264,7 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
       if (callback) callback();
       DestroyArt(target);
       break;
-    case DestroyType::Fade:
-      FadeAndDestroy(target, std::move(callback));
-      break;
+    case DestroyType::Fade: FadeAndDestroy(target, std::move(callback)); break;
     case DestroyType::Dont:
       if (callback) callback();
       break;
@@ -282,8 +277,8 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
       const bool afterFade = type == DestroyType::SuitableAfterFade;
       if (auto* skeleton = engine::CastByType<SkeletonDrawObject>(target.get())) {
         const std::string lost = CharacterState::GetData(CharacterState::Type::Lost).animName();
-        const bool hasLost = skeleton->m_skeletonAnimation() != nullptr &&
-                             skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
+        const bool hasLost =
+            skeleton->m_skeletonAnimation() != nullptr && skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
         if (!hasLost || dispatcher == nullptr) {
           if (callback) callback();
           DestroyArt(target);
@@ -312,7 +307,6 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/units/draw/InGameObjectEvent.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/units/draw/InGameObjectEvent.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 
@@ -43,9 +43,7 @@ class InGameObjectData {
   engine::Ref<engine::GameObject> GetArtObject() const;
   bool IsSkeletonObject() const;
   InGameObjectEvent* GetInGameObjectEvent() { return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
-  const InGameObjectEvent* GetInGameObjectEvent() const {
-    return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr;
-  }
+  const InGameObjectEvent* GetInGameObjectEvent() const { return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
   const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
   // Asks for the two lines the dispatcher starts on (its lists, its frame window and its animation
   // handle, which the step reads first): held in place, they mostly lie past the wrapper's first

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -37,7 +37,8 @@ TEST_F(InGameObjectDataTest, WithoutArtItLooksRightAndDestroyCallsBack) {
   EXPECT_EQ(data.NowAnimStamp(), 0u);
   data.PrefetchHandleSlots();
   int calls = 0;
-  data.DestroyObject(DT::Instant, [&] { ++calls; }, nullptr);
+  data.DestroyObject(
+      DT::Instant, [&] { ++calls; }, nullptr);
   EXPECT_EQ(calls, 1);
 }
 
@@ -66,8 +67,8 @@ TEST_F(InGameObjectDataTest, MidwayLoopArmsOnlyWhenTheDispatcherKnowsTheEvents) 
   data.ChangeAnimation("win", InGameObjectData::LoopType::Midway);
   EXPECT_FALSE(data.MidwayLoopArmed());
   // Once an action is registered its events are known and LOOP_START arms the loop.
-  ASSERT_TRUE(ev->AddKeyframeAction("win", InGameObjectEvent::EventType::LOOP_END,
-                                    [](const engine::SkeletonEvent*) {}, false));
+  ASSERT_TRUE(ev->AddKeyframeAction(
+      "win", InGameObjectEvent::EventType::LOOP_END, [](const engine::SkeletonEvent*) {}, false));
   data.ChangeAnimation("win", InGameObjectData::LoopType::Midway);
   EXPECT_TRUE(data.MidwayLoopArmed());
   EXPECT_FLOAT_EQ(data.LoopStartTiming(), 0.5f);
@@ -92,7 +93,8 @@ TEST_F(InGameObjectDataTest, DontRunsTheCallbackAndLeavesTheArt) {
   InGameObjectData data;
   data.SetupObject(art);
   int calls = 0;
-  data.DestroyObject(DT::Dont, [&] { ++calls; }, nullptr);
+  data.DestroyObject(
+      DT::Dont, [&] { ++calls; }, nullptr);
   w.Step(3);
   EXPECT_EQ(calls, 1);
   EXPECT_NE(art, nullptr);
@@ -104,7 +106,8 @@ TEST_F(InGameObjectDataTest, SuitableWaitsForTheLostMotionOnASkeleton) {
   InGameObjectData data;
   data.SetupObject(art);
   int calls = 0;
-  data.DestroyObject(DT::Suitable, [&] { ++calls; }, nullptr);
+  data.DestroyObject(
+      DT::Suitable, [&] { ++calls; }, nullptr);
   EXPECT_EQ(AsSkeleton(art)->m_skeletonAnimation()->state()->GetCurrent(0)->animation()->name, "dead");
   // "dead" lasts 30 ticks: the leaving object keeps stepping the dispatcher.
   for (int i = 0; i < 30; ++i) data.Action();
@@ -122,7 +125,8 @@ TEST_F(InGameObjectDataTest, SuitableFadesASpriteOverFifteenTicks) {
   InGameObjectData data;
   data.SetupObject(sprite);
   int calls = 0;
-  data.DestroyObject(DT::Suitable, [&] { ++calls; }, nullptr);
+  data.DestroyObject(
+      DT::Suitable, [&] { ++calls; }, nullptr);
   // Fifteen steps of fading; the sixteenth update sets the end colour and calls back.
   w.Step(15);
   EXPECT_EQ(calls, 0);
@@ -139,7 +143,8 @@ TEST_F(InGameObjectDataTest, BossArtGoesAfterFiveSecondsThenItsOwner) {
   InGameObjectData data;
   data.SetupObject(art);
   int calls = 0;
-  data.DestroyObject(DT::Boss, [&] { ++calls; }, owner);
+  data.DestroyObject(
+      DT::Boss, [&] { ++calls; }, owner);
   EXPECT_EQ(calls, 1);
   w.Step(150);
   EXPECT_NE(art, nullptr);
@@ -201,22 +206,26 @@ TEST_F(InGameObjectDataTest, ARepeatedFacingReachesTheArtWhenItWouldWriteSomethi
     float expectedX;
   };
   const Case cases[] = {
-      {"nothing", [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
+      {"nothing",
+       [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
          return engine::Ref<engine::GameObject>(art->gameObject());
-       }, -1.f},
+       },
+       -1.f},
       {"a separate object added to the art",
        [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
          auto added = engine::GameObject::Create("added");
          AsSkeleton(art)->SeparateObject()["added"] = added;
          return added;
-       }, -1.f},
+       },
+       -1.f},
       {"a separate object added to another art",
        [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
          // Counted on: the wrapper asks its own art again, which keeps its facing.
          auto other = battle_test::MakeSkeletonArt("other");
          AsSkeleton(other)->SeparateObject()["added"] = engine::GameObject::Create("added");
          return engine::Ref<engine::GameObject>(art->gameObject());
-       }, -1.f},
+       },
+       -1.f},
       {"the scale of an art with a separate object changed",
        [](InGameObjectData& data, const engine::Ref<GeneralDrawObject>& art) {
          auto follower = engine::GameObject::Create("follower");
@@ -224,13 +233,15 @@ TEST_F(InGameObjectDataTest, ARepeatedFacingReachesTheArtWhenItWouldWriteSomethi
          data.LookAtRight(true);
          art->transform()->SetLocalScale({-2.f, 1.f, 1.f});
          return follower;
-       }, -2.f},
+       },
+       -2.f},
       {"a new art",
        [](InGameObjectData& data, const engine::Ref<GeneralDrawObject>&) {
          auto fresh = battle_test::MakeSkeletonArt("fresh");
          data.SetupObject(fresh);
          return engine::Ref<engine::GameObject>(fresh->gameObject());
-       }, -1.f},
+       },
+       -1.f},
   };
   for (const Case& c : cases) {
     auto art = battle_test::MakeSkeletonArt();
@@ -296,8 +307,8 @@ TEST_F(InGameObjectDataTest, AnArtsEventsReachNoCallOfAWrapperGoneOrSetUpAgain) 
   auto art = battle_test::MakeSkeletonArt();
   auto* skeleton = AsSkeleton(art)->m_skeletonAnimation();
   const auto armMidwayLoop = [](InGameObjectData& data) {
-    ASSERT_TRUE(data.GetInGameObjectEvent()->AddKeyframeAction("win", InGameObjectEvent::EventType::LOOP_END,
-                                                               [](const engine::SkeletonEvent*) {}, false));
+    ASSERT_TRUE(data.GetInGameObjectEvent()->AddKeyframeAction(
+        "win", InGameObjectEvent::EventType::LOOP_END, [](const engine::SkeletonEvent*) {}, false));
     data.ChangeAnimation("win", InGameObjectData::LoopType::Midway);
     ASSERT_TRUE(data.MidwayLoopArmed());
   };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/units/objects/BattleMath.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/units/objects/BattleMath.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/TypeCast.h"
@@ -115,8 +115,8 @@ bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName,
   return true;
 }
 
-bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType eventType,
-                                          SkeletonEventCall callAction, bool isForce) {
+bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType eventType, SkeletonEventCall callAction,
+                                          bool isForce) {
   if (!callAction) return false;
   if (!isForce) {
     const auto* held = Named(mKeyframeActionDict, animName);
@@ -317,7 +317,8 @@ void InGameObjectEvent::Action() {
       for (const auto& entry : endCalls) entry.call();
       auto removeDeleted = [&endCalls](std::vector<CallEntry>& list) {
         std::erase_if(list, [&endCalls](const CallEntry& e) {
-          return e.isDelete && std::any_of(endCalls.begin(), endCalls.end(), [&e](const CallEntry& r) { return r.id == e.id; });
+          return e.isDelete &&
+                 std::any_of(endCalls.begin(), endCalls.end(), [&e](const CallEntry& r) { return r.id == e.id; });
         });
       };
       removeDeleted(mMotionEndCallDelegateList);

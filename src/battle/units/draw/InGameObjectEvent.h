@@ -73,8 +73,7 @@ class InGameObjectEvent {
   void AddCompleteCheck(std::function<void()> endCall, bool isDeleteEndCall);
   void AddChangeCheck(std::function<void()> changeCall, bool isDeleteEndCall);
 
-  bool AddKeyframeAction(const std::string& animName, EventType eventType, SkeletonEventCall callAction,
-                         bool isForce);
+  bool AddKeyframeAction(const std::string& animName, EventType eventType, SkeletonEventCall callAction, bool isForce);
   bool AddKeyframeEventAction(const std::string& animName, std::shared_ptr<const engine::SkeletonEvent> event,
                               SkeletonEventCall callAction);
   void RemoveKeyframeActionByAnimName(const std::string& animName);

@@ -22,9 +22,8 @@ class InGameObjectEventTest : public ::testing::Test {
   void DivideAttack() {
     frames = {10, 10, 5, 10};
     ASSERT_TRUE(ev->AddAnimDivideData("attack", &kAttackTypes, &frames));
-    ASSERT_TRUE(ev->AddKeyframeAction("attack", ET::ATTACK_HIT, [this](const engine::SkeletonEvent*) {
-      hits.push_back(step);
-    }, false));
+    ASSERT_TRUE(ev->AddKeyframeAction(
+        "attack", ET::ATTACK_HIT, [this](const engine::SkeletonEvent*) { hits.push_back(step); }, false));
   }
   // One tick; step counts the steps since the animation change (1 is the first).
   void Tick() {
@@ -146,8 +145,8 @@ TEST_F(InGameObjectEventTest, HitKeyframesAreRegisteredPerEventOrAtTickZero) {
 TEST_F(InGameObjectEventTest, EachAnimationKeepsItsOwnActionsWhateverOthersAreAddedOrRemoved) {
   auto none = [](const engine::SkeletonEvent*) {};
   // More names than the room made with the first, with and without events in the art.
-  const std::vector<std::pair<std::string, std::size_t>> named = {
-      {"attack_twice", 2}, {"wait", 1}, {"extra_1", 1}, {"attack", 1}, {"extra_2", 1}, {"extra_3", 1}};
+  const std::vector<std::pair<std::string, std::size_t>> named = {{"attack_twice", 2}, {"wait", 1},    {"extra_1", 1},
+                                                                  {"attack", 1},       {"extra_2", 1}, {"extra_3", 1}};
   for (const auto& [name, count] : named) ASSERT_TRUE(ev->AddKeyframeAction(name, ET::ATTACK_HIT, none, false)) << name;
   ASSERT_TRUE(ev->AddKeyframeAction("extra_2", ET::ATTACK_HIT, none, true));
   const auto sizeOf = [this](const std::string& name) {
@@ -168,9 +167,9 @@ TEST_F(InGameObjectEventTest, EveryMatchingEventKeepsACallOfItsOwn) {
   // One registration over an animation with several matching events: each action runs the call,
   // the first ones as well as the last.
   std::vector<std::string> calls;
-  ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [&calls](const engine::SkeletonEvent* e) {
-    calls.push_back(e != nullptr ? e->name : "none");
-  }, false));
+  ASSERT_TRUE(ev->AddKeyframeAction(
+      "attack_twice", ET::ATTACK_HIT,
+      [&calls](const engine::SkeletonEvent* e) { calls.push_back(e != nullptr ? e->name : "none"); }, false));
   data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
   const auto* actions = ev->CurrentKeyframeActions();
   ASSERT_NE(actions, nullptr);
@@ -187,9 +186,9 @@ TEST_F(InGameObjectEventTest, KeyframeActionsHoldTheClipsOwnEventsPastTheArt) {
   // The actions point at the clip's events, not copies, and keep them alive with the skeleton
   // data when the art is destroyed first.
   std::vector<std::string> calls;
-  ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [&calls](const engine::SkeletonEvent* e) {
-    calls.push_back(e != nullptr ? e->name : "none");
-  }, false));
+  ASSERT_TRUE(ev->AddKeyframeAction(
+      "attack_twice", ET::ATTACK_HIT,
+      [&calls](const engine::SkeletonEvent* e) { calls.push_back(e != nullptr ? e->name : "none"); }, false));
   data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
   const engine::SkeletonAnimationData* clip = ev->FindSkeletonClip("attack_twice");
   ASSERT_NE(clip, nullptr);
@@ -209,7 +208,8 @@ TEST_F(InGameObjectEventTest, KeyframeActionsHoldTheClipsOwnEventsPastTheArt) {
 
 TEST_F(InGameObjectEventTest, StartCallsSeeEveryEventOfTheNewAnimationOnceEvenIfOneChangesItAgain) {
   // Registering a keyframe action stores the animation's events; the start calls read them.
-  ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [](const engine::SkeletonEvent*) {}, false));
+  ASSERT_TRUE(ev->AddKeyframeAction(
+      "attack_twice", ET::ATTACK_HIT, [](const engine::SkeletonEvent*) {}, false));
   std::vector<std::string> seen;
   ev->AddNextStartAnimationEvent([&](const engine::SkeletonEvent* e) {
     seen.push_back(e->name);
@@ -260,9 +260,8 @@ TEST_F(InGameObjectEventTest, EndsWithoutEndCallsRestartTheCountAndKeepTheChange
 TEST_F(InGameObjectEventTest, SeekPutsTheCounterOnTheKeyframe) {
   DivideAttack();
   std::vector<float> ready;
-  ASSERT_TRUE(ev->AddKeyframeAction("attack", ET::ATTACK_READY, [&](const engine::SkeletonEvent*) {
-    ready.push_back(ev->CurrentFrame());
-  }, true));
+  ASSERT_TRUE(ev->AddKeyframeAction(
+      "attack", ET::ATTACK_READY, [&](const engine::SkeletonEvent*) { ready.push_back(ev->CurrentFrame()); }, true));
   data.ChangeAnimation("attack", InGameObjectData::LoopType::None);
   for (int i = 0; i < 40; ++i) ev->Action();
   ready.clear();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
-#include "battle/units/managers/CreateElementBaseData.h"
 #include "battle/scene/map/records/cMapPointData1.h"
+#include "battle/units/managers/CreateElementBaseData.h"
 
 // What an enemy is made from: its data, its route and where on it it starts, the map entry that
 // made it and how it appears; an enemy also writes one of its own state when it leaves.
@@ -38,8 +38,8 @@ class CreateElementEnemyData : public CreateElementBaseData {
   std::shared_ptr<EnemyData> CharacterData() const { return std::dynamic_pointer_cast<EnemyData>(Data); }
 
   // A copy that comes back where this one left: the four appearance values are new.
-  std::shared_ptr<CreateElementEnemyData> CreateReviveEnemy(bool noNeedToDestroyFlag, std::string dropId,
-                                                            bool appAnimFlag, bool appInvincibleFlag) const {
+  std::shared_ptr<CreateElementEnemyData> CreateReviveEnemy(bool noNeedToDestroyFlag, std::string dropId, bool appAnimFlag,
+                                                            bool appInvincibleFlag) const {
     auto copy = std::make_shared<CreateElementEnemyData>(*this);
     copy->NoNeedToDestroyFlag = noNeedToDestroyFlag;
     copy->DropId = std::move(dropId);

@@ -8,16 +8,16 @@
 #include <string>
 #include <utility>
 
-#include "account/units/GameDataFactory.h"
-#include "battle/scene/random/GameRandom.h"
 #include "account/battle/GameDataBuilders.h"
-#include "battle/scene/system/GameSystem.h"
+#include "account/units/GameDataFactory.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/units/enemies/EnemyManager.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/units/standins/DeployedUnitStandIn.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/standins/DeployedUnitStandIn.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
@@ -230,10 +230,10 @@ std::string Enemy::GetSkeletonAnimName(CharacterState::Type anim) const {
 
 std::shared_ptr<CreateElementEnemyData> Enemy::GetElementBaseData() const {
   auto data = std::dynamic_pointer_cast<EnemyData>(Data);
-  return std::make_shared<CreateElementEnemyData>(
-      std::move(data), m_moveRoute, m_useRandom, EntryId, DeployId, HasFlag(ObjectType(), eBattleObjectType::Boss),
-      m_nowRouteIndex, m_moveCounter, m_moveWaitCounter, m_ignoreDestroyTargetFlag, m_dropId, false,
-      m_isAppInvincible, m_slaveMasterAppIndex, Params);
+  return std::make_shared<CreateElementEnemyData>(std::move(data), m_moveRoute, m_useRandom, EntryId, DeployId,
+                                                  HasFlag(ObjectType(), eBattleObjectType::Boss), m_nowRouteIndex,
+                                                  m_moveCounter, m_moveWaitCounter, m_ignoreDestroyTargetFlag, m_dropId,
+                                                  false, m_isAppInvincible, m_slaveMasterAppIndex, Params);
 }
 
 void Enemy::SetOnTriggerTouchCollider(std::function<void()> action) {
@@ -256,13 +256,11 @@ void Enemy::AdvanceRouteWaitWhileStill() {
     case State::Special:
     case State::Frozen:
       // Time spent not walking counts toward the wait at the current point.
-      if (IsNowRouteAvailable() &&
-          m_moveWaitCounter < GetWaitCount(m_moveRoute[static_cast<size_t>(m_nowRouteIndex)])) {
+      if (IsNowRouteAvailable() && m_moveWaitCounter < GetWaitCount(m_moveRoute[static_cast<size_t>(m_nowRouteIndex)])) {
         ++m_moveWaitCounter;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -363,9 +361,9 @@ void Enemy::Evacuate(bool pseudo) {
   if (m_slaveMasterAppIndex == CreateElementEnemyData::InvalidSlaveMasterAppIndex) return;
   const engine::Ref<Enemy> master = EnemyManager::Instance()->GetBattleEnemyByAppIndex(m_slaveMasterAppIndex);
   if (master == nullptr) return;
-  master->ExecuteInstantTalent(m_ignoreDestroyTargetFlag ? TriggerTiming::EvacuateSlaveNoDestroy
-                                                         : TriggerTiming::EvacuateSlaveDestroy,
-                               nullptr, ActivateTiming::None, nullptr);
+  master->ExecuteInstantTalent(
+      m_ignoreDestroyTargetFlag ? TriggerTiming::EvacuateSlaveNoDestroy : TriggerTiming::EvacuateSlaveDestroy, nullptr,
+      ActivateTiming::None, nullptr);
 }
 
 void Enemy::ActStartLost() {
@@ -451,9 +449,7 @@ void Enemy::ModeChange() {
 
   if (LifePoint != nullptr) {
     const int newMax = MaxLife();
-    const int newLife = rate > 99 || newMax != maxLife
-                            ? static_cast<int>(static_cast<int64_t>(rate) * newMax / 100)
-                            : life;
+    const int newLife = rate > 99 || newMax != maxLife ? static_cast<int>(static_cast<int64_t>(rate) * newMax / 100) : life;
     LifePoint->SetPoint(newLife, true);
     LifePoint->Action();
   }

@@ -80,9 +80,9 @@ void EnemyManager::ResurrectionEnemyBySlaveMasterAppIndex(int index, bool appAni
 
 void EnemyManager::FullRecoveryEnemyByObject(const engine::Ref<Enemy>& enemy) {
   if (enemy == nullptr) return;
-  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(
-      SlaveRevivalCauseName, enemy->MaxLife(), static_cast<const AttributeData*>(nullptr), enemy.get(),
-      eDamageCalcType::Heal, false, 100));
+  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(SlaveRevivalCauseName, enemy->MaxLife(),
+                                                                        static_cast<const AttributeData*>(nullptr),
+                                                                        enemy.get(), eDamageCalcType::Heal, false, 100));
 }
 
 std::vector<BattleObject*> EnemyManager::GetTargetableEnemies() const {

@@ -31,5 +31,6 @@ class EnemyManager : public BattleObjectManager<EnemyManager, Enemy, CreateEleme
   void ActLost(const engine::Ref<Enemy>& target) override;
   void AddDeathObject(const engine::Ref<Enemy>& enemy) override;
   engine::Ref<Enemy> CreateBattleObject(const std::shared_ptr<CreateElementEnemyData>& data) override;
-  void CreateBattleObjectAfter(const engine::Ref<Enemy>& enemy, const std::shared_ptr<CreateElementEnemyData>& data) override;
+  void CreateBattleObjectAfter(const engine::Ref<Enemy>& enemy,
+                               const std::shared_ptr<CreateElementEnemyData>& data) override;
 };

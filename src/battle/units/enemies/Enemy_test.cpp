@@ -8,15 +8,15 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/record/GameRecorderData.h"
-#include "battle/talents/lifecycle/Talent.h"
-#include "battle/units/abilities/Ability.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/lifecycle/Talent.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/abilities/Ability.h"
 #include "battle/units/characters/CharacterTestSupport.h"
-#include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
+#include "battle/units/standins/DeployedUnitStandIn.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/quest/QuestDataBase.h"
 
@@ -119,8 +119,8 @@ class EnemyWorld {
                                                           std::vector<cMapPointData1> route, bool boss = false,
                                                           bool noNeedToDestroy = false, int master = -1) {
     auto data = std::make_shared<EnemyData>(std::move(kind), 100);
-    return std::make_shared<CreateElementEnemyData>(data, std::move(route), false, 1, 2, boss, 0, 0.f, 0,
-                                                    noNeedToDestroy, "", false, false, master, std::vector<int>{});
+    return std::make_shared<CreateElementEnemyData>(data, std::move(route), false, 1, 2, boss, 0, 0.f, 0, noNeedToDestroy,
+                                                    "", false, false, master, std::vector<int>{});
   }
 
   masterdata_test::MasterDataWorld w;
@@ -170,8 +170,7 @@ TEST_F(EnemyTest, ReachingTheGoalCostsCoreLife) {
     quest.id = 5;
     quest.isEndless = c.endless;
     QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{quest}),
-                                         std::make_shared<cQuestChapterTable>(),
-                                         std::make_shared<cQuestTrainingDataTable>(),
+                                         std::make_shared<cQuestChapterTable>(), std::make_shared<cQuestTrainingDataTable>(),
                                          std::make_shared<cQuestReleaseConditionDataTable>());
     GameSystem::Instance()->SetQuestId(5);
     GameSystem::Instance()->SetCoreLife(200);
@@ -505,10 +504,12 @@ TEST_F(EnemyTest, AnEnemyGoneDuringThePassTakesNoStepAndTheOthersGoOn) {
   ASSERT_TRUE(walking());
   Enemy* const gone = enemies[1].get();
   bool destroyed = false;
-  enemies[0]->GetInGameObjectData().GetInGameObjectEvent()->AddCompleteCheck([&] {
-    destroyed = true;
-    engine::DestroyImmediate(gone->gameObject());
-  }, true);
+  enemies[0]->GetInGameObjectData().GetInGameObjectEvent()->AddCompleteCheck(
+      [&] {
+        destroyed = true;
+        engine::DestroyImmediate(gone->gameObject());
+      },
+      true);
   float goneBefore = 0.f;
   float lastBefore = 0.f;
   for (int i = 0; i < 200 && !destroyed; ++i) {

@@ -5,18 +5,17 @@
 #include <string>
 
 #include "battle/scene/grid/CollisionManager.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
-#include "battle/scene/ranges/RangeData.h"
-#include "battle/talents/ordering/SortConfigManager.h"
 #include "engine/core/Transform.h"
 
-void DamageField::Setup(const DamageFieldData& data, const DamageCalculater& assaultData,
-                        bool isOwnerDeadNotDestroy) {
+void DamageField::Setup(const DamageFieldData& data, const DamageCalculater& assaultData, bool isOwnerDeadNotDestroy) {
   mData = std::make_shared<DamageFieldData>(data);
   mIsOwnerDeadNotDestroy = isOwnerDeadNotDestroy;
   const cDamageFieldData& row = mData->BaseData();
@@ -148,9 +147,9 @@ void DamageField::Delete() {
 }
 
 engine::Ref<DamageField> DamageFieldResourceLoader::CreateDamageField(const cDamageFieldData& baseData,
-                                                                     const DamageCalculater& assaultData,
-                                                                     eBattleObjectType targetGroup,
-                                                                     bool isOwnerDeadNotDestroy) {
+                                                                      const DamageCalculater& assaultData,
+                                                                      eBattleObjectType targetGroup,
+                                                                      bool isOwnerDeadNotDestroy) {
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create("DamageField" + std::to_string(baseData.damageFieldId));
   engine::Ref<DamageField> field = obj->AddComponent<DamageField>();
   field->Setup(DamageFieldData(baseData), assaultData, isOwnerDeadNotDestroy);

@@ -87,7 +87,6 @@ class DamageField : public engine::Cloneable<DamageField> {
 // Makes damage-field objects from their rows.
 class DamageFieldResourceLoader {
  public:
-  static engine::Ref<DamageField> CreateDamageField(const cDamageFieldData& baseData,
-                                                   const DamageCalculater& assaultData, eBattleObjectType targetGroup,
-                                                   bool isOwnerDeadNotDestroy);
+  static engine::Ref<DamageField> CreateDamageField(const cDamageFieldData& baseData, const DamageCalculater& assaultData,
+                                                    eBattleObjectType targetGroup, bool isOwnerDeadNotDestroy);
 };

@@ -4,19 +4,17 @@
 
 #include <vector>
 
+#include "battle/scene/utils/SortLayer.h"
 #include "battle/units/fields/DamageField.h"
 #include "battle/units/missiles/BattleActorList.h"
 #include "foundation/core/WorldSingleton.h"
-#include "battle/scene/utils/SortLayer.h"
 
 class DamageFieldManager : public WorldSingleton<DamageFieldManager> {
  public:
   static constexpr const char* CanvasName = "DamageField";
   static constexpr int EffectSortLayer = SortLayer::GetDepth(SortLayer::Type::Effect);
 
-  void AddDamageField(engine::Ref<DamageField> field) {
-    mDamageFields.Add(std::move(field), CanvasName, EffectSortLayer);
-  }
+  void AddDamageField(engine::Ref<DamageField> field) { mDamageFields.Add(std::move(field), CanvasName, EffectSortLayer); }
   void Action() { mDamageFields.Action(); }
   void SetStopDamageField(bool stop) { mDamageFields.SetStop(stop); }
 

@@ -33,8 +33,7 @@ class DamageFieldTest : public ::testing::Test {
   engine::Ref<DamageField> Field(const cDamageFieldData& row, BattleObject* attacker, bool outlives = true) {
     DamageCalculater hit(attacker, nullptr, nullptr, true);
     hit.SetPower(10);
-    auto field =
-        DamageFieldResourceLoader::CreateDamageField(row, hit, eBattleObjectType::Player, outlives);
+    auto field = DamageFieldResourceLoader::CreateDamageField(row, hit, eBattleObjectType::Player, outlives);
     field->AfterSetup({0.f, 0.f, 0.f});
     DamageFieldManager::Instance()->AddDamageField(field);
     return field;

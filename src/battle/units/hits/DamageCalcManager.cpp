@@ -10,7 +10,8 @@ void DamageCalcManager::Action() {
     const std::shared_ptr<DamageCalculater> data = mAssaultDataList[i];
     if (data != nullptr) data->Action();
   }
-  std::erase_if(mAssaultDataList, [](const std::shared_ptr<DamageCalculater>& d) { return d == nullptr || !d->IsWaiting(); });
+  std::erase_if(mAssaultDataList,
+                [](const std::shared_ptr<DamageCalculater>& d) { return d == nullptr || !d->IsWaiting(); });
 }
 
 void DamageCalcManager::ActClear() {

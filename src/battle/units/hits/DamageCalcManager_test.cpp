@@ -6,10 +6,10 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ TEST_F(HitResolutionTest, HitTypeTextsAndChecks) {
     T type;
     bool match;
   };
-  for (const Case c : {Case{T::None, T::Heal, true}, Case{T::PhysicalOrMagic, T::Magic, true},
-                       Case{T::PhysicalOrMagic, T::Ignore, false}, Case{T::Magic, T::Physical, false},
-                       Case{T::Heal, T::Heal, true}}) {
+  for (const Case c :
+       {Case{T::None, T::Heal, true}, Case{T::PhysicalOrMagic, T::Magic, true}, Case{T::PhysicalOrMagic, T::Ignore, false},
+        Case{T::Magic, T::Physical, false}, Case{T::Heal, T::Heal, true}}) {
     EXPECT_EQ(cDamageCalcTypeExpand::Check(c.filter, c.type), c.match);
   }
 }
@@ -76,12 +76,12 @@ TEST_F(HitResolutionTest, WaitZeroAppendedDuringTheWalkResolvesTheSameTick) {
   auto second = MakeUnit(eBattleObjectType::Enemy, 100, "second");
   attacker->SetStats(10, 0, 0);
   std::shared_ptr<DamageCalculater> appended;
-  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject* guest,
-                                                        TalentOption*) {
-    if (t != ActivateTiming::PreCalcForAttacker || guest != first.get()) return;
-    appended = std::make_shared<DamageCalculater>(attacker.get(), second.get(), nullptr, true);
-    DamageCalcManager::Instance()->Add(appended);
-  });
+  attacker->AddTalentStandIn(TriggerTiming::Attack,
+                             [&](ActivateTiming t, BattleObject*, BattleObject* guest, TalentOption*) {
+                               if (t != ActivateTiming::PreCalcForAttacker || guest != first.get()) return;
+                               appended = std::make_shared<DamageCalculater>(attacker.get(), second.get(), nullptr, true);
+                               DamageCalcManager::Instance()->Add(appended);
+                             });
   DamageCalcManager::Instance()->Add(Hit(*attacker, *first));
   DamageCalcManager::Instance()->Add(nullptr);
   DamageCalcManager::Instance()->Action();
@@ -162,8 +162,8 @@ TEST_F(HitResolutionTest, ThresholdFromHitRateAndIgnoreAvoidance) {
       GameRandom::Init(seed);
       const bool expected = NextRoll() < c.threshold;
       auto blocker = MakeUnit(eBattleObjectType::Enemy, 100);
-      auto hit = std::make_shared<DamageCalculater>("cause", 10, nullptr, blocker.get(), eDamageCalcType::Ignore,
-                                                    true, c.hitRate);
+      auto hit =
+          std::make_shared<DamageCalculater>("cause", 10, nullptr, blocker.get(), eDamageCalcType::Ignore, true, c.hitRate);
       hit->SetIgnoreAvoidance(c.ignoreAvoidance);
       DamageCalcManager::Instance()->Add(hit);
       DamageCalcManager::Instance()->Action();
@@ -241,10 +241,8 @@ TEST_F(HitResolutionTest, TalentsOfAbilitiesAddedTalentsAndTheAbilityListTakePar
   };
   const cAbilityData row = AbilityRow(3);
   attacker->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
-  attacker->Abilities()[0]->AddTalent(
-      Acting(TriggerTiming::Attack, ActivateTiming::PreCalcForAttacker, noting("ability")));
-  attacker->AddAdditionalTalent(
-      Acting(TriggerTiming::Attack, ActivateTiming::BeforeCalcForAttacker, noting("added", 200)));
+  attacker->Abilities()[0]->AddTalent(Acting(TriggerTiming::Attack, ActivateTiming::PreCalcForAttacker, noting("ability")));
+  attacker->AddAdditionalTalent(Acting(TriggerTiming::Attack, ActivateTiming::BeforeCalcForAttacker, noting("added", 200)));
   auto listed = std::make_shared<Ability>(row, attacker.get());
   listed->AddTalent(Acting(TriggerTiming::Attack, ActivateTiming::AfterDamageForAttacker, noting("listed")));
   blocker->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
@@ -314,8 +312,7 @@ TEST_F(HitResolutionTest, APreCalculationTalentChangesTheHitTypeForTheHitOnly) {
   attacker->SetStats(100, 0, 0);
   blocker->SetStats(0, 80, 0);
   eDamageCalcType seenDuringHit = eDamageCalcType::None;
-  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*,
-                                                        TalentOption* o) {
+  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* o) {
     if (t == ActivateTiming::PreCalcForAttacker) o->AddList(ValueType::HitType, static_cast<int>(eDamageCalcType::Magic));
     if (t == ActivateTiming::BeforeCalcForAttacker) seenDuringHit = InvokingCondition::TempConditionNextHitType();
   });
@@ -391,8 +388,7 @@ TEST_F(HitResolutionTest, CopiesShareTalentsAndCarryOnlyWhatTheySay) {
   attacker->SetStats(10, 0, 0);
   attacker->AppIndex = 3;
   int attackTalents = 0;
-  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*,
-                                                        TalentOption*) {
+  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) {
     if (t == ActivateTiming::PreCalcForAttacker) ++attackTalents;
   });
   auto hit = Hit(*attacker, *a);

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "account/units/GameDataFactory.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/record/GameRecorderData.h"
-#include "account/units/GameDataFactory.h"
-#include "battle/units/objects/BattleObject.h"
-#include "battle/units/barrier/Barrier.h"
-#include "battle/units/standins/DefenceLayerStandIns.h"
-#include "battle/units/missiles/Missile.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/barrier/Barrier.h"
+#include "battle/units/missiles/Missile.h"
+#include "battle/units/objects/BattleObject.h"
+#include "battle/units/standins/DefenceLayerStandIns.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
 
@@ -29,8 +29,7 @@ DamageCalculater::DamageCalculater() : m_attackerTalentExecutor(engine::MakeSpar
 DamageCalculater::DamageCalculater(std::shared_ptr<TalentExecutor> sharedExecutor)
     : m_attackerTalentExecutor(std::move(sharedExecutor)) {}
 
-DamageCalculater::DamageCalculater(BattleObject* attacker, BattleObject* blocker, const AbilityList* abilityList,
-                                   bool draw)
+DamageCalculater::DamageCalculater(BattleObject* attacker, BattleObject* blocker, const AbilityList* abilityList, bool draw)
     : DamageCalculater() {
   if (attacker == nullptr) return;
   Setup(attacker->Power(), attacker->Attribute(), attacker, blocker, attacker->HitType(), draw, attacker->HitRate(),
@@ -39,19 +38,18 @@ DamageCalculater::DamageCalculater(BattleObject* attacker, BattleObject* blocker
 
 DamageCalculater::DamageCalculater(std::string causeName, int damage, int attributeId, BattleObject* blocker,
                                    eDamageCalcType type, bool draw, int hitRate)
-    : DamageCalculater(std::move(causeName), damage, GameDataFactory::Instance()->GetAttributeData(attributeId),
-                       blocker, type, draw, hitRate) {}
+    : DamageCalculater(std::move(causeName), damage, GameDataFactory::Instance()->GetAttributeData(attributeId), blocker,
+                       type, draw, hitRate) {}
 
-DamageCalculater::DamageCalculater(std::string causeName, int damage, const AttributeData* attribute,
-                                   BattleObject* blocker, eDamageCalcType type, bool draw, int hitRate)
+DamageCalculater::DamageCalculater(std::string causeName, int damage, const AttributeData* attribute, BattleObject* blocker,
+                                   eDamageCalcType type, bool draw, int hitRate)
     : DamageCalculater() {
   m_attackerName = std::move(causeName);
   Setup(damage, attribute, nullptr, blocker, type, draw, hitRate, nullptr);
 }
 
-void DamageCalculater::Setup(int damage, const AttributeData* attribute, BattleObject* attacker,
-                             BattleObject* blocker, eDamageCalcType type, bool draw, int hitRate,
-                             const AbilityList* abilityList) {
+void DamageCalculater::Setup(int damage, const AttributeData* attribute, BattleObject* attacker, BattleObject* blocker,
+                             eDamageCalcType type, bool draw, int hitRate, const AbilityList* abilityList) {
   m_power = damage;
   m_attribute = attribute;
   m_attacker = engine::Ref<BattleObject>(attacker);
@@ -86,8 +84,8 @@ std::shared_ptr<DamageCalculater> DamageCalculater::AddBlocker(BattleObject* blo
 void DamageCalculater::SetCritical(int critical) {
   m_critical = critical;
   if (critical > 0 && m_attacker != nullptr) {
-    m_attacker->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::Critical, m_attacker.get(),
-                                    m_blocker.get(), nullptr);
+    m_attacker->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::Critical, m_attacker.get(), m_blocker.get(),
+                                    nullptr);
   }
 }
 
@@ -124,9 +122,7 @@ void DamageCalculater::SetReflectionDamageProbability(int prob) {
   m_awakeReflect = prob != 0;
 }
 
-bool DamageCalculater::IsHitTypeChanged() const {
-  return m_attacker != nullptr && m_attacker->HitType() != m_hitType;
-}
+bool DamageCalculater::IsHitTypeChanged() const { return m_attacker != nullptr && m_attacker->HitType() != m_hitType; }
 
 void DamageCalculater::CallEffect() {
   if (m_effectIndex == 0) return;
@@ -163,13 +159,12 @@ void DamageCalculater::Action() {
   blocker->RegistExeTalentData(blockerExecutor, TriggerTiming::Block, blocker, attacker, nullptr);
   blockerExecutor.Action(ActivateTiming::PreCalcForBlocker, blocker, attacker, &optionB);
 
-  const int threshold =
-      ignoreAvoidance < 0 ? 100
-                          : static_cast<int>(std::min<int64_t>(static_cast<int64_t>(m_hitRate) + ignoreAvoidance, 100));
+  const int threshold = ignoreAvoidance < 0
+                            ? 100
+                            : static_cast<int>(std::min<int64_t>(static_cast<int64_t>(m_hitRate) + ignoreAvoidance, 100));
   // Drawn for every record that gets here, so replays keep their random sequence.
   const int roll = GameRandom::Range(0, 100);
-  const bool lands =
-      (roll < threshold && (!CanAvoid() || optionB.GetResult(ValueType::Avoidance) == 0)) || m_ignoreAbility;
+  const bool lands = (roll < threshold && (!CanAvoid() || optionB.GetResult(ValueType::Avoidance) == 0)) || m_ignoreAbility;
   if (lands) {
     if (m_hitType == eDamageCalcType::Heal) {
       if (m_power >= 1) DamageAction(blocker, m_power);
@@ -209,17 +204,10 @@ int DamageCalculater::ApplyEnchantDamage(int power) {
     case eEnchantDamageType::MagicProtect:
       if (m_hitType == eDamageCalcType::Magic) struck = true, strike = power, keep = 0;
       break;
-    case eEnchantDamageType::AllProtect:
-      struck = true, strike = power, keep = 0;
-      break;
-    case eEnchantDamageType::HalfProtect:
-      struck = true, strike = power / 2, keep = power / 2;
-      break;
-    case eEnchantDamageType::Entrainment:
-      struck = true, strike = power, keep = power;
-      break;
-    default:
-      break;
+    case eEnchantDamageType::AllProtect: struck = true, strike = power, keep = 0; break;
+    case eEnchantDamageType::HalfProtect: struck = true, strike = power / 2, keep = power / 2; break;
+    case eEnchantDamageType::Entrainment: struck = true, strike = power, keep = power; break;
+    default: break;
   }
   if (struck) DamageAction(link->Token.get(), strike);
   return keep;

@@ -15,7 +15,6 @@ class BattleObject;
 class MissileAttackContext;
 struct AttributeData;
 
-
 // One hit or heal on its way from cause to blocker: it waits its hit effect's delay in the
 // battle's queue, then rolls, meets barrier and enchant token and goes through the formula.
 class DamageCalculater {
@@ -33,8 +32,8 @@ class DamageCalculater {
   DamageCalculater(std::string causeName, int damage, const AttributeData* attribute, BattleObject* blocker,
                    eDamageCalcType type, bool draw, int hitRate);
 
-  void Setup(int damage, const AttributeData* attribute, BattleObject* attacker, BattleObject* blocker,
-             eDamageCalcType type, bool draw, int hitRate, const AbilityList* abilityList);
+  void Setup(int damage, const AttributeData* attribute, BattleObject* attacker, BattleObject* blocker, eDamageCalcType type,
+             bool draw, int hitRate, const AbilityList* abilityList);
   std::shared_ptr<DamageCalculater> AddBlocker(BattleObject* blocker) const;
 
   void SetPower(int power) { m_power = power; }

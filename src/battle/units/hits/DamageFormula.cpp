@@ -10,11 +10,11 @@
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
 #include "battle/units/hits/DamageCalculater.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/missiles/MissileManager.h"
-#include "battle/units/missiles/MissileResourceLoader.h"
 #include "masterdata/unit/AttributeDataTable.h"
 
 using TalentDefine::ActivateTiming;
@@ -31,8 +31,7 @@ int SaturatedMinus(int a, int b) {
 }  // namespace
 
 void DamageCalculater::ExecuteTalent(ActivateTiming attackerTiming, ActivateTiming blockerTiming,
-                                     TalentExecutor& blockerTalentExecutor, BattleObject* blocker,
-                                     TalentOption* option) {
+                                     TalentExecutor& blockerTalentExecutor, BattleObject* blocker, TalentOption* option) {
   BattleObject* attacker = m_attacker.get();
   m_attackerTalentExecutor->Action(attackerTiming, attacker, blocker, option);
   m_attackerTalentExecutor->Action(blockerTiming, blocker, attacker, option);
@@ -86,8 +85,8 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
     if (d < floor) d = floor;
     TalentOption optionE;
     optionE.Set(ValueType::Damage, d);
-    ExecuteTalent(ActivateTiming::BeforeDamageForAttacker, ActivateTiming::BeforeDamageForBlocker, blockerExecutor,
-                  blocker, &optionE);
+    ExecuteTalent(ActivateTiming::BeforeDamageForAttacker, ActivateTiming::BeforeDamageForBlocker, blockerExecutor, blocker,
+                  &optionE);
     if (!m_ignoreAbility) {
       d = optionE.GetResult(ValueType::Damage);
       int fixed = 0;
@@ -102,8 +101,8 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   }
 
   if (m_drawDamage) {
-    const auto anim = cBattleObjectTypeExpand::IsEnemy(blocker->ObjectType()) ? FlyText::eAnimType::Up
-                                                                                : FlyText::eAnimType::Down;
+    const auto anim =
+        cBattleObjectTypeExpand::IsEnemy(blocker->ObjectType()) ? FlyText::eAnimType::Up : FlyText::eAnimType::Down;
     const FlyText::eSizeType size = m_critical > 0 ? FlyText::eSizeType::Critical : sizeClass;
     blocker->AddFlyText(FlyText::MakeRecord<FlyText::DataDamage>(textType, anim, size, std::to_string(d)));
   }
@@ -114,8 +113,7 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   ExecuteTalent(ActivateTiming::AfterDamageForAttacker, ActivateTiming::AfterDamageForBlocker, blockerExecutor, blocker,
                 &optionG);
   if (blocker->IsDead()) {
-    ExecuteTalent(ActivateTiming::DestroyForAttacker, ActivateTiming::DestroyForBlocker, blockerExecutor, blocker,
-                  &optionG);
+    ExecuteTalent(ActivateTiming::DestroyForAttacker, ActivateTiming::DestroyForBlocker, blockerExecutor, blocker, &optionG);
   }
   return result;
 }
@@ -134,9 +132,9 @@ void DamageCalculater::Reflect(BattleObject* reflector, int damage) {
   back->SetCritical(m_critical);
   back->SetPower(BattlePercentOf(damage, m_reflectProbability));
   BattleObject* target = shooter->EnchantTarget() != nullptr ? shooter->EnchantTarget() : shooter;
-  engine::Ref<Missile> missile = MissileResourceLoader::Instance()->CreateMissile(
-      context->Data()->baseData(), context->CharacterResourceIndex(), *back, m_damageOrigin, target,
-      reflector->ObjectType(), true);
+  engine::Ref<Missile> missile =
+      MissileResourceLoader::Instance()->CreateMissile(context->Data()->baseData(), context->CharacterResourceIndex(), *back,
+                                                       m_damageOrigin, target, reflector->ObjectType(), true);
   if (missile == nullptr) return;
   missile->Data()->ChangeMissileTrajectory(MissileTrajectory::Type::Straight);
   MissileManager::Instance()->AddMissile(missile);

@@ -60,16 +60,15 @@ TEST_F(DamageFormulaTest, AttackTable) {
     }
     blocker->SetStats(0, c.defense, c.magicDefense);
     const std::vector<int> entries = c.entries;
-    attacker->AddTalentStandIn(TriggerTiming::Attack, [entries](ActivateTiming t, BattleObject*, BattleObject*,
-                                                                TalentOption* o) {
-      if (t == ActivateTiming::BeforeCalcForAttacker) {
-        for (int e : entries) o->AddList(ValueType::Damage, e);
-      }
-    });
+    attacker->AddTalentStandIn(TriggerTiming::Attack,
+                               [entries](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* o) {
+                                 if (t == ActivateTiming::BeforeCalcForAttacker) {
+                                   for (int e : entries) o->AddList(ValueType::Damage, e);
+                                 }
+                               });
     int afterPower = -1;
     int afterDamage = -1;
-    attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*,
-                                                          TalentOption* o) {
+    attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* o) {
       if (t != ActivateTiming::AfterDamageForAttacker) return;
       afterPower = o->GetData(ValueType::Power);
       afterDamage = o->GetData(ValueType::Damage);
@@ -140,9 +139,8 @@ TEST_F(DamageFormulaTest, DeadAndIndomitableBlockersAreLeftUntouched) {
     if (c.dead) blocker->SetLife(100, 0);
     blocker->IsIndomitable = c.indomitable;
     int talents = 0;
-    blocker->AddTalentStandIn(TriggerTiming::Block, [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) {
-      ++talents;
-    });
+    blocker->AddTalentStandIn(TriggerTiming::Block,
+                              [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) { ++talents; });
     DamageCalculater hit(attacker.get(), blocker.get(), nullptr, true);
     hit.SetIgnoreAbility(c.ignoreAbility);
     const int before = blocker->Life();
@@ -158,8 +156,7 @@ TEST_F(DamageFormulaTest, IgnoreAbilityRunsBeforeDamageTalentsButKeepsTheFormula
     auto attacker = MakeUnit(eBattleObjectType::Player);
     auto blocker = MakeUnit(eBattleObjectType::Enemy, 1000);
     int ran = 0;
-    attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*,
-                                                          TalentOption* o) {
+    attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* o) {
       if (t != ActivateTiming::BeforeDamageForAttacker) return;
       ++ran;
       o->AddList(ValueType::Damage, 200);
@@ -176,8 +173,7 @@ TEST_F(DamageFormulaTest, AKillRunsAfterDamageThenDestroyWithTheShownDamage) {
   auto attacker = MakeUnit(eBattleObjectType::Player);
   auto blocker = MakeUnit(eBattleObjectType::Enemy, 40);
   std::vector<std::pair<ActivateTiming, int>> seen;
-  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*,
-                                                        TalentOption* o) {
+  attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* o) {
     if (t == ActivateTiming::AfterDamageForAttacker || t == ActivateTiming::DestroyForAttacker) {
       seen.emplace_back(t, o->GetData(ValueType::Damage));
     }
@@ -195,8 +191,7 @@ TEST_F(DamageFormulaTest, ReflectionSendsOneStraightCounterPerShot) {
   auto reflector = MakeUnit(eBattleObjectType::Player, 1000, "reflector");
   reflector->hitType = eDamageCalcType::Magic;
   int reflectorOwnTimings = 0;
-  reflector->AddTalentStandIn(TriggerTiming::Block, [&](ActivateTiming t, BattleObject*, BattleObject*,
-                                                        TalentOption*) {
+  reflector->AddTalentStandIn(TriggerTiming::Block, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) {
     if (t == ActivateTiming::BeforeDamageForBlocker || t == ActivateTiming::AfterDamageForBlocker) {
       ++reflectorOwnTimings;
     }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
-#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"

@@ -9,11 +9,12 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/scene/utils/SortLayer.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/managers/CreateElementBaseData.h"
 #include "battle/units/missiles/MissileManager.h"
-#include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LentList.h"
@@ -22,7 +23,6 @@
 #include "engine/core/Vector3.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/WorldSingleton.h"
-#include "battle/scene/utils/SortLayer.h"
 
 // The owner of one family of battle objects (T2, made from records T3): creation and naming,
 // the field and leaving lists, the two per-tick passes, retirement or comeback, and the lookups

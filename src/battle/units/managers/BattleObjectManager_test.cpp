@@ -115,8 +115,7 @@ TEST_F(BattleObjectManagerTest, LeaveRetireAndComeback) {
   a->SetComeback(true);
   m.Action();
   EXPECT_TRUE(m.GetLostObjects().empty());
-  EXPECT_EQ(FieldNames(),
-            (std::vector<std::string>{"TestFamilyManager_1", "TestFamilyManager_2", "TestFamilyManager_0"}));
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{"TestFamilyManager_1", "TestFamilyManager_2", "TestFamilyManager_0"}));
   EXPECT_TRUE(m.GetDeathObjects().empty());
   EXPECT_TRUE(a->IsActiveCollider());
 
@@ -148,9 +147,9 @@ TEST_F(BattleObjectManagerTest, LookupsFromRecordsAreRangeChecked) {
   EXPECT_EQ(m.GetBattleObjectByIndex(1), b);
   EXPECT_EQ(m.GetBattleObjectByName("TestFamilyManager_1"), b);
   engine::Debug::SetCapture(true);
-  for (const std::string name : {"TestFamilyManager_01", "TestFamilyManager_", "TestFamilyManager_1x",
-                                 "TestFamilyManager_-1", "TestFamilyManager_2", "TestFamilyManager_99999999999",
-                                 "OtherManager_1", " TestFamilyManager_1"}) {
+  for (const std::string name :
+       {"TestFamilyManager_01", "TestFamilyManager_", "TestFamilyManager_1x", "TestFamilyManager_-1", "TestFamilyManager_2",
+        "TestFamilyManager_99999999999", "OtherManager_1", " TestFamilyManager_1"}) {
     engine::Debug::ClearCaptured();
     EXPECT_EQ(m.GetBattleObjectByName(name), nullptr) << name;
     EXPECT_EQ(engine::Debug::Captured().size(), 1u) << name;
@@ -216,8 +215,8 @@ TEST_F(BattleObjectManagerTest, APassWalksTheFieldAsItStoodAtItsStartAlsoInsideA
   auto d = added();
   c->EntryId = 3;
   a->onAction = [&] {
-    added();                            // waits for the next pass
-    m.DestroyObjectByEntryId(3);        // off the field, still visited by this pass
+    added();                                    // waits for the next pass
+    m.DestroyObjectByEntryId(3);                // off the field, still visited by this pass
     engine::DestroyImmediate(d->gameObject());  // gone: skipped
   };
   b->onAction = [&] {
@@ -245,7 +244,7 @@ TEST_F(BattleObjectManagerTest, TheBeforeActionPassSkipsObjectsGoneBeforeTheirTu
   objects[0]->onBeforeAction = [&] {
     engine::DestroyImmediate(objects[1]->gameObject());  // the next one
     engine::DestroyImmediate(objects[2]->gameObject());  // two ahead
-    Add()->visits = &visits;                               // waits for the next pass
+    Add()->visits = &visits;                             // waits for the next pass
   };
   objects[3]->onBeforeAction = [&] { engine::DestroyImmediate(objects[4]->gameObject()); };  // the last one
   m.BeforeAction();
@@ -276,7 +275,8 @@ TEST_F(BattleObjectManagerTest, LeaversAreTakenInOrderAndGoneObjectsDropped) {
     Add();                                         // added during the pass: stays
   };
   m.BeforeAction();
-  EXPECT_EQ(m.calls, (std::vector<std::string>{"lost " + n + "2", "after " + n + "6", "lost " + n + "4", "lost " + n + "5"}));
+  EXPECT_EQ(m.calls,
+            (std::vector<std::string>{"lost " + n + "2", "after " + n + "6", "lost " + n + "4", "lost " + n + "5"}));
   EXPECT_EQ(FieldNames(), (std::vector<std::string>{n + "0", n + "6"}));
   EXPECT_EQ(m.GetLostObjects().size(), 3u);
 }

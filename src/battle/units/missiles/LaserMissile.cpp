@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/grid/CollisionManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/standins/MapAreaStandIn.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/LineRenderer.h"
 
@@ -34,8 +34,8 @@ engine::Vector3 UnitXY(engine::Vector3 v) {
 
 }  // namespace
 
-void LaserMissile::Setup(std::shared_ptr<MissileData> data, const DamageCalculater& assaultData,
-                         engine::Vector3 shotPos, BattleObject* target, int characterResourceIndex) {
+void LaserMissile::Setup(std::shared_ptr<MissileData> data, const DamageCalculater& assaultData, engine::Vector3 shotPos,
+                         BattleObject* target, int characterResourceIndex) {
   if (target == nullptr) {
     Missile::Setup(std::move(data), assaultData, shotPos, shotPos, characterResourceIndex);
     return;

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/grid/CollisionManager.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
-#include "battle/scene/ranges/RangeData.h"
-#include "battle/talents/ordering/SortConfigManager.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
@@ -48,8 +48,7 @@ void Missile::Setup(std::shared_ptr<MissileData> data, const DamageCalculater& a
 
 namespace {
 
-std::shared_ptr<DamageCalculater> MakeBase(const DamageCalculater& given, int effect, std::optional<int> size,
-                                           int hitType) {
+std::shared_ptr<DamageCalculater> MakeBase(const DamageCalculater& given, int effect, std::optional<int> size, int hitType) {
   auto base = given.AddBlocker(nullptr);
   base->SetEffect(effect, size);
   if (!given.IsHitTypeChanged()) base->SetHitType(static_cast<eDamageCalcType>(hitType));
@@ -71,8 +70,7 @@ void Missile::Setup(std::shared_ptr<MissileData> data, const DamageCalculater& a
   mAttackerObject = assaultData.Attacker();
   mMissileAttackContext = engine::MakeSpareShared<MissileAttackContext>(mData, characterResourceIndex);
   mLandAssaultBaseData = MakeBase(assaultData, mData->landEffect(), mData->landEffectSizeOpt(), mData->landHitType());
-  mBlastAssaultBaseData =
-      MakeBase(assaultData, mData->blastEffect(), mData->blastEffectSizeOpt(), mData->blastHitType());
+  mBlastAssaultBaseData = MakeBase(assaultData, mData->blastEffect(), mData->blastEffectSizeOpt(), mData->blastHitType());
   SetupMissile(mData, assaultData, shotPos);
   mShotPos = shotPos;
   SetPosition(shotPos, true);
@@ -111,11 +109,8 @@ void Missile::Action() {
       SetPosition(mPosition + GetMovePos(), false);
       if (IsReturnShotPos()) mState = State::Lost;
       break;
-    case State::Lost:
-      mTargetObject = nullptr;
-      break;
-    default:
-      break;
+    case State::Lost: mTargetObject = nullptr; break;
+    default: break;
   }
   LateAction();
 }
@@ -171,8 +166,7 @@ engine::Vector3 Missile::GetMovePos() {
 }
 
 engine::Vector3 Missile::GetViewPos() {
-  return mData->missileTrajectory().GetViewPos(mElapsedTime, mData->speed(), mShotPos, mTargetPos,
-                                               mData->highestPoint());
+  return mData->missileTrajectory().GetViewPos(mElapsedTime, mData->speed(), mShotPos, mTargetPos, mData->highestPoint());
 }
 
 bool Missile::IsInstantLand() const { return mData->speed() <= 0.f; }

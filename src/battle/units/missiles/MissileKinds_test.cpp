@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
@@ -9,7 +10,6 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/tween/LineRenderer.h"
 
 namespace {
@@ -75,11 +75,12 @@ TEST_F(MissileKindsTest, TheRowPicksTheKind) {
     row.blastShape = c.shape;
     row.trajectory = c.trajectory;
     auto m = Fire(row, nullptr, {5.f, 0.f, 0.f});
-    const std::string kind = m->gameObject()->GetComponent<LaserMissile>() != nullptr
-                                 ? (m->gameObject()->GetComponent<LaserMissile>()->IsPenetration ? "piercing laser" : "laser")
-                             : m->gameObject()->GetComponent<PenetrationMissile>() != nullptr ? "piercing"
-                             : m->gameObject()->GetComponent<NormalMissile>() != nullptr      ? "normal"
-                                                                                              : "none";
+    const std::string kind =
+        m->gameObject()->GetComponent<LaserMissile>() != nullptr
+            ? (m->gameObject()->GetComponent<LaserMissile>()->IsPenetration ? "piercing laser" : "laser")
+        : m->gameObject()->GetComponent<PenetrationMissile>() != nullptr ? "piercing"
+        : m->gameObject()->GetComponent<NormalMissile>() != nullptr      ? "normal"
+                                                                         : "none";
     EXPECT_EQ(kind, c.kind);
   }
 }

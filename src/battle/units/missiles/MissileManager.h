@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "battle/scene/utils/SortLayer.h"
 #include "battle/units/missiles/BattleActorList.h"
 #include "battle/units/missiles/Missile.h"
 #include "foundation/core/WorldSingleton.h"
-#include "battle/scene/utils/SortLayer.h"
 
 class MissileManager : public WorldSingleton<MissileManager> {
  public:

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
+#include "battle/scene/utils/GeneralObjectFactory.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/missiles/LaserMissile.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/utils/GeneralObjectFactory.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
-#include "engine/core/Transform.h"
-#include "engine/assets/Template.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
@@ -40,8 +40,7 @@ engine::RoutineHandle MissileResourceLoader::PreLoad(const ResourceData& resourc
   return PreLoad(resource.MissileData.get(), resource.CharacterResourceId, resource.SkinId);
 }
 
-engine::RoutineHandle MissileResourceLoader::PreLoad(const cMissileData* row, int characterResourceIndex,
-                                                     int skinId) {
+engine::RoutineHandle MissileResourceLoader::PreLoad(const cMissileData* row, int characterResourceIndex, int skinId) {
   // Pictures by id belong to the general object factory, which keeps its own preload.
   if (row == nullptr || row->drawIndex != UniqueDrawIndex) return {};
   const std::string path = engine::text::Format("Missile/ef_{0}/ef_{0}_{1}", characterResourceIndex, skinId);
@@ -55,7 +54,8 @@ engine::RoutineHandle MissileResourceLoader::PreLoad(const cMissileData* row, in
       path, GeneralResourceLoader::Callback<engine::Template>(
                 [self, characterResourceIndex](std::shared_ptr<engine::Template> figure) {
                   engine::Ref<engine::GameObject> obj = figure != nullptr ? figure->Instantiate() : nullptr;
-                  if (obj != nullptr) self->StoreUniquePicture(characterResourceIndex, GeneralDrawObject::CreateGeneral(obj));
+                  if (obj != nullptr)
+                    self->StoreUniquePicture(characterResourceIndex, GeneralDrawObject::CreateGeneral(obj));
                 }));
 }
 
@@ -65,8 +65,7 @@ void MissileResourceLoader::StoreUniquePicture(int characterResourceIndex, engin
   m_uniqueMissileCache[characterResourceIndex] = picture;
 }
 
-engine::Ref<GeneralDrawObject> MissileResourceLoader::CreatePictureObject(int drawIndex,
-                                                                         int characterResourceIndex) const {
+engine::Ref<GeneralDrawObject> MissileResourceLoader::CreatePictureObject(int drawIndex, int characterResourceIndex) const {
   engine::Ref<GeneralDrawObject> source;
   if (drawIndex == UniqueDrawIndex) {
     const auto it = m_uniqueMissileCache.find(characterResourceIndex);
@@ -89,8 +88,7 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
                                                           const DamageCalculater& assaultData, engine::Vector3 shotPos,
                                                           BattleObject* target, eBattleObjectType targetGroup,
                                                           bool isReflect) {
-  return CreateMissile(row, characterResourceIndex, assaultData, shotPos, target, engine::Vector3{}, targetGroup,
-                       isReflect);
+  return CreateMissile(row, characterResourceIndex, assaultData, shotPos, target, engine::Vector3{}, targetGroup, isReflect);
 }
 
 engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& row, int characterResourceIndex,
@@ -121,7 +119,8 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
     if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
   }
   if (picture != nullptr && dynamic_cast<SpriteDrawObject*>(picture.get()) != nullptr) {
-    if (engine::Ref<engine::SpriteRenderer> sprite = picture->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+    if (engine::Ref<engine::SpriteRenderer> sprite =
+            picture->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) {
       engine::Transform* t = picture->transform();
       t->SetLocalPosition({0.f, sprite->spriteSize().y / -3.f * t->localScale().y, 0.f});
     }

@@ -38,15 +38,14 @@ class MissileResourceLoader : public WorldSingleton<MissileResourceLoader> {
 
   // The missile is returned, not yet added to the manager.
   engine::Ref<Missile> CreateMissile(const cMissileData& row, int characterResourceIndex,
-                                     const DamageCalculater& assaultData, engine::Vector3 shotPos,
-                                     BattleObject* target, eBattleObjectType targetGroup, bool isReflect);
+                                     const DamageCalculater& assaultData, engine::Vector3 shotPos, BattleObject* target,
+                                     eBattleObjectType targetGroup, bool isReflect);
   engine::Ref<Missile> CreateMissile(const cMissileData& row, int characterResourceIndex,
-                                     const DamageCalculater& assaultData, engine::Vector3 shotPos,
+                                     const DamageCalculater& assaultData, engine::Vector3 shotPos, engine::Vector3 targetPos,
+                                     eBattleObjectType targetGroup, bool isReflect);
+  engine::Ref<Missile> CreateMissile(const cMissileData& row, int characterResourceIndex,
+                                     const DamageCalculater& assaultData, engine::Vector3 shotPos, BattleObject* target,
                                      engine::Vector3 targetPos, eBattleObjectType targetGroup, bool isReflect);
-  engine::Ref<Missile> CreateMissile(const cMissileData& row, int characterResourceIndex,
-                                     const DamageCalculater& assaultData, engine::Vector3 shotPos,
-                                     BattleObject* target, engine::Vector3 targetPos, eBattleObjectType targetGroup,
-                                     bool isReflect);
 
  protected:
   void ActClear() override { Clear(); }

@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/grid/GridTestSupport.h"
+#include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/missiles/NormalMissile.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
@@ -48,13 +48,11 @@ class MissileTest : public ::testing::Test {
   }
   engine::Ref<Missile> ToPoint(const cMissileData& row, engine::Vector3 shot, engine::Vector3 target) {
     DamageCalculater hit(shooter.get(), nullptr, nullptr, true);
-    return MissileResourceLoader::Instance()->CreateMissile(row, 0, hit, shot, target, eBattleObjectType::Player,
-                                                            false);
+    return MissileResourceLoader::Instance()->CreateMissile(row, 0, hit, shot, target, eBattleObjectType::Player, false);
   }
   engine::Ref<Missile> ToObject(const cMissileData& row, engine::Vector3 shot, BattleObject* target) {
     DamageCalculater hit(shooter.get(), nullptr, nullptr, true);
-    return MissileResourceLoader::Instance()->CreateMissile(row, 0, hit, shot, target, eBattleObjectType::Player,
-                                                            false);
+    return MissileResourceLoader::Instance()->CreateMissile(row, 0, hit, shot, target, eBattleObjectType::Player, false);
   }
 
   hit_test::HitWorld h;

@@ -1,7 +1,7 @@
 #include "battle/units/missiles/NormalMissile.h"
 
-#include "battle/units/hits/DamageCalculater.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/hits/DamageCalculater.h"
 #include "engine/core/Transform.h"
 
 void NormalMissile::SetupMissile(const std::shared_ptr<MissileData>& data, const DamageCalculater& assaultData,
@@ -47,10 +47,7 @@ void NormalMissile::Landing() {
       mState = State::ReturnShotPos;
       mTargetPos = mShotPos;
       break;
-    case 0:
-      mState = State::LaunchEnd;
-      break;
-    default:
-      break;
+    case 0: mState = State::LaunchEnd; break;
+    default: break;
   }
 }

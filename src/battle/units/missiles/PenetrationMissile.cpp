@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "battle/scene/grid/CollisionManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/standins/MapAreaStandIn.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -131,6 +131,5 @@ void PenetrationMissile::LaunchEnd() {
 }
 
 bool PenetrationMissile::IsLost() {
-  return std::none_of(mBlastActivator.begin(), mBlastActivator.end(),
-                      [](const BlastActivator& a) { return a.enable; });
+  return std::none_of(mBlastActivator.begin(), mBlastActivator.end(), [](const BlastActivator& a) { return a.enable; });
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/units/objects/BattleObject.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/units/objects/BattleObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -15,9 +15,7 @@ const std::vector<InGameObjectEvent::EventType> AttackObject::SkeletonAttackEven
     InGameObjectEvent::EventType::ATTACK_TRIGGER, InGameObjectEvent::EventType::ATTACK_WAIT,
     InGameObjectEvent::EventType::ATTACK_END};
 
-void AttackObject::IncrementAttackIntervalCounter() {
-  m_attackIntervalCounter += static_cast<int>(Global::DeltaTime());
-}
+void AttackObject::IncrementAttackIntervalCounter() { m_attackIntervalCounter += static_cast<int>(Global::DeltaTime()); }
 
 void AttackObject::SetAdditionalAttack(int additionalAttackCount, bool isLockOnBlocker) {
   m_additionalAttackCount = additionalAttackCount;

@@ -12,10 +12,10 @@ TEST(BattleMathTest, FloatToIntTruncatesTowardZeroAndSaturates) {
     float value;
     int expected;
   };
-  for (const Case c : {Case{2.9f, 2}, Case{-2.9f, -2}, Case{0.f, 0}, Case{2147483520.f, 2147483520},
-                       Case{2147483648.f, INT_MAX}, Case{3e9f, INT_MAX}, Case{-2147483648.f, INT_MIN},
-                       Case{-3e9f, INT_MIN}, Case{std::numeric_limits<float>::infinity(), INT_MAX},
-                       Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+  for (const Case c :
+       {Case{2.9f, 2}, Case{-2.9f, -2}, Case{0.f, 0}, Case{2147483520.f, 2147483520}, Case{2147483648.f, INT_MAX},
+        Case{3e9f, INT_MAX}, Case{-2147483648.f, INT_MIN}, Case{-3e9f, INT_MIN},
+        Case{std::numeric_limits<float>::infinity(), INT_MAX}, Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
     EXPECT_EQ(BattleTruncToInt(c.value), c.expected) << c.value;
   }
 }

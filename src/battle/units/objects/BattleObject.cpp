@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/ranges/BattleSizedObjects.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/tokens/Token.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
@@ -114,10 +114,10 @@ engine::Ref<engine::GameObject> BattleObject::CreatePointerFrom(const char* path
   static const std::string rangePath(RangeTargetPath);
   static const std::string enemyRangePath(EnemyRangeTargetPath);
   const std::string_view wanted(path);
-  const std::shared_ptr<engine::Template> cached =
-      wanted == rangePath        ? GameSystem::Instance()->GetCacheObject(rangePath)
-      : wanted == enemyRangePath ? GameSystem::Instance()->GetCacheObject(enemyRangePath)
-                                 : GameSystem::Instance()->GetCacheObject(std::string(wanted));
+  const std::shared_ptr<engine::Template> cached = wanted == rangePath ? GameSystem::Instance()->GetCacheObject(rangePath)
+                                                   : wanted == enemyRangePath
+                                                       ? GameSystem::Instance()->GetCacheObject(enemyRangePath)
+                                                       : GameSystem::Instance()->GetCacheObject(std::string(wanted));
   if (cached == nullptr) return {};
   engine::Ref<engine::GameObject> pointer = cached->Instantiate();
   if (pointer == nullptr) return {};
@@ -156,8 +156,7 @@ void BattleObject::PrefetchBeforeAction() const {
   __builtin_prefetch(&Data);
   const auto first = reinterpret_cast<std::uintptr_t>(&m_ownOfferTimings) & ~std::uintptr_t{kCacheLine - 1};
   const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[0]) + TalentOfferPlan::kTickCheckBytes;
-  for (std::uintptr_t line = first; line < end; line += kCacheLine)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  for (std::uintptr_t line = first; line < end; line += kCacheLine) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 void BattleObject::FollowTickStatistics() {
@@ -379,8 +378,8 @@ void BattleObject::SetDownData(int addDownPoint, int removeDownDamage, int downT
                                int downMagicResistRate) {
   // A replaced gauge would leave its down reductions on the object for good.
   ClearDownData();
-  m_downData = std::make_shared<DownData>(this, addDownPoint, removeDownDamage, downTime, downDefenseRate,
-                                          downMagicResistRate);
+  m_downData =
+      std::make_shared<DownData>(this, addDownPoint, removeDownDamage, downTime, downDefenseRate, downMagicResistRate);
   m_downData->SetOffset(GrantObjectOffset());
 }
 

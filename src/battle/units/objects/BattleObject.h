@@ -17,18 +17,18 @@
 #include "account/battle/BuffParamData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/talents/eAbilitySlotType.h"
-#include "battle/units/buffs/BuffBase.h"
-#include "battle/units/buffs/BuffCharacterStatusSubParam.h"
-#include "battle/units/buffs/BuffFigures.h"
-#include "battle/units/characters/CharacterState.h"
-#include "battle/units/objects/AttackObject.h"
-#include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/gauges/PointManagementObject.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/talents/lifecycle/TalentOfferPlan.h"
 #include "battle/units/abilities/Ability.h"
+#include "battle/units/buffs/BuffBase.h"
+#include "battle/units/buffs/BuffCharacterStatusSubParam.h"
+#include "battle/units/buffs/BuffFigures.h"
+#include "battle/units/characters/CharacterState.h"
+#include "battle/units/objects/AttackObject.h"
+#include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -200,8 +200,7 @@ class BattleObject : public AttackObject {
   template <class Self>
   static bool RegistExeTalentDataOf(Self& object, TalentExecutor& executor, TalentDefine::TriggerTiming timing,
                                     BattleObject* owner, BattleObject* guest, TalentOption* option);
-  void ExecuteTalent(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
-                     TalentOption* option);
+  void ExecuteTalent(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option);
   void UnloadTalent(const TalentRef& talent);
   void AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex);
   // The same with a row the ability keeps a share of rather than a copy (a handle that owns
@@ -232,8 +231,8 @@ class BattleObject : public AttackObject {
 
   // Instant talents in a fresh executor, returned so that the caller can run it at further
   // activate timings.
-  TalentExecutor ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                                              TalentOption* option, TalentDefine::ActivateTiming activateTiming);
+  TalentExecutor ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming trigger, BattleObject* guest, TalentOption* option,
+                                              TalentDefine::ActivateTiming activateTiming);
   // Without executeObject runs at once; otherwise queued on executeObject, to run after its next
   // talent registration (its next before-action phase).
   void RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, const TalentOption* option,
@@ -336,8 +335,8 @@ class BattleObject : public AttackObject {
   // additional talents; the instant talents of a trigger run through
   // ExecuteInstantTalentExecutor.
   void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action);
-  void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                            TalentDefine::ActivateTiming timing, TalentOption* option);
+  void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, TalentDefine::ActivateTiming timing,
+                            TalentOption* option);
 
   // The enchant token the object carries, or none.
   const std::shared_ptr<EnchantTokenLink>& GetEnchantToken() const { return m_enchantToken; }
@@ -363,8 +362,7 @@ class BattleObject : public AttackObject {
   BuffParamData& GetBuffParamData() { return m_buffParamData; }
   const std::shared_ptr<RangeData>& GetSpecialRangeData() const { return SpecialRangeData; }
   // The down gauge a talent gives; a cleared gauge is released but kept.
-  void SetDownData(int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate,
-                   int downMagicResistRate);
+  void SetDownData(int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate, int downMagicResistRate);
   void ClearDownData();
   const std::shared_ptr<DownData>& GetDownData() const { return m_downData; }
   engine::Ref<engine::GameObject> TargetPointer() const { return m_targetPointer; }
@@ -561,15 +559,15 @@ class BattleObject : public AttackObject {
   std::vector<AbilityRef> m_takeoverAbility;
   std::vector<TalentRef> m_additionalTalents;
   // The sources before the subclass's: the own ones, the stand-ins and the given talents.
-  bool OfferSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
-                    BattleObject* guest, TalentOption* option);
+  bool OfferSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                    TalentOption* option);
   bool OfferOwnSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                        BattleObject* guest, TalentOption* option);
   // What OfferSources answers when that is all it would give: no stand-in, waiting instant request
   // nor given talent, the own timings made, and none of them answers or the timing's plan is settled.
   // Inline, as every offer asks it first (the before-action pass offers twice a tick); false: walked.
-  bool AnswersOfferAtOnce(const TalentExecutor& executor, TalentDefine::TriggerTiming timing,
-                          const BattleObject* owner, bool& answer) const;
+  bool AnswersOfferAtOnce(const TalentExecutor& executor, TalentDefine::TriggerTiming timing, const BattleObject* owner,
+                          bool& answer) const;
   // The nested walk over the three lists from that place on: list, position in it, and for an
   // ability list the talent to start at (0: the ability is entered with its checks) and the bound
   // of the list being walked and of that ability's talents.
@@ -658,6 +656,7 @@ void BattleObject::BeforeActionOf(Self& object) {
   self.m_talentExecutor.Action(ActivateTiming::Passive, &self, nullptr, nullptr);
   ++self.ExistenceTime;
   // Into the data as it stands now: an offer may have set the object up anew.
-  if (self.m_tickStatisticsDataSeen != self.Data.get()) [[unlikely]] self.FollowTickStatistics();
+  if (self.m_tickStatisticsDataSeen != self.Data.get()) [[unlikely]]
+    self.FollowTickStatistics();
   ++self.m_pendingExistence;
 }

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "battle/hud/flytext/FlyTextRecordPool.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/areas/BuffArea.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/TypeCast.h"
 
 namespace {
@@ -281,8 +281,7 @@ void BattleObject::UpdateParamBuff() {
     for (auto& text : texts) {
       AddFlyText(FlyText::MakeRecord<FlyText::DataNormal>(
           static_cast<FlyText::eType>(text.Type), static_cast<FlyText::eAnimType>(text.AnimType),
-          static_cast<FlyText::eGiveType>(text.GiveType), static_cast<FlyText::eBuffType>(text.Buff),
-          std::move(text.Text)));
+          static_cast<FlyText::eGiveType>(text.GiveType), static_cast<FlyText::eBuffType>(text.Buff), std::move(text.Text)));
     }
   }
   // Only a fill adds effects or texts, and the lists read empty: without the draw mode they may

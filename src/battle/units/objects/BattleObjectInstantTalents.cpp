@@ -22,9 +22,8 @@ void BattleObject::ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, Bat
   ExecuteInstantTalentExecutor(trigger, guest, option, timing);
 }
 
-void BattleObject::RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                                        const TalentOption* option, TalentDefine::ActivateTiming activateTiming,
-                                        BattleObject* executeObject) {
+void BattleObject::RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, const TalentOption* option,
+                                        TalentDefine::ActivateTiming activateTiming, BattleObject* executeObject) {
   std::optional<TalentOption> copy;
   if (option != nullptr) copy = *option;
   if (executeObject == nullptr) {

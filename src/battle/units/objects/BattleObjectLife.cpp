@@ -8,11 +8,11 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/scene/random/GameRandom.h"
-#include "battle/units/objects/BattleObject.h"
-#include "battle/units/targeting/AttackData.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
 #include "battle/units/objects/BattleMath.h"
+#include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/targeting/AttackData.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
@@ -98,7 +98,8 @@ int BattleObject::DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::e
     int amount = share;
     int fixed = 0;
     if (owner->TryGetFixedDamage(fixed)) amount = fixed;
-    const auto anim = cBattleObjectTypeExpand::IsEnemy(owner->ObjectType()) ? FlyText::eAnimType::Up : FlyText::eAnimType::Down;
+    const auto anim =
+        cBattleObjectTypeExpand::IsEnemy(owner->ObjectType()) ? FlyText::eAnimType::Up : FlyText::eAnimType::Down;
     owner->AddFlyText(
         FlyText::MakeRecord<FlyText::DataDamage>(FlyText::eType::Damage, anim, sizeType, std::to_string(amount)));
     owner->Damage(amount, nullptr, false);

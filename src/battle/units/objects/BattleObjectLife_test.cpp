@@ -21,9 +21,8 @@ class BattleObjectLifeTest : public ::testing::Test {
   // Counts the Destroy talents the object runs as an attacker.
   static int* CountDestroys(TestBattleObject& attacker) {
     auto counter = std::make_shared<int>(0);
-    attacker.AddTalentStandIn(TriggerTiming::Destroy, [counter](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) {
-      ++*counter;
-    });
+    attacker.AddTalentStandIn(TriggerTiming::Destroy,
+                              [counter](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) { ++*counter; });
     return counter.get();
   }
   engine::testing::World w;

@@ -53,8 +53,8 @@ uint64_t BattleObject::OwnOfferTimings() {
   return m_ownOfferTimings;
 }
 
-bool BattleObject::OfferSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
-                                BattleObject* guest, TalentOption* option) {
+bool BattleObject::OfferSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                                TalentOption* option) {
   bool any = false;
   // A source of another timing turns the offer away untouched; the stand-ins may add sources.
   const bool answers = TalentDefine::AnswersTrigger(OwnOfferTimings(), timing);
@@ -72,8 +72,8 @@ bool BattleObject::OfferSources(TalentExecutor& executor, TriggerTiming timing, 
   return any;
 }
 
-bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
-                                   BattleObject* guest, TalentOption* option) {
+bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                                   TalentOption* option) {
   // Found by the timings the plans were made for, so that the other plan's lines are not read.
   TalentOfferPlan* plan = nullptr;
   for (std::size_t i = 0; i < std::size(kOfferPlanTimings); ++i) {
@@ -95,8 +95,7 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
     if (entry.firstOfAbility) skipAbility = entry.liveStop != nullptr && entry.liveStop->IsStop();
     if (skipAbility && entry.list < 2) continue;
     // A plain talent that holds and is already in the executor: its take-up would change nothing.
-    if (entry.plain && (entry.ignoreAbility || owner == nullptr || !owner->IsIndomitable) &&
-        executor.Contains(entry.data)) {
+    if (entry.plain && (entry.ignoreAbility || owner == nullptr || !owner->IsIndomitable) && executor.Contains(entry.data)) {
       any = true;
       ++unchanged;
       continue;
@@ -145,8 +144,6 @@ void BattleObject::NoteTalentSourceChange() {
   for (auto& plan : m_offerPlans) plan.Invalidate();
 }
 
-
-
 void BattleObject::ExecuteTalent(ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option) {
   m_talentExecutor.Action(timing, owner, guest, option);
 }
@@ -187,8 +184,7 @@ void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType 
                 slotIndex);
 }
 
-void BattleObject::AddAbilityRow(std::shared_ptr<const cAbilityData> abilityData, eAbilitySlotType slotType,
-                                 int slotIndex) {
+void BattleObject::AddAbilityRow(std::shared_ptr<const cAbilityData> abilityData, eAbilitySlotType slotType, int slotIndex) {
   if (abilityData == nullptr) return;
   NoteTalentSourceChange();
   if (abilityData->id != 0) {

@@ -15,9 +15,9 @@
 namespace {
 
 using battle_test::MakeObject;
-using talents_test::CallbackAction;
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
+using talents_test::CallbackAction;
 using Ref = std::shared_ptr<Talent>;
 
 class BattleObjectTalentSourcesTest : public ::testing::Test {
@@ -35,9 +35,7 @@ class BattleObjectTalentSourcesTest : public ::testing::Test {
     for (const auto& action : actions) runs += action->runs;
     return runs;
   }
-  static bool Holds(TalentExecutor& executor, const Ref& talent) {
-    return executor.Contains(talent->GetTalentData().get());
-  }
+  static bool Holds(TalentExecutor& executor, const Ref& talent) { return executor.Contains(talent->GetTalentData().get()); }
   static cAbilityData Row(int id) {
     cAbilityData row;
     row.id = id;
@@ -125,9 +123,8 @@ TEST_F(BattleObjectTalentSourcesTest, AStoppedAbilityOffersItsTalentsOnlyWhenLos
   auto passive = Counting(TriggerTiming::Passive);
   obj->Abilities()[0]->AddTalent(passive);
   int lost = 0;
-  obj->Abilities()[0]->AddTalent(
-      Counting(TriggerTiming::Lost, {}, [&](BattleObject*, BattleObject*, TalentOption*) { ++lost; },
-               ActivateTiming::Lost));
+  obj->Abilities()[0]->AddTalent(Counting(
+      TriggerTiming::Lost, {}, [&](BattleObject*, BattleObject*, TalentOption*) { ++lost; }, ActivateTiming::Lost));
   obj->SetDeleteStandby(true);
   obj->StartLost();
   EXPECT_TRUE(obj->Abilities()[0]->IsStop());
@@ -210,8 +207,8 @@ TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttack
   EXPECT_FALSE(Holds(obj->MainTalentExecutor(), extra));
   EXPECT_EQ(ActionOf(0).undos, 1);
   // A use limit of one takes the talent up once.
-  auto once = Counting(TriggerTiming::Attack, {talents_test::Row(eTalentCondType::Limit, {1})}, nullptr,
-                       ActivateTiming::Instant);
+  auto once =
+      Counting(TriggerTiming::Attack, {talents_test::Row(eTalentCondType::Limit, {1})}, nullptr, ActivateTiming::Instant);
   TalentExecutor e1;
   TalentExecutor e2;
   EXPECT_TRUE(once->RegistExeTalentData(e1, TriggerTiming::Attack, obj.get(), nullptr, nullptr));
@@ -321,8 +318,8 @@ TEST_F(BattleObjectTalentSourcesTest, AGivenTalentAddedDuringAnOfferAnswersItWhe
   for (const bool ownOfTiming : {false, true}) {
     SCOPED_TRACE(ownOfTiming);
     auto obj = MakeObject();
-    obj->AddAdditionalTalent(Counting(ownOfTiming ? TriggerTiming::Passive : TriggerTiming::Attack, {}, nullptr,
-                                      ActivateTiming::Instant));
+    obj->AddAdditionalTalent(
+        Counting(ownOfTiming ? TriggerTiming::Passive : TriggerTiming::Attack, {}, nullptr, ActivateTiming::Instant));
     const Ref giver = GivenRow();
     obj->AddTalentStandIn(TriggerTiming::Passive,
                           [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) { obj->AddGiveTalent({giver}); });
@@ -663,7 +660,8 @@ TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWith
   obj->AddAdditionalTalent(Counting(
       TriggerTiming::Dead, {},
       [&](BattleObject*, BattleObject*, TalentOption*) {
-        if (++requests == 1) obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, nullptr, ActivateTiming::None, other.get());
+        if (++requests == 1)
+          obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, nullptr, ActivateTiming::None, other.get());
       },
       ActivateTiming::Instant));
   obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, nullptr, ActivateTiming::None, other.get());
@@ -716,7 +714,7 @@ TEST_F(BattleObjectTalentSourcesTest, BuffListSortsStablyAndSubParametersFindThe
 
 TEST_F(BattleObjectTalentSourcesTest, BuffListOrdersByPriorityKeepingTheOrderOfEqualOnes) {
   struct Case {
-    std::vector<int> priorities;  // in the order added
+    std::vector<int> priorities;     // in the order added
     std::vector<std::size_t> order;  // the places in that order, as read
   };
   const Case cases[] = {
@@ -766,8 +764,8 @@ TEST_F(BattleObjectTalentSourcesTest, TempModeChangesTheParameterBuffsButNotTheS
   params.Param = 50;
   params.EffectId = 70;
   int key = 0;
-  c->GetBuffParamData().SetParamBuff(&key, {BuffParamData::BuffTarget::Power, BuffParamData::BuffType::Actual, true},
-                                     params, nullptr, nullptr);
+  c->GetBuffParamData().SetParamBuff(&key, {BuffParamData::BuffTarget::Power, BuffParamData::BuffType::Actual, true}, params,
+                                     nullptr, nullptr);
   c->UpdateParamBuff();
   EXPECT_EQ(c->Power(), 200);
   EXPECT_EQ(c->GetBuffParamData().CalcParamNum(200, BuffParamData::BuffTarget::Power), 250);

@@ -5,11 +5,11 @@
 #include "account/battle/EnemyData.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayersTestSupport.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 
@@ -79,7 +79,8 @@ TEST_F(BattleObjectTest, SetUpAttachesTheMarkersAndTheSkillBar) {
   // Cached under the keys the battle start-up preloads them with.
   for (const char* path :
        {"Battle/Btl_RangeTarget/Btl_RangeTarget.prefab", "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget.prefab"}) {
-    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
+    GameSystem::Instance()->SetCacheObject(path,
+                                           engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
   }
   auto b = BattleObject::CreateBase<TestBattleObject>(nullptr, "BattleObject");
   ASSERT_NE(b->TargetPointer(), nullptr);
@@ -139,8 +140,7 @@ TEST_F(BattleObjectTest, ExistenceIsCountedIntoTheDataHeldAtEachTick) {
   const std::shared_ptr<CharacterDataBase> otherEnemy =
       std::make_shared<EnemyData>(std::make_shared<const cEnemyData>(cEnemyData{}), 100);
   const std::shared_ptr<CharacterDataBase> unit = players_test::PlayersWorld::Unit();
-  const std::shared_ptr<CharacterDataBase> token =
-      players_test::PlayersWorld::Token(TokenData::Category::Summon);
+  const std::shared_ptr<CharacterDataBase> token = players_test::PlayersWorld::Token(TokenData::Category::Summon);
   struct Step {
     std::shared_ptr<CharacterDataBase> data;
     int ticks;
@@ -165,7 +165,10 @@ TEST_F(BattleObjectTest, ExistenceIsCountedIntoTheDataHeldAtEachTick) {
 TEST_F(BattleObjectTest, FlyTextsShowSixTicksApart) {
   flytext_test::CacheTemplates();
   auto b = MakeObject();
-  auto text = [] { return std::make_shared<FlyText::DataDamage>(FlyText::eType::Damage, FlyText::eAnimType::Down, FlyText::eSizeType::S, "1"); };
+  auto text = [] {
+    return std::make_shared<FlyText::DataDamage>(FlyText::eType::Damage, FlyText::eAnimType::Down, FlyText::eSizeType::S,
+                                                 "1");
+  };
   b->AddFlyText(text());
   EXPECT_EQ(b->FlyTextStockCount(), 0);  // the first shows at once
   EXPECT_EQ(b->FlyTextIntervalCounter(), 0);

@@ -118,8 +118,8 @@ void FieldObject::SetPendingTargetEnemies(TargetListSource& source, uint32_t id,
   m_enemySpan = {true, static_cast<uint32_t>(at), static_cast<uint32_t>(at)};
 }
 
-bool FieldObject::TargetObjectsBesideEnemySpan(const std::vector<engine::Ref<FieldObject>>*& list,
-                                               std::size_t& spanBegin, std::size_t& spanEnd) const {
+bool FieldObject::TargetObjectsBesideEnemySpan(const std::vector<engine::Ref<FieldObject>>*& list, std::size_t& spanBegin,
+                                               std::size_t& spanEnd) const {
   if (!m_enemySpan.known) return false;
   list = &m_targetObjects;
   spanBegin = m_enemySpan.begin;
@@ -167,7 +167,8 @@ void FieldObject::SetActiveCollider(bool state) {
 }
 
 void FieldObject::CreateTouchCollider(float depth, bool isEnableLongClick) {
-  if (m_gameTouchCollider != nullptr) engine::DestroyImmediate(engine::Ref<engine::GameObject>(m_gameTouchCollider->gameObject()));
+  if (m_gameTouchCollider != nullptr)
+    engine::DestroyImmediate(engine::Ref<engine::GameObject>(m_gameTouchCollider->gameObject()));
   m_gameTouchCollider = GameTouchCollider::Create<engine::CircleCollider2D>(transform());
   if (auto circle = engine::RefCast<engine::CircleCollider2D>(m_gameTouchCollider->GetTouchCollider()))
     circle->SetRadius(TouchColliderRadius);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/units/draw/InGameObjectData.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "battle/scene/ranges/RangeData.h"
+#include "battle/units/draw/InGameObjectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
@@ -107,7 +107,8 @@ class FieldObject : public engine::Behaviour {
   }
   bool TargetObjectExists(const std::function<bool(const FieldObject&)>& condition) const;
   template <class S>
-  bool TargetObjectExistsWithState(const S& state, const std::function<bool(const FieldObject&, const S&)>& condition) const {
+  bool TargetObjectExistsWithState(const S& state,
+                                   const std::function<bool(const FieldObject&, const S&)>& condition) const {
     for (const auto& t : TargetObjects())
       if (t != nullptr && condition(*t, state)) return true;
     return false;

@@ -69,9 +69,7 @@ TEST_F(FieldObjectTest, ReceiveColliderHandedOutStandsAtTheObjectAndFollowsItsMo
   map->transform()->SetLocalRotationZ(30.f);
   auto a = MakeObject();
   a->transform()->SetParent(map->transform(), false);
-  const auto placedByAMove = [&a] {
-    return a->transform()->InverseTransformPoint(a->GetPosition());
-  };
+  const auto placedByAMove = [&a] { return a->transform()->InverseTransformPoint(a->GetPosition()); };
   a->SetPosition({2.f, 1.f, 7.f}, true);
   a->SetPosition({-1.5f, 0.75f, 0.f}, false);
   const auto collider = a->ReceiveCollider();
@@ -100,9 +98,7 @@ class OffsetObject : public TestBattleObject {
 // placed elsewhere, or when the object stands off that position; a range that outlives the
 // object keeps where it last stood.
 TEST_F(FieldObjectTest, RangeCentresAreWhereTheLastMoveWasGiven) {
-  const auto bits = [](engine::Vector2 v) {
-    return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
-  };
+  const auto bits = [](engine::Vector2 v) { return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)}; };
   const std::vector<engine::Vector3> moves{{-0.f, 1.25f, 3.f}, {2.f, -0.f, 0.f}, {0.1f, 0.2f, 0.3f}};
   const auto movesKeepCentres = [&](FieldObject& a, const char* how) {
     for (const engine::Vector3& p : moves) {
@@ -218,10 +214,14 @@ TEST_F(FieldObjectTest, FloatingContainerHoldsTheFloatingHeightAfterEveryMove) {
     bool newContainer;  // the container destroyed at once and a new one made before the move
   };
   const Step steps[] = {
-      {"first move", 0.5f, false},          {"same height", 0.5f, false},
-      {"higher", 1.25f, false},             {"down to zero", 0.f, false},
-      {"negative zero", -0.f, false},       {"zero again", 0.f, false},
-      {"new container, same height", 0.f, true}, {"new container, old height", 1.25f, false},
+      {"first move", 0.5f, false},
+      {"same height", 0.5f, false},
+      {"higher", 1.25f, false},
+      {"down to zero", 0.f, false},
+      {"negative zero", -0.f, false},
+      {"zero again", 0.f, false},
+      {"new container, same height", 0.f, true},
+      {"new container, old height", 1.25f, false},
       {"new container, kept height", 1.25f, true},
   };
   float x = 0.f;
@@ -338,11 +338,11 @@ TEST_F(AttackObjectTest, ShotPositionComesFromTheNamedBone) {
     engine::Vector3 expect;
   };
   // Only the first field names the bone, or the second after ATTACK; an empty field names none.
-  for (const Case c : {Case{"hand", {12.f, 21.f, 0.f}}, Case{"ATTACK,hand", {12.f, 21.f, 0.f}},
-                       Case{"hand,ATTACK", {12.f, 21.f, 0.f}}, Case{"ATTACK,hand,foot", {12.f, 21.f, 0.f}},
-                       Case{"no_bone", {10.f, 20.f, 0.f}}, Case{"ATTACK", {10.f, 20.f, 0.f}},
-                       Case{"ATTACK,", {10.f, 20.f, 0.f}}, Case{"ATTACK,,hand", {10.f, 20.f, 0.f}},
-                       Case{",hand", {10.f, 20.f, 0.f}}, Case{"", {10.f, 20.f, 0.f}}}) {
+  for (const Case c :
+       {Case{"hand", {12.f, 21.f, 0.f}}, Case{"ATTACK,hand", {12.f, 21.f, 0.f}}, Case{"hand,ATTACK", {12.f, 21.f, 0.f}},
+        Case{"ATTACK,hand,foot", {12.f, 21.f, 0.f}}, Case{"no_bone", {10.f, 20.f, 0.f}}, Case{"ATTACK", {10.f, 20.f, 0.f}},
+        Case{"ATTACK,", {10.f, 20.f, 0.f}}, Case{"ATTACK,,hand", {10.f, 20.f, 0.f}}, Case{",hand", {10.f, 20.f, 0.f}},
+        Case{"", {10.f, 20.f, 0.f}}}) {
     engine::SkeletonEvent e;
     e.stringValue = c.text;
     const engine::Vector3 p = unit->GetShotPos(&e);
@@ -360,11 +360,13 @@ TEST_F(AttackObjectTest, AttackDirectionFromTheTargetAngle) {
     float degrees;
     AttackObject::AttackDirectionType expect;
   };
-  for (const Case c : {Case{35.f, AttackObject::AttackDirectionType::Top}, Case{34.f, AttackObject::AttackDirectionType::Front},
-                       Case{-35.f, AttackObject::AttackDirectionType::Bottom}, Case{0.f, AttackObject::AttackDirectionType::Front},
-                       Case{90.f, AttackObject::AttackDirectionType::Top}}) {
+  for (const Case c :
+       {Case{35.f, AttackObject::AttackDirectionType::Top}, Case{34.f, AttackObject::AttackDirectionType::Front},
+        Case{-35.f, AttackObject::AttackDirectionType::Bottom}, Case{0.f, AttackObject::AttackDirectionType::Front},
+        Case{90.f, AttackObject::AttackDirectionType::Top}}) {
     const double rad = c.degrees / 57.29577951308232;
-    target->transform()->SetPosition({static_cast<float>(10.0 * std::cos(rad)), static_cast<float>(10.0 * std::sin(rad)), 0.f});
+    target->transform()->SetPosition(
+        {static_cast<float>(10.0 * std::cos(rad)), static_cast<float>(10.0 * std::sin(rad)), 0.f});
     EXPECT_EQ(unit->GetTargetAttackDirectionType(), c.expect) << c.degrees;
   }
 }

@@ -4,8 +4,7 @@
 
 #include "account/battle/PlayerData.h"
 
-CreateElementPlayerData::CreateElementPlayerData(std::shared_ptr<PlayerData> sPlayerData,
-                                                 std::shared_ptr<SummonPoint> point)
+CreateElementPlayerData::CreateElementPlayerData(std::shared_ptr<PlayerData> sPlayerData, std::shared_ptr<SummonPoint> point)
     : CreateElementBaseData(std::move(sPlayerData)), Point(std::move(point)) {}
 
 std::shared_ptr<PlayerData> CreateElementPlayerData::CharacterData() const {

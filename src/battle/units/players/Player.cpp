@@ -5,18 +5,18 @@
 
 #include "account/battle/TokenData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/talents/actions/TalentOption.h"
-#include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SpSkill.h"
-#include "battle/units/enemies/Enemy.h"
-#include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/units/targeting/AttackData.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/talents/actions/TalentOption.h"
+#include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SpSkill.h"
+#include "battle/units/enemies/Enemy.h"
+#include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "foundation/sound/SoundManager.h"
@@ -111,8 +111,8 @@ float Player::BlockReachBound(int64_t maxReceive) const {
   if (!mBlockRangeData->IsCircleTest()) return std::numeric_limits<float>::infinity();
   // The receive range is scaled twice (above and by the range's own test), each truncation below 1.
   const double rate = std::max(1.0, static_cast<double>(BattleSizeRate::Get()));
-  const double units = static_cast<double>(maxReceive) * rate * rate + 2.0 +
-                       static_cast<double>(mBlockRangeData->Range()) * rate + 1.0;
+  const double units =
+      static_cast<double>(maxReceive) * rate * rate + 2.0 + static_cast<double>(mBlockRangeData->Range()) * rate + 1.0;
   return static_cast<float>(units / 100.0 * 1.001 + 0.01);
 }
 
@@ -406,7 +406,8 @@ void Player::RestoreImpermanentSkill() {
   mOldSkill->OverwriteCoolTime(coolTime);
   const int a = coolTime - mOldSkill->ShortenedWaitTime();
   mOldSkill->SetRemainTime(static_cast<float>(std::max(0, a)));
-  mOldSkill->SetOverChargeRemainTime(static_cast<float>(std::max(0, mOldSkill->OverChargeCoolTimeFrame() - (a < 0 ? -a : 0))));
+  mOldSkill->SetOverChargeRemainTime(
+      static_cast<float>(std::max(0, mOldSkill->OverChargeCoolTimeFrame() - (a < 0 ? -a : 0))));
   mSkill = mOldSkill;
   mOldSkill = nullptr;
 }
@@ -464,7 +465,8 @@ void Player::SetSkills(SkillRef skill, SkillRef specialSkill, SkillRef classActi
 
 void Player::UpdateSkillParam() {
   const auto unit = GetPlayerData();
-  if (unit != nullptr && dynamic_cast<const TokenData*>(unit.get()) == nullptr) unit->CharacterData<cUnitCard>::SetSkill(mSkill);
+  if (unit != nullptr && dynamic_cast<const TokenData*>(unit.get()) == nullptr)
+    unit->CharacterData<cUnitCard>::SetSkill(mSkill);
 }
 
 void Player::UpdateSpecialSkillParam() {

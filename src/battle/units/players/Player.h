@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/talents/skills/Skill.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/CreateElementPlayerData.h"
-#include "battle/talents/skills/Skill.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "masterdata/unit/cUnitCard.h"
 
@@ -25,15 +25,36 @@ class Player : public Character, public DeployedUnitStandIn {
   using SkillRef = std::shared_ptr<Skill>;
   enum class SkillStatus : int { NoHaveSkill = 0, ActiveSkill = 1, ActiveSpecialSkill = 2 };
   enum class WaitMotion : int {
-    Normal = 0, Block = 1, Skill = 2, SkillBlock = 3, ClassNormal = 4, ClassBlock = 5, ClassSkill = 6,
-    ClassSkillBlock = 7, OverCharge = 8, OverChargeBlock = 9, ClassOverCharge = 10, ClassOverChargeBlock = 11,
+    Normal = 0,
+    Block = 1,
+    Skill = 2,
+    SkillBlock = 3,
+    ClassNormal = 4,
+    ClassBlock = 5,
+    ClassSkill = 6,
+    ClassSkillBlock = 7,
+    OverCharge = 8,
+    OverChargeBlock = 9,
+    ClassOverCharge = 10,
+    ClassOverChargeBlock = 11,
   };
   enum class MoveMotion : int {
-    Normal = 0, Skill = 1, ClassAction = 2, ClassActionSkill = 3, OverCharge = 4, ClassActionOverCharge = 5,
+    Normal = 0,
+    Skill = 1,
+    ClassAction = 2,
+    ClassActionSkill = 3,
+    OverCharge = 4,
+    ClassActionOverCharge = 5,
   };
   enum class WarpState : int { Init = 0, Start = 1, End = 2 };
   enum class eRangeStyle : int {
-    None = 0, Normal = 1, OutRange = 2, SkillRange = 3, SpecialRange = 4, SpecialActionRange = 5, EnemyNormal = 6,
+    None = 0,
+    Normal = 1,
+    OutRange = 2,
+    SkillRange = 3,
+    SpecialRange = 4,
+    SpecialActionRange = 5,
+    EnemyNormal = 6,
     EnemySpecial = 7,
   };
 

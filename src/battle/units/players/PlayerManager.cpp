@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "account/battle/TokenData.h"
-#include "battle/scene/commands/GameCmdExecuter.h"
 #include "account/units/talents/Ability.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
@@ -190,7 +190,8 @@ void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
   if (loader == nullptr) return;
   auto self = Instance();
   loader->LoadAssetAll<engine::Template>(
-      SummonEffectPath, GeneralResourceLoader::Callback<engine::Template>([self, appPos](std::shared_ptr<engine::Template> t) {
+      SummonEffectPath,
+      GeneralResourceLoader::Callback<engine::Template>([self, appPos](std::shared_ptr<engine::Template> t) {
         if (t == nullptr || self == nullptr) return;
         if (self->mSummonEffectCanvas == nullptr) {
           engine::Transform* canvas = Global::CreateLocalCanvas(SummonEffectCanvasName, SummonEffectSortLayer);
@@ -205,7 +206,8 @@ void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
           engine::Destroy(copy.get());
           return;
         }
-        engine::Ref<GeneralDrawObject> particle = GeneralDrawObject::CreateGeneral(engine::Ref<engine::GameObject>(child->gameObject()));
+        engine::Ref<GeneralDrawObject> particle =
+            GeneralDrawObject::CreateGeneral(engine::Ref<engine::GameObject>(child->gameObject()));
         particle->AddAnimationEndCall([copy] {
           if (copy != nullptr) engine::Destroy(copy.get());
         });

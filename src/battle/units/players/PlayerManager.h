@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/scene/utils/SortLayer.h"
 #include "battle/units/managers/BattleObjectManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/StandbyPlayerController.h"
-#include "battle/scene/utils/SortLayer.h"
 
 class TokenData;
 
@@ -24,8 +24,7 @@ class PlayerManager : public BattleObjectManager<PlayerManager, Player, CreateEl
   static const char* ClassName() { return "PlayerManager"; }
 
   void AddStandbyPlayer(const std::shared_ptr<PlayerData>& data);
-  bool Summon(int standbyId, const std::shared_ptr<SummonPoint>& summonPoint, engine::Vector3 pos,
-              bool isAddBattleMember);
+  bool Summon(int standbyId, const std::shared_ptr<SummonPoint>& summonPoint, engine::Vector3 pos, bool isAddBattleMember);
   void RelocateStandbyPlayer(const std::shared_ptr<PlayerData>& data, int standbyCount);
   void RemoveStandbyPlayerBom() { StandbyPlayerController.RemoveStandbyPlayerBom(); }
   void IncreaseTokenStock(const CharacterDataBase* ownerData, int stock, bool isLimitOver);
@@ -60,7 +59,8 @@ class PlayerManager : public BattleObjectManager<PlayerManager, Player, CreateEl
   void ActLost(const engine::Ref<Player>& target) override;
   void AddDeathObject(const engine::Ref<Player>& unit) override;
   engine::Ref<Player> CreateBattleObject(const std::shared_ptr<CreateElementPlayerData>& data) override;
-  void CreateBattleObjectAfter(const engine::Ref<Player>& unit, const std::shared_ptr<CreateElementPlayerData>& data) override;
+  void CreateBattleObjectAfter(const engine::Ref<Player>& unit,
+                               const std::shared_ptr<CreateElementPlayerData>& data) override;
 
  private:
   engine::Ref<engine::GameObject> mSummonEffectCanvas;

@@ -313,9 +313,8 @@ TEST_F(PlayerManagerTest, TheAutoSkillLeavesAReadySkillOfAUnitNotAllowedToUseItA
 }
 
 TEST_F(PlayerManagerTest, TheAutoSkillStartsEveryReadyUnitWhereverTheFirstReadyOneStands) {
-  const std::vector<std::vector<bool>> cases = {
-      {false, false, false}, {true, false, false}, {false, true, false},
-      {false, false, true},  {false, true, true},  {true, true, true}};
+  const std::vector<std::vector<bool>> cases = {{false, false, false}, {true, false, false}, {false, true, false},
+                                                {false, false, true},  {false, true, true},  {true, true, true}};
   PlayersWorld::Budget(100, 10);
   std::vector<engine::Ref<Player>> units;
   for (int i = 0; i < 3; ++i) {

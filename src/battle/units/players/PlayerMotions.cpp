@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/Token.h"
 #include "engine/core/Transform.h"
@@ -158,14 +158,14 @@ void Player::SetupMotion() {
   SetWaitAnimName(WaitMotion::OverChargeBlock,
                   {x(Extra::OverCharge_Block), x(Extra::OverCharge_Wait), x(Extra::Skill_Block), x(Extra::Skill_Wait)},
                   x(Extra::Normal_Block), false);
-  SetWaitAnimName(WaitMotion::ClassOverCharge,
-                  {x(Extra::Class_OverCharge_Wait), x(Extra::Skill_Class_Wait), x(Extra::OverCharge_Wait),
-                   x(Extra::Skill_Wait)},
-                  w, false);
+  SetWaitAnimName(
+      WaitMotion::ClassOverCharge,
+      {x(Extra::Class_OverCharge_Wait), x(Extra::Skill_Class_Wait), x(Extra::OverCharge_Wait), x(Extra::Skill_Wait)}, w,
+      false);
   SetWaitAnimName(WaitMotion::ClassOverChargeBlock,
                   {x(Extra::Class_OverCharge_Block), x(Extra::Class_OverCharge_Wait), x(Extra::Skill_Class_Block),
-                   x(Extra::Skill_Class_Wait), x(Extra::OverCharge_Block), x(Extra::OverCharge_Wait),
-                   x(Extra::Skill_Block), x(Extra::Skill_Wait)},
+                   x(Extra::Skill_Class_Wait), x(Extra::OverCharge_Block), x(Extra::OverCharge_Wait), x(Extra::Skill_Block),
+                   x(Extra::Skill_Wait)},
                   x(Extra::Normal_Block), false);
 
   const CharacterState::Data& move = CharacterState::GetData(State::Move);
@@ -363,8 +363,7 @@ bool Player::IsKeepOutNextSummonPoint() const {
   for (; index >= 0 && index < length; index += direction) {
     const cMapPointData1& point = m_moveRoute[static_cast<size_t>(index)];
     if (!point.m_pointId.has_value()) continue;
-    const std::shared_ptr<SummonPoint> summonPoint =
-        manager != nullptr ? manager->GetPoint(*point.m_pointId) : nullptr;
+    const std::shared_ptr<SummonPoint> summonPoint = manager != nullptr ? manager->GetPoint(*point.m_pointId) : nullptr;
     return summonPoint != nullptr && summonPoint->IsKeepOut();
   }
   return false;

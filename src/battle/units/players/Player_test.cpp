@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/BattleUnitsTestSupport.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
 #include "masterdata/talents/eBuffType.h"
-#include "battle/scene/points/SummonPointManager.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ TEST_F(PlayerTest, TheBlockRuleByPointAndSummonType) {
       {PT::All, PT::Far, 1, true, false, true},     // ... but a ranged enemy
       {PT::Near, PT::Near, 1, false, false, true},  // near unit on a near point blocks both
       {PT::Near, PT::Near, 1, true, false, true},
-      {PT::Far, PT::Near, 1, true, false, true},    // a far unit not on a far point
+      {PT::Far, PT::Near, 1, true, false, true},  // a far unit not on a far point
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.summon) << "/" << static_cast<int>(c.point) << " ranged "
@@ -312,7 +311,8 @@ TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
 TEST_F(PlayerTest, TheNoticeRootsStandApartOnlyWhileBothNoticesShow) {
   std::string error;
   for (const char* path : {Player::SkillNoticePath, Player::ClassActionNoticePath}) {
-    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("notice", path, R"({"name": "notice"})", &error));
+    GameSystem::Instance()->SetCacheObject(path,
+                                           engine::Template::ParseText("notice", path, R"({"name": "notice"})", &error));
   }
   auto unit = Deployed({});
   ASSERT_NE(unit, nullptr);
@@ -406,7 +406,8 @@ TEST_F(PlayerTest, TheWaitMotionByOverChargeSkillClassAndBlock) {
   EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::ClassActionOverCharge);
   EXPECT_EQ(unit->GetAttackMotionType(), Character::AttackMotion::ClassActionOverCharge);
   // A motion the art lacks falls back to the plain wait.
-  EXPECT_EQ(unit->GetWaitAnimName(Player::WaitMotion::ClassOverChargeBlock), unit->GetWaitAnimName(Player::WaitMotion::Normal));
+  EXPECT_EQ(unit->GetWaitAnimName(Player::WaitMotion::ClassOverChargeBlock),
+            unit->GetWaitAnimName(Player::WaitMotion::Normal));
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/units/tokens/Token.h"
 
 namespace players_test {

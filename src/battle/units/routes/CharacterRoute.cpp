@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/units/characters/Character.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/points/BattleMarkEvents.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/units/characters/Character.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -64,9 +64,7 @@ void Character::SetMoveRoute(std::vector<cMapPointData1> setRoute, int startRout
   AbilityActionEntryPoint();
 }
 
-std::string Character::GetNowPointTagName() const {
-  return IsNowRouteAvailable() ? CurrentPoint().m_tag : std::string();
-}
+std::string Character::GetNowPointTagName() const { return IsNowRouteAvailable() ? CurrentPoint().m_tag : std::string(); }
 
 int Character::GetWaitCount(const cMapPointData1& point) { return point.m_wait + std::max(0, point.m_warp - 1); }
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
-#include "engine/ui/Text.h"
+#include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ class CharacterRouteTest : public ::testing::Test {
 
   engine::Ref<TestCharacter> Walker(std::vector<cMapPointData1> route, int speed) {
     auto c = world.Make();
-    c->AddTalentStandIn(TriggerTiming::EntryPoint, [this](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) {
-      ++entries;
-    });
+    c->AddTalentStandIn(TriggerTiming::EntryPoint,
+                        [this](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) { ++entries; });
     c->ChangeState(State::Move, true);
     c->ChangeActionState(true);
     c->SetMoveRoute(std::move(route), 0, 0.f, 0);
@@ -192,14 +191,13 @@ TEST_F(CharacterRouteTest, EachSegmentIsWalkedAlongItsOwnDirectionWhicheverWayIt
     float x, y;
   };
   const Leg legs[] = {
-      {10000, 2, 0, 2.f, 1.f},     // half way along (4, 2)
-      {10000, 2, 1, 4.f, 2.f},     // onto the second point
-      {10000, 2, 1, 4.f, 0.f},     // down (0, -8)
-      {10000, 8, 2, 2.f, -6.f},    // over the third point, along (-6, 0)
-      {-30000, 1, 1, 4.f, -5.f},   // pushed back over the third point at once: 2/3 - 1 + 8/3 left
-      {-30000, 2, 1, 4.f, 1.f},
-      {-30000, 1, 0, 2.f, 1.f},    // back over the second point: 1/3 - 1 + 4/3 left
-      {20000, 1, 1, 4.f, 2.f},     // forward onto it again
+      {10000, 2, 0, 2.f, 1.f},                              // half way along (4, 2)
+      {10000, 2, 1, 4.f, 2.f},                              // onto the second point
+      {10000, 2, 1, 4.f, 0.f},                              // down (0, -8)
+      {10000, 8, 2, 2.f, -6.f},                             // over the third point, along (-6, 0)
+      {-30000, 1, 1, 4.f, -5.f},                            // pushed back over the third point at once: 2/3 - 1 + 8/3 left
+      {-30000, 2, 1, 4.f, 1.f},  {-30000, 1, 0, 2.f, 1.f},  // back over the second point: 1/3 - 1 + 4/3 left
+      {20000, 1, 1, 4.f, 2.f},                              // forward onto it again
       {20000, 2, 1, 4.f, -2.f},
   };
   for (const Leg& leg : legs) {

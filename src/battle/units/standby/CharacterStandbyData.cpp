@@ -2,16 +2,14 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
-#include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/players/PlayerManager.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/players/PlayerManager.h"
 
 int CharacterStandbyData::StockCount() const { return m_characterData != nullptr ? m_characterData->Stock() : 0; }
 
-int CharacterStandbyData::SortieCount() const {
-  return m_characterData != nullptr ? m_characterData->SortieCount() : 0;
-}
+int CharacterStandbyData::SortieCount() const { return m_characterData != nullptr ? m_characterData->SortieCount() : 0; }
 
 CharacterStandbyData::CharacterStandbyData(std::shared_ptr<PlayerData> data, int index)
     : m_characterData(std::move(data)), m_index(index) {

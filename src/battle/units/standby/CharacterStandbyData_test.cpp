@@ -4,11 +4,11 @@
 
 #include "account/battle/TokenData.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/system/GameSystem.h"
 
 namespace {
 
@@ -24,9 +24,8 @@ class CharacterStandbyDataTest : public ::testing::Test {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
     base.reSortieInterval = reSortieInterval;
     const cJobData* job = GameDataFactory::Instance()->GetJobData(base.classId, 0);
-    return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 0, 1, 0, 0, 0, nullptr,
-                                        nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt,
-                                        false, false);
+    return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
+                                        nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
   }
   std::shared_ptr<TokenData> Token(int stock, int interval) {
     cTokenData row;

@@ -8,7 +8,12 @@
 class BattleObject;
 
 enum class eEnchantDamageType : int {
-  None = 0, PhysicalProtect = 3, MagicProtect = 4, AllProtect = 5, HalfProtect = 6, Entrainment = 7,
+  None = 0,
+  PhysicalProtect = 3,
+  MagicProtect = 4,
+  AllProtect = 5,
+  HalfProtect = 6,
+  Entrainment = 7,
 };
 
 // The token a unit carries and how it shares the unit's hits.

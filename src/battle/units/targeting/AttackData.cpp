@@ -187,8 +187,7 @@ bool AttackData::IsTargetGroup(eBattleObjectType group) const {
       if (ownerPlayer) return HasFlag(group, eBattleObjectType::Player);
       if (ownerEnemy) return HasFlag(group, eBattleObjectType::Enemy);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -248,8 +247,8 @@ bool AttackData::AnyTargetCandidate(F&& visit) const {
   const std::vector<engine::Ref<FieldObject>>* written = nullptr;
   std::size_t skipFrom = 0;
   std::size_t skipTo = 0;
-  const bool skip = !IsTargetGroup(eBattleObjectType::Enemy) &&
-                    m_attacker->TargetObjectsBesideEnemySpan(written, skipFrom, skipTo);
+  const bool skip =
+      !IsTargetGroup(eBattleObjectType::Enemy) && m_attacker->TargetObjectsBesideEnemySpan(written, skipFrom, skipTo);
   const std::vector<engine::Ref<FieldObject>>& list = skip ? *written : m_attacker->TargetObjects();
   if (!skip || skipFrom > skipTo || skipTo > list.size()) {
     skipFrom = list.size();
@@ -278,7 +277,7 @@ bool AttackData::AttackTargetExists() const {
 bool AttackData::LockOnTargetExists(bool isBlockerOnly) const {
   if (!isBlockerOnly) return AttackTargetExists();
   return !BlockListEmpty() && std::any_of(m_blockList->begin(), m_blockList->end(),
-                     [](const auto& o) { return o != nullptr && o->IsTargetable(); });
+                                          [](const auto& o) { return o != nullptr && o->IsTargetable(); });
 }
 
 AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& candidates) const {

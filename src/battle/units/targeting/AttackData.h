@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/targeting/cEngageTypeExpand.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"

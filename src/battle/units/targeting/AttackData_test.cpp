@@ -71,11 +71,11 @@ TEST_F(AttackDataTest, EngageTable) {
     E receive;
     bool reaches;
   };
-  for (const Case c : {Case{E::Ground, E::Ground, true}, Case{E::Ground, E::Fly, false}, Case{E::Ground, E::All, true},
-                       Case{E::Ground, E::Block, true}, Case{E::Fly, E::Ground, false}, Case{E::Fly, E::Fly, true},
-                       Case{E::All, E::Fly, true}, Case{E::Block, E::Fly, false}, Case{E::Block, E::Block, true},
-                       Case{E::None, E::All, false}, Case{E::All, E::None, false},
-                       Case{static_cast<E>(9), E::Ground, false}}) {
+  for (const Case c :
+       {Case{E::Ground, E::Ground, true}, Case{E::Ground, E::Fly, false}, Case{E::Ground, E::All, true},
+        Case{E::Ground, E::Block, true}, Case{E::Fly, E::Ground, false}, Case{E::Fly, E::Fly, true},
+        Case{E::All, E::Fly, true}, Case{E::Block, E::Fly, false}, Case{E::Block, E::Block, true},
+        Case{E::None, E::All, false}, Case{E::All, E::None, false}, Case{static_cast<E>(9), E::Ground, false}}) {
     EXPECT_EQ(cEngageTypeExpand::IsAttackable(c.attack, c.receive), c.reaches)
         << static_cast<int>(c.attack) << " " << static_cast<int>(c.receive);
   }
@@ -112,11 +112,12 @@ TEST_F(AttackDataTest, GroupsByHitType) {
     T target;
     bool reaches;
   };
-  for (const Case c : {Case{T::Player, Hit::Physical, T::Enemy, true}, Case{T::Player, Hit::Magic, T::Player, false},
-                       Case{T::Enemy, Hit::Ignore, static_cast<T>(20), false}, Case{T::Token, Hit::Physical, T::Player, true},
-                       Case{T::Player, Hit::Heal, static_cast<T>(10), true}, Case{T::Enemy, Hit::Heal, T::Enemy, true},
-                       Case{T::Token, Hit::Heal, T::Token, false}, Case{T::Player, Hit::None, T::Enemy, false},
-                       Case{T::Player, Hit::PhysicalOrMagic, T::Enemy, false}}) {
+  for (const Case c :
+       {Case{T::Player, Hit::Physical, T::Enemy, true}, Case{T::Player, Hit::Magic, T::Player, false},
+        Case{T::Enemy, Hit::Ignore, static_cast<T>(20), false}, Case{T::Token, Hit::Physical, T::Player, true},
+        Case{T::Player, Hit::Heal, static_cast<T>(10), true}, Case{T::Enemy, Hit::Heal, T::Enemy, true},
+        Case{T::Token, Hit::Heal, T::Token, false}, Case{T::Player, Hit::None, T::Enemy, false},
+        Case{T::Player, Hit::PhysicalOrMagic, T::Enemy, false}}) {
     AttackData data;
     data.SetAttackerGroup(c.owner);
     data.SetHitType(c.hit);
@@ -126,8 +127,8 @@ TEST_F(AttackDataTest, GroupsByHitType) {
 
 TEST_F(AttackDataTest, GroundReachesAllAndBlockButNotFly) {
   auto unit = Make(T::Player);
-  for (const auto& [receive, reaches] : std::vector<std::pair<E, bool>>{
-           {E::Ground, true}, {E::Fly, false}, {E::All, true}, {E::Block, true}}) {
+  for (const auto& [receive, reaches] :
+       std::vector<std::pair<E, bool>>{{E::Ground, true}, {E::Fly, false}, {E::All, true}, {E::Block, true}}) {
     auto enemy = Make(T::Enemy, receive);
     EXPECT_EQ(unit->AttackData()->IsTarget(*enemy), reaches) << static_cast<int>(receive);
   }
@@ -192,8 +193,8 @@ TEST_F(AttackDataTest, LockOnIsARuleReadAgainOnEveryAccess) {
   auto a = Make(T::Enemy, E::Ground, 1.f);
   auto b = Make(T::Enemy, E::Ground, 2.f);
   auto ally = Make(T::Player, E::Ground, 3.f);
-  for (auto* o : {static_cast<BattleObject*>(ally.get()), static_cast<BattleObject*>(a.get()),
-                  static_cast<BattleObject*>(b.get())})
+  for (auto* o :
+       {static_cast<BattleObject*>(ally.get()), static_cast<BattleObject*>(a.get()), static_cast<BattleObject*>(b.get())})
     unit->AddTargetObjects(o);
   AttackData& data = *unit->AttackData();
   data.SetTargetNum(2);
@@ -387,9 +388,9 @@ TEST_F(AttackDataTest, LockOnListsEachCandidateOnceBlockedFirstAndFollowsTheRule
     bool blockerOnly;
     std::vector<BattleObject*> expected;
   };
-  for (const Case& c2 : {Case{E::Block, false, {b.get(), a.get(), c.get()}}, Case{E::Ground, false, {a.get(), b.get(), c.get()}},
-                         Case{E::Ground, true, {b.get()}}, Case{E::Block, true, {b.get()}},
-                         Case{E::Block, false, {b.get(), a.get(), c.get()}}}) {
+  for (const Case& c2 : {Case{E::Block, false, {b.get(), a.get(), c.get()}},
+                         Case{E::Ground, false, {a.get(), b.get(), c.get()}}, Case{E::Ground, true, {b.get()}},
+                         Case{E::Block, true, {b.get()}}, Case{E::Block, false, {b.get(), a.get(), c.get()}}}) {
     data.SetTargetType(c2.targetType);
     ASSERT_TRUE(data.LockOnTarget(c2.blockerOnly)) << static_cast<int>(c2.targetType) << " " << c2.blockerOnly;
     EXPECT_EQ(locked(), c2.expected) << static_cast<int>(c2.targetType) << " " << c2.blockerOnly;
@@ -447,8 +448,8 @@ TEST_F(AttackDataTest, DirectHitOnAWalkingNonBossStopsIt) {
     bool stops;
   };
   for (const Case c : {Case{T::Enemy, true, Hit::Physical, 0, true}, Case{T::Enemy, false, Hit::Physical, 0, false},
-                       Case{static_cast<T>(20), true, Hit::Physical, 0, false},
-                       Case{T::Enemy, true, Hit::Heal, 0, false}, Case{T::Enemy, true, Hit::Physical, 3, false}}) {
+                       Case{static_cast<T>(20), true, Hit::Physical, 0, false}, Case{T::Enemy, true, Hit::Heal, 0, false},
+                       Case{T::Enemy, true, Hit::Physical, 3, false}}) {
     auto unit = Make(T::Player);
     unit->hitType = c.ownerHit;
     unit->AttackData()->SetMissileId(c.missile);
@@ -595,8 +596,8 @@ TEST_F(AttackDataTest, ABlockListSeenEmptyIsReadAgainAfterAnyWrite) {
   // Each way a list is written, from the reader itself, a clone sharing its list, or the other
   // side of a mutual block, after the reader saw its list empty.
   enum class Write { CloneRegisters, CloneReBlocks, MutualRegister, SetList, OwnRegister };
-  for (const Write write : {Write::CloneRegisters, Write::CloneReBlocks, Write::MutualRegister, Write::SetList,
-                            Write::OwnRegister}) {
+  for (const Write write :
+       {Write::CloneRegisters, Write::CloneReBlocks, Write::MutualRegister, Write::SetList, Write::OwnRegister}) {
     auto enemy = Make(T::Enemy);
     auto unit = Make(T::Player);
     AttackData& data = *enemy->AttackData();

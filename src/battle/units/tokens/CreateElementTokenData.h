@@ -15,8 +15,8 @@ class Character;
 class CreateElementTokenData : public CreateElementPlayerData {
  public:
   // A token deployed from the standby bar: the carrier is the unit standing on the point.
-  CreateElementTokenData(std::shared_ptr<TokenData> tokenData, eBattleObjectType parent,
-                         std::shared_ptr<SummonPoint> point, engine::Vector3 pos);
+  CreateElementTokenData(std::shared_ptr<TokenData> tokenData, eBattleObjectType parent, std::shared_ptr<SummonPoint> point,
+                         engine::Vector3 pos);
   // A token a talent lays on a character.
   CreateElementTokenData(std::shared_ptr<TokenData> tokenData, engine::Ref<Character> target, bool isSummon);
 

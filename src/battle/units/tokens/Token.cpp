@@ -2,14 +2,13 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/units/characters/Character.h"
-#include "battle/units/players/Player.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/units/characters/Character.h"
+#include "battle/units/players/Player.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeCast.h"
 #include "engine/core/TypeCast.h"
 #include "engine/text/Format.h"
 #include "foundation/sound/eVoiceType.h"
@@ -23,7 +22,8 @@ using State = CharacterState::Type;
 CreateElementTokenData::CreateElementTokenData(std::shared_ptr<TokenData> tokenData, eBattleObjectType parent,
                                                std::shared_ptr<SummonPoint> point, engine::Vector3 pos)
     : CreateElementPlayerData(std::move(tokenData), point), Parent(parent), Pos(pos) {
-  if (point != nullptr && point->SummonCharacter() != nullptr) Target = engine::Ref<Character>(point->SummonCharacter().get());
+  if (point != nullptr && point->SummonCharacter() != nullptr)
+    Target = engine::Ref<Character>(point->SummonCharacter().get());
 }
 
 CreateElementTokenData::CreateElementTokenData(std::shared_ptr<TokenData> tokenData, engine::Ref<Character> target,
@@ -191,7 +191,8 @@ void Token::ActStartLost() {
     if (self == nullptr) return;
     if (self->m_isDead) {
       TalentOption option;
-      TalentExecutor executor = self->ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, &option, ActivateTiming::None);
+      TalentExecutor executor =
+          self->ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, &option, ActivateTiming::None);
       executor.Action(ActivateTiming::Lost, self.get(), nullptr, &option);
     }
     self->SetDelete(true);
@@ -295,8 +296,9 @@ void EnchantToken::SetupPosition() {
   engine::Vector3 bone;
   const auto type = static_cast<BoneSearcher::BoneType>(data->EnchantBone());
   const auto offset = [this](Character::UIOffsetType t) {
-    return mEnchantTarget->Data != nullptr ? GameDataFactory::Instance()->GetUnitUIOffsetPosition(mEnchantTarget->Data->Id(), t)
-                                           : engine::Vector3{};
+    return mEnchantTarget->Data != nullptr
+               ? GameDataFactory::Instance()->GetUnitUIOffsetPosition(mEnchantTarget->Data->Id(), t)
+               : engine::Vector3{};
   };
   switch (type) {
     case BoneSearcher::BoneType::Default: bone = mEnchantTarget->FloatingPosition(); break;
@@ -346,7 +348,8 @@ void EnchantToken::LateActSetPosition() {
   const TokenData* data = GetTokenData();
   engine::Vector3 p = mDrawBasePosition;
   if (data != nullptr && static_cast<BoneSearcher::BoneType>(data->EnchantBone()) == BoneSearcher::BoneType::Leg) {
-    const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*mEnchantTarget->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
+    const engine::Vector3 leg =
+        SkeletonBoneSearcher::GetBonePosition(*mEnchantTarget->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
     p = {p.x + leg.x, p.y + leg.y, p.z + leg.z};
   }
   const float x = mEnchantTarget->IsLookAtRight() ? p.x : -p.x;
@@ -369,8 +372,8 @@ engine::Ref<FieldToken> FieldToken::Create(const std::shared_ptr<CreateElementTo
   return token;
 }
 
-bool FieldToken::ActLoadExeTalent(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
-                                  BattleObject* guest, TalentOption* option) {
+bool FieldToken::ActLoadExeTalent(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                                  TalentOption* option) {
   return mSkill != nullptr && mSkill->LoadExeTalent(executor, timing, owner, guest, option);
 }
 

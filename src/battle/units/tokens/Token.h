@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/objects/BattleObject.h"
 #include "battle/talents/skills/Skill.h"
+#include "battle/units/objects/BattleObject.h"
 #include "battle/units/tokens/CreateElementTokenData.h"
 
 class Character;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/scene/utils/SortLayer.h"
 #include "battle/units/managers/BattleObjectManager.h"
 #include "battle/units/tokens/Token.h"
-#include "battle/scene/utils/SortLayer.h"
 
 // The token family: enchant tokens on their carriers and field tokens on the map, each under a
 // shared layer of its kind; a token that leaves gives back its use and sortie counts.
@@ -28,7 +28,8 @@ class TokenManager : public BattleObjectManager<TokenManager, Token, CreateEleme
   void ActLost(const engine::Ref<Token>& token) override;
   void AddDeathObject(const engine::Ref<Token>& token) override { (void)token; }
   engine::Ref<Token> CreateBattleObject(const std::shared_ptr<CreateElementTokenData>& data) override;
-  void CreateBattleObjectAfter(const engine::Ref<Token>& token, const std::shared_ptr<CreateElementTokenData>& data) override;
+  void CreateBattleObjectAfter(const engine::Ref<Token>& token,
+                               const std::shared_ptr<CreateElementTokenData>& data) override;
 
  private:
   engine::Ref<engine::GameObject> mEnchantTokenCanvas;

@@ -35,8 +35,8 @@ inline engine::Ref<Token> Field(engine::Vector3 pos, int power = 200) {
   row.category = eTokenCategory::Field;
   row.time = -1;
   row.damageType = eTokenDamageType::Normal;
-  auto data = std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(BareCard()), BareJob(power), 0,
-                                          1, 0, 1, 0, false, true);
+  auto data = std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(BareCard()), BareJob(power), 0, 1,
+                                          0, 1, 0, false, true);
   return TokenManager::Instance()->AddBattleObject(
       std::make_shared<CreateElementTokenData>(data, eBattleObjectType::Player, nullptr, pos));
 }
@@ -44,8 +44,8 @@ inline engine::Ref<Token> Field(engine::Vector3 pos, int power = 200) {
 // A player unit on the field, standing on no deploy point.
 inline engine::Ref<Player> Unit(int power = 200) {
   using DI = CharacterType::DrawIllust;
-  auto data = std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(BareCard()), BareJob(power), 0, 0, 1, 0, 0,
-                                           0, nullptr, nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr,
+  auto data = std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(BareCard()), BareJob(power), 0, 0, 1, 0, 0, 0,
+                                           nullptr, nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr,
                                            std::nullopt, false, false);
   return PlayerManager::Instance()->AddBattleObject(std::make_shared<CreateElementPlayerData>(data, nullptr));
 }

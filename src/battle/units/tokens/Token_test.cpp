@@ -104,8 +104,8 @@ TEST_F(TokenTest, AKeptFillSkipsTheUpdateUntilTheSetUpOrTheAttackStateChanges) {
   const auto make = [&data] {
     auto obj = engine::GameObject::Create("BattleObject");
     engine::Ref<CountingToken> token = obj->AddComponent<CountingToken>();
-    token->SetSetupRecord(std::make_shared<CreateElementTokenData>(data, eBattleObjectType::Player, nullptr,
-                                                                   engine::Vector3{2.f, 1.f, 0.f}));
+    token->SetSetupRecord(
+        std::make_shared<CreateElementTokenData>(data, eBattleObjectType::Player, nullptr, engine::Vector3{2.f, 1.f, 0.f}));
     token->Setup(data);
     token->GetInGameObjectData().SetupObject(battle_test::MakeSkeletonArt());
     return token;
@@ -132,9 +132,17 @@ TEST_F(TokenTest, AKeptFillSkipsTheUpdateUntilTheSetUpOrTheAttackStateChanges) {
     BuffManager::Instance()->UpdateBuffStatus(twin.get());
   };
   const auto figures = [](const CountingToken& t) {
-    return std::vector<int>{t.Power(), t.Defense(), t.MaxLife(), t.AttackSpeed(), t.HitRate(), t.AttackRange(),
-                            t.AttackIntervalValue(), t.AttackCountValue(), t.ObjectAttackCount(),
-                            t.AttackData()->TargetNum(), static_cast<int>(t.GetAttackState())};
+    return std::vector<int>{t.Power(),
+                            t.Defense(),
+                            t.MaxLife(),
+                            t.AttackSpeed(),
+                            t.HitRate(),
+                            t.AttackRange(),
+                            t.AttackIntervalValue(),
+                            t.AttackCountValue(),
+                            t.ObjectAttackCount(),
+                            t.AttackData()->TargetNum(),
+                            static_cast<int>(t.GetAttackState())};
   };
   pass();
   using AS = Token::AttackState;

@@ -59,12 +59,11 @@ void RegisterCooperationTemplateTypes() {
   }
   {
     using T = DataCooperationPasswordRegistrationPopup;
-    engine::ComponentRegistry::Register<T>(
-        "DataCooperationPasswordRegistrationPopup",
-        {CoopMember<T, CoopFieldRef>("passwordInput", &T::passwordInput),
-         CoopMember<T, CoopFieldRef>("retypePasswordInput", &T::retypePasswordInput),
-         CoopMember<T, CoopTextRef>("errorMessage", &T::errorMessage),
-         CoopMember<T, CoopButtonRef>("okButton", &T::okButton)});
+    engine::ComponentRegistry::Register<T>("DataCooperationPasswordRegistrationPopup",
+                                           {CoopMember<T, CoopFieldRef>("passwordInput", &T::passwordInput),
+                                            CoopMember<T, CoopFieldRef>("retypePasswordInput", &T::retypePasswordInput),
+                                            CoopMember<T, CoopTextRef>("errorMessage", &T::errorMessage),
+                                            CoopMember<T, CoopButtonRef>("okButton", &T::okButton)});
     AllowCooperation<T>("Registration.OnInputPassword", &T::OnInputPassword);
     AllowCooperation<T>("Registration.OnOk", &T::OnOk);
     AllowCooperation<T>("Registration.OnClose", &T::OnClose);

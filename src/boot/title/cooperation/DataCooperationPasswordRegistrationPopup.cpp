@@ -1,7 +1,7 @@
 #include "boot/title/cooperation/DataCooperationPasswordRegistrationPopup.h"
 
-#include "boot/PanelPopup.h"
 #include <algorithm>
+#include "boot/PanelPopup.h"
 
 #include "account/mirror/UserData.h"
 #include "account/states/UserMetaData.h"
@@ -17,9 +17,7 @@
 
 namespace {
 
-bool IsPasswordCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsPasswordCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 

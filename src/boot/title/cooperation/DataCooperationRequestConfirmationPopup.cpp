@@ -64,7 +64,8 @@ void DataCooperationRequestConfirmationPopup::OnOk() {
             cMessageExpand::GetMessage(eMessage::COMMON_CLOSE).message(), nullptr,
             [shown](engine::Ref<WindowMessagePopup> popup) {
               *shown = true;
-              if (popup != nullptr) popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+              if (popup != nullptr)
+                popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
               SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
             });
         if (opening == nullptr && !*shown) SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);

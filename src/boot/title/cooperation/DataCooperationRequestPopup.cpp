@@ -1,10 +1,10 @@
 #include "boot/title/cooperation/DataCooperationRequestPopup.h"
 
-#include "boot/PanelPopup.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include "boot/PanelPopup.h"
 
 #include "boot/SceneServices.h"
 #include "boot/ServerRequestWait.h"
@@ -18,9 +18,7 @@
 #include "server/api/records/client/OtherResponseData.h"
 #include "ui/pages/WindowPageManager.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void DataCooperationRequestPopup::Setup() {
   if (playerIdInput != nullptr) {
@@ -125,8 +123,7 @@ engine::Routine DataCooperationRequestPopup::ConfirmRoutine() {
 }
 
 void DataCooperationRequestPopup::ShowConfirmationPopup(const std::string& playerId, const std::string& password,
-                                                        const std::string& playerName, int rank,
-                                                        std::int64_t lastLoginAt) {
+                                                        const std::string& playerName, int rank, std::int64_t lastLoginAt) {
   OpenPanelPopup<DataCooperationRequestConfirmationPopup>(
       DataCooperationRequestConfirmationPopup::PrefabPath,
       [playerId, password, playerName, rank, lastLoginAt](DataCooperationRequestConfirmationPopup& popup) {

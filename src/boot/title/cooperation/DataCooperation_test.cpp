@@ -31,8 +31,7 @@ TEST(DataCooperationPassword, TheRulesApplyInOrder) {
                         Case{"abcdefg123456", "abcdefg123456", eMessage::DATA_COOPERATION_PASSWORD_TOO_LONG},
                         Case{"abcd-123", "abcd-123", eMessage::DATA_COOPERATION_PASSWORD_INVALID_CHARACTER},
                         Case{"ａｂｃｄ1234", "ａｂｃｄ1234", eMessage::DATA_COOPERATION_PASSWORD_INVALID_CHARACTER},
-                        Case{"aB3dE5gH", "aB3dE5gH", std::nullopt},
-                        Case{"aB3dE5gH9xYz", "aB3dE5gH9xYz", std::nullopt}}) {
+                        Case{"aB3dE5gH", "aB3dE5gH", std::nullopt}, Case{"aB3dE5gH9xYz", "aB3dE5gH9xYz", std::nullopt}}) {
     SCOPED_TRACE(c.password);
     EXPECT_EQ(Registration::CheckPassword(c.password, c.retype), c.expected);
   }

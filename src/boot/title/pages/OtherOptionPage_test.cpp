@@ -10,6 +10,7 @@
 #include "boot/title/pages/TitleTemplateTypes.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Slider.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
@@ -19,7 +20,6 @@
 #include "foundation/widgets/WidgetTemplateTypes.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -49,11 +49,13 @@ class OtherOptionPageTest : public ::testing::Test {
 
   engine::Ref<OtherOptionPage> Open(bool title) {
     engine::Ref<OtherOptionPage> made;
-    WindowPageManager::CreateWindowAsync<OtherOptionPage>(OtherOptionPage::PrefabPath, [&made, title](engine::Ref<OtherOptionPage> page) {
-      page->Setup(title);
-      WindowPageManager::Instance()->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-      made = page;
-    });
+    WindowPageManager::CreateWindowAsync<OtherOptionPage>(
+        OtherOptionPage::PrefabPath, [&made, title](engine::Ref<OtherOptionPage> page) {
+          page->Setup(title);
+          WindowPageManager::Instance()->OpenPage(page, WindowPageManager::Adjunct::PanelBack,
+                                                  WindowPageManager::ParentType::Main);
+          made = page;
+        });
     w.Settle();
     return made;
   }

@@ -2,8 +2,8 @@
 
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
-#include "engine/core/Debug.h"
 #include "boot/sdk/NativeApi.h"
+#include "engine/core/Debug.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 void PreReleasePopup::Setup(eMessage msg, std::string url, std::function<void()> closeAction) {

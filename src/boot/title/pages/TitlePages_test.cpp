@@ -7,17 +7,17 @@
 #include "boot/title/pages/TitleTemplateTypes.h"
 #include "boot/title/pages/cPopupTutorialSkip.h"
 #include "boot/title/pages/cWindowCheckConsent.h"
-#include "boot/title/pages/cWindowUpdateConfirm.h"
 #include "boot/title/pages/cWindowFirstDownload.h"
 #include "boot/title/pages/cWindowLogo.h"
 #include "boot/title/pages/cWindowTitle.h"
+#include "boot/title/pages/cWindowUpdateConfirm.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowLongTextViewPage.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(TitlePagesTest, TheTermsAndPrivacyButtonsOpenTheLongTextWithTheirTitles) 
   };
   for (const Case& c : {Case{"Window/TermsButton", "利用規約"}, Case{"Window/PrivacyButton", "プライバシーポリシー"}}) {
     SCOPED_TRACE(c.button);
-    auto page = Open<cWindowCheckConsent>(cWindowCheckConsent::PrefabPath, [](cWindowCheckConsent& p) { p.Setup(nullptr, nullptr); });
+    auto page = Open<cWindowCheckConsent>(cWindowCheckConsent::PrefabPath,
+                                          [](cWindowCheckConsent& p) { p.Setup(nullptr, nullptr); });
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(uipages_test::PageWorld::Press(*page, c.button));
     w.Settle();
@@ -90,8 +91,8 @@ TEST_F(TitlePagesTest, TheTermsAndPrivacyButtonsOpenTheLongTextWithTheirTitles) 
 }
 
 TEST_F(TitlePagesTest, TheUpdateButtonRunsTheUpdateAndCloses) {
-  auto page = Open<cWindowUpdateConfirm>(cWindowUpdateConfirm::PrefabPath,
-                                         [this](cWindowUpdateConfirm& p) { p.Setup([this] { calls.push_back("update"); }); });
+  auto page = Open<cWindowUpdateConfirm>(
+      cWindowUpdateConfirm::PrefabPath, [this](cWindowUpdateConfirm& p) { p.Setup([this] { calls.push_back("update"); }); });
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(uipages_test::PageWorld::Press(*page, "Window/UpdateButton"));
   w.Settle();
@@ -130,13 +131,14 @@ TEST_F(TitlePagesTest, ThePreReleaseNoticeShowsItsMessageAndClosesWithoutASceneC
 }
 
 TEST_F(TitlePagesTest, ThePreReleaseSocialButtonOpensOnlyWhatTheBrowserAccepts) {
-  engine::Settings::SetCurrent(engine::Settings::Parse(R"({"platform": {"openUrl": {"allowedHosts": ["social.example.com"]}}})"));
+  engine::Settings::SetCurrent(
+      engine::Settings::Parse(R"({"platform": {"openUrl": {"allowedHosts": ["social.example.com"]}}})"));
   struct Case {
     const char* url;
     bool opens;
   };
-  for (const Case& c : {Case{"https://social.example.com/game", true}, Case{"https://elsewhere.example.org/", false},
-                        Case{"", false}}) {
+  for (const Case& c :
+       {Case{"https://social.example.com/game", true}, Case{"https://elsewhere.example.org/", false}, Case{"", false}}) {
     SCOPED_TRACE(c.url);
     auto page = engine::GameObject::Create("Notice")->AddComponent<PreReleasePopup>();
     page->Setup(eMessage::TITLE_PRE_RELEASE, c.url, nullptr);
@@ -150,8 +152,8 @@ TEST_F(TitlePagesTest, TheLogoEndsOnceAfterOneSecondOrAtItsSkipButton) {
   for (const bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "skip button" : "count");
     int ended = 0;
-    auto logo = Open<pav::ui::title::cWindowLogo>("UI/Title/Title_CompanyLogo",
-                                                  [&ended](pav::ui::title::cWindowLogo& page) { page.Setup([&ended] { ++ended; }); });
+    auto logo = Open<pav::ui::title::cWindowLogo>(
+        "UI/Title/Title_CompanyLogo", [&ended](pav::ui::title::cWindowLogo& page) { page.Setup([&ended] { ++ended; }); });
     ASSERT_NE(logo, nullptr);
     const float start = engine::Time::time();
     logo->StartCount();
@@ -190,9 +192,8 @@ TEST_F(TitlePagesTest, TheFirstDownloadDialogShowsTheSizeAndItsButtonDownloadsOn
 TEST_F(TitlePagesTest, TheTitlePageShowsItsVersionsAndTheButtonRowOnlyWhenAsked) {
   for (const bool show : {true, false}) {
     SCOPED_TRACE(show);
-    auto page = Open<pav::ui::title::cWindowTitle>("UI/Title/Title_Base", [show](pav::ui::title::cWindowTitle& p) {
-      p.Setup(nullptr, nullptr, show, "2.1.0", "7");
-    });
+    auto page = Open<pav::ui::title::cWindowTitle>(
+        "UI/Title/Title_Base", [show](pav::ui::title::cWindowTitle& p) { p.Setup(nullptr, nullptr, show, "2.1.0", "7"); });
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(TextAt(*page, "Version"), "Ver.2.1.0");
     EXPECT_EQ(TextAt(*page, "AssetBundleVersion"), "Res.7");

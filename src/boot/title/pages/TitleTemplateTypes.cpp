@@ -10,10 +10,10 @@
 #include "boot/title/pages/cPopupAccountDeletionConfirmation.h"
 #include "boot/title/pages/cPopupTutorialSkip.h"
 #include "boot/title/pages/cWindowCheckConsent.h"
-#include "boot/title/pages/cWindowUpdateConfirm.h"
 #include "boot/title/pages/cWindowFirstDownload.h"
 #include "boot/title/pages/cWindowLogo.h"
 #include "boot/title/pages/cWindowTitle.h"
+#include "boot/title/pages/cWindowUpdateConfirm.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "engine/ui/Button.h"
@@ -110,11 +110,10 @@ void RegisterTitleTemplateTypes() {
     using T = cSoundVolumeChanger;
     using template_registration::Member;
     engine::ComponentRegistry::Register<T>(
-        "cSoundVolumeChanger",
-        {Member<T>("slider", &T::m_slider), Member<T>("muteButton", &T::m_muteButton),
-         Member<T>("minusButton", &T::m_minusButton), Member<T>("plusButton", &T::m_plusButton),
-         Member<T>("rate", &T::m_rate), Member<T>("plusButtonStepValue", &T::m_plusButtonStepValue),
-         Member<T>("minusButtonStepValue", &T::m_minusButtonStepValue)});
+        "cSoundVolumeChanger", {Member<T>("slider", &T::m_slider), Member<T>("muteButton", &T::m_muteButton),
+                                Member<T>("minusButton", &T::m_minusButton), Member<T>("plusButton", &T::m_plusButton),
+                                Member<T>("rate", &T::m_rate), Member<T>("plusButtonStepValue", &T::m_plusButtonStepValue),
+                                Member<T>("minusButtonStepValue", &T::m_minusButtonStepValue)});
     // The row found above the pressed button, so each row's buttons move only their own volume.
     template_registration::Allow<T>("Page.Title.Option.Volume.OnPlusButton", [](T& row) { row.OnPlusButton(); });
     template_registration::Allow<T>("Page.Title.Option.Volume.OnMinusButton", [](T& row) { row.OnMinusButton(); });
@@ -123,7 +122,8 @@ void RegisterTitleTemplateTypes() {
     using T = PreReleasePopup;
     using F = engine::FieldsOf<T>;
     std::vector<engine::FieldSpec> fields = PageFields<T>();
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.titleText = v; }));
+    fields.push_back(
+        F::Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.titleText = v; }));
     fields.push_back(
         F::Value<engine::Ref<engine::Text>>("messageText", [](T& p, engine::Ref<engine::Text> v) { p.messageText = v; }));
     engine::ComponentRegistry::Register<T>("PreReleasePopup", std::move(fields));

@@ -1,7 +1,7 @@
 #include "boot/title/pages/cPopupAccountDeletion.h"
 
-#include "boot/PanelPopup.h"
 #include <string>
+#include "boot/PanelPopup.h"
 
 #include "boot/title/pages/cPopupAccountDeletionConfirmation.h"
 #include "engine/ui/Button.h"
@@ -40,6 +40,5 @@ void cPopupAccountDeletion::OnDelete() {
   Close();
   std::function<bool()> action = deleteAccount;
   OpenPanelPopup<cPopupAccountDeletionConfirmation>(
-      AccountDeleter::ConfirmationPopupPath,
-      [action](cPopupAccountDeletionConfirmation& page) { page.Setup(action); });
+      AccountDeleter::ConfirmationPopupPath, [action](cPopupAccountDeletionConfirmation& page) { page.Setup(action); });
 }

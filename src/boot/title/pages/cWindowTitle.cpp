@@ -1,22 +1,22 @@
 #include "boot/title/pages/cWindowTitle.h"
 
 #include "boot/CanvasManager.h"
+#include "boot/sdk/NativeApi.h"
 #include "boot/title/ImageDrawObject.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "engine/core/Debug.h"
-#include "boot/sdk/NativeApi.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/sound/SoundManager.h"
-#include "engine/ui/Text.h"
 #include "masterdata/ExtraDefine.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace pav::ui::title {
 
-void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::function<void()> infoCallback,
-                         bool showButton, const std::string& appVersion, const std::string& abVersion) {
+void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::function<void()> infoCallback, bool showButton,
+                         const std::string& appVersion, const std::string& abVersion) {
   Setup(std::move(touchScreenCallback), std::move(infoCallback), nullptr, nullptr, nullptr, showButton, appVersion,
         abVersion);
 }
@@ -121,11 +121,11 @@ std::shared_ptr<CoroutineRunner> cWindowTitle::OpenOptionPage(std::function<void
     return nullptr;
   }
   // A load that delivers nothing (missing template, state changed) still lowers the cover.
-  CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> running,
-                          std::shared_ptr<CanvasCoverWhileLoadingDialog> held) -> engine::Routine {
-    while (running->IsRunning()) co_yield nullptr;
-    held->Dispose();
-  }(load, cover));
+  CoroutineRunner::Run(
+      [](std::shared_ptr<CoroutineRunner> running, std::shared_ptr<CanvasCoverWhileLoadingDialog> held) -> engine::Routine {
+        while (running->IsRunning()) co_yield nullptr;
+        held->Dispose();
+      }(load, cover));
   return load;
 }
 

@@ -33,10 +33,9 @@ class cWindowTitle : public WindowCreatePage {
 
   void Setup(std::function<void()> touchScreenCallback, std::function<void()> infoCallback, bool showButton,
              const std::string& appVersion, const std::string& abVersion);
-  void Setup(std::function<void()> touchScreenCallback, std::function<void()> infoCallback,
-             TaskFunction cashClearCallback, TaskFunction cooperationCallback,
-             std::function<void()> accountDeleteCallback, bool showButton, const std::string& appVersion,
-             const std::string& abVersion);
+  void Setup(std::function<void()> touchScreenCallback, std::function<void()> infoCallback, TaskFunction cashClearCallback,
+             TaskFunction cooperationCallback, std::function<void()> accountDeleteCallback, bool showButton,
+             const std::string& appVersion, const std::string& abVersion);
   // The page's tasks run bound to this owner (the scene showing the page), or on the hidden host.
   void SetTaskOwner(engine::Ref<engine::Behaviour> owner) { m_owner = std::move(owner); }
   // The page's object; Setup makes its child "StartText" blink (opaque to half-transparent

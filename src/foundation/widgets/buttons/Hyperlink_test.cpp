@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Screen.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
+#include "foundation/widgets/cAdjunctObjectRegister.h"
 #include "foundation/widgets/views/CostView.h"
 #include "foundation/widgets/views/ItemInformationView.h"
 #include "foundation/widgets/views/LabeledView.h"
 #include "foundation/widgets/views/ScrollAlpha.h"
-#include "foundation/widgets/cAdjunctObjectRegister.h"
-#include "engine/input/Screen.h"
 
 namespace {
 

@@ -54,7 +54,7 @@ TEST(TutorialButtonCoverTest, AHoleGetsAMaskALittleLargerAndOnlyTheLastSetupLets
   EXPECT_FALSE(f.Takes({120, 120}));
 
   f.cover->SetupLocalRect({500, 300, 30, 30}, true);
-  EXPECT_TRUE(f.Takes({120, 120}));   // the first hole is gone
+  EXPECT_TRUE(f.Takes({120, 120}));  // the first hole is gone
   EXPECT_FALSE(f.Takes({510, 310}));
   EXPECT_TRUE(f.cover->StencilWriters[0]->activeSelf());
   EXPECT_FALSE(f.cover->StencilWriters[1]->activeSelf());  // only the second call's mask shows

@@ -29,8 +29,16 @@ void Carousel::Setup(std::vector<engine::Ref<engine::GameObject>> contents, std:
   }
   if (m_controller != nullptr) {
     m_controller->Setup(
-        *this, [self] { if (self != nullptr) self->OnPrevButton(); },
-        [self] { if (self != nullptr) self->OnNextButton(); }, [self] { if (self != nullptr) self->OnCloseButton(); });
+        *this,
+        [self] {
+          if (self != nullptr) self->OnPrevButton();
+        },
+        [self] {
+          if (self != nullptr) self->OnNextButton();
+        },
+        [self] {
+          if (self != nullptr) self->OnCloseButton();
+        });
   }
   SetStartIndex();
 }

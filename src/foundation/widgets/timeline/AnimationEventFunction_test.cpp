@@ -50,10 +50,10 @@ TEST(AcquisitionMotionPathTest, PathsByKind) {
   rarity.idName = "SR";
   EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Gacha_C, rarity),
             "Motion/Gacha_C/Gacha_C_SR.prefab");
-  EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Character_Skeletal,
-                                                               rarity)
-                .rfind("Motion/Gacha_C/", 0),
-            0u);
+  EXPECT_EQ(
+      cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Character_Skeletal, rarity)
+          .rfind("Motion/Gacha_C/", 0),
+      0u);
   for (auto none : {eAcquisitionMotionPrefabData::None, eAcquisitionMotionPrefabData::Max}) {
     EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(none, rarity), "");
   }

@@ -28,8 +28,8 @@ class cTimelineClipAssets {
   static std::shared_ptr<cTimelineClipAsset> Get(const std::shared_ptr<const engine::TimelineAsset>& asset,
                                                  const engine::TimelineClip& clip, std::string_view defaultType = {});
   template <class T>
-  static std::shared_ptr<T> Get(const std::shared_ptr<const engine::TimelineAsset>& asset,
-                                const engine::TimelineClip& clip, std::string_view defaultType = {}) {
+  static std::shared_ptr<T> Get(const std::shared_ptr<const engine::TimelineAsset>& asset, const engine::TimelineClip& clip,
+                                std::string_view defaultType = {}) {
     return std::dynamic_pointer_cast<T>(Get(asset, clip, defaultType));
   }
 

@@ -65,7 +65,7 @@ void RegisterTimelineFloatTween() {
   auto build = [](const engine::PlayableBuildContext& ctx, bool withReceiver) {
     auto behaviour = std::make_unique<cTimelineFloatTweenBehaviour>();
     if (auto clip = cTimelineClipAssets::Get<cTimelineFloatTweenClip>(ctx.director.playableAsset(), ctx.clip,
-                                                                       cTimelineFloatTweenClip::TrackTypeName)) {
+                                                                      cTimelineFloatTweenClip::TrackTypeName)) {
       behaviour->SetCurve(clip->m_curve);
     }
     if (withReceiver) {

@@ -25,7 +25,8 @@ class cTimelineGeneralMarker {
   static std::unique_ptr<cTimelineGeneralMarker> Create(const engine::TimelineMarker& marker);
 };
 
-class cTimelineGeneralMarkerReceiver : public engine::Cloneable<cTimelineGeneralMarkerReceiver>, public engine::INotificationReceiver {
+class cTimelineGeneralMarkerReceiver : public engine::Cloneable<cTimelineGeneralMarkerReceiver>,
+                                       public engine::INotificationReceiver {
  public:
   void OnNotify(engine::PlayableDirector& origin, const engine::TimelineMarker& marker) override;
 };

@@ -126,8 +126,8 @@ TEST(TimelineProxyRegisterTest, AMissingTrackKeepsNothingAndTheFirstMatchingClip
 
   // The same-named second clip and the second track keep their values.
   const auto& track = f.director->playableAsset()->tracks()[0];
-  auto second = cTimelineClipAssets::Get<cTimelineScalableComponentCtrlClip>(f.director->playableAsset(), track.clips[1],
-                                                                             track.type);
+  auto second =
+      cTimelineClipAssets::Get<cTimelineScalableComponentCtrlClip>(f.director->playableAsset(), track.clips[1], track.type);
   EXPECT_FLOAT_EQ(second->startScaleValue, 5.f);
 
   // Both tracks share the name, so the binding reaches both; the first one's pinches are checked.
@@ -173,7 +173,8 @@ class CountMarker : public cTimelineGeneralMarker {
 
 TEST(TimelineGeneralMarkerTest, OnlyGeneralMarkersRunTheirAction) {
   TimelineFixture f;
-  cTimelineGeneralMarker::RegisterKind("count", [](const engine::TimelineMarker&) { return std::make_unique<CountMarker>(); });
+  cTimelineGeneralMarker::RegisterKind("count",
+                                       [](const engine::TimelineMarker&) { return std::make_unique<CountMarker>(); });
   f.Load(R"({"duration": 1, "tracks": [{"name": "M", "type": "signal", "markers": [
       {"time": 0.1, "type": "count"}, {"time": 0.2, "name": "Other"}]}]})");
   f.go->AddComponent<cTimelineGeneralMarkerReceiver>();

@@ -28,8 +28,7 @@ void cTimelineTransformTweenBehaviour::ProcessFrame(const engine::Playable& play
   Target->SetPosition(engine::Vector3::Lerp(Start->position(), End->position(), t));
 }
 
-void cTimelineTransformTweenProxyRegister::DoSetData(cTimelineTransformTweenClip& clip,
-                                                     engine::Ref<engine::Transform> start,
+void cTimelineTransformTweenProxyRegister::DoSetData(cTimelineTransformTweenClip& clip, engine::Ref<engine::Transform> start,
                                                      engine::Ref<engine::Transform> end) {
   clip.startLocation = NewReferenceName();
   clip.endLocation = NewReferenceName();
@@ -46,17 +45,16 @@ void RegisterTimelineTransformTween() {
                                       made->endLocation = clip.values.value("endLocation", std::string());
                                       return made;
                                     });
-  engine::PlayableRegistry::RegisterTrack(cTimelineTransformTweenClip::TrackTypeName,
-                                          [](const engine::PlayableBuildContext& ctx) {
-                                            auto behaviour = std::make_unique<cTimelineTransformTweenBehaviour>();
-                                            auto clip = cTimelineClipAssets::Get<cTimelineTransformTweenClip>(
-                                                ctx.director.playableAsset(), ctx.clip,
-                                                cTimelineTransformTweenClip::TrackTypeName);
-                                            behaviour->Target = cTimelineClipAssets::BoundAs<engine::Transform>(ctx.binding);
-                                            if (clip != nullptr) {
-                                              behaviour->Start = Resolve(ctx.director, clip->startLocation);
-                                              behaviour->End = Resolve(ctx.director, clip->endLocation);
-                                            }
-                                            return behaviour;
-                                          });
+  engine::PlayableRegistry::RegisterTrack(
+      cTimelineTransformTweenClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+        auto behaviour = std::make_unique<cTimelineTransformTweenBehaviour>();
+        auto clip = cTimelineClipAssets::Get<cTimelineTransformTweenClip>(ctx.director.playableAsset(), ctx.clip,
+                                                                          cTimelineTransformTweenClip::TrackTypeName);
+        behaviour->Target = cTimelineClipAssets::BoundAs<engine::Transform>(ctx.binding);
+        if (clip != nullptr) {
+          behaviour->Start = Resolve(ctx.director, clip->startLocation);
+          behaviour->End = Resolve(ctx.director, clip->endLocation);
+        }
+        return behaviour;
+      });
 }

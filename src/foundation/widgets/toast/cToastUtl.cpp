@@ -64,9 +64,11 @@ std::shared_ptr<CoroutineRunner> cToastUtl::PlayToastWithCover(eToastType toastT
   auto task = [](eToastType type, std::string text, engine::CancellationToken token) -> engine::Routine {
     // The cover is lowered however the task ends.
     std::unique_ptr<CanvasCoverManager::CoverScope> cover;
-    if (auto covers = CanvasCoverManager::Instance()) cover = covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover);
+    if (auto covers = CanvasCoverManager::Instance())
+      cover = covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover);
     auto placed = std::make_shared<engine::Ref<ToastObject>>();
-    engine::RoutineHandle load = cToastTypeExpand::MakeToast(type, text, [placed](engine::Ref<ToastObject> t) { *placed = t; });
+    engine::RoutineHandle load =
+        cToastTypeExpand::MakeToast(type, text, [placed](engine::Ref<ToastObject> t) { *placed = t; });
     if (load) co_yield load;
     while (*placed != nullptr && !token.IsCancellationRequested()) co_yield nullptr;
   };

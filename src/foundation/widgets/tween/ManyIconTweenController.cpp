@@ -116,7 +116,8 @@ void ManyIconTweenController::SetOrderInLayer(int order) {
     const int base = m_rendererOrigin != nullptr ? m_rendererOrigin->sortingOrder() : 0;
     for (auto& particle : m_endParticles) {
       if (particle == nullptr) continue;
-      if (auto r = particle->GetComponent<engine::Renderer>()) m_orderOffsets[particle->GetInstanceID()] = r->sortingOrder() - base;
+      if (auto r = particle->GetComponent<engine::Renderer>())
+        m_orderOffsets[particle->GetInstanceID()] = r->sortingOrder() - base;
     }
   }
   if (m_rendererOrigin != nullptr) m_rendererOrigin->SetSortingOrder(order);

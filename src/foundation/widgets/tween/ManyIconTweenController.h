@@ -27,7 +27,9 @@ class ManyIconTweenController : public engine::Behaviour {
   void OnCompleted(cTweener& tweener);
   void PlayEndSe();
 
-  const SerializedMapping<std::string, engine::Ref<engine::Transform>>& TransformMapping() const { return m_transformMapping; }
+  const SerializedMapping<std::string, engine::Ref<engine::Transform>>& TransformMapping() const {
+    return m_transformMapping;
+  }
   const SerializedMapping<std::string, int>& IntMapping() const { return m_intMapping; }
   float Duration() const { return m_duration; }
   const std::vector<std::unique_ptr<cTweener>>& Tweeners() const { return m_tweeners; }

@@ -12,6 +12,6 @@ struct OriginBasedBezierSetting {
   float Control2Rotation = 0.f;
   float Duration = 0.f;
 
-  cTweener& SetupTween(cTweener& tweener, engine::Ref<engine::Transform> target, engine::Vector3 start,
-                       engine::Vector3 end, bool isWorldPosition) const;
+  cTweener& SetupTween(cTweener& tweener, engine::Ref<engine::Transform> target, engine::Vector3 start, engine::Vector3 end,
+                       bool isWorldPosition) const;
 };

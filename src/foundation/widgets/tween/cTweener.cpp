@@ -177,9 +177,9 @@ void cTweener::BezierStep(cTweener& tweener) {
   }
 }
 
-cTweener& cTweener::SetupForBezier(engine::Ref<engine::Transform> target, engine::Vector3 start,
-                                   engine::Vector3 control1, engine::Vector3 control2, engine::Vector3 end,
-                                   float duration, std::optional<engine::Vector3> defaultScale,
+cTweener& cTweener::SetupForBezier(engine::Ref<engine::Transform> target, engine::Vector3 start, engine::Vector3 control1,
+                                   engine::Vector3 control2, engine::Vector3 end, float duration,
+                                   std::optional<engine::Vector3> defaultScale,
                                    std::optional<engine::AnimationCurve> scaleCurve) {
   Stop();
   StartValue = 0.f;

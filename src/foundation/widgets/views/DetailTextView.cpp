@@ -1,12 +1,12 @@
 #include "foundation/widgets/views/DetailTextView.h"
 
 #include "account/units/GameDataFactory.h"
-#include "foundation/core/SceneNavigator.h"
 #include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundation/core/SceneNavigator.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

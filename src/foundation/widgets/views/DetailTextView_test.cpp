@@ -27,7 +27,9 @@ struct DetailFixture : uipages_test::PageWorld {
     box = boxObject->AddComponent<engine::Image>();
     view->m_hitBoxes = {boxObject};
   }
-  bool Closing() const { return view == nullptr || view->IsDestroyRequested() || view->IsStartClosing() || view->IsClosing(); }
+  bool Closing() const {
+    return view == nullptr || view->IsDestroyRequested() || view->IsStartClosing() || view->IsClosing();
+  }
   void Tap(engine::Vector2 p) {
     engine::Input::BeginTouch(0, p);
     world.Step();

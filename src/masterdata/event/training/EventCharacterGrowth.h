@@ -25,8 +25,7 @@ struct EventCharacterGrowthData {
   // A dungeon-attack reward that is a unit or a support-unit card.
   bool IsGetDungeonAttackRewardCharacter() const;
 };
-ENGINE_JSON_FIELDS(EventCharacterGrowthData, id, event_id, card_id, star_count, category, reward, value, list_text,
-                   get_text)
+ENGINE_JSON_FIELDS(EventCharacterGrowthData, id, event_id, card_id, star_count, category, reward, value, list_text, get_text)
 
 // "event_character_growth.asset".
 struct EventCharacterGrowthDataTable {

@@ -82,7 +82,6 @@ class EventEnhanceCharacter {
   }
   std::vector<const EventEnhanceCharaModsData*> FindEventEnhanceCharacterMods(int eventId) const;
 
-
  private:
   std::shared_ptr<const EventEnhanceCharaPropsDataTable> m_propsDataTable;
   std::shared_ptr<const EventEnhanceCharaModsDataTable> m_modsDataTable;

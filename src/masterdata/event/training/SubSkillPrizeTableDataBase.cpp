@@ -8,7 +8,8 @@ void SubSkillPrizeTableDataBase::Init() {
   m_prize_table_collection.reset();
   const auto manager = DataBaseManager::Instance();
   if (manager == nullptr) return;
-  m_prize_table_collection = manager->LoadFromCache<cSubSkillPrizeTableCollection>(DataBaseManager::FILE_NAME_SUB_SKILL_PRIZE_TABLE);
+  m_prize_table_collection =
+      manager->LoadFromCache<cSubSkillPrizeTableCollection>(DataBaseManager::FILE_NAME_SUB_SKILL_PRIZE_TABLE);
 }
 
 std::shared_ptr<const cSubSkillPrizeTable> SubSkillPrizeTableDataBase::GetPrizeTable(std::string_view id) const {

@@ -35,8 +35,7 @@ class TrainingEventDetailViewData {
  public:
   class Menu {
    public:
-    Menu(int id, int rank, int group, bool locked, std::string name, std::string description,
-         std::string unlockDescription)
+    Menu(int id, int rank, int group, bool locked, std::string name, std::string description, std::string unlockDescription)
         : m_id(id),
           m_rank(rank),
           m_group(group),

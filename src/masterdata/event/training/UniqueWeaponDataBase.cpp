@@ -15,8 +15,7 @@ void UniqueWeaponDataBase::Init() {
   std::shared_ptr<const cUniqueWeaponReinforceItemTable> items;
   if (const auto manager = DataBaseManager::Instance()) {
     weapons = manager->LoadFromCache<cUniqueWeaponTable>(DataBaseManager::FILE_NAME_UNIQUE_WEAPON_DATA);
-    items = manager->LoadFromCache<cUniqueWeaponReinforceItemTable>(
-        DataBaseManager::FILE_NAME_UNIQUE_WEAPON_REINFORCE_ITEM);
+    items = manager->LoadFromCache<cUniqueWeaponReinforceItemTable>(DataBaseManager::FILE_NAME_UNIQUE_WEAPON_REINFORCE_ITEM);
   }
   SetTables(std::move(weapons), std::move(items));
 }
@@ -104,8 +103,8 @@ void AddSaturated(int& stat, int bonus) {
 }
 }  // namespace
 
-void UniqueWeaponData::ApplyParams(int& life, int& power, int& defense, int& magicResist, int& attackRange,
-                                   int& attackSpeed, int& attackInterval) const {
+void UniqueWeaponData::ApplyParams(int& life, int& power, int& defense, int& magicResist, int& attackRange, int& attackSpeed,
+                                   int& attackInterval) const {
   if (!IsOwned) return;
   AddSaturated(life, Life);
   AddSaturated(power, Power);

@@ -30,8 +30,8 @@ struct cUniqueWeaponData {
   int attack_interval = 0;
   std::vector<RecipeBase> recipe;
 };
-ENGINE_JSON_FIELDS(cUniqueWeaponData, uw_id, ability_id, card_id, name, level, cost_gold, life, power, defense,
-                   magic_resist, range, attack_speed, attack_interval, recipe)
+ENGINE_JSON_FIELDS(cUniqueWeaponData, uw_id, ability_id, card_id, name, level, cost_gold, life, power, defense, magic_resist,
+                   range, attack_speed, attack_interval, recipe)
 
 // "unique_weapon_data.asset".
 struct cUniqueWeaponTable {

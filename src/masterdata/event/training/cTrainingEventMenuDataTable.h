@@ -19,8 +19,7 @@ struct cTrainingEventMenuData {
   int premise_menu_id = 0;
   int sort = 0;
 };
-ENGINE_JSON_FIELDS(cTrainingEventMenuData, id, quest_id, type, training_id, name, description, rank, premise_menu_id,
-                   sort)
+ENGINE_JSON_FIELDS(cTrainingEventMenuData, id, quest_id, type, training_id, name, description, rank, premise_menu_id, sort)
 
 struct cTrainingEventMenuDataTable {
   static constexpr std::string_view kSerializedType = "cTrainingEventMenuDataTable";

@@ -93,8 +93,8 @@ TEST_F(OffsetTablesTest, PictureOffsetWithoutARowLogsAndResetsToNeutral) {
   target->SetLocalPosition({9.f, 9.f, 9.f});
   target->SetLocalScale({9.f, 9.f, 9.f});
   table.SetOffset(300, 2, PictureType::StandingPicture, target);
-  EXPECT_TRUE(world.HasLog(engine::LogType::Error,
-                           "id 300 and skin_type 2 , offsetType StandingPicture data is not found."));
+  EXPECT_TRUE(
+      world.HasLog(engine::LogType::Error, "id 300 and skin_type 2 , offsetType StandingPicture data is not found."));
   EXPECT_EQ(target->localPosition(), engine::Vector3::zero());
   EXPECT_EQ(target->localScale(), (engine::Vector3{1.f, 1.f, 0.f}));
 }

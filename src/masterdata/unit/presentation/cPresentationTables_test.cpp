@@ -77,10 +77,14 @@ TEST(TermTemplateTest, OtherKindsAreNotImplemented) {
 }
 
 TEST(TermTemplateTest, TimeTexts) {
-  struct Case { const char* text; bool ok; int64_t seconds; };
+  struct Case {
+    const char* text;
+    bool ok;
+    int64_t seconds;
+  };
   for (const Case c : {Case{"12:00:00", true, 43200}, Case{"6:30", true, 23400}, Case{"1.02:00:00", true, 93600},
-                       Case{"24:00:00", false, 0}, Case{"noon", false, 0}, Case{"", false, 0},
-                       Case{"12:00:00:00", false, 0}, Case{"-1:00", false, 0}}) {
+                       Case{"24:00:00", false, 0}, Case{"noon", false, 0}, Case{"", false, 0}, Case{"12:00:00:00", false, 0},
+                       Case{"-1:00", false, 0}}) {
     const auto span = cTermTemplate::ParseTimeOfDay(c.text);
     EXPECT_EQ(span.has_value(), c.ok) << c.text;
     if (span) {

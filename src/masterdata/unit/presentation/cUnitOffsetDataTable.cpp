@@ -23,13 +23,12 @@ const cUnitOffsetData* cUnitOffsetDataTable::GetData(int unitId, int skinType) c
       table, [unitId, skinType](const cUnitOffsetData& r) { return r.unit_id == unitId && r.skin_type == skinType; });
 }
 
-void cUnitOffsetDataTable::SetOffset(int id, int skinType, Type type,
-                                     engine::Ref<engine::Transform> offsetTransform) const {
+void cUnitOffsetDataTable::SetOffset(int id, int skinType, Type type, engine::Ref<engine::Transform> offsetTransform) const {
   if (offsetTransform == nullptr) return;
   const cUnitOffsetData* row = GetData(id, skinType);
   if (row == nullptr) {
-    engine::Debug::LogError(engine::text::Format("id {0} and skin_type {1} , offsetType {2} data is not found.", id,
-                                                 skinType, TypeName(type)));
+    engine::Debug::LogError(
+        engine::text::Format("id {0} and skin_type {1} , offsetType {2} data is not found.", id, skinType, TypeName(type)));
     offsetTransform->SetLocalPosition({0.f, 0.f, 0.f});
     offsetTransform->SetLocalScale({1.f, 1.f, 0.f});
     return;

@@ -127,7 +127,8 @@ void cQuestBossChallengeContent::Load(bool isReload, bool isUnlock) {
       ThumbnailPath(m_questData->Id()),
       GeneralResourceLoader::Callback<engine::Template>([self, serial, isUnlock](ResourcePtr<engine::Template> asset) {
         // A card gone, or set up again meanwhile, takes nothing.
-        if (self == nullptr || self->m_loadSerial != serial || asset == nullptr || self->m_thumbnailParent == nullptr) return;
+        if (self == nullptr || self->m_loadSerial != serial || asset == nullptr || self->m_thumbnailParent == nullptr)
+          return;
         if (self->m_thumbnail != nullptr) engine::Destroy(self->m_thumbnail->gameObject());
         self->m_thumbnail = nullptr;
         engine::Ref<engine::GameObject> picture = asset->Instantiate(self->m_thumbnailParent.get());
@@ -143,12 +144,13 @@ void cQuestBossChallengeContent::OnSortieButton() {
 
 void cQuestBossChallengeContent::OnDetailButton() {
   if (!m_questData) return;
-  WindowPopupPage::Open(m_questData->Name(), m_questData->Text(), WindowPopupPage::Ok, [](engine::Ref<WindowPopupPage> page) {
-    engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
-    if (page == nullptr || pages == nullptr) return;
-    pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack,
-                    WindowPageManager::ParentType::TopPopup);
-  });
+  WindowPopupPage::Open(m_questData->Name(), m_questData->Text(), WindowPopupPage::Ok,
+                        [](engine::Ref<WindowPopupPage> page) {
+                          engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+                          if (page == nullptr || pages == nullptr) return;
+                          pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack,
+                                          WindowPageManager::ParentType::TopPopup);
+                        });
 }
 
 void cQuestBossChallengeContent::OnShopButton(const std::string& shopTransitionTab) {

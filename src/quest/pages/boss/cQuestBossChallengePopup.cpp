@@ -16,7 +16,8 @@ void cQuestBossChallengePopup::Setup(int questId) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(m_contentOrigin->transform())) size = rect->sizeDelta();
   }
   const int levels = QuestDataBase::GetBossLevelCalc(questId);
-  for (int i = 1; i < levels; ++i) m_nodeList.push_back(std::make_shared<cQuestBossChallengeScrollNode>(quests.GetDataFromId(questId - i), size));
+  for (int i = 1; i < levels; ++i)
+    m_nodeList.push_back(std::make_shared<cQuestBossChallengeScrollNode>(quests.GetDataFromId(questId - i), size));
   // 4.
   engine::Ref<cQuestBossChallengePopup> self(this);
   if (m_scroll != nullptr && m_contentOrigin != nullptr) {

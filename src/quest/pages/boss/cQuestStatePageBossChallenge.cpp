@@ -43,9 +43,8 @@ void cQuestStatePageBossChallenge::Setup(int, int questId, engine::Ref<cHeader>)
         kept.push_back(quest);
         continue;
       }
-      const bool higher = std::any_of(quests.begin(), quests.end(), [&quest](const QuestData& other) {
-        return other.Id() == quest.Id() + 1;
-      });
+      const bool higher = std::any_of(quests.begin(), quests.end(),
+                                      [&quest](const QuestData& other) { return other.Id() == quest.Id() + 1; });
       if (!higher) kept.push_back(quest);
     }
     quests = std::move(kept);

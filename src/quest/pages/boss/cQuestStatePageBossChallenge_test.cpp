@@ -29,7 +29,8 @@ class BossChallengePageTest : public quest_test::QuestWorld {
     auto card = object->AddComponent<cQuestBossChallengeContent>();
     card->m_stamina = engine::GameObject::Create("Stamina", object->transform())->AddComponent<engine::Text>();
     card->m_killCountText = engine::GameObject::Create("Kills", object->transform())->AddComponent<engine::Text>();
-    card->m_levelSelectButton = engine::GameObject::Create("LevelSelect", object->transform())->AddComponent<engine::Button>();
+    card->m_levelSelectButton =
+        engine::GameObject::Create("LevelSelect", object->transform())->AddComponent<engine::Button>();
     card->m_sortieButton = engine::GameObject::Create("Sortie", object->transform())->AddComponent<engine::Button>();
     card->m_lockFlg = engine::GameObject::Create("Lock", object->transform());
     return card;
@@ -63,7 +64,7 @@ TEST_F(BossChallengePageTest, EndlessCardFirstThenTheHighestUnlockedLevelOfEachB
   EXPECT_EQ(page->SelectedQuest()->Id(), 10302);
   EXPECT_TRUE(page->Cards()[2]->m_levelSelectButton->gameObject()->activeSelf());
   EXPECT_FALSE(page->Cards()[1]->m_levelSelectButton->gameObject()->activeSelf());  // 10400 has no lower level
-  EXPECT_EQ(page->Cards()[2]->m_stamina->text(), "7");  // 15, halved until the first clear
+  EXPECT_EQ(page->Cards()[2]->m_stamina->text(), "7");                              // 15, halved until the first clear
   EXPECT_FALSE(page->m_contentOrigin->gameObject()->activeSelf());
   EXPECT_FALSE(page->m_endlessContentOrigin->gameObject()->activeSelf());
 
@@ -114,7 +115,8 @@ TEST_F(BossChallengePageTest, ALockedCardCannotSortieAndShowsItsLock) {
 // Pictures of boss 103's levels 0 and 1 in the boss's bundle.
 TEST_F(BossChallengePageTest, ACardKeepsItsPictureForTheSameQuestAndSwapsItForAnother) {
   if (!engine::PlayerLoop::HasSystem("assets.operations")) {
-    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations", [] { engine::AssetOperations::Update(); });
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
   }
   RegisterQuestTemplateTypes();
   engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
@@ -123,8 +125,10 @@ TEST_F(BossChallengePageTest, ACardKeepsItsPictureForTheSameQuestAndSwapsItForAn
   for (const char* level : {"00", "01"}) {
     const std::string name = std::string("Thumbnail_") + level;
     ASSERT_TRUE(builder.AddAsset(name + ".prefab",
-                                 R"({"name": ")" + name + R"(", "components": [{"type": "cQuestBossChallengeContentThumbnail",
-                                     "fields": {"activeObj": ")" + name + R"(/Active", "lockObj": ")" + name + R"(/Lock"}}],
+                                 R"({"name": ")" + name +
+                                     R"(", "components": [{"type": "cQuestBossChallengeContentThumbnail",
+                                     "fields": {"activeObj": ")" +
+                                     name + R"(/Active", "lockObj": ")" + name + R"(/Lock"}}],
                                      "children": [{"name": "Active"}, {"name": "Lock"}]})",
                                  &error))
         << error;

@@ -18,9 +18,10 @@ class KeyWorld : public quest_test::QuestWorld {
   void SetUp() override {
     QuestWorld::SetUp();
     cWalletTemplateTable wallets;
-    wallets.table = {possessions_test::Wallet(1, "dungeon_key", "red", 999), possessions_test::Wallet(2, "dungeon_key", "blue", 999),
-                     possessions_test::Wallet(3, "quest_key", "normal", 999), possessions_test::Wallet(4, "quest_key", "premium", 999),
-                     possessions_test::Wallet(5, "quest_key", "ancient", 999)};
+    wallets.table = {
+        possessions_test::Wallet(1, "dungeon_key", "red", 999), possessions_test::Wallet(2, "dungeon_key", "blue", 999),
+        possessions_test::Wallet(3, "quest_key", "normal", 999), possessions_test::Wallet(4, "quest_key", "premium", 999),
+        possessions_test::Wallet(5, "quest_key", "ancient", 999)};
     w.source->AddTable("wallet_template.asset", wallets);
     ASSERT_TRUE(w.Run(w.manager->Preload()));
     wallet = engine::GameObject::Create("Wallet")->AddComponent<cWalletManager>();

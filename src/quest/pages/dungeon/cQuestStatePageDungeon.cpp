@@ -148,9 +148,12 @@ void cQuestStatePageDungeon::JumpToDeck(int questId) {
   if (!quest) return;
   if (m_scrollView != nullptr) m_scrollView->Select(*quest);
   engine::Ref<cQuestStatePageDungeon> self(this);
-  StartQuest(*quest, false, false, [self](const QuestData& q) {
-    if (self != nullptr && !self->IsClosing()) self->SetupQuestDetail(q);
-  }, false);
+  StartQuest(
+      *quest, false, false,
+      [self](const QuestData& q) {
+        if (self != nullptr && !self->IsClosing()) self->SetupQuestDetail(q);
+      },
+      false);
 }
 
 bool cQuestStatePageDungeon::CanPlayScenario(const ServerData::SkipQuestResponseData&, const QuestData& beforeQuestData) {

@@ -132,7 +132,8 @@ void cQuestStatePageDungeonAttack::SetupRecycleScroll(ContentScroll& categoryScr
     });
     return cPoolingScroll::ContentRef(row.get());
   };
-  categoryScroll.RecycleScroll->SetupContentFunc = [](cPoolingScroll::ContentRef content, const IRecycleScrollNodePtr& node) {
+  categoryScroll.RecycleScroll->SetupContentFunc = [](cPoolingScroll::ContentRef content,
+                                                      const IRecycleScrollNodePtr& node) {
     auto row = engine::RefCast<cDungeonAttackMissionListContent>(content);
     auto mission = std::dynamic_pointer_cast<cMissionListNode>(node);
     if (row != nullptr && mission != nullptr) row->Setup(mission);
@@ -143,7 +144,8 @@ void cQuestStatePageDungeonAttack::UpdateMissionNodes() {
   m_MissionListNodes.clear();
   if (!m_EventData) return;
   const MissionDataBase& missions = *MissionDataBase::Instance();
-  std::shared_ptr<const cMissionCategoryCollectiveData> group = missions.GetCategoryCollectiveDataFromEventId(m_EventData->id);
+  std::shared_ptr<const cMissionCategoryCollectiveData> group =
+      missions.GetCategoryCollectiveDataFromEventId(m_EventData->id);
   if (group == nullptr) return;
   const std::shared_ptr<UserData>& user = UserData::Instance();
   for (const MissionDataBase::Row& row : missions.EnumerateByCategoryCollective(group->id)) {
@@ -203,7 +205,8 @@ void cQuestStatePageDungeonAttack::OnExchangeButton() {
                                  const cShopData* row = ShopDataBase::Instance()->GetData(shopId);
                                  if (row == nullptr) return;
                                  WindowPageRewardItemViewBase::Open(
-                                     ExchangedRewards(*row, exchanges), cMessageExpand::GetMessage(eMessage::GET_REWARD_ITEM_TEXT),
+                                     ExchangedRewards(*row, exchanges),
+                                     cMessageExpand::GetMessage(eMessage::GET_REWARD_ITEM_TEXT),
                                      WindowPageRewardItemViewBase::ParentType::State, RewardViewSortingOrder, nullptr);
                                };
                              });
@@ -234,9 +237,12 @@ void cQuestStatePageDungeonAttack::JumpToDeck(int questId) {
   if (!quest) return;
   if (m_scrollView != nullptr) m_scrollView->Select(*quest);
   engine::Ref<cQuestStatePageDungeonAttack> self(this);
-  StartQuest(*quest, false, false, [self](const QuestData& q) {
-    if (self != nullptr && !self->IsClosing()) self->SetupQuestDetail(q);
-  }, false);
+  StartQuest(
+      *quest, false, false,
+      [self](const QuestData& q) {
+        if (self != nullptr && !self->IsClosing()) self->SetupQuestDetail(q);
+      },
+      false);
 }
 
 void cQuestStatePageDungeonAttack::NotificateWallet(const std::vector<cWalletDataPtr>&) {

@@ -30,7 +30,8 @@ class DungeonAttackPageTest : public dungeonpages_test::KeyWorld {
     page->m_costKeyViewOrigin = CounterOrigin(root->transform());
     page->m_keyNum = engine::GameObject::Create("Ancient", root->transform())->AddComponent<engine::Text>();
     page->m_starNum = engine::GameObject::Create("Stars", root->transform())->AddComponent<engine::Text>();
-    page->m_missionScroll.ScrollView = engine::GameObject::Create("Missions", root->transform())->AddComponent<engine::ScrollRect>();
+    page->m_missionScroll.ScrollView =
+        engine::GameObject::Create("Missions", root->transform())->AddComponent<engine::ScrollRect>();
   }
   void Missions(int count) {
     cMissionDataTable missions;
@@ -79,7 +80,7 @@ TEST_F(DungeonAttackPageTest, WithoutAnEventThePageStaysEmpty) {
   EXPECT_TRUE(page->Quests().empty());
   EXPECT_TRUE(page->CostKeyViews().empty());
   EXPECT_TRUE(page->MissionNodes().empty());
-  page->OnRewardButton();  // does nothing
+  page->OnRewardButton();         // does nothing
   page->Setup(0, 9503, nullptr);  // the quest's chapter names the event
   ASSERT_TRUE(page->EventData());
   EXPECT_EQ(page->EventData()->id, 9);
@@ -91,8 +92,9 @@ TEST_F(DungeonAttackPageTest, FourMissionsClampTheListAndFiveLetItBounce) {
     int missions;
     engine::ScrollRect::MovementType movement;
   };
-  for (const Case& c : {Case{4, engine::ScrollRect::MovementType::Clamped}, Case{5, engine::ScrollRect::MovementType::Elastic},
-                        Case{0, engine::ScrollRect::MovementType::Clamped}}) {
+  for (const Case& c :
+       {Case{4, engine::ScrollRect::MovementType::Clamped}, Case{5, engine::ScrollRect::MovementType::Elastic},
+        Case{0, engine::ScrollRect::MovementType::Clamped}}) {
     SCOPED_TRACE(c.missions);
     Missions(c.missions);
     page->m_nodeSize = {560.f, 90.f};

@@ -5,10 +5,10 @@
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
 #include "masterdata/messages/cMessageDataTable.h"
-#include "ui/pages/UiPagesTestSupport.h"
-#include "ui/pages/WindowPopupPage.h"
 #include "quest/pages/dungeon/QuestPagesDungeonTestSupport.h"
 #include "server/api/records/client/QuestResponseData.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPopupPage.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ class DungeonPageTest : public dungeonpages_test::KeyWorld {
   }
   std::vector<std::pair<std::string, std::string>> Counters() const {
     std::vector<std::pair<std::string, std::string>> shown;
-    for (const auto& [item, view] : page->CostKeyViews()) shown.emplace_back(item->WalletData->Name(), view->m_before->text());
+    for (const auto& [item, view] : page->CostKeyViews())
+      shown.emplace_back(item->WalletData->Name(), view->m_before->text());
     return shown;
   }
 

@@ -5,11 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/PlatformCondition.h"
 #include "masterdata/quest/cQuestGuideMessageDataTable.h"
-#include "engine/ui/EventHandlers.h"
 
 class cQuestStatePageEntrance;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
-#include "engine/ui/ButtonPress.h"
 #include "battle/scene/tutorial/TutorialAttractCover.h"
+#include "engine/ui/ButtonPress.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
@@ -16,7 +16,8 @@ namespace {
 // Banners handed out at once, as the asset repository does once its tables are read.
 class FixedBanners : public IBannerDataRepository {
  public:
-  void UpdateAsync(std::function<void(IBannerDataRepository&)> onComplete, std::function<void(std::exception_ptr)>) override {
+  void UpdateAsync(std::function<void(IBannerDataRepository&)> onComplete,
+                   std::function<void(std::exception_ptr)>) override {
     ++updates;
     if (onComplete) onComplete(*this);
   }
@@ -96,7 +97,8 @@ class EntrancePageTest : public quest_test::QuestWorld {
     }
     page->subStoryButton = EventButton("SubStory", root->transform());
     page->welcomeEventButton = EventButton("Welcome", root->transform());
-    for (int i = 0; i < eventButtons; ++i) page->eventButtons.push_back(EventButton("Event" + std::to_string(i), root->transform()));
+    for (int i = 0; i < eventButtons; ++i)
+      page->eventButtons.push_back(EventButton("Event" + std::to_string(i), root->transform()));
     page->guideMessageText = engine::GameObject::Create("Guide", root->transform())->AddComponent<engine::Text>();
     page->SetBannerRepository(banners);
     return page;
@@ -241,8 +243,8 @@ TEST_F(EntrancePageTest, TheTutorialPointsAtTheStoryButtonOnlyAtItsQuestSteps) {
     eMessage message;
   };
   // Progress 350 is the step 400 (Trans_Quest4), 700 the step 800 (Trans_Quest5), 500 the gacha step.
-  for (const Case c : {Case{350, true, eMessage::TUTORIAL_QUEST_4_ENTRANCE}, Case{700, true, eMessage::TUTORIAL_QUEST_5_ENTRANCE},
-                       Case{500, false, eMessage::NONE}}) {
+  for (const Case c : {Case{350, true, eMessage::TUTORIAL_QUEST_4_ENTRANCE},
+                       Case{700, true, eMessage::TUTORIAL_QUEST_5_ENTRANCE}, Case{500, false, eMessage::NONE}}) {
     TutorialManager::Instance()->DeleteTutorialButtonCover();
     UserData::Instance()->MetaData->TutorialProgress = c.progress;
     EXPECT_EQ(page->TutorialStepAction(), c.points) << c.progress;

@@ -43,19 +43,21 @@ void QuestStatePageTrainingEventContent::RefreshView() {
   if (pointText != nullptr) pointText->SetText(std::to_string(view.Point()));
   if (totalMaxRankText != nullptr) totalMaxRankText->SetText(std::to_string(view.TotalMaxRank()));
   if (missionButton != nullptr) missionButton->SetInteractable(view.IsReleasedMission());
-  if (missionImae != nullptr) missionImae->SetColor(view.IsReleasedMission() ? engine::Color::white() : engine::Color::gray());
+  if (missionImae != nullptr)
+    missionImae->SetColor(view.IsReleasedMission() ? engine::Color::white() : engine::Color::gray());
   if (exchangeAttention != nullptr) exchangeAttention->SetActive(view.HasExchangeAttention());
   if (missionAttention != nullptr) missionAttention->SetActive(view.HasMissionAttention());
   const cEventData* event = events.GetEventData(eventId);
   const cShopTab* tab = event != nullptr ? ShopDataBase::Instance()->GetShopTabData(event->shop_id) : nullptr;
   if (tab == nullptr || m_icon == nullptr) return;
   // Both names become a path: names outside the plain set load nothing.
-  if (!cIconNameGuard::IsSafeName(tab->main_draw_wallet_category) || !cIconNameGuard::IsSafeName(tab->main_draw_wallet_name)) {
+  if (!cIconNameGuard::IsSafeName(tab->main_draw_wallet_category) ||
+      !cIconNameGuard::IsSafeName(tab->main_draw_wallet_name)) {
     engine::Debug::LogError("quest: the training event's currency icon name is refused");
     return;
   }
-  WidgetSprites::Load(m_icon, engine::text::Format("Icon/Wallet/{0}_{1}.png", tab->main_draw_wallet_category,
-                                                   tab->main_draw_wallet_name));
+  WidgetSprites::Load(
+      m_icon, engine::text::Format("Icon/Wallet/{0}_{1}.png", tab->main_draw_wallet_category, tab->main_draw_wallet_name));
 }
 
 void QuestStatePageTrainingEventContent::OnMissionButton() {

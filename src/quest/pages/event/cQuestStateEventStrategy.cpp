@@ -23,7 +23,8 @@ engine::Routine cQuestStateEveryonesKillEventStrategy::LoadAsync(const cEventDat
   auto done = std::make_shared<bool>(false);
   std::shared_ptr<MemoryCachedResourceLoader> loader = m_resourceLoader;
   engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
-      ContentPath, GeneralResourceLoader::Callback<engine::Template>([done](ResourcePtr<engine::Template>) { *done = true; }));
+      ContentPath,
+      GeneralResourceLoader::Callback<engine::Template>([done](ResourcePtr<engine::Template>) { *done = true; }));
   while (!*done && load.IsRunning()) co_yield nullptr;
 }
 

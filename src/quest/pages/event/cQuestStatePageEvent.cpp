@@ -79,7 +79,8 @@ engine::Ref<cQuestContent> cQuestStatePageEvent::GetQuestScrollCustomContent(con
 
 std::string cQuestStatePageEvent::EventBackPath(const std::string& resourceId) {
   if (!cQuestStateTypeExpand::IsPlainResourceId(resourceId)) {
-    engine::Debug::LogError("quest: the event resource id \"" + resourceId + "\" is not a plain name; no back screen is loaded");
+    engine::Debug::LogError("quest: the event resource id \"" + resourceId +
+                            "\" is not a plain name; no back screen is loaded");
     return {};
   }
   return "Event/" + resourceId + "/event_back.prefab";
@@ -155,7 +156,8 @@ engine::Routine cQuestStatePageEvent::Load(engine::Ref<cQuestStatePageEvent> sel
     }
   }
   // 3.
-  const bool subStory = EventDataBase::Instance()->IsSubStoryEvent(data.id) && TutorialManager::Instance()->IsSubStoryUnlocked();
+  const bool subStory =
+      EventDataBase::Instance()->IsSubStoryEvent(data.id) && TutorialManager::Instance()->IsSubStoryUnlocked();
   self->questStateOnBackAction = subStory ? eQuestStateType::SubStory : eQuestStateType::Entrance;
   // 4.
   self->placementData = std::make_shared<QuestViewController::AddInfo>();

@@ -208,7 +208,8 @@ TEST(EventResourceSelectorTest, EachEventKindHasItsHelpContentAndDetailTemplates
   enhance.id = 3, enhance.event_type = cEventData::TypeSealedCharacter;
   plain.id = 4;
   EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(cEventDataTable{{training, kill, enhance, plain}}),
-                                       std::make_shared<cSubStoryDataTable>(), std::make_shared<cTrainingEventMenuDataTable>());
+                                       std::make_shared<cSubStoryDataTable>(),
+                                       std::make_shared<cTrainingEventMenuDataTable>());
   const cQuestStatePageEventResourceSelector selector;
   EXPECT_EQ(selector.Select(1).HelpId, "training_event");
   EXPECT_EQ(selector.Select(1).ContentPrefabName, "UI/Quest/Quest_Event_Training.prefab");

@@ -87,8 +87,9 @@ void cTrainingEventQuestMapDetail::ResizeMenuToggles(int size) {
   engine::Ref<cTrainingEventQuestMapDetail> self(this);
   while (static_cast<int>(menuToggles.size()) < size && menuTogglePrefab != nullptr) {
     const int index = static_cast<int>(menuToggles.size());
-    engine::Ref<TrainingEventQuestMapDetailMenuToggle> toggle = engine::Instantiate(
-        menuTogglePrefab, menuToggleScrollView != nullptr ? menuToggleScrollView.get() : menuTogglePrefab->transform()->parent());
+    engine::Ref<TrainingEventQuestMapDetailMenuToggle> toggle =
+        engine::Instantiate(menuTogglePrefab, menuToggleScrollView != nullptr ? menuToggleScrollView.get()
+                                                                              : menuTogglePrefab->transform()->parent());
     if (toggle == nullptr) break;
     toggle->Initialize(
         [self, index](bool isOn) {
@@ -105,8 +106,8 @@ void cTrainingEventQuestMapDetail::ResizeMenuToggles(int size) {
 
 void cTrainingEventQuestMapDetail::ResizeMenus(int size) {
   while (static_cast<int>(menus.size()) < size && menuPrefab != nullptr) {
-    engine::Ref<TrainingEventQuestMapDetailMenu> row =
-        engine::Instantiate(menuPrefab, menuScrollView != nullptr ? menuScrollView.get() : menuPrefab->transform()->parent());
+    engine::Ref<TrainingEventQuestMapDetailMenu> row = engine::Instantiate(
+        menuPrefab, menuScrollView != nullptr ? menuScrollView.get() : menuPrefab->transform()->parent());
     if (row == nullptr) break;
     menus.push_back(row);
   }

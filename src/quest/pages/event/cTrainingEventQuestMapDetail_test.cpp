@@ -20,9 +20,9 @@ class TrainingDetailTest : public quest_test::QuestWorld {
     ASSERT_TRUE(w.Run(w.manager->Preload()));
     quests.table = {Quest(501, eQuestCategory::Event, 71), Quest(502, eQuestCategory::Event, 71),
                     Quest(503, eQuestCategory::Event, 71)};
-    menus.table = {Menu(1, 501, 1, 1, "one"), Menu(2, 501, 2, 2, "A"), Menu(3, 501, 2, 3, "B"),
-                   Menu(4, 501, 3, 5, "locked", 9), Menu(9, 502, 1, 1, "達人"),
-                   Menu(11, 503, 1, 1, "x"), Menu(12, 503, 2, 1, "y"), Menu(13, 503, 3, 1, "z")};
+    menus.table = {Menu(1, 501, 1, 1, "one"),       Menu(2, 501, 2, 2, "A"),    Menu(3, 501, 2, 3, "B"),
+                   Menu(4, 501, 3, 5, "locked", 9), Menu(9, 502, 1, 1, "達人"), Menu(11, 503, 1, 1, "x"),
+                   Menu(12, 503, 2, 1, "y"),        Menu(13, 503, 3, 1, "z")};
     Load();
     UserData::Instance()->TrainingMenuRecord.trainingMenuIdMap.clear();
 

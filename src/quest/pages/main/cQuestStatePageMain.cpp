@@ -43,7 +43,8 @@ void cQuestStatePageMain::SetupChapterTab() {
   m_sectionButton->gameObject()->SetActive(true);
   for (const cQuestChapterBaseData* chapter : chapters) {
     if (chapter == nullptr || m_chapterTabData.count(chapter->id) != 0) continue;
-    engine::Ref<cQuestSectionToggleButton> tab = engine::Instantiate(m_sectionButton, m_sectionButton->transform()->parent());
+    engine::Ref<cQuestSectionToggleButton> tab =
+        engine::Instantiate(m_sectionButton, m_sectionButton->transform()->parent());
     if (tab == nullptr) continue;
     tab->gameObject()->SetActive(true);
     tab->SetupChapter(*chapter, quests.GetAchievementRateChapterNormal(m_category, chapter->id));
@@ -55,9 +56,8 @@ void cQuestStatePageMain::SetupChapterTab() {
 
 void cQuestStatePageMain::SelectChapter(std::shared_ptr<QuestViewController::AddInfo> placementData, int chapter,
                                         int selectQuestId, bool isPlayAnimation) {
-  engine::Routine task =
-      ExecUpdateQuestView(engine::Ref<cQuestStatePageMain>(this), std::move(placementData), chapter, selectQuestId,
-                          isPlayAnimation);
+  engine::Routine task = ExecUpdateQuestView(engine::Ref<cQuestStatePageMain>(this), std::move(placementData), chapter,
+                                             selectQuestId, isPlayAnimation);
   // On the scene's canvas manager when there is one; else on the host that outlives scenes.
   engine::Ref<CanvasManager> canvas = CanvasManager::Instance();
   if (canvas == nullptr) {
@@ -131,8 +131,8 @@ void cQuestStatePageMain::TutorialStepAction() {
 
 void cQuestStatePageMain::AfterTutorialAction() {
   engine::Ref<cQuestStatePageMain> self(this);
-  const bool shown = TutorialManager::Instance()->AfterTutorialUnlockQuest(
-      [self](const std::string& key, const std::string& helpId) {
+  const bool shown =
+      TutorialManager::Instance()->AfterTutorialUnlockQuest([self](const std::string& key, const std::string& helpId) {
         if (self != nullptr) self->AfterTutorialBrowsing(key, helpId);
       });
   if (shown) return;

@@ -17,9 +17,13 @@ class MainPageTest : public quest_test::QuestWorld {
     UserData::Instance()->MetaData->TutorialProgress = 9999;
     chapters.table = {Chapter(1, "第一章"), Chapter(2, "第二章")};
     // Chapter 5 has quests but no chapter record, so no tab; quest 29 is of another category.
-    quests.table = {Quest(11), Quest(12), Quest(21, eQuestCategory::StoryNormal, 2),
-                    Quest(22, eQuestCategory::StoryNormal, 2), Quest(29, eQuestCategory::StoryHard, 2),
-                    Quest(51, eQuestCategory::StoryNormal, 5), Quest(52, eQuestCategory::StoryNormal, 5)};
+    quests.table = {Quest(11),
+                    Quest(12),
+                    Quest(21, eQuestCategory::StoryNormal, 2),
+                    Quest(22, eQuestCategory::StoryNormal, 2),
+                    Quest(29, eQuestCategory::StoryHard, 2),
+                    Quest(51, eQuestCategory::StoryNormal, 5),
+                    Quest(52, eQuestCategory::StoryNormal, 5)};
     Load();
   }
   static cQuestChapterBaseData Chapter(int id, const char* title) {
@@ -124,8 +128,8 @@ TEST_F(MainPageTest, TheDailyPageGivesItemQuestsTheItemRow) {
 
 }  // namespace
 
-#include "engine/ui/UiTestSupport.h"
 #include "battle/scene/tutorial/TutorialAttractCover.h"
+#include "engine/ui/UiTestSupport.h"
 #include "home/tutorial/TutorialManager.h"
 
 namespace {

@@ -48,9 +48,9 @@ class EventPortalSampleTest : public quest_test::QuestWorld {
     w.source->AddTable("mission_category_collective_data.asset",
                        PortalSampleTable<cMissionCategoryCollectiveTable>("mission_category_collective_data.asset"));
     ASSERT_TRUE(w.Run(w.manager->Preload()));
-    BonusPassDataBase::Instance()->SetTables(std::make_shared<cBonusPassTable>(PortalSampleTable<cBonusPassTable>("bonus_pass_data.asset")),
-                                             std::make_shared<cBonusPassTierTable>(),
-                                             std::make_shared<cBonusPassTrackRewardTable>());
+    BonusPassDataBase::Instance()->SetTables(
+        std::make_shared<cBonusPassTable>(PortalSampleTable<cBonusPassTable>("bonus_pass_data.asset")),
+        std::make_shared<cBonusPassTierTable>(), std::make_shared<cBonusPassTrackRewardTable>());
     UserData::Instance()->QuestState.Init();
     engine::Resources::SetRoot(engine::testing::SourceRoot() / "data/sample/assets");
     RegisterUiPageTemplateTypes();
@@ -76,9 +76,12 @@ TEST_F(EventPortalSampleTest, ThePortalEventUsesEveryButtonKindAndEachLeadsToIts
   std::vector<std::string> opened;
   auto& o = page->PageOpeners();
   o.shop = [&](int tab, eShopWindowType type, bool single) {
-    opened.push_back("shop " + std::to_string(tab) + " " + std::to_string(static_cast<int>(type)) + (single ? " single" : ""));
+    opened.push_back("shop " + std::to_string(tab) + " " + std::to_string(static_cast<int>(type)) +
+                     (single ? " single" : ""));
   };
-  o.chapterQuestList = [&](const std::string& path, int chapter, int) { opened.push_back(path + " " + std::to_string(chapter)); };
+  o.chapterQuestList = [&](const std::string& path, int chapter, int) {
+    opened.push_back(path + " " + std::to_string(chapter));
+  };
   o.missionPopup = [&](std::shared_ptr<WindowStateManager>, std::optional<int> group) {
     opened.push_back("mission " + std::to_string(group.value_or(0)));
   };
@@ -86,7 +89,8 @@ TEST_F(EventPortalSampleTest, ThePortalEventUsesEveryButtonKindAndEachLeadsToIts
   o.stageSelect = [&](int id) { opened.push_back("board " + std::to_string(id)); };
   o.bonusPass = [&](int id) { opened.push_back("pass " + std::to_string(id)); };
   std::function<void()> ok;
-  o.chapterNotice = [&](const std::string&, const std::string& title, const std::string& message, std::function<void()> onOk) {
+  o.chapterNotice = [&](const std::string&, const std::string& title, const std::string& message,
+                        std::function<void()> onOk) {
     opened.push_back(title + " " + message);
     ok = std::move(onOk);
   };

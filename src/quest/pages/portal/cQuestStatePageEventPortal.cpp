@@ -76,11 +76,12 @@ cQuestStatePageEventPortal::Openers cQuestStatePageEventPortal::DefaultOpeners()
     auto row = std::make_shared<cMessageData>();
     row->title = title;
     row->message = message;
-    WindowMessagePopupManager::OpenSimpleOK(ChapterNoticeOrder, MessageData(row, {}),
-                                            [onOk = std::move(onOk)] {
-                                              if (onOk) onOk();
-                                            },
-                                            nullptr, prefabPath);
+    WindowMessagePopupManager::OpenSimpleOK(
+        ChapterNoticeOrder, MessageData(row, {}),
+        [onOk = std::move(onOk)] {
+          if (onOk) onOk();
+        },
+        nullptr, prefabPath);
   };
   return o;
 }
@@ -115,7 +116,8 @@ void cQuestStatePageEventPortal::Setup(int chapterId, int questId, engine::Ref<c
     bool seen = false;
     for (std::size_t j = 0; j < i; ++j) seen = seen || chapters[j] == chapters[i];
     if (seen) continue;
-    for (QuestData& quest : quests.GetQuestFromChapter(eQuestCategory::Event, chapters[i])) m_quests.push_back(std::move(quest));
+    for (QuestData& quest : quests.GetQuestFromChapter(eQuestCategory::Event, chapters[i]))
+      m_quests.push_back(std::move(quest));
   }
   m_selectedQuest.reset();
   if (questId != 0) {
@@ -199,11 +201,10 @@ bool cQuestStatePageEventPortal::OpenNewChapter() {
     noticePath.clear();
   }
   if (m_openers.chapterNotice) {
-    m_openers.chapterNotice(noticePath, chosen->OpenNoticeTitle(), chosen->OpenNoticeMessage(),
-                            [self, path, chapter] {
-                              UserData::Instance()->QuestState.Save();
-                              if (self != nullptr) self->OpenChapterQuestList(path, chapter, 0);
-                            });
+    m_openers.chapterNotice(noticePath, chosen->OpenNoticeTitle(), chosen->OpenNoticeMessage(), [self, path, chapter] {
+      UserData::Instance()->QuestState.Save();
+      if (self != nullptr) self->OpenChapterQuestList(path, chapter, 0);
+    });
   }
   return true;
 }
@@ -254,10 +255,11 @@ void cQuestStatePageEventPortal::OpenChapterQuestListPopup(const std::string& pr
           self->SetupQuestDetail(quest, [list](engine::Ref<cQuestMapDetail> detail) {
             if (detail == nullptr || list == nullptr || list->QuestListView() == nullptr) return;
             engine::Ref<QuestViewController> view = list->QuestListView();
-            detail->SetupShiftFunc(view->CanShift(), [view](const QuestData& current, int shift) -> std::optional<QuestData> {
-              if (view == nullptr) return std::nullopt;
-              return view->GetShiftData(current, shift);
-            });
+            detail->SetupShiftFunc(view->CanShift(),
+                                   [view](const QuestData& current, int shift) -> std::optional<QuestData> {
+                                     if (view == nullptr) return std::nullopt;
+                                     return view->GetShiftData(current, shift);
+                                   });
           });
         });
         if (auto pages = WindowPageManager::Instance())

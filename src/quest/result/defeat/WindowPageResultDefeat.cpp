@@ -5,8 +5,8 @@
 #include "battle/scene/game/GameScene.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
-#include "foundation/save/cSaveUtl.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -59,7 +59,9 @@ void WindowPageResultDefeat::CreateUnitStandingPicture(engine::Ref<StandingPictu
   view->CreateCharacter(eStandPictureAnimType::In, nullptr);
 }
 
-void WindowPageResultDefeat::ShowMessagePopup(eMessage message) { Dialogs().OpenMessage(message, MessagePopupOrder, nullptr); }
+void WindowPageResultDefeat::ShowMessagePopup(eMessage message) {
+  Dialogs().OpenMessage(message, MessagePopupOrder, nullptr);
+}
 
 void WindowPageResultDefeat::Finish() {
   std::function<void()> finish = std::move(m_onFinishButton);

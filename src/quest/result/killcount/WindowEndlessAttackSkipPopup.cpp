@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/RectTransform.h"
-#include "masterdata/messages/cMessageExpand.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 
 void cTargetCheckPointContent::OnCloned(const engine::CloneMap& map) {
@@ -18,9 +18,9 @@ void cTargetCheckPointContent::Setup(std::shared_ptr<cTargetCheckPointNode> node
   if (m_node == nullptr) return;
   const bool checkpoint = m_node->SkipTargetNum != 0;
   if (m_text != nullptr) {
-    m_text->SetText(checkpoint
-                        ? cMessageExpand::GetMessage(eMessage::ENDLESS_QUEST_START_CONTINUE, {m_node->SkipTargetNum}).message()
-                        : cMessageExpand::GetMessage(eMessage::ENDLESS_QUEST_START_FROM_BEGINING).message());
+    m_text->SetText(
+        checkpoint ? cMessageExpand::GetMessage(eMessage::ENDLESS_QUEST_START_CONTINUE, {m_node->SkipTargetNum}).message()
+                   : cMessageExpand::GetMessage(eMessage::ENDLESS_QUEST_START_FROM_BEGINING).message());
   }
   if (m_image != nullptr) m_image->SetSprite(checkpoint ? m_sprite : m_firstSprite);
 }
@@ -88,7 +88,8 @@ void WindowEndlessAttackSkipPopup::SetupRecycleScroll(ContentsScroll& contentsSc
     engine::Ref<cTargetCheckPointContent> row = self->MakeRow();
     return row != nullptr ? cPoolingScroll::ContentRef(row.get()) : nullptr;
   };
-  contentsScroll.RecycleScroll->SetupContentFunc = [self](cPoolingScroll::ContentRef content, const IRecycleScrollNodePtr& node) {
+  contentsScroll.RecycleScroll->SetupContentFunc = [self](cPoolingScroll::ContentRef content,
+                                                          const IRecycleScrollNodePtr& node) {
     auto row = engine::RefCast<cTargetCheckPointContent>(content);
     if (self != nullptr && row != nullptr) self->FillRow(row, std::dynamic_pointer_cast<cTargetCheckPointNode>(node));
   };
@@ -117,9 +118,11 @@ void WindowEndlessAttackSkipPopup::SetupContentData(const QuestData& quest) {
   m_TargetCheckPointList.clear();
   engine::Vector2 size{};
   if (m_contentScroll.ContentPrefab != nullptr) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_contentScroll.ContentPrefab->transform())) size = rect->sizeDelta();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_contentScroll.ContentPrefab->transform()))
+      size = rect->sizeDelta();
   }
-  for (int point : StartPoints(quest)) m_TargetCheckPointList.push_back(std::make_shared<cTargetCheckPointNode>(point, size));
+  for (int point : StartPoints(quest))
+    m_TargetCheckPointList.push_back(std::make_shared<cTargetCheckPointNode>(point, size));
   if (m_contentScroll.RecycleScroll != nullptr) {
     m_contentScroll.RecycleScroll->Setup(
         std::vector<IRecycleScrollNodePtr>(m_TargetCheckPointList.begin(), m_TargetCheckPointList.end()));

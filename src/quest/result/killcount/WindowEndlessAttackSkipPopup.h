@@ -29,7 +29,8 @@ class cTargetCheckPointNode : public IRecycleScrollNode {
 };
 
 // The row of one start point.
-class cTargetCheckPointContent : public engine::Cloneable<cTargetCheckPointContent, ScrollContentBase<cTargetCheckPointNode>> {
+class cTargetCheckPointContent
+    : public engine::Cloneable<cTargetCheckPointContent, ScrollContentBase<cTargetCheckPointNode>> {
  public:
   void Setup(std::shared_ptr<cTargetCheckPointNode> node);
   void OnPushButton();

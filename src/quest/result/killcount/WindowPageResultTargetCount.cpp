@@ -23,7 +23,8 @@ void WindowPageResultTargetCount::OnCloned(const engine::CloneMap& map) {
 void WindowPageResultTargetCount::Setup(int questMode, int killCount, int maxKillCount, PopupMessage popupMessage,
                                         std::function<void()> callback) {
   ResultCanvas::Place(*gameObject(), DelegateCanvasName);
-  if (!m_killCountFormulaFormat && m_killCountFormulaText != nullptr) m_killCountFormulaFormat = m_killCountFormulaText->text();
+  if (!m_killCountFormulaFormat && m_killCountFormulaText != nullptr)
+    m_killCountFormulaFormat = m_killCountFormulaText->text();
   m_callback = std::move(callback);
   m_killCount = killCount;
   m_maxKillCount = maxKillCount;

@@ -13,6 +13,7 @@ engine::Ref<engine::Transform> ResultCanvas::SceneCanvas(UICanvasType type) {
 }
 
 void ResultCanvas::Place(engine::GameObject& page, const char* canvasName) {
-  engine::Ref<engine::Canvas> canvas = CanvasManager::SetupCanvas(SceneCanvas(UICanvasType::Main), canvasName, DelegateCanvasOrder);
+  engine::Ref<engine::Canvas> canvas =
+      CanvasManager::SetupCanvas(SceneCanvas(UICanvasType::Main), canvasName, DelegateCanvasOrder);
   if (canvas != nullptr) page.transform()->SetParent(canvas->transform(), false);
 }

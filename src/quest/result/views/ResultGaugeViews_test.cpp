@@ -69,7 +69,8 @@ TEST_F(UserViewTest, AtTheMaximumLevelTheTotalIsShown) {
 }
 
 TEST(ResultDigits, CountsDigitsOfShownValues) {
-  for (auto [value, digits] : std::vector<std::pair<int64_t, int>>{{0, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {123456789012, 12}}) {
+  for (auto [value, digits] :
+       std::vector<std::pair<int64_t, int>>{{0, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {123456789012, 12}}) {
     EXPECT_EQ(ResultUserParamView::DigitCount(value), digits) << value;
   }
 }
@@ -99,7 +100,8 @@ TEST_F(UnitViewTest, TheGaugeSpansTheCurrentLevelAndTheTextIsTheExpStillNeeded) 
     float max;
     std::string next;
   };
-  for (const Case& c : {Case{0, "1", 0.f, 100.f, "100"}, Case{150, "2", 100.f, 300.f, "150"}, Case{320, "3", 300.f, 600.f, "280"}}) {
+  for (const Case& c :
+       {Case{0, "1", 0.f, 100.f, "100"}, Case{150, "2", 100.f, 300.f, "150"}, Case{320, "3", 300.f, 600.f, "280"}}) {
     view->Setup(UnitWithExp(c.exp), UnitWithExp(c.exp), nullptr);
     EXPECT_EQ(view->Level()->text(), c.level) << c.exp;
     EXPECT_FLOAT_EQ(view->Slider()->minValue(), c.min) << c.exp;

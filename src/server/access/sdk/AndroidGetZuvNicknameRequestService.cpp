@@ -25,7 +25,8 @@ void AndroidGetZuvNicknameRequest::_ProcessResponse() {
 engine::Task<void> AndroidGetZuvNicknameRequestService::DoRequest() {
   const Zuv::Games::Store::OsapiPeopleResult people = co_await RequireZuvSdk()->GetPeople();
   if (people.Error) {
-    engine::Debug::LogError(engine::text::Format("Failed to get nickname\n{0}\n{1}", pav::api::SecretMask::MaskText(people.Error->Message),
+    engine::Debug::LogError(engine::text::Format("Failed to get nickname\n{0}\n{1}",
+                                                 pav::api::SecretMask::MaskText(people.Error->Message),
                                                  DescribeStackTraces(people.Error->StackTraces)));
   }
   if (people.Response.Items.empty()) throw std::runtime_error("the platform profile lists no nickname");

@@ -74,8 +74,7 @@ engine::Task<void> AndroidPaymentRequestService::DoRequest() {
       status = ServerData::PaymentResultStatus::Failed;
       engine::Debug::Log("購入に失敗しました。");
       break;
-    default:
-      break;
+    default: break;
   }
   ResponseData = std::make_shared<ServerData::PaymentResponse>();
   ResponseData->paymentId = dialog.PaymentId;

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Zuv::Games::Store::OpenTransactionDialogResult;
 using ServerData::PaymentResultStatus;
+using Zuv::Games::Store::OpenTransactionDialogResult;
 
 struct PaymentFixture : ::testing::Test {
   access_test::AccessWorld w;
@@ -50,9 +50,9 @@ TEST_F(PaymentFixture, PublishProcedureAndDialogRunInOrderWithTheIssuedId) {
   ASSERT_TRUE(task.has_value());
   EXPECT_TRUE(task->IsCompleted());
   ASSERT_EQ(log, std::vector<std::string>{"ok"});
-  EXPECT_EQ(sdk->calls, (std::vector<std::string>{"initialize", "publish https://game.example.com/gha/payment/os",
-                                                  "request https://game.example.com/gha/payment/procedure",
-                                                  "dialog pay-77"}));
+  EXPECT_EQ(sdk->calls,
+            (std::vector<std::string>{"initialize", "publish https://game.example.com/gha/payment/os",
+                                      "request https://game.example.com/gha/payment/procedure", "dialog pay-77"}));
   ASSERT_TRUE(sdk->item.has_value());
   EXPECT_EQ(sdk->item->ItemId, "sku.gem.120");
   EXPECT_EQ(sdk->item->ItemName, "120 gems");
@@ -94,11 +94,12 @@ TEST_P(PaymentDialogTest, TheDialogsAnswerIsTheResultAndNeverAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, PaymentDialogTest,
-    ::testing::Values(DialogCase{OpenTransactionDialogResult::Success, PaymentResultStatus::Succeeded, "購入に成功しました。"},
-                      DialogCase{OpenTransactionDialogResult::Cancel, PaymentResultStatus::Canceled, "購入がキャンセルされました。"},
-                      DialogCase{OpenTransactionDialogResult::Error, PaymentResultStatus::Failed, "購入に失敗しました。"},
-                      DialogCase{OpenTransactionDialogResult::None, PaymentResultStatus::None, ""},
-                      DialogCase{static_cast<OpenTransactionDialogResult>(9), PaymentResultStatus::None, ""}));
+    ::testing::Values(
+        DialogCase{OpenTransactionDialogResult::Success, PaymentResultStatus::Succeeded, "購入に成功しました。"},
+        DialogCase{OpenTransactionDialogResult::Cancel, PaymentResultStatus::Canceled, "購入がキャンセルされました。"},
+        DialogCase{OpenTransactionDialogResult::Error, PaymentResultStatus::Failed, "購入に失敗しました。"},
+        DialogCase{OpenTransactionDialogResult::None, PaymentResultStatus::None, ""},
+        DialogCase{static_cast<OpenTransactionDialogResult>(9), PaymentResultStatus::None, ""}));
 
 TEST_F(PaymentFixture, AFailedPublishStopsBeforeTheProcedureAndMayBeRetried) {
   sdk->payment.Error = Failure("points service down");

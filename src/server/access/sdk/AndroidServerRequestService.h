@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/core/ServiceLocator.h"
 #include "engine/core/Debug.h"
-#include "server/access/sdk/IZuvSdk.h"
 #include "engine/json/Json.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerRequestService.h"
+#include "server/access/sdk/IZuvSdk.h"
 #include "server/api/records/ResponseType.h"
 
 // A request service whose call goes through the platform SDK's make-request instead of the
@@ -19,14 +19,16 @@
 template <class TRequest, class TResponseData>
 class AndroidServerRequestService : public ServerRequestService<TRequest, TResponseData> {
  public:
-  void Initialize() override { if (auto sdk = ServiceLocator::Find<IZuvSdk>()) sdk->Initialize(); }
+  void Initialize() override {
+    if (auto sdk = ServiceLocator::Find<IZuvSdk>()) sdk->Initialize();
+  }
 
   // The request's path (or the given one) beside the server's API folder.
   std::string MakeUrl(const std::optional<std::string>& endpoint) const {
     auto request = this->Request();
     std::string path = endpoint ? *endpoint : (request ? request->API() : std::string());
     std::string base = request && !request->BasePath().empty() ? request->BasePath()
-                                                              : (this->Client ? this->Client->BasePath() : std::string());
+                                                               : (this->Client ? this->Client->BasePath() : std::string());
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (base.size() >= 4 && base.compare(base.size() - 4, 4, "/api") == 0) base.erase(base.size() - 4);
     std::size_t lead = 0;

@@ -1,6 +1,7 @@
 #include "server/access/sdk/AndroidZuvLoginRequestService.h"
 
 #include "engine/json/Json.h"
+#include "engine/json/RecordDefine.h"
 #include "engine/settings/Settings.h"
 #include "server/api/crypto/RsaCryptUtil.h"
 #include "server/api/crypto/SecretString.h"
@@ -10,7 +11,6 @@
 #include "server/api/transport/RsaHttpClient.h"
 #include "server/api/transport/TransportSettings.h"
 #include "server/api/transport/UrlEscape.h"
-#include "engine/json/RecordDefine.h"
 
 AndroidZuvLoginRequest::AndroidZuvLoginRequest(std::string cv_, std::string cvr_, std::string ab_)
     : RequestBasic(Path, {}), cv(std::move(cv_)), cvr(std::move(cvr_)), ab(std::move(ab_)) {}

@@ -28,7 +28,8 @@ ENGINE_JSON_RECORD(AndroidZuvLoginRequest, cv, cvr, ab)
 // The platform login: sends the login record in the RSA envelope through the SDK and installs
 // the access token and the AES password it answers. Both live in memory only, the password
 // sealed with this login's key pair; nothing of them is logged.
-class AndroidZuvLoginRequestService : public AndroidServerRequestService<AndroidZuvLoginRequest, ServerData::ResponseDataBase> {
+class AndroidZuvLoginRequestService
+    : public AndroidServerRequestService<AndroidZuvLoginRequest, ServerData::ResponseDataBase> {
  public:
   std::shared_ptr<pav::api::RsaCrypt> rsa() const { return m_rsa; }
 

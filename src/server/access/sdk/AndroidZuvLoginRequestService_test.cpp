@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ ZuvSdkMakeRequestResult Answer(int rc, std::string body) {
 class ProbeSdkService : public AndroidServerRequestService<access_test::TestRequest, ServerData::ResponseDataBase> {
  public:
   nlohmann::json seen;
+
  protected:
   ZuvPostData GetPostParameter() override { return {{"a", "1"}, {"b", "2"}}; }
   void CreateResponseData(const nlohmann::json& jsonData) override { seen = jsonData; }
@@ -75,12 +76,12 @@ TEST_P(MakeUrlTest, SdkAddressesLieBesideTheApiFolder) {
   EXPECT_EQ(service->MakeUrl(endpoint ? std::optional<std::string>(endpoint) : std::nullopt), GetParam().url);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Urls, MakeUrlTest,
-    ::testing::Values(UrlCase{"https://g.example.com/api/", nullptr, "https://g.example.com/gha/login/os"},
-                      UrlCase{"https://g.example.com/base//", "///gha/payment/procedure",
-                              "https://g.example.com/base/gha/payment/procedure"},
-                      UrlCase{"https://g.example.com/api", "x", "https://g.example.com/x"}));
+INSTANTIATE_TEST_SUITE_P(Urls, MakeUrlTest,
+                         ::testing::Values(UrlCase{"https://g.example.com/api/", nullptr,
+                                                   "https://g.example.com/gha/login/os"},
+                                           UrlCase{"https://g.example.com/base//", "///gha/payment/procedure",
+                                                   "https://g.example.com/base/gha/payment/procedure"},
+                                           UrlCase{"https://g.example.com/api", "x", "https://g.example.com/x"}));
 
 TEST_F(SdkFixture, ABodyThatIsNoObjectIsKeptWholeUnderCp) {
   auto service = std::make_shared<ProbeSdkService>();

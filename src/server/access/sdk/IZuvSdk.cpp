@@ -21,7 +21,7 @@ engine::Task<Zuv::Games::Store::OsapiPeopleResult> IZuvSdk::GetPeople() {
 }
 
 engine::Task<Zuv::Games::Store::OsapiPaymentResult> IZuvSdk::PublishPayment(const std::string&,
-                                                                           const Zuv::Games::Store::PaymentItem&) {
+                                                                            const Zuv::Games::Store::PaymentItem&) {
   Zuv::Games::Store::OsapiPaymentResult result;
   result.Error = Unsupported("payment");
   return engine::Task<Zuv::Games::Store::OsapiPaymentResult>::FromResult(std::move(result));

@@ -8,9 +8,9 @@
 
 #include <tsl/ordered_map.h>
 
+#include "engine/tasks/Task.h"
 #include "server/access/sdk/OsapiParameter.h"
 #include "server/access/sdk/OsapiResult.h"
-#include "engine/tasks/Task.h"
 
 // What the platform SDK's make-request call answers: an error, or the relayed HTTP answer.
 struct ZuvSdkMakeRequestResult {
@@ -41,7 +41,7 @@ class IZuvSdk {
   virtual engine::Task<Zuv::Games::Store::OsapiPeopleResult> GetPeople();
   // Issues a point payment of one item, the platform calling back to callbackUrl.
   virtual engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(const std::string& callbackUrl,
-                                                                            const Zuv::Games::Store::PaymentItem& item);
+                                                                             const Zuv::Games::Store::PaymentItem& item);
   // The platform's purchase dialog of an issued payment.
   virtual engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
       const Zuv::Games::Store::OsapiPaymentResult& payment);

@@ -54,9 +54,8 @@ store::Error ErrorOf(std::string message) {
 
 }  // namespace
 
-engine::Task<store::OsapiResult> ZuvSdkHttpStandIn::PostToPlatform(const std::string& path,
-                                                                  engine::text::FormFields fields,
-                                                                  nlohmann::json* answer) {
+engine::Task<store::OsapiResult> ZuvSdkHttpStandIn::PostToPlatform(const std::string& path, engine::text::FormFields fields,
+                                                                   nlohmann::json* answer) {
   store::OsapiResult result;
   if (m_sender == nullptr || m_platformUrl.empty()) {
     result.Error = ErrorOf("the platform SDK is not available");
@@ -75,7 +74,8 @@ engine::Task<store::OsapiResult> ZuvSdkHttpStandIn::PostToPlatform(const std::st
   result.RawBody = http.BodyText();
   if (http.kind != engine::net::HttpResultKind::Success) {
     // As the SDK does: a failed call carries its body (or the failure) as the error's message.
-    result.Error = ErrorOf(!result.RawBody.empty() ? result.RawBody : (http.error.empty() ? "the request failed" : http.error));
+    result.Error =
+        ErrorOf(!result.RawBody.empty() ? result.RawBody : (http.error.empty() ? "the request failed" : http.error));
     co_return result;
   }
   auto parsed = engine::json::Parse(result.RawBody);
@@ -90,7 +90,8 @@ engine::Task<store::OsapiResult> ZuvSdkHttpStandIn::PostToPlatform(const std::st
 engine::Task<store::OsapiPeopleResult> ZuvSdkHttpStandIn::GetPeople() {
   nlohmann::json answer;
   store::OsapiPeopleResult result;
-  engine::text::FormFields fields{{std::string("guid"), std::string("@me")}, {std::string("selector"), std::string("@self")}};
+  engine::text::FormFields fields{{std::string("guid"), std::string("@me")},
+                                  {std::string("selector"), std::string("@self")}};
   static_cast<store::OsapiResult&>(result) = co_await PostToPlatform("/platform/people", std::move(fields), &answer);
   if (result.Error) co_return result;
   const auto items = answer.find("Items");
@@ -103,7 +104,7 @@ engine::Task<store::OsapiPeopleResult> ZuvSdkHttpStandIn::GetPeople() {
 }
 
 engine::Task<store::OsapiPaymentResult> ZuvSdkHttpStandIn::PublishPayment(const std::string& callbackUrl,
-                                                                         const store::PaymentItem& item) {
+                                                                          const store::PaymentItem& item) {
   nlohmann::json answer;
   store::OsapiPaymentResult result;
   engine::text::FormFields fields;

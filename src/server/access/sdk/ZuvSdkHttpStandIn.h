@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "server/access/sdk/IZuvSdk.h"
 #include "engine/text/PercentEncoding.h"
+#include "server/access/sdk/IZuvSdk.h"
 #include "server/api/transport/HttpSender.h"
 
 // Stands in for the platform SDK over HTTP: make-request is a form POST of the post data to the
@@ -28,14 +28,14 @@ class ZuvSdkHttpStandIn : public IZuvSdk {
   engine::Task<ZuvSdkMakeRequestResult> MakeRequest(const std::string& url, const ZuvPostData& postData) override;
   engine::Task<Zuv::Games::Store::OsapiPeopleResult> GetPeople() override;
   engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(const std::string& callbackUrl,
-                                                                    const Zuv::Games::Store::PaymentItem& item) override;
+                                                                     const Zuv::Games::Store::PaymentItem& item) override;
   engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
       const Zuv::Games::Store::OsapiPaymentResult& payment) override;
 
  private:
   // The platform's JSON answer to a form POST, or the failure as the SDK would report it.
   engine::Task<Zuv::Games::Store::OsapiResult> PostToPlatform(const std::string& path, engine::text::FormFields fields,
-                                                             nlohmann::json* answer);
+                                                              nlohmann::json* answer);
 
   std::shared_ptr<pav::api::IHttpSender> m_sender;
   std::string m_platformUrl;

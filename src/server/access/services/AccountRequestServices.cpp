@@ -4,9 +4,9 @@
 
 #include "account/states/Prefs.h"
 #include "engine/json/Record.h"
+#include "server/access/services/AnswerOf.h"
 #include "server/access/sync/IAccountSyncTarget.h"
 #include "server/access/sync/ServerResponseExtension.h"
-#include "server/access/services/AnswerOf.h"
 
 using services_detail::AnswerOf;
 using services_detail::Required;
@@ -30,8 +30,7 @@ std::vector<std::shared_ptr<ServerData::PlayerUnit>> UnitsOf(const std::vector<I
 }
 
 // The meta data and experience module of a player answer, shared by the load and the deletion read.
-const pav::api::GetPlayerResponse200Data* ReadPlayer(const pav::api::IResponsePva* response,
-                                                      ResponseDataBase& holder) {
+const pav::api::GetPlayerResponse200Data* ReadPlayer(const pav::api::IResponsePva* response, ResponseDataBase& holder) {
   const auto* answer = AnswerOf<pav::api::GetPlayerResponse200>(response);
   if (answer == nullptr) return nullptr;
   const auto& data = Required(answer->data, "data in the player answer");
@@ -201,8 +200,8 @@ void GetPrefsRequestService::CreateResponseData(const pav::api::IResponsePva* re
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::GetPrefsListResponse200>(response);
   if (answer == nullptr) return;
-  const auto& list = Required(Required(answer->data, "data in the preferences list").prefs_list,
-                              "prefs_list of the preferences list");
+  const auto& list =
+      Required(Required(answer->data, "data in the preferences list").prefs_list, "prefs_list of the preferences list");
   std::vector<std::shared_ptr<::Prefs>> prefs;
   for (const auto& entry : list) {
     // A document that does not read is logged by Create and left out; the stored one stays.
@@ -215,8 +214,8 @@ void UpdatePrefsRequestService::CreateResponseData(const pav::api::IResponsePva*
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::SetPrefsResponse200>(response);
   if (answer == nullptr) return;
-  const auto& stored = Required(Required(answer->data, "data in the preferences answer").prefs,
-                                "prefs of the preferences answer");
+  const auto& stored =
+      Required(Required(answer->data, "data in the preferences answer").prefs, "prefs of the preferences answer");
   auto made = ::Prefs::Create(stored.prefs_name, stored.payload);
   if (!made) throw std::runtime_error("the stored preferences " + stored.prefs_name + " do not read");
   ResponseData->prefs = std::vector<std::shared_ptr<::Prefs>>{std::move(made)};
@@ -262,7 +261,8 @@ void SkipTutorialRequestService::CreateResponseData(const pav::api::IResponsePva
 std::shared_ptr<ServiceFace<GetPlayerRequestService>> ServerRequestServiceFactory::CreateGetPlayerRequestService() const {
   return std::make_shared<GetPlayerRequestService>();
 }
-std::shared_ptr<ServiceFace<InitializePlayerRequestService>> ServerRequestServiceFactory::CreateInitializePlayerRequestService() const {
+std::shared_ptr<ServiceFace<InitializePlayerRequestService>>
+ServerRequestServiceFactory::CreateInitializePlayerRequestService() const {
   return std::make_shared<InitializePlayerRequestService>();
 }
 std::shared_ptr<ServiceFace<GetUnitsRequestService>> ServerRequestServiceFactory::CreateGetUnitsRequestService() const {
@@ -280,37 +280,45 @@ std::shared_ptr<ServiceFace<GetWalletsRequestService>> ServerRequestServiceFacto
 std::shared_ptr<ServiceFace<GetItemsRequestService>> ServerRequestServiceFactory::CreateGetItemsRequestService() const {
   return std::make_shared<GetItemsRequestService>();
 }
-std::shared_ptr<ServiceFace<GetItemsByTokenRequestService>> ServerRequestServiceFactory::CreateGetItemsByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetItemsByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetItemsByTokenRequestService() const {
   return std::make_shared<GetItemsByTokenRequestService>();
 }
-std::shared_ptr<ServiceFace<GetLimitCountersRequestService>> ServerRequestServiceFactory::CreateGetLimitCountersRequestService() const {
+std::shared_ptr<ServiceFace<GetLimitCountersRequestService>>
+ServerRequestServiceFactory::CreateGetLimitCountersRequestService() const {
   return std::make_shared<GetLimitCountersRequestService>();
 }
-std::shared_ptr<ServiceFace<GetLimitCountersByTokenRequestService>> ServerRequestServiceFactory::CreateGetLimitCountersByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetLimitCountersByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetLimitCountersByTokenRequestService() const {
   return std::make_shared<GetLimitCountersByTokenRequestService>();
 }
 std::shared_ptr<ServiceFace<GetPeriodRequestService>> ServerRequestServiceFactory::CreateGetPeriodRequestService() const {
   return std::make_shared<GetPeriodRequestService>();
 }
-std::shared_ptr<ServiceFace<GetPeriodByTokenRequestService>> ServerRequestServiceFactory::CreateGetPeriodByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetPeriodByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetPeriodByTokenRequestService() const {
   return std::make_shared<GetPeriodByTokenRequestService>();
 }
 std::shared_ptr<ServiceFace<GetStoriesRequestService>> ServerRequestServiceFactory::CreateGetStoriesRequestService() const {
   return std::make_shared<GetStoriesRequestService>();
 }
-std::shared_ptr<ServiceFace<GetStoriesByTokenRequestService>> ServerRequestServiceFactory::CreateGetStoriesByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetStoriesByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetStoriesByTokenRequestService() const {
   return std::make_shared<GetStoriesByTokenRequestService>();
 }
 std::shared_ptr<ServiceFace<GetSkinAllRequestService>> ServerRequestServiceFactory::CreateGetSkinAllRequestService() const {
   return std::make_shared<GetSkinAllRequestService>();
 }
-std::shared_ptr<ServiceFace<GetFlagListRequestService>> ServerRequestServiceFactory::CreateGetFlagListRequestService() const {
+std::shared_ptr<ServiceFace<GetFlagListRequestService>> ServerRequestServiceFactory::CreateGetFlagListRequestService()
+    const {
   return std::make_shared<GetFlagListRequestService>();
 }
-std::shared_ptr<ServiceFace<GetLendUnitsRequestService>> ServerRequestServiceFactory::CreateGetLendUnitsRequestService() const {
+std::shared_ptr<ServiceFace<GetLendUnitsRequestService>> ServerRequestServiceFactory::CreateGetLendUnitsRequestService()
+    const {
   return std::make_shared<GetLendUnitsRequestService>();
 }
-std::shared_ptr<ServiceFace<UpdatePlayerNameRequestService>> ServerRequestServiceFactory::CreateUpdatePlayerNameRequestService() const {
+std::shared_ptr<ServiceFace<UpdatePlayerNameRequestService>>
+ServerRequestServiceFactory::CreateUpdatePlayerNameRequestService() const {
   return std::make_shared<UpdatePlayerNameRequestService>();
 }
 std::shared_ptr<ServiceFace<ReadStoryRequestService>> ServerRequestServiceFactory::CreateReadStoryRequestService() const {
@@ -319,24 +327,30 @@ std::shared_ptr<ServiceFace<ReadStoryRequestService>> ServerRequestServiceFactor
 std::shared_ptr<ServiceFace<VisitHomeRequestService>> ServerRequestServiceFactory::CreateVisitHomeRequestService() const {
   return std::make_shared<VisitHomeRequestService>();
 }
-std::shared_ptr<ServiceFace<CheckoffFlaggedReminderRequestService>> ServerRequestServiceFactory::CreateCheckoffFlaggedReminderRequestService() const {
+std::shared_ptr<ServiceFace<CheckoffFlaggedReminderRequestService>>
+ServerRequestServiceFactory::CreateCheckoffFlaggedReminderRequestService() const {
   return std::make_shared<CheckoffFlaggedReminderRequestService>();
 }
-std::shared_ptr<ServiceFace<CheckoffRevisionedReminderRequestService>> ServerRequestServiceFactory::CreateCheckoffRevisionedReminderRequestService() const {
+std::shared_ptr<ServiceFace<CheckoffRevisionedReminderRequestService>>
+ServerRequestServiceFactory::CreateCheckoffRevisionedReminderRequestService() const {
   return std::make_shared<CheckoffRevisionedReminderRequestService>();
 }
-std::shared_ptr<ServiceFace<SkipTutorialRequestService>> ServerRequestServiceFactory::CreateSkipTutorialRequestService() const {
+std::shared_ptr<ServiceFace<SkipTutorialRequestService>> ServerRequestServiceFactory::CreateSkipTutorialRequestService()
+    const {
   return std::make_shared<SkipTutorialRequestService>();
 }
-std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetPlayerRequestServiceForAccountDeletion() const {
+std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>>
+ServerRequestServiceFactory::CreateGetPlayerRequestServiceForAccountDeletion() const {
   return std::make_shared<GetPlayerRequestServiceForAccountDeletion>();
 }
-std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetWalletsRequestServiceForAccountDeletion() const {
+std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>>
+ServerRequestServiceFactory::CreateGetWalletsRequestServiceForAccountDeletion() const {
   return std::make_shared<GetWalletsRequestServiceForAccountDeletion>();
 }
 std::shared_ptr<ServiceFace<GetPrefsRequestService>> ServerRequestServiceFactory::CreateGetPrefsRequestService() const {
   return std::make_shared<GetPrefsRequestService>();
 }
-std::shared_ptr<ServiceFace<UpdatePrefsRequestService>> ServerRequestServiceFactory::CreateUpdatePrefsRequestService() const {
+std::shared_ptr<ServiceFace<UpdatePrefsRequestService>> ServerRequestServiceFactory::CreateUpdatePrefsRequestService()
+    const {
   return std::make_shared<UpdatePrefsRequestService>();
 }

@@ -25,8 +25,7 @@ const T& Required(const std::optional<T>& value, const char* what) {
 // The data of the endpoint's answer of the given type; none for another status or no answer,
 // an error when that answer came without its data.
 template <class Record>
-auto DataOf(const pav::api::IResponsePva* response, const char* what)
-    -> const typename decltype(Record::data)::value_type* {
+auto DataOf(const pav::api::IResponsePva* response, const char* what) -> const typename decltype(Record::data)::value_type* {
   const auto* answer = AnswerOf<Record>(response);
   return answer == nullptr ? nullptr : &Required(answer->data, what);
 }

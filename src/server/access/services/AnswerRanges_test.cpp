@@ -61,7 +61,8 @@ TEST(AnswerRanges, AStoryIdWithANegativeOrOverlongPartIsRefused) {
   engine::testing::World world;
   const auto read = [](const std::string& id) {
     Probe<GetStoriesRequestService> service;
-    auto answer = Answer<pav::api::GetStoryListResponse200>(Ok(R"({"items":[{"id":")" + id + R"(","is_already_read":false}]})"));
+    auto answer =
+        Answer<pav::api::GetStoryListResponse200>(Ok(R"({"items":[{"id":")" + id + R"(","is_already_read":false}]})"));
     service.CreateResponseData(&answer);
     return service.Holder().storyState;
   };

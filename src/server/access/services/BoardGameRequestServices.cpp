@@ -48,27 +48,35 @@ void EndSugorokuGameRequestService::CreateResponseData(const pav::api::IResponse
 }
 
 // The factory hands these services out from here, so that only this file builds them.
-std::shared_ptr<ServiceFace<StartSugorokuGameRequestService>> ServerRequestServiceFactory::CreateStartSugorokuGameRequestService() const {
+std::shared_ptr<ServiceFace<StartSugorokuGameRequestService>>
+ServerRequestServiceFactory::CreateStartSugorokuGameRequestService() const {
   return std::make_shared<StartSugorokuGameRequestService>();
 }
-std::shared_ptr<ServiceFace<SelectSugorokuItemInGameRequestService>> ServerRequestServiceFactory::CreateSelectSugorokuItemInGameRequestService() const {
+std::shared_ptr<ServiceFace<SelectSugorokuItemInGameRequestService>>
+ServerRequestServiceFactory::CreateSelectSugorokuItemInGameRequestService() const {
   return std::make_shared<SelectSugorokuItemInGameRequestService>();
 }
-std::shared_ptr<ServiceFace<SaveSugorokuBattleDeckRequestService>> ServerRequestServiceFactory::CreateSaveSugorokuBattleDeckRequestService() const {
+std::shared_ptr<ServiceFace<SaveSugorokuBattleDeckRequestService>>
+ServerRequestServiceFactory::CreateSaveSugorokuBattleDeckRequestService() const {
   return std::make_shared<SaveSugorokuBattleDeckRequestService>();
 }
-std::shared_ptr<ServiceFace<QuerySugorokuSuspendedSessionRequestService>> ServerRequestServiceFactory::CreateQuerySugorokuSuspendedSessionRequestService() const {
+std::shared_ptr<ServiceFace<QuerySugorokuSuspendedSessionRequestService>>
+ServerRequestServiceFactory::CreateQuerySugorokuSuspendedSessionRequestService() const {
   return std::make_shared<QuerySugorokuSuspendedSessionRequestService>();
 }
-std::shared_ptr<ServiceFace<ExecSugorokuIngameTurnRequestService>> ServerRequestServiceFactory::CreateExecSugorokuIngameTurnRequestService() const {
+std::shared_ptr<ServiceFace<ExecSugorokuIngameTurnRequestService>>
+ServerRequestServiceFactory::CreateExecSugorokuIngameTurnRequestService() const {
   return std::make_shared<ExecSugorokuIngameTurnRequestService>();
 }
-std::shared_ptr<ServiceFace<EndSugorokuIngameTurnRequestService>> ServerRequestServiceFactory::CreateEndSugorokuIngameTurnRequestService() const {
+std::shared_ptr<ServiceFace<EndSugorokuIngameTurnRequestService>>
+ServerRequestServiceFactory::CreateEndSugorokuIngameTurnRequestService() const {
   return std::make_shared<EndSugorokuIngameTurnRequestService>();
 }
-std::shared_ptr<ServiceFace<EndSugorokuIngameBattleRequestService>> ServerRequestServiceFactory::CreateEndSugorokuIngameBattleRequestService() const {
+std::shared_ptr<ServiceFace<EndSugorokuIngameBattleRequestService>>
+ServerRequestServiceFactory::CreateEndSugorokuIngameBattleRequestService() const {
   return std::make_shared<EndSugorokuIngameBattleRequestService>();
 }
-std::shared_ptr<ServiceFace<EndSugorokuGameRequestService>> ServerRequestServiceFactory::CreateEndSugorokuGameRequestService() const {
+std::shared_ptr<ServiceFace<EndSugorokuGameRequestService>>
+ServerRequestServiceFactory::CreateEndSugorokuGameRequestService() const {
   return std::make_shared<EndSugorokuGameRequestService>();
 }

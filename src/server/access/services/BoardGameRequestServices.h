@@ -4,8 +4,8 @@
 // board state of each answer into its holder for the board-game screens.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/events/SugorokuRecords.h"
 #include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/events/SugorokuRecords.h"
 
 class StartSugorokuGameRequestService
     : public ServerRequestService<pav::api::PavStartSugorokuGameRequest, ServerData::StartSugorokuGameResponseData> {
@@ -20,28 +20,25 @@ class QuerySugorokuSuspendedSessionRequestService
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
-class ExecSugorokuIngameTurnRequestService
-    : public ServerRequestService<pav::api::PavExecSugorokuIngameTurnRequest,
-                                  ServerData::ExecSugorokuIngameTurnResponseData> {
+class ExecSugorokuIngameTurnRequestService : public ServerRequestService<pav::api::PavExecSugorokuIngameTurnRequest,
+                                                                         ServerData::ExecSugorokuIngameTurnResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
 class EndSugorokuIngameTurnRequestService
-    : public ServerRequestService<pav::api::PavEndSugorokuIngameTurnRequest,
-                                  ServerData::EndSugorokuIngameTurnResponseData> {};
+    : public ServerRequestService<pav::api::PavEndSugorokuIngameTurnRequest, ServerData::EndSugorokuIngameTurnResponseData> {
+};
 
 class SelectSugorokuItemInGameRequestService
     : public ServerRequestService<pav::api::PavSelectSugorokuItemInGameRequest,
                                   ServerData::SelectSugorokuItemInGameResponseData> {};
 
-class SaveSugorokuBattleDeckRequestService
-    : public ServerRequestService<pav::api::PavSaveSugorokuBattleDeckRequest,
-                                  ServerData::SaveSugorokuBattleDeckResponseData> {};
+class SaveSugorokuBattleDeckRequestService : public ServerRequestService<pav::api::PavSaveSugorokuBattleDeckRequest,
+                                                                         ServerData::SaveSugorokuBattleDeckResponseData> {};
 
-class EndSugorokuIngameBattleRequestService
-    : public ServerRequestService<pav::api::PavEndSugorokuIngameBattleRequest,
-                                  ServerData::EndSugorokuIngameBattleResponseData> {
+class EndSugorokuIngameBattleRequestService : public ServerRequestService<pav::api::PavEndSugorokuIngameBattleRequest,
+                                                                          ServerData::EndSugorokuIngameBattleResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

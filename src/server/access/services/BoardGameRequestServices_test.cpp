@@ -25,8 +25,8 @@ TEST_F(BoardGameServicesTest, AStartCopiesThePlayAndLeavesAnAbsentDeckUnset) {
   EXPECT_FALSE(withoutDeck.Holder().saved_deck) << "no empty deck stands in for a missing one";
 
   Probe<StartSugorokuGameRequestService> withDeck;
-  auto b = Answer<pav::api::StartSugorokuGameResponse200>(
-      Ok(R"({"txid":"tx2","saved_deck":{"slots":["s"],"exdata":"{}"}})"));
+  auto b =
+      Answer<pav::api::StartSugorokuGameResponse200>(Ok(R"({"txid":"tx2","saved_deck":{"slots":["s"],"exdata":"{}"}})"));
   withDeck.CreateResponseData(&b);
   ASSERT_TRUE(withDeck.Holder().saved_deck);
   EXPECT_EQ(withDeck.Holder().saved_deck->slots, (std::optional<std::vector<std::string>>{{"s"}}));

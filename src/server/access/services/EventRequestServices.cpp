@@ -91,7 +91,8 @@ void ReceiveBonusPassTierRewardRequestService::CreateResponseData(const pav::api
   auto holder = std::make_shared<ServerData::ReceiveBonusPassTierRewardResponseData>();
   holder->pass_id = answer->data->pass_id;
   holder->received_list = answer->data->received_list;
-  for (const auto& tier : answer->data->received_list) cServerUtl::AddDeliverResultsTo(holder->receivedItemList, tier.rewards);
+  for (const auto& tier : answer->data->received_list)
+    cServerUtl::AddDeliverResultsTo(holder->receivedItemList, tier.rewards);
   ResponseData = std::move(holder);
 }
 
@@ -163,48 +164,62 @@ void ConfirmGrowCharaRequestService::CreateResponseData(const pav::api::IRespons
 }
 
 // ---- factory hand-outs of this group
-std::shared_ptr<ServiceFace<::GetBingoRecordRequestService>> ServerRequestServiceFactory::CreateGetBingoRecordRequestService() const {
+std::shared_ptr<ServiceFace<::GetBingoRecordRequestService>>
+ServerRequestServiceFactory::CreateGetBingoRecordRequestService() const {
   return std::make_shared<::GetBingoRecordRequestService>();
 }
-std::shared_ptr<ServiceFace<::LotteryBingoRequestService>> ServerRequestServiceFactory::CreateLotteryBingoRequestService() const {
+std::shared_ptr<ServiceFace<::LotteryBingoRequestService>> ServerRequestServiceFactory::CreateLotteryBingoRequestService()
+    const {
   return std::make_shared<::LotteryBingoRequestService>();
 }
-std::shared_ptr<ServiceFace<::OpenBingoNumberRequestService>> ServerRequestServiceFactory::CreateOpenBingoNumberRequestService() const {
+std::shared_ptr<ServiceFace<::OpenBingoNumberRequestService>>
+ServerRequestServiceFactory::CreateOpenBingoNumberRequestService() const {
   return std::make_shared<::OpenBingoNumberRequestService>();
 }
-std::shared_ptr<ServiceFace<::ReceiveLineRewardRequestService>> ServerRequestServiceFactory::CreateReceiveLineRewardRequestService() const {
+std::shared_ptr<ServiceFace<::ReceiveLineRewardRequestService>>
+ServerRequestServiceFactory::CreateReceiveLineRewardRequestService() const {
   return std::make_shared<::ReceiveLineRewardRequestService>();
 }
-std::shared_ptr<ServiceFace<::ReceiveCompleteRewardRequestService>> ServerRequestServiceFactory::CreateReceiveCompleteRewardRequestService() const {
+std::shared_ptr<ServiceFace<::ReceiveCompleteRewardRequestService>>
+ServerRequestServiceFactory::CreateReceiveCompleteRewardRequestService() const {
   return std::make_shared<::ReceiveCompleteRewardRequestService>();
 }
-std::shared_ptr<ServiceFace<::ListBonusPassProgressionsRequestService>> ServerRequestServiceFactory::CreateListBonusPassProgressionsRequestService() const {
+std::shared_ptr<ServiceFace<::ListBonusPassProgressionsRequestService>>
+ServerRequestServiceFactory::CreateListBonusPassProgressionsRequestService() const {
   return std::make_shared<::ListBonusPassProgressionsRequestService>();
 }
-std::shared_ptr<ServiceFace<::CheckoffBonusPassProgressionRequestService>> ServerRequestServiceFactory::CreateCheckoffBonusPassProgressionRequestService() const {
+std::shared_ptr<ServiceFace<::CheckoffBonusPassProgressionRequestService>>
+ServerRequestServiceFactory::CreateCheckoffBonusPassProgressionRequestService() const {
   return std::make_shared<::CheckoffBonusPassProgressionRequestService>();
 }
-std::shared_ptr<ServiceFace<::ReceiveBonusPassTierRewardRequestService>> ServerRequestServiceFactory::CreateReceiveBonusPassTierRewardRequestService() const {
+std::shared_ptr<ServiceFace<::ReceiveBonusPassTierRewardRequestService>>
+ServerRequestServiceFactory::CreateReceiveBonusPassTierRewardRequestService() const {
   return std::make_shared<::ReceiveBonusPassTierRewardRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetVotesCampaignRequestService>> ServerRequestServiceFactory::GetVotesCampaignRequestService() const {
+std::shared_ptr<ServiceFace<::GetVotesCampaignRequestService>> ServerRequestServiceFactory::GetVotesCampaignRequestService()
+    const {
   return std::make_shared<::GetVotesCampaignRequestService>();
 }
 std::shared_ptr<ServiceFace<::PostVoteRequestService>> ServerRequestServiceFactory::PostVoteRequestService() const {
   return std::make_shared<::PostVoteRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetVoteRankingRequestService>> ServerRequestServiceFactory::GetVoteRankingRequestService() const {
+std::shared_ptr<ServiceFace<::GetVoteRankingRequestService>> ServerRequestServiceFactory::GetVoteRankingRequestService()
+    const {
   return std::make_shared<::GetVoteRankingRequestService>();
 }
-std::shared_ptr<ServiceFace<::SubdueRaidRequestService>> ServerRequestServiceFactory::CreateConfirmSubdueRaidProgressRequestService() const {
+std::shared_ptr<ServiceFace<::SubdueRaidRequestService>>
+ServerRequestServiceFactory::CreateConfirmSubdueRaidProgressRequestService() const {
   return std::make_shared<::SubdueRaidRequestService>();
 }
-std::shared_ptr<ServiceFace<::ConfirmSealedCharaRequestService>> ServerRequestServiceFactory::CreateConfirmSealedCharaRequestService() const {
+std::shared_ptr<ServiceFace<::ConfirmSealedCharaRequestService>>
+ServerRequestServiceFactory::CreateConfirmSealedCharaRequestService() const {
   return std::make_shared<::ConfirmSealedCharaRequestService>();
 }
-std::shared_ptr<ServiceFace<::ModifySealedCharaRequestService>> ServerRequestServiceFactory::CreateModifySealedCharaRequestService() const {
+std::shared_ptr<ServiceFace<::ModifySealedCharaRequestService>>
+ServerRequestServiceFactory::CreateModifySealedCharaRequestService() const {
   return std::make_shared<::ModifySealedCharaRequestService>();
 }
-std::shared_ptr<ServiceFace<::ConfirmGrowCharaRequestService>> ServerRequestServiceFactory::CreateConfirmGrowCharaRequestService() const {
+std::shared_ptr<ServiceFace<::ConfirmGrowCharaRequestService>>
+ServerRequestServiceFactory::CreateConfirmGrowCharaRequestService() const {
   return std::make_shared<::ConfirmGrowCharaRequestService>();
 }

@@ -5,12 +5,12 @@
 // state to the screen that asked; rewards reach the mirror through the sync block.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/events/BingoRecords.h"
-#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
-#include "server/api/records/game/GearRecords.h"
 #include "server/api/records/client/BingoResponseData.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/PresentResponseData.h"
+#include "server/api/records/events/BingoRecords.h"
+#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/api/records/game/GearRecords.h"
 
 class GetBingoRecordRequestService
     : public ServerRequestService<pav::api::PavGetBingoRecordAllRequest, ServerData::BingoCampaignResponseData> {
@@ -66,8 +66,7 @@ class GetVotesCampaignRequestService
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
-class PostVoteRequestService
-    : public ServerRequestService<pav::api::PavPostVoteRequest, ServerData::PostVoteResponseData> {
+class PostVoteRequestService : public ServerRequestService<pav::api::PavPostVoteRequest, ServerData::PostVoteResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

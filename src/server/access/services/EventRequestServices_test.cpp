@@ -19,10 +19,11 @@ constexpr const char* kCard = R"({"bingo_id":4,"open_indexes":[0,7],"bingo_statu
 
 TEST_F(EventServicesTest, ADrawTakesItsListOfOpenedIndexesNeverTheSingleOne) {
   Probe<LotteryBingoRequestService> service;
-  auto answer = Answer<pav::api::LotteryBingoResponse200>(Ok(
-      std::string(R"({"open_index":99,"open_indexes":[3,8],"is_new_index":true,)") +
-      R"("complete_lines":[{"line_type":"Row","line_index":1},{"line_type":"Diagonal","line_index":0}],)"
-      R"("is_complete_bingo":true,"updated_record":)" + kCard + "}"));
+  auto answer = Answer<pav::api::LotteryBingoResponse200>(
+      Ok(std::string(R"({"open_index":99,"open_indexes":[3,8],"is_new_index":true,)") +
+         R"("complete_lines":[{"line_type":"Row","line_index":1},{"line_type":"Diagonal","line_index":0}],)"
+         R"("is_complete_bingo":true,"updated_record":)" +
+         kCard + "}"));
   service.CreateResponseData(&answer);
   auto& h = service.Holder();
   EXPECT_EQ(h.open_indexes, std::optional<std::vector<std::int32_t>>({3, 8}));

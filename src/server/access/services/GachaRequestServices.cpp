@@ -84,24 +84,30 @@ void GetGachaStampRecordListRequestService::CreateResponseData(const pav::api::I
 }
 
 // The factory hands these services out from here, so that only this file builds them.
-std::shared_ptr<ServiceFace<GetGachaListRequestService>> ServerRequestServiceFactory::CreateGetGachaListRequestService() const {
+std::shared_ptr<ServiceFace<GetGachaListRequestService>> ServerRequestServiceFactory::CreateGetGachaListRequestService()
+    const {
   return std::make_shared<GetGachaListRequestService>();
 }
-std::shared_ptr<ServiceFace<GetGachaStampRecordListRequestService>> ServerRequestServiceFactory::CreateGetGachaStampRecordListRequestService() const {
+std::shared_ptr<ServiceFace<GetGachaStampRecordListRequestService>>
+ServerRequestServiceFactory::CreateGetGachaStampRecordListRequestService() const {
   return std::make_shared<GetGachaStampRecordListRequestService>();
 }
-std::shared_ptr<ServiceFace<GetGachaProbabilitiesRequestService>> ServerRequestServiceFactory::CreateGetGachaProbabilitiesRequestService() const {
+std::shared_ptr<ServiceFace<GetGachaProbabilitiesRequestService>>
+ServerRequestServiceFactory::CreateGetGachaProbabilitiesRequestService() const {
   return std::make_shared<GetGachaProbabilitiesRequestService>();
 }
 std::shared_ptr<ServiceFace<DrawGachaRequestService>> ServerRequestServiceFactory::CreateDrawGachaRequestService() const {
   return std::make_shared<DrawGachaRequestService>();
 }
-std::shared_ptr<ServiceFace<GetGachaHistoryRequestService>> ServerRequestServiceFactory::CreateGetGachaHistoryRequestService() const {
+std::shared_ptr<ServiceFace<GetGachaHistoryRequestService>>
+ServerRequestServiceFactory::CreateGetGachaHistoryRequestService() const {
   return std::make_shared<GetGachaHistoryRequestService>();
 }
-std::shared_ptr<ServiceFace<OpenLootBoxRequestServices>> ServerRequestServiceFactory::CreateOpenLootBoxRequestService() const {
+std::shared_ptr<ServiceFace<OpenLootBoxRequestServices>> ServerRequestServiceFactory::CreateOpenLootBoxRequestService()
+    const {
   return std::make_shared<OpenLootBoxRequestServices>();
 }
-std::shared_ptr<ServiceFace<FinishPaymentGachaRequestService>> ServerRequestServiceFactory::CreateFinishPaymentGachaRequestService() const {
+std::shared_ptr<ServiceFace<FinishPaymentGachaRequestService>>
+ServerRequestServiceFactory::CreateFinishPaymentGachaRequestService() const {
   return std::make_shared<FinishPaymentGachaRequestService>();
 }

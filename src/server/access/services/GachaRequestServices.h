@@ -4,8 +4,8 @@
 // draw (held currency, platform payment, loot box), the draw history and the stamp cards.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/game/GachaEndpoints.h"
 #include "server/api/records/client/GachaResponseData.h"
+#include "server/api/records/game/GachaEndpoints.h"
 
 class GetGachaListRequestService
     : public ServerRequestService<pav::api::PavGetGachaListRequest, ServerData::GetGachaListResponseData> {
@@ -14,8 +14,7 @@ class GetGachaListRequestService
 };
 
 class GetGachaProbabilitiesRequestService
-    : public ServerRequestService<pav::api::PavGetGachaProbabilitiesRequest,
-                                  ServerData::GetGachaProbabilitiesResponseData> {
+    : public ServerRequestService<pav::api::PavGetGachaProbabilitiesRequest, ServerData::GetGachaProbabilitiesResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
@@ -44,9 +43,8 @@ class GetGachaHistoryRequestService
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
-class GetGachaStampRecordListRequestService
-    : public ServerRequestService<pav::api::PavGetGachaStampRecordListRequest,
-                                  ServerData::GetGachaStampRecordListResponseData> {
+class GetGachaStampRecordListRequestService : public ServerRequestService<pav::api::PavGetGachaStampRecordListRequest,
+                                                                          ServerData::GetGachaStampRecordListResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

@@ -49,7 +49,8 @@ TEST_F(GachaServicesTest, RatesNamingAKeyTwiceAreRefused) {
   }
 }
 
-constexpr const char* kDraw = R"({"main_prizes":[{"no":1,"prize":{"rid":"item.a","val":2,"derived":[{"rid":"item.d","val":1}]}}],
+constexpr const char* kDraw =
+    R"({"main_prizes":[{"no":1,"prize":{"rid":"item.a","val":2,"derived":[{"rid":"item.d","val":1}]}}],
     "extra_prizes":[{"rid":"item.e","val":3}],"rnd_extra_prizes":[{"rid":"item.r","val":4}],"actual_exec_num":1,"stamp_prizes":[]})";
 
 std::vector<std::pair<std::string, std::int64_t>> Listed(const ServerData::ItemDataList& items) {

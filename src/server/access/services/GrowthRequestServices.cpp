@@ -58,52 +58,67 @@ void YieldFarmingResourcesRequestService::CreateResponseData(const pav::api::IRe
 }
 
 // The factory hands these services out from here, so that only this file builds them.
-std::shared_ptr<ServiceFace<UpdateUnitLockRequestService>> ServerRequestServiceFactory::CreateUpdateUnitLockRequestService() const {
+std::shared_ptr<ServiceFace<UpdateUnitLockRequestService>> ServerRequestServiceFactory::CreateUpdateUnitLockRequestService()
+    const {
   return std::make_shared<UpdateUnitLockRequestService>();
 }
-std::shared_ptr<ServiceFace<ReinforceUnitRequestService>> ServerRequestServiceFactory::CreateReinforceUnitRequestService() const {
+std::shared_ptr<ServiceFace<ReinforceUnitRequestService>> ServerRequestServiceFactory::CreateReinforceUnitRequestService()
+    const {
   return std::make_shared<ReinforceUnitRequestService>();
 }
-std::shared_ptr<ServiceFace<ReinforceUnitExSkillRequestService>> ServerRequestServiceFactory::CreateReinforceUnitExSkillRequestService() const {
+std::shared_ptr<ServiceFace<ReinforceUnitExSkillRequestService>>
+ServerRequestServiceFactory::CreateReinforceUnitExSkillRequestService() const {
   return std::make_shared<ReinforceUnitExSkillRequestService>();
 }
-std::shared_ptr<ServiceFace<EquipExSkillRequestService>> ServerRequestServiceFactory::CreateEquipExSkillRequestService() const {
+std::shared_ptr<ServiceFace<EquipExSkillRequestService>> ServerRequestServiceFactory::CreateEquipExSkillRequestService()
+    const {
   return std::make_shared<EquipExSkillRequestService>();
 }
-std::shared_ptr<ServiceFace<ReinforceUniqueWeaponRequestService>> ServerRequestServiceFactory::CreateReinforceUniqueWeaponRequestService() const {
+std::shared_ptr<ServiceFace<ReinforceUniqueWeaponRequestService>>
+ServerRequestServiceFactory::CreateReinforceUniqueWeaponRequestService() const {
   return std::make_shared<ReinforceUniqueWeaponRequestService>();
 }
-std::shared_ptr<ServiceFace<ClassChangeRequestService>> ServerRequestServiceFactory::CreateClassChangeRequestService() const {
+std::shared_ptr<ServiceFace<ClassChangeRequestService>> ServerRequestServiceFactory::CreateClassChangeRequestService()
+    const {
   return std::make_shared<ClassChangeRequestService>();
 }
-std::shared_ptr<ServiceFace<UpdateAwakingAbilityRequestService>> ServerRequestServiceFactory::CreateUpdateAwakingAbilityRequestService() const {
+std::shared_ptr<ServiceFace<UpdateAwakingAbilityRequestService>>
+ServerRequestServiceFactory::CreateUpdateAwakingAbilityRequestService() const {
   return std::make_shared<UpdateAwakingAbilityRequestService>();
 }
-std::shared_ptr<ServiceFace<ReinforceBomExRequestService>> ServerRequestServiceFactory::CreateReinforceBomExSkillRequestService() const {
+std::shared_ptr<ServiceFace<ReinforceBomExRequestService>>
+ServerRequestServiceFactory::CreateReinforceBomExSkillRequestService() const {
   return std::make_shared<ReinforceBomExRequestService>();
 }
-std::shared_ptr<ServiceFace<EnhanceBomPassiveSkillRequestServices>> ServerRequestServiceFactory::CreateReinforceBomPassiveSkillRequestService() const {
+std::shared_ptr<ServiceFace<EnhanceBomPassiveSkillRequestServices>>
+ServerRequestServiceFactory::CreateReinforceBomPassiveSkillRequestService() const {
   return std::make_shared<EnhanceBomPassiveSkillRequestServices>();
 }
-std::shared_ptr<ServiceFace<AttachSubSkillRequestService>> ServerRequestServiceFactory::CreateAttachSubSkillRequestService() const {
+std::shared_ptr<ServiceFace<AttachSubSkillRequestService>> ServerRequestServiceFactory::CreateAttachSubSkillRequestService()
+    const {
   return std::make_shared<AttachSubSkillRequestService>();
 }
-std::shared_ptr<ServiceFace<DetachSubSkillRequestService>> ServerRequestServiceFactory::CreateDetachSubSkillRequestService() const {
+std::shared_ptr<ServiceFace<DetachSubSkillRequestService>> ServerRequestServiceFactory::CreateDetachSubSkillRequestService()
+    const {
   return std::make_shared<DetachSubSkillRequestService>();
 }
 std::shared_ptr<ServiceFace<UpdateTeamRequestService>> ServerRequestServiceFactory::CreateUpdateTeamRequestService() const {
   return std::make_shared<UpdateTeamRequestService>();
 }
-std::shared_ptr<ServiceFace<SetEquipmentRequestService>> ServerRequestServiceFactory::CreateSetEquipmentRequestService() const {
+std::shared_ptr<ServiceFace<SetEquipmentRequestService>> ServerRequestServiceFactory::CreateSetEquipmentRequestService()
+    const {
   return std::make_shared<SetEquipmentRequestService>();
 }
-std::shared_ptr<ServiceFace<RestoreStaminaByItemRequestService>> ServerRequestServiceFactory::CreateRestoreStaminaByItemRequestService() const {
+std::shared_ptr<ServiceFace<RestoreStaminaByItemRequestService>>
+ServerRequestServiceFactory::CreateRestoreStaminaByItemRequestService() const {
   return std::make_shared<RestoreStaminaByItemRequestService>();
 }
-std::shared_ptr<ServiceFace<RestoreStaminaByStoneRequestService>> ServerRequestServiceFactory::CreateRestoreStaminaByStoneRequestService() const {
+std::shared_ptr<ServiceFace<RestoreStaminaByStoneRequestService>>
+ServerRequestServiceFactory::CreateRestoreStaminaByStoneRequestService() const {
   return std::make_shared<RestoreStaminaByStoneRequestService>();
 }
-std::shared_ptr<ServiceFace<ExchangeAwakePointRequestService>> ServerRequestServiceFactory::CreateExchangeAwakePointRequestService() const {
+std::shared_ptr<ServiceFace<ExchangeAwakePointRequestService>>
+ServerRequestServiceFactory::CreateExchangeAwakePointRequestService() const {
   return std::make_shared<ExchangeAwakePointRequestService>();
 }
 std::shared_ptr<ServiceFace<EquipSkinRequestService>> ServerRequestServiceFactory::CreateEquipSkinRequestService() const {
@@ -112,9 +127,11 @@ std::shared_ptr<ServiceFace<EquipSkinRequestService>> ServerRequestServiceFactor
 std::shared_ptr<ServiceFace<SellItemRequestService>> ServerRequestServiceFactory::CreateSellItemRequestService() const {
   return std::make_shared<SellItemRequestService>();
 }
-std::shared_ptr<ServiceFace<SynthesizeSubSkillRequestService>> ServerRequestServiceFactory::CreateSynthesizeSubSkillRequestService() const {
+std::shared_ptr<ServiceFace<SynthesizeSubSkillRequestService>>
+ServerRequestServiceFactory::CreateSynthesizeSubSkillRequestService() const {
   return std::make_shared<SynthesizeSubSkillRequestService>();
 }
-std::shared_ptr<ServiceFace<YieldFarmingResourcesRequestService>> ServerRequestServiceFactory::GetYieldFarmingRequestService() const {
+std::shared_ptr<ServiceFace<YieldFarmingResourcesRequestService>>
+ServerRequestServiceFactory::GetYieldFarmingRequestService() const {
   return std::make_shared<YieldFarmingResourcesRequestService>();
 }

@@ -5,13 +5,13 @@
 // service adds only a copy of the grown unit for the screen, or the ranch's reward list.
 
 #include "server/access/ServerRequestService.h"
+#include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/client/PresentResponseData.h"
 #include "server/api/records/game/CompositionRecords.h"
 #include "server/api/records/game/FarmingRecords.h"
 #include "server/api/records/game/GearRecords.h"
-#include "server/api/records/player/ShopRecords.h"
 #include "server/api/records/game/UnitEndpoints.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/api/records/player/ShopRecords.h"
 
 class ReinforceUnitRequestService
     : public ServerRequestService<pav::api::PavEnhanceUnitRequest, ServerData::ReinforceUnitResponseData> {
@@ -26,8 +26,7 @@ class ReinforceUnitExSkillRequestService
 };
 
 class ReinforceUniqueWeaponRequestService
-    : public ServerRequestService<pav::api::PavEnhanceUniqueWeaponRequest,
-                                  ServerData::ReinforceUniqueWeaponResponseData> {
+    : public ServerRequestService<pav::api::PavEnhanceUniqueWeaponRequest, ServerData::ReinforceUniqueWeaponResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
@@ -50,11 +49,10 @@ class EquipExSkillRequestService
 class UpdateUnitLockRequestService
     : public ServerRequestService<pav::api::PavProtectUnitRequest, ServerData::UpdateUnitLockResponseData> {};
 
-class SetEquipmentRequestService
-    : public ServerRequestService<pav::api::PavEquipGearRequest, ServerData::ResponseDataBase> {};
+class SetEquipmentRequestService : public ServerRequestService<pav::api::PavEquipGearRequest, ServerData::ResponseDataBase> {
+};
 
-class EquipSkinRequestService
-    : public ServerRequestService<pav::api::PavEquipSkinRequest, ServerData::ResponseDataBase> {};
+class EquipSkinRequestService : public ServerRequestService<pav::api::PavEquipSkinRequest, ServerData::ResponseDataBase> {};
 
 class AttachSubSkillRequestService
     : public ServerRequestService<pav::api::PavAttachSkillRequest, ServerData::UpdateSubSkillResponseData> {};
@@ -63,8 +61,7 @@ class DetachSubSkillRequestService
     : public ServerRequestService<pav::api::PavDetachSkillRequest, ServerData::UpdateSubSkillResponseData> {};
 
 class SynthesizeSubSkillRequestService
-    : public ServerRequestService<pav::api::PavSynthesizeSubskillRequest, ServerData::SynthesizeSubSkillResponseData> {
-};
+    : public ServerRequestService<pav::api::PavSynthesizeSubskillRequest, ServerData::SynthesizeSubSkillResponseData> {};
 
 class ReinforceBomExRequestService
     : public ServerRequestService<pav::api::PavEnhanceBomRequest, ServerData::ReinforceBomResponseData> {
@@ -81,8 +78,7 @@ class EnhanceBomPassiveSkillRequestServices
 class UpdateTeamRequestService
     : public ServerRequestService<pav::api::PavUpdateCompositionRequest, ServerData::ResponseDataBase> {};
 
-class SellItemRequestService
-    : public ServerRequestService<pav::api::PavSellItemRequest, ServerData::ResponseDataBase> {};
+class SellItemRequestService : public ServerRequestService<pav::api::PavSellItemRequest, ServerData::ResponseDataBase> {};
 
 class RestoreStaminaByItemRequestService
     : public ServerRequestService<pav::api::PavRestoreStaminaByItemRequest, ServerData::ResponseDataBase> {};

@@ -19,7 +19,8 @@ struct GrowthServicesTest : ::testing::Test {
 
 TEST_F(GrowthServicesTest, UnitCopiesComeFromTheAnswersUnit) {
   Probe<ReinforceUnitRequestService> levelUp;
-  auto a = Answer<pav::api::EnhanceUnitResponse200>(Ok(std::string(R"({"unit":)") + kUnit + R"(,"cost":{"rid":"wallet.gold","val":5}})"));
+  auto a = Answer<pav::api::EnhanceUnitResponse200>(
+      Ok(std::string(R"({"unit":)") + kUnit + R"(,"cost":{"rid":"wallet.gold","val":5}})"));
   levelUp.CreateResponseData(&a);
   ASSERT_TRUE(levelUp.Holder().enforceUnit);
   EXPECT_EQ(levelUp.Holder().enforceUnit->invId, 41);

@@ -42,9 +42,7 @@ class LoopbackFileServer {
     ::close(m_listen);
   }
 
-  std::string Url(const std::string& path = "/logs/f1") const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
-  }
+  std::string Url(const std::string& path = "/logs/f1") const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
   std::vector<std::string> Heads() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_heads;

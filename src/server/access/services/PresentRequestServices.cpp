@@ -90,8 +90,7 @@ void GetPresentHistoryRequestService::CreateResponseData(const pav::api::IRespon
 
 void GetPresentHistoryByTokenRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
-  if (const auto* page =
-          DataOf<pav::api::GetInboxArchiveListSeqContinueResponse200>(response, "present history page")) {
+  if (const auto* page = DataOf<pav::api::GetInboxArchiveListSeqContinueResponse200>(response, "present history page")) {
     TakeOpenedPresents(*ResponseData, *page);
   }
 }
@@ -169,33 +168,43 @@ void ListLoginBonusRequestService::CreateResponseData(const pav::api::IResponseP
 }
 
 // The factory hands these services out from here, so that only this file builds them.
-std::shared_ptr<ServiceFace<UpdateLoginBonusRequestService>> ServerRequestServiceFactory::CreateUpdateLoginBonusRequestService() const {
+std::shared_ptr<ServiceFace<UpdateLoginBonusRequestService>>
+ServerRequestServiceFactory::CreateUpdateLoginBonusRequestService() const {
   return std::make_shared<UpdateLoginBonusRequestService>();
 }
-std::shared_ptr<ServiceFace<ListLoginBonusRequestService>> ServerRequestServiceFactory::CreateListLoginBonusRequestService() const {
+std::shared_ptr<ServiceFace<ListLoginBonusRequestService>> ServerRequestServiceFactory::CreateListLoginBonusRequestService()
+    const {
   return std::make_shared<ListLoginBonusRequestService>();
 }
-std::shared_ptr<ServiceFace<GetPresentsRequestService>> ServerRequestServiceFactory::CreateGetPresentsRequestService() const {
+std::shared_ptr<ServiceFace<GetPresentsRequestService>> ServerRequestServiceFactory::CreateGetPresentsRequestService()
+    const {
   return std::make_shared<GetPresentsRequestService>();
 }
-std::shared_ptr<ServiceFace<GetPresentsByTokenRequesService>> ServerRequestServiceFactory::CreateGetPresentsByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetPresentsByTokenRequesService>>
+ServerRequestServiceFactory::CreateGetPresentsByTokenRequestService() const {
   return std::make_shared<GetPresentsByTokenRequesService>();
 }
-std::shared_ptr<ServiceFace<GetPresentHistoryRequestService>> ServerRequestServiceFactory::CreateGetPresentHistoryRequestService() const {
+std::shared_ptr<ServiceFace<GetPresentHistoryRequestService>>
+ServerRequestServiceFactory::CreateGetPresentHistoryRequestService() const {
   return std::make_shared<GetPresentHistoryRequestService>();
 }
-std::shared_ptr<ServiceFace<GetPresentHistoryByTokenRequestService>> ServerRequestServiceFactory::CreateGetPresentHistoryByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetPresentHistoryByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetPresentHistoryByTokenRequestService() const {
   return std::make_shared<GetPresentHistoryByTokenRequestService>();
 }
-std::shared_ptr<ServiceFace<OpenPresentRequestService>> ServerRequestServiceFactory::CreateOpenPresentRequestService() const {
+std::shared_ptr<ServiceFace<OpenPresentRequestService>> ServerRequestServiceFactory::CreateOpenPresentRequestService()
+    const {
   return std::make_shared<OpenPresentRequestService>();
 }
-std::shared_ptr<ServiceFace<OpenPresentsRequestService>> ServerRequestServiceFactory::CreateOpenPresentsRequestService() const {
+std::shared_ptr<ServiceFace<OpenPresentsRequestService>> ServerRequestServiceFactory::CreateOpenPresentsRequestService()
+    const {
   return std::make_shared<OpenPresentsRequestService>();
 }
-std::shared_ptr<ServiceFace<GetMissionsRequestService>> ServerRequestServiceFactory::CreateGetMissionsRequestService() const {
+std::shared_ptr<ServiceFace<GetMissionsRequestService>> ServerRequestServiceFactory::CreateGetMissionsRequestService()
+    const {
   return std::make_shared<GetMissionsRequestService>();
 }
-std::shared_ptr<ServiceFace<ReceiveMissionRewardRequestService>> ServerRequestServiceFactory::CreateReceiveMissionRewardsRequestService() const {
+std::shared_ptr<ServiceFace<ReceiveMissionRewardRequestService>>
+ServerRequestServiceFactory::CreateReceiveMissionRewardsRequestService() const {
   return std::make_shared<ReceiveMissionRewardRequestService>();
 }

@@ -5,9 +5,9 @@
 // mirror through the sync block; these turn the rest of each answer into the screens' records.
 
 #include "server/access/ServerRequestService.h"
+#include "server/api/records/client/PresentResponseData.h"
 #include "server/api/records/player/InboxRecords.h"
 #include "server/api/records/player/StoryMissionRecords.h"
-#include "server/api/records/client/PresentResponseData.h"
 
 class GetPresentsRequestService
     : public ServerRequestService<pav::api::PavGetInboxListSeqStartRequest, ServerData::GetPresentsResponseData> {
@@ -22,15 +22,13 @@ class GetPresentsByTokenRequesService
 };
 
 class GetPresentHistoryRequestService
-    : public ServerRequestService<pav::api::PavGetInboxArchiveListSeqStartRequest,
-                                  ServerData::GetPresentsResponseData> {
+    : public ServerRequestService<pav::api::PavGetInboxArchiveListSeqStartRequest, ServerData::GetPresentsResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
 class GetPresentHistoryByTokenRequestService
-    : public ServerRequestService<pav::api::PavGetInboxArchiveListSeqContinueRequest,
-                                  ServerData::GetPresentsResponseData> {
+    : public ServerRequestService<pav::api::PavGetInboxArchiveListSeqContinueRequest, ServerData::GetPresentsResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
@@ -48,15 +46,13 @@ class OpenPresentsRequestService
 };
 
 class GetMissionsRequestService
-    : public ServerRequestService<pav::api::PavGetMissionRecordListInCategoryRequest,
-                                  ServerData::GetMissionsResponseData> {
+    : public ServerRequestService<pav::api::PavGetMissionRecordListInCategoryRequest, ServerData::GetMissionsResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
 class ReceiveMissionRewardRequestService
-    : public ServerRequestService<pav::api::PavReceiveMissionRewardRequest,
-                                  ServerData::ReceiveMissionRewardsResponseData> {
+    : public ServerRequestService<pav::api::PavReceiveMissionRewardRequest, ServerData::ReceiveMissionRewardsResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

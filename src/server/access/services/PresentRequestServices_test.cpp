@@ -19,7 +19,8 @@ struct PresentServicesTest : ::testing::Test {
 };
 
 std::string Message(int no) {
-  return R"({"inbox":"main","no":)" + std::to_string(no) + R"(,"message":"m","reward":{"rid":"item.a","val":1},"receive_at":1700000000})";
+  return R"({"inbox":"main","no":)" + std::to_string(no) +
+         R"(,"message":"m","reward":{"rid":"item.a","val":1},"receive_at":1700000000})";
 }
 
 TEST_F(PresentServicesTest, APresentPageKeepsItsOrderAndToken) {
@@ -74,8 +75,8 @@ TEST_F(PresentServicesTest, APresentPageWithoutItemsIsRefused) {
 
 TEST_F(PresentServicesTest, OpeningOnePresentGivesEitherItsNumberOrItsReject) {
   Probe<OpenPresentRequestService> rejected;
-  auto a = Answer<pav::api::OpenInboxMessageResponse200>(
-      Ok(R"({"rejected_reason":{"inbox":"main","no":9,"reason":"EXPIRED"}})"));
+  auto a =
+      Answer<pav::api::OpenInboxMessageResponse200>(Ok(R"({"rejected_reason":{"inbox":"main","no":9,"reason":"EXPIRED"}})"));
   rejected.CreateResponseData(&a);
   EXPECT_EQ(rejected.Holder().successIds, std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{}));
   ASSERT_TRUE(rejected.Holder().reasons);

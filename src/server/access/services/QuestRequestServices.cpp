@@ -138,7 +138,8 @@ void GetSubSkillProbabilitiesRequestService::CreateResponseData(const pav::api::
 std::shared_ptr<ServiceFace<StartQuestRequestService>> ServerRequestServiceFactory::CreateStartQuestRequestService() const {
   return std::make_shared<StartQuestRequestService>();
 }
-std::shared_ptr<ServiceFace<FinishQuestRequestService>> ServerRequestServiceFactory::CreateFinishQuestRequestService() const {
+std::shared_ptr<ServiceFace<FinishQuestRequestService>> ServerRequestServiceFactory::CreateFinishQuestRequestService()
+    const {
   return std::make_shared<FinishQuestRequestService>();
 }
 std::shared_ptr<ServiceFace<SkipQuestRequestService>> ServerRequestServiceFactory::CreateSkipQuestRequestService() const {
@@ -147,12 +148,15 @@ std::shared_ptr<ServiceFace<SkipQuestRequestService>> ServerRequestServiceFactor
 std::shared_ptr<ServiceFace<GetQuestsRequestService>> ServerRequestServiceFactory::CreateGetQuestsRequestService() const {
   return std::make_shared<GetQuestsRequestService>();
 }
-std::shared_ptr<ServiceFace<GetQuestsByTokenRequestService>> ServerRequestServiceFactory::CreateGetQuestsByTokenRequestService() const {
+std::shared_ptr<ServiceFace<GetQuestsByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetQuestsByTokenRequestService() const {
   return std::make_shared<GetQuestsByTokenRequestService>();
 }
-std::shared_ptr<ServiceFace<GetQuestMastersTeamListRequestService>> ServerRequestServiceFactory::CreateGetQuestMastersTeamListRequestService() const {
+std::shared_ptr<ServiceFace<GetQuestMastersTeamListRequestService>>
+ServerRequestServiceFactory::CreateGetQuestMastersTeamListRequestService() const {
   return std::make_shared<GetQuestMastersTeamListRequestService>();
 }
-std::shared_ptr<ServiceFace<GetSubSkillProbabilitiesRequestService>> ServerRequestServiceFactory::CreateGetSubSkillProbabilitiesRequestService() const {
+std::shared_ptr<ServiceFace<GetSubSkillProbabilitiesRequestService>>
+ServerRequestServiceFactory::CreateGetSubSkillProbabilitiesRequestService() const {
   return std::make_shared<GetSubSkillProbabilitiesRequestService>();
 }

@@ -4,10 +4,10 @@
 // records, the decks other players cleared a quest with, and the sub-skill prize table.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/game/GearRecords.h"
-#include "server/api/records/game/QuestEndpoints.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
+#include "server/api/records/game/GearRecords.h"
+#include "server/api/records/game/QuestEndpoints.h"
 
 class StartQuestRequestService
     : public ServerRequestService<pav::api::PavStartQuestRequest, ServerData::StartQuestResponseData> {
@@ -34,15 +34,13 @@ class GetQuestsRequestService
 };
 
 class GetQuestsByTokenRequestService
-    : public ServerRequestService<pav::api::PavGetQuestRecordListSeqContinueRequest,
-                                  ServerData::GetQuestsResponseData> {
+    : public ServerRequestService<pav::api::PavGetQuestRecordListSeqContinueRequest, ServerData::GetQuestsResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
-class GetQuestMastersTeamListRequestService
-    : public ServerRequestService<pav::api::PavGetQuestMastersTeamListRequest,
-                                  ServerData::GetQuestMastersTeamListResponseData> {
+class GetQuestMastersTeamListRequestService : public ServerRequestService<pav::api::PavGetQuestMastersTeamListRequest,
+                                                                          ServerData::GetQuestMastersTeamListResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

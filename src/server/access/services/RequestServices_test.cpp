@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
 #include "account/states/UserMetaData.h"
 #include "engine/json/Record.h"
 #include "engine/testing/World.h"
-#include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
 #include "server/access/services/ServiceTestSupport.h"
 #include "server/access/services/SocialRequestServices.h"
 #include "server/access/services/StartupRequestServices.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/Configuration.h"
 
@@ -86,8 +86,9 @@ TEST_F(ServicesTest, QuestStartKeepsTheDropOrder) {
 TEST_F(ServicesTest, AQuestStartWithoutItsDataOrTransactionIsAnErrorAndHandsNothingOn) {
   auto& mirror = *UserData::Instance();
   mirror.SetDropItemList({});
-  for (const char* answer : {R"({"status":{"code":0}})", R"({"status":{"code":0},"data":{}})",
-                             R"({"status":{"code":0},"data":{"txid":"","drop_list":[{"slot":1,"item":{"rid":"item.a","val":1}}]}})"}) {
+  for (const char* answer :
+       {R"({"status":{"code":0}})", R"({"status":{"code":0},"data":{}})",
+        R"({"status":{"code":0},"data":{"txid":"","drop_list":[{"slot":1,"item":{"rid":"item.a","val":1}}]}})"}) {
     Probe<StartQuestRequestService> service;
     auto record = Answer<pav::api::StartQuestResponse200>(answer);
     EXPECT_THROW(service.CreateResponseData(&record), std::runtime_error) << answer;
@@ -241,8 +242,9 @@ TEST_F(ServicesTest, ThePrefsListGivesOneDocumentPerReadableEntry) {
 TEST_F(ServicesTest, APrefsWriteAnswerIsAOneEntryListWhateverTheCategory) {
   for (const char* name : {"tutorial_browsing", "some_other_category"}) {
     Probe<UpdatePrefsRequestService> service;
-    auto answer = Answer<pav::api::SetPrefsResponse200>(std::string(R"({"status":{"code":0},"data":{"prefs":{"prefs_name":")") +
-                                                        name + R"(","owner_domain":"player","owner_id":"@me","payload":"{}"}}})");
+    auto answer =
+        Answer<pav::api::SetPrefsResponse200>(std::string(R"({"status":{"code":0},"data":{"prefs":{"prefs_name":")") + name +
+                                              R"(","owner_domain":"player","owner_id":"@me","payload":"{}"}}})");
     service.CreateResponseData(&answer);
     ASSERT_TRUE(service.Holder().prefs) << name;
     EXPECT_EQ(service.Holder().prefs->size(), 1u) << name;
@@ -263,8 +265,8 @@ TEST_F(ServicesTest, LendSlotsGiveTheirInstanceIdsInSlotOrder) {
   };
   for (const Case& c : {Case{R"({})", {0, 0, 0}}, Case{R"({"s2":"{\"instance_id\":12}"})", {0, 12, 0}}}) {
     Probe<GetLendUnitsRequestService> service;
-    auto answer = Answer<pav::api::GetSocialRentalUnitsResponse200>(std::string(R"({"status":{"code":0},"data":{"rental_units":)") +
-                                                                    c.slots + "}}");
+    auto answer = Answer<pav::api::GetSocialRentalUnitsResponse200>(
+        std::string(R"({"status":{"code":0},"data":{"rental_units":)") + c.slots + "}}");
     service.CreateResponseData(&answer);
     EXPECT_EQ(service.Holder().lendUnits, std::optional<std::vector<std::int32_t>>(c.ids)) << c.slots;
   }
@@ -345,7 +347,7 @@ TEST_F(ServicesTest, MaintenanceModesMapToTheTwoFlags) {
 
 TEST_F(ServicesTest, ABundleVersionAnswerWithoutAUsableVersionIsAnError) {
   struct Case {
-    std::string data;  // the answer's data member, or none
+    std::string data;                    // the answer's data member, or none
     std::optional<std::string> version;  // kept, or none when refused
   };
   const std::vector<Case> cases = {

@@ -15,8 +15,8 @@ namespace services_test {
 
 template <class Service>
 struct Probe : Service {
-  using Service::Service;
   using Service::CreateResponseData;
+  using Service::Service;
   auto& Holder() { return *this->ResponseData; }
 };
 

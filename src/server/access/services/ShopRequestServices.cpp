@@ -87,39 +87,50 @@ void GetZuvPremiumBenefitsRequestService::CreateResponseData(const pav::api::IRe
 }
 
 // ---- factory hand-outs of this group
-std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>> ServerRequestServiceFactory::CreateExchangeShopItemRequestService() const {
+std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>>
+ServerRequestServiceFactory::CreateExchangeShopItemRequestService() const {
   return std::make_shared<::ExchangeShopItemRequestService>();
 }
 std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> ServerRequestServiceFactory::CreatePaymentRequestService() const {
   return std::make_shared<AndroidPaymentRequestService>();
 }
-std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> ServerRequestServiceFactory::CreateFinishPaymentRequestService() const {
+std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> ServerRequestServiceFactory::CreateFinishPaymentRequestService()
+    const {
   return std::make_shared<::FinishPaymentRequestService>();
 }
-std::shared_ptr<ServiceFace<::BeginPaymentRequestService>> ServerRequestServiceFactory::CreateBeginPaymentRequestService() const {
+std::shared_ptr<ServiceFace<::BeginPaymentRequestService>> ServerRequestServiceFactory::CreateBeginPaymentRequestService()
+    const {
   return std::make_shared<::BeginPaymentRequestService>();
 }
-std::shared_ptr<ServiceFace<::CancelPaymentRequestService>> ServerRequestServiceFactory::CreateCancelPaymentRequestService() const {
+std::shared_ptr<ServiceFace<::CancelPaymentRequestService>> ServerRequestServiceFactory::CreateCancelPaymentRequestService()
+    const {
   return std::make_shared<::CancelPaymentRequestService>();
 }
-std::shared_ptr<ServiceFace<::ConfirmPaymentByAppStoreReceiptRequestService>> ServerRequestServiceFactory::CreateConfirmPaymentByAppStoreReceiptRequestService(bool willIgnoreError) const {
+std::shared_ptr<ServiceFace<::ConfirmPaymentByAppStoreReceiptRequestService>>
+ServerRequestServiceFactory::CreateConfirmPaymentByAppStoreReceiptRequestService(bool willIgnoreError) const {
   return std::make_shared<::ConfirmPaymentByAppStoreReceiptRequestService>(willIgnoreError);
 }
-std::shared_ptr<ServiceFace<::ConfirmPaymentByGooglePlayReceiptRequestService>> ServerRequestServiceFactory::CreateConfirmPaymentByGooglePlayReceiptRequestService(bool willIgnoreError) const {
+std::shared_ptr<ServiceFace<::ConfirmPaymentByGooglePlayReceiptRequestService>>
+ServerRequestServiceFactory::CreateConfirmPaymentByGooglePlayReceiptRequestService(bool willIgnoreError) const {
   return std::make_shared<::ConfirmPaymentByGooglePlayReceiptRequestService>(willIgnoreError);
 }
-std::shared_ptr<ServiceFace<::GetIncompletePaymentRequestService>> ServerRequestServiceFactory::CreateGetIncompletePaymentRequestService() const {
+std::shared_ptr<ServiceFace<::GetIncompletePaymentRequestService>>
+ServerRequestServiceFactory::CreateGetIncompletePaymentRequestService() const {
   return std::make_shared<::GetIncompletePaymentRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetVcrRecordListRequestService>> ServerRequestServiceFactory::CreateGetVcrRecordsRequestService() const {
+std::shared_ptr<ServiceFace<::GetVcrRecordListRequestService>>
+ServerRequestServiceFactory::CreateGetVcrRecordsRequestService() const {
   return std::make_shared<::GetVcrRecordListRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetVcrRecordListByTokenRequestService>> ServerRequestServiceFactory::CreateGetVcrRecordsByTokenRequestService() const {
+std::shared_ptr<ServiceFace<::GetVcrRecordListByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetVcrRecordsByTokenRequestService() const {
   return std::make_shared<::GetVcrRecordListByTokenRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetSpecialFavorListRequestService>> ServerRequestServiceFactory::CreateGetSpecialFavorListRequestService() const {
+std::shared_ptr<ServiceFace<::GetSpecialFavorListRequestService>>
+ServerRequestServiceFactory::CreateGetSpecialFavorListRequestService() const {
   return std::make_shared<::GetSpecialFavorListRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetZuvPremiumBenefitsRequestService>> ServerRequestServiceFactory::CreateGetZuvPremiumBenefitsRequestService() const {
+std::shared_ptr<ServiceFace<::GetZuvPremiumBenefitsRequestService>>
+ServerRequestServiceFactory::CreateGetZuvPremiumBenefitsRequestService() const {
   return std::make_shared<::GetZuvPremiumBenefitsRequestService>();
 }

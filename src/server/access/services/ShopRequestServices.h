@@ -4,11 +4,11 @@
 // receipts, unexchanged payments, paid-currency lots, special favours and premium benefits.
 
 #include "server/access/ServerRequestService.h"
+#include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/client/PresentResponseData.h"
 #include "server/api/records/player/MileageRecords.h"
 #include "server/api/records/player/PaymentRecords.h"
 #include "server/api/records/player/ShopRecords.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PresentResponseData.h"
 
 // The exchanged goods reach the mirror through the sync block; rewards stays unset.
 class ExchangeShopItemRequestService
@@ -17,8 +17,8 @@ class ExchangeShopItemRequestService
 class FinishPaymentRequestService
     : public ServerRequestService<pav::api::PavExchangeShopItemByPaymentRequest, ServerData::ResponseDataBase> {};
 
-class BeginPaymentRequestService
-    : public ServerRequestService<pav::api::BeginPaymentRequest, ServerData::ResponseDataBase> {};
+class BeginPaymentRequestService : public ServerRequestService<pav::api::BeginPaymentRequest, ServerData::ResponseDataBase> {
+};
 
 class CancelPaymentRequestService
     : public ServerRequestService<pav::api::CancelPaymentRequest, ServerData::ResponseDataBase> {};
@@ -57,8 +57,7 @@ class GetVcrRecordListRequestService
 };
 
 class GetVcrRecordListByTokenRequestService
-    : public ServerRequestService<pav::api::PavGetVcrRecordListContinueRequest,
-                                  ServerData::GetVcrRecordListResponseData> {
+    : public ServerRequestService<pav::api::PavGetVcrRecordListContinueRequest, ServerData::GetVcrRecordListResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

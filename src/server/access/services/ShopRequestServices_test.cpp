@@ -44,8 +44,7 @@ void CheckConfirmations() {
 }
 
 TEST_F(ShopServicesTest, AConfirmationTakesTheFirstConfirmedPaymentAndReadsTheCodeWhateverItIs) {
-  CheckConfirmations<ConfirmPaymentByAppStoreReceiptRequestService,
-                     pav::api::ConfirmPaymentByAppStoreReceiptResponse200>();
+  CheckConfirmations<ConfirmPaymentByAppStoreReceiptRequestService, pav::api::ConfirmPaymentByAppStoreReceiptResponse200>();
   CheckConfirmations<ConfirmPaymentByGooglePlayReceiptRequestService,
                      pav::api::ConfirmPaymentByGooglePlayReceiptResponse200>();
 }

@@ -1,8 +1,8 @@
 #include "server/access/services/SocialRequestServices.h"
 
-#include "server/access/sync/ServerResponseExtension.h"
 #include "server/access/services/AnswerOf.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
+#include "server/access/sync/ServerResponseExtension.h"
 
 using services_detail::AnswerOf;
 using services_detail::Required;
@@ -15,7 +15,8 @@ void TakeFriendPage(const pav::api::IResponsePva* response, ServerData::Response
   const auto* answer = AnswerOf<Answer>(response);
   if (answer == nullptr) return;
   const auto& data = Required(answer->data, "data in the friend list");
-  holder.friendState = ServerResponseExtension::ToFriendState(Required(data.items, "items of the friend list"), false, nullptr);
+  holder.friendState =
+      ServerResponseExtension::ToFriendState(Required(data.items, "items of the friend list"), false, nullptr);
   holder.sequenceToken = data.sequence_token;
 }
 
@@ -45,7 +46,8 @@ void FollowFriendRequestService::CreateResponseData(const pav::api::IResponsePva
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::EntrySocialFollowResponse200>(response);
   if (answer == nullptr || !answer->data) return;
-  ResponseData->friendState = ServerResponseExtension::ToFriendState(std::vector<pav::api::SocialPlayerInfo>{answer->data->latest_data}, false, nullptr);
+  ResponseData->friendState = ServerResponseExtension::ToFriendState(
+      std::vector<pav::api::SocialPlayerInfo>{answer->data->latest_data}, false, nullptr);
 }
 
 void SearchFriendRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
@@ -106,57 +108,75 @@ void PutBattleLogRequestService::CreateResponseData(const pav::api::IResponsePva
 }
 
 // ---- factory hand-outs of this group
-std::shared_ptr<ServiceFace<::GetFollowFriendsRequestService>> ServerRequestServiceFactory::CreateGetFollowFriendsRequestService() const {
+std::shared_ptr<ServiceFace<::GetFollowFriendsRequestService>>
+ServerRequestServiceFactory::CreateGetFollowFriendsRequestService() const {
   return std::make_shared<::GetFollowFriendsRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetFollowFriendsByTokenRequestService>> ServerRequestServiceFactory::CreateGetFollowFriendstByTokenRequestService() const {
+std::shared_ptr<ServiceFace<::GetFollowFriendsByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetFollowFriendstByTokenRequestService() const {
   return std::make_shared<::GetFollowFriendsByTokenRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetFollowerFriendsRequestService>> ServerRequestServiceFactory::CreateGetFollowerFriendsRequestService() const {
+std::shared_ptr<ServiceFace<::GetFollowerFriendsRequestService>>
+ServerRequestServiceFactory::CreateGetFollowerFriendsRequestService() const {
   return std::make_shared<::GetFollowerFriendsRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetFollowerFriendsByTokenRequestService>> ServerRequestServiceFactory::CreateGetFollowerFriendstByTokenRequestService() const {
+std::shared_ptr<ServiceFace<::GetFollowerFriendsByTokenRequestService>>
+ServerRequestServiceFactory::CreateGetFollowerFriendstByTokenRequestService() const {
   return std::make_shared<::GetFollowerFriendsByTokenRequestService>();
 }
-std::shared_ptr<ServiceFace<::FollowFriendRequestService>> ServerRequestServiceFactory::CreateFollowFriendRequestService() const {
+std::shared_ptr<ServiceFace<::FollowFriendRequestService>> ServerRequestServiceFactory::CreateFollowFriendRequestService()
+    const {
   return std::make_shared<::FollowFriendRequestService>();
 }
-std::shared_ptr<ServiceFace<::UnfollowFriendRequestService>> ServerRequestServiceFactory::CreateUnfollowFriendtByTokenRequestService() const {
+std::shared_ptr<ServiceFace<::UnfollowFriendRequestService>>
+ServerRequestServiceFactory::CreateUnfollowFriendtByTokenRequestService() const {
   return std::make_shared<::UnfollowFriendRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetRecommendedwFriendsRequestService>> ServerRequestServiceFactory::CreateGetRecommendedFriendsRequestService() const {
+std::shared_ptr<ServiceFace<::GetRecommendedwFriendsRequestService>>
+ServerRequestServiceFactory::CreateGetRecommendedFriendsRequestService() const {
   return std::make_shared<::GetRecommendedwFriendsRequestService>();
 }
-std::shared_ptr<ServiceFace<::SearchFriendRequestService>> ServerRequestServiceFactory::CreateSearchFriendRequestService() const {
+std::shared_ptr<ServiceFace<::SearchFriendRequestService>> ServerRequestServiceFactory::CreateSearchFriendRequestService()
+    const {
   return std::make_shared<::SearchFriendRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetRentalUnitRequestService>> ServerRequestServiceFactory::CreateGetRentalUnitsRequestService() const {
+std::shared_ptr<ServiceFace<::GetRentalUnitRequestService>> ServerRequestServiceFactory::CreateGetRentalUnitsRequestService()
+    const {
   return std::make_shared<::GetRentalUnitRequestService>();
 }
-std::shared_ptr<ServiceFace<::UpdateLendUnitsRequestService>> ServerRequestServiceFactory::CreateUpdateLendUnitsRequestService() const {
+std::shared_ptr<ServiceFace<::UpdateLendUnitsRequestService>>
+ServerRequestServiceFactory::CreateUpdateLendUnitsRequestService() const {
   return std::make_shared<::UpdateLendUnitsRequestService>();
 }
-std::shared_ptr<ServiceFace<::UpdateSocialUserTextUpdateRequestService>> ServerRequestServiceFactory::CreateUpdateSocialUserTextService() const {
+std::shared_ptr<ServiceFace<::UpdateSocialUserTextUpdateRequestService>>
+ServerRequestServiceFactory::CreateUpdateSocialUserTextService() const {
   return std::make_shared<::UpdateSocialUserTextUpdateRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetSocialSharedLogFeedRequestService>> ServerRequestServiceFactory::CreateGetSocialSharedLogFeedRequestService() const {
+std::shared_ptr<ServiceFace<::GetSocialSharedLogFeedRequestService>>
+ServerRequestServiceFactory::CreateGetSocialSharedLogFeedRequestService() const {
   return std::make_shared<::GetSocialSharedLogFeedRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetBattleLogAllRequestService>> ServerRequestServiceFactory::CreateGetBattleLogAllRequestService() const {
+std::shared_ptr<ServiceFace<::GetBattleLogAllRequestService>>
+ServerRequestServiceFactory::CreateGetBattleLogAllRequestService() const {
   return std::make_shared<::GetBattleLogAllRequestService>();
 }
-std::shared_ptr<ServiceFace<::GetBattleLogRequestService>> ServerRequestServiceFactory::CreateGetBattleLogRequestService() const {
+std::shared_ptr<ServiceFace<::GetBattleLogRequestService>> ServerRequestServiceFactory::CreateGetBattleLogRequestService()
+    const {
   return std::make_shared<::GetBattleLogRequestService>();
 }
-std::shared_ptr<ServiceFace<::PutBattleLogRequestService>> ServerRequestServiceFactory::CreatePutBattleLogRequestService() const {
+std::shared_ptr<ServiceFace<::PutBattleLogRequestService>> ServerRequestServiceFactory::CreatePutBattleLogRequestService()
+    const {
   return std::make_shared<::PutBattleLogRequestService>();
 }
-std::shared_ptr<ServiceFace<::ShareBattleLogRequestService>> ServerRequestServiceFactory::CreateShareBattleLogRequestService() const {
+std::shared_ptr<ServiceFace<::ShareBattleLogRequestService>>
+ServerRequestServiceFactory::CreateShareBattleLogRequestService() const {
   return std::make_shared<::ShareBattleLogRequestService>();
 }
-std::shared_ptr<ServiceFace<::UnshareBattleLogRequestService>> ServerRequestServiceFactory::CreateUnshareBattleLogRequestService() const {
+std::shared_ptr<ServiceFace<::UnshareBattleLogRequestService>>
+ServerRequestServiceFactory::CreateUnshareBattleLogRequestService() const {
   return std::make_shared<::UnshareBattleLogRequestService>();
 }
-std::shared_ptr<ServiceFace<::LikeBattleLogRequestService>> ServerRequestServiceFactory::CreateLikeBattleLogRequestService() const {
+std::shared_ptr<ServiceFace<::LikeBattleLogRequestService>> ServerRequestServiceFactory::CreateLikeBattleLogRequestService()
+    const {
   return std::make_shared<::LikeBattleLogRequestService>();
 }

@@ -5,9 +5,9 @@
 
 #include "account/states/social/FriendState.h"
 #include "server/access/ServerRequestService.h"
+#include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
 #include "server/api/records/game/SocialEndpoints.h"
-#include "server/api/records/client/OtherResponseData.h"
 
 class GetFollowFriendsRequestService
     : public ServerRequestService<pav::api::PavGetSocialFollowListRequest, ServerData::ResponseDataBase> {
@@ -67,9 +67,8 @@ class UpdateLendUnitsRequestService
 class UpdateSocialUserTextUpdateRequestService
     : public ServerRequestService<pav::api::PavUpdateSocialUserTextRequest, ServerData::ResponseDataBase> {};
 
-class GetSocialSharedLogFeedRequestService
-    : public ServerRequestService<pav::api::PavGetSocialSharedLogFeedRequest,
-                                  ServerData::GetSocialSharedLogFeedResponseData> {
+class GetSocialSharedLogFeedRequestService : public ServerRequestService<pav::api::PavGetSocialSharedLogFeedRequest,
+                                                                         ServerData::GetSocialSharedLogFeedResponseData> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

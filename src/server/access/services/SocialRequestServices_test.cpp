@@ -19,7 +19,8 @@ struct SocialServicesTest : ::testing::Test {
 std::string Player(const std::string& code, const std::string& extra = "") {
   return R"({"text":{"name":"N-)" + code + R"(","bio":"B-)" + code + R"("},"profile":{"player_code":")" + code +
          R"(","rank":12,"fav_unit_card":7,"fav_unit_skin":2,"followers":5,"login_at":1700000000},)"
-         R"("rental_units":{"format_ver":1)" + extra + R"(},"is_follower":true,"is_following":false,"linked_at":1690000000})";
+         R"("rental_units":{"format_ver":1)" +
+         extra + R"(},"is_follower":true,"is_following":false,"linked_at":1690000000})";
 }
 
 TEST_F(SocialServicesTest, AFollowAnswerGivesAFriendStateOfTheFollowedPlayerOnly) {
@@ -118,7 +119,8 @@ TEST_F(SocialServicesTest, ASearchWithoutAFoundPlayerLeavesTheFriendUnset) {
 
   Probe<SearchFriendRequestService> found;
   auto answer = Answer<pav::api::SearchSocialPlayerByIdResponse200>(
-      Ok(R"({"found_data":)" + Player("S1", R"(,"s2":"{\"instance_id\":4,\"gear_set\":{}}","s3":"{\"instance_id\":5,\"gear_set\":{}}")") + "}"));
+      Ok(R"({"found_data":)" +
+         Player("S1", R"(,"s2":"{\"instance_id\":4,\"gear_set\":{}}","s3":"{\"instance_id\":5,\"gear_set\":{}}")") + "}"));
   found.CreateResponseData(&answer);
   ASSERT_NE(found.Holder().friend_, nullptr);
   const auto& units = found.Holder().friend_->RentalUnits();
@@ -175,8 +177,8 @@ TEST_F(SocialServicesTest, AnOwnerWithoutItsTextsFailsTheAnswer) {
 
 TEST_F(SocialServicesTest, AFeedWithNoLikesGivesAnEmptyListNotAnUnsetOne) {
   Probe<GetSocialSharedLogFeedRequestService> service;
-  auto answer = Answer<pav::api::GetSocialSharedLogFeedResponse200>(
-      Ok(R"({"battle_logs":[{"player_code":"P","log_file_name":"f1","quest_id":3}],"shared_log_profs":[],"list_of_likes":[]})"));
+  auto answer = Answer<pav::api::GetSocialSharedLogFeedResponse200>(Ok(
+      R"({"battle_logs":[{"player_code":"P","log_file_name":"f1","quest_id":3}],"shared_log_profs":[],"list_of_likes":[]})"));
   service.CreateResponseData(&answer);
   ASSERT_TRUE(service.Holder().listOfLikes);
   EXPECT_TRUE(service.Holder().listOfLikes->empty());

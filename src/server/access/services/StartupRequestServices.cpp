@@ -27,8 +27,7 @@ bool GetAssetBundleVersionRequestService::IsUsableVersion(const std::string& ver
   // It names the folder the bundle list is fetched from, so it must be one plain path segment.
   if (version.empty() || version.size() > MaxVersionLength || version == "." || version == "..") return false;
   return std::all_of(version.begin(), version.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' ||
-           c == '-';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' || c == '-';
   });
 }
 
@@ -38,8 +37,8 @@ void GetAssetBundleVersionRequestService::CreateResponseData(const pav::api::IRe
   const auto* data = DataOf<pav::api::AssetBundleVersionResponse200>(response, "bundle version data");
   if (data == nullptr) return;
   if (!IsUsableVersion(data->version)) {
-    throw std::runtime_error("the bundle version answer carries no usable version (" +
-                             std::to_string(data->version.size()) + " bytes)");
+    throw std::runtime_error("the bundle version answer carries no usable version (" + std::to_string(data->version.size()) +
+                             " bytes)");
   }
   ResponseData->ab_version = data->version;
 }
@@ -104,39 +103,50 @@ void ConfirmDataLinkPasswordRequestService::CreateResponseData(const pav::api::I
 }
 
 // The factory hands these services out from here, so that only this file builds them.
-std::shared_ptr<ServiceFace<AppEndpointConfigRequestService>> ServerRequestServiceFactory::CreateAppEndpointConfigRequestService() const {
+std::shared_ptr<ServiceFace<AppEndpointConfigRequestService>>
+ServerRequestServiceFactory::CreateAppEndpointConfigRequestService() const {
   return std::make_shared<AppEndpointConfigRequestService>();
 }
-std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>> ServerRequestServiceFactory::CreateGetAssetBundleVersionRequestService() const {
+std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>>
+ServerRequestServiceFactory::CreateGetAssetBundleVersionRequestService() const {
   return std::make_shared<GetAssetBundleVersionRequestService>();
 }
-std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMaintenanceRequestService() const {
+std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>>
+ServerRequestServiceFactory::CreateCheckMaintenanceRequestService() const {
   return std::make_shared<CheckMaintenanceRequestService>();
 }
-std::shared_ptr<ServiceFace<CheckMicroMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMicroMaintenanceRequestService() const {
+std::shared_ptr<ServiceFace<CheckMicroMaintenanceRequestService>>
+ServerRequestServiceFactory::CreateCheckMicroMaintenanceRequestService() const {
   return std::make_shared<CheckMicroMaintenanceRequestService>();
 }
-std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> ServerRequestServiceFactory::CreateZuvLoginRequestService() const {
+std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> ServerRequestServiceFactory::CreateZuvLoginRequestService()
+    const {
   return std::make_shared<AndroidZuvLoginRequestService>();
 }
-std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> ServerRequestServiceFactory::CreateGetZuvNicknameRequestService() const {
+std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>>
+ServerRequestServiceFactory::CreateGetZuvNicknameRequestService() const {
   return std::make_shared<AndroidGetZuvNicknameRequestService>();
 }
 std::shared_ptr<ServiceFace<HandshakeRequestService>> ServerRequestServiceFactory::CreateHandshakeRequestService() const {
   return std::make_shared<HandshakeRequestService>();
 }
-std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>> ServerRequestServiceFactory::CreateIssueClientCredentialRequestService() const {
+std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>>
+ServerRequestServiceFactory::CreateIssueClientCredentialRequestService() const {
   return std::make_shared<IssueClientCredentialRequestService>();
 }
-std::shared_ptr<ServiceFace<LoginByClientCredentialRequestService>> ServerRequestServiceFactory::CreateLoginByClientCredentialRequestService() const {
+std::shared_ptr<ServiceFace<LoginByClientCredentialRequestService>>
+ServerRequestServiceFactory::CreateLoginByClientCredentialRequestService() const {
   return std::make_shared<LoginByClientCredentialRequestService>();
 }
-std::shared_ptr<ServiceFace<IssueDataLinkPasswordRequestService>> ServerRequestServiceFactory::CreateIssueDataLinkPasswordRequestService() const {
+std::shared_ptr<ServiceFace<IssueDataLinkPasswordRequestService>>
+ServerRequestServiceFactory::CreateIssueDataLinkPasswordRequestService() const {
   return std::make_shared<IssueDataLinkPasswordRequestService>();
 }
-std::shared_ptr<ServiceFace<ConfirmDataLinkPasswordRequestService>> ServerRequestServiceFactory::CreateConfirmDataLinkPasswordRequestService() const {
+std::shared_ptr<ServiceFace<ConfirmDataLinkPasswordRequestService>>
+ServerRequestServiceFactory::CreateConfirmDataLinkPasswordRequestService() const {
   return std::make_shared<ConfirmDataLinkPasswordRequestService>();
 }
-std::shared_ptr<ServiceFace<ExecDataLinkPasswordRequestService>> ServerRequestServiceFactory::CreateExecDataLinkPasswordRequestService() const {
+std::shared_ptr<ServiceFace<ExecDataLinkPasswordRequestService>>
+ServerRequestServiceFactory::CreateExecDataLinkPasswordRequestService() const {
   return std::make_shared<ExecDataLinkPasswordRequestService>();
 }

@@ -6,9 +6,9 @@
 
 #include "masterdata/messages/eMessage.h"
 #include "server/access/ServerRequestService.h"
+#include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/player/AuthRecords.h"
 #include "server/api/records/player/PlayerRecords.h"
-#include "server/api/records/client/OtherResponseData.h"
 
 // The announced address is only reported; the client keeps talking to its configured server.
 class AppEndpointConfigRequestService
@@ -34,8 +34,7 @@ class CheckMaintenanceRequestService
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
-class HandshakeRequestService
-    : public ServerRequestService<pav::api::PavHandshakeRequest, ServerData::HandshakeResponse> {
+class HandshakeRequestService : public ServerRequestService<pav::api::PavHandshakeRequest, ServerData::HandshakeResponse> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
@@ -47,23 +46,20 @@ class IssueClientCredentialRequestService
 };
 
 class LoginByClientCredentialRequestService
-    : public ServerRequestService<pav::api::PavLoginByClientCredentialRequest,
-                                  ServerData::LoginByClientCredentialResponse> {
+    : public ServerRequestService<pav::api::PavLoginByClientCredentialRequest, ServerData::LoginByClientCredentialResponse> {
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
 class IssueDataLinkPasswordRequestService
-    : public ServerRequestService<pav::api::PavIssueDataLinkPasswordRequest,
-                                  ServerData::IssueDataLinkPasswordResponseData> {};
+    : public ServerRequestService<pav::api::PavIssueDataLinkPasswordRequest, ServerData::IssueDataLinkPasswordResponseData> {
+};
 
 class ExecDataLinkPasswordRequestService
-    : public ServerRequestService<pav::api::PavExecDataLinkPasswordRequest,
-                                  ServerData::ExecDataLinkPasswordResponseData> {};
+    : public ServerRequestService<pav::api::PavExecDataLinkPasswordRequest, ServerData::ExecDataLinkPasswordResponseData> {};
 
-class ConfirmDataLinkPasswordRequestService
-    : public ServerRequestService<pav::api::PavConfirmDataLinkPasswordRequest,
-                                  ServerData::ConfirmDataLinkPasswordResponseData> {
+class ConfirmDataLinkPasswordRequestService : public ServerRequestService<pav::api::PavConfirmDataLinkPasswordRequest,
+                                                                          ServerData::ConfirmDataLinkPasswordResponseData> {
  public:
   static eMessage GetMessage(int reason);
 

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "account/states/UserMetaData.h"
+#include "account/states/gacha/GachaState.h"
+#include "account/states/missions/MissionState.h"
+#include "account/states/missions/RevisionedReminderState.h"
+#include "account/states/missions/StoryState.h"
 #include "server/api/records/SyncData.h"
-#include "server/api/records/events/VotesCampaignSummary.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/player/PlayerModules.h"
 #include "server/api/records/client/player/PlayerQuest.h"
 #include "server/api/records/client/player/PlayerTeam.h"
 #include "server/api/records/client/player/PlayerUnit.h"
-#include "account/states/gacha/GachaState.h"
-#include "account/states/missions/MissionState.h"
-#include "account/states/missions/RevisionedReminderState.h"
-#include "account/states/missions/StoryState.h"
-#include "account/states/UserMetaData.h"
+#include "server/api/records/events/VotesCampaignSummary.h"
 
 class Prefs;
 class FriendState;

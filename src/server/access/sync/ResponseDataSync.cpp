@@ -40,7 +40,8 @@ void FillIfEmpty(std::shared_ptr<T>& field, std::shared_ptr<T> value) {
 }
 
 template <class T, class Action>
-void Step(const std::optional<T>& field, const IResponseDataSynchronizer& s, Action (IResponseDataSynchronizer::*property)() const) {
+void Step(const std::optional<T>& field, const IResponseDataSynchronizer& s,
+          Action (IResponseDataSynchronizer::*property)() const) {
   if (field) (s.*property)()(*field);
 }
 

@@ -63,15 +63,30 @@ ResponseDataBase FullHolder() {
 TEST_F(SyncFixture, TheTwentyFourStepsRunInTheirFixedOrder) {
   ResponseDataBase h = FullHolder();
   ResponseDataSync::RunSteps(h, &synchronizer);
-  const std::vector<std::string> expected = {
-      "SetMetaData",           "UpdatePrefs",      "SetStaminaData",
-      "SetExpData",            "SetUnitData",      "SetBomData",
-      "UpdateWalletData",      "UpdateItemData",   "SetEquipData",
-      "SetAbilityData",        "SetFormationData", "UpdateShopState(counters)",
-      "UpdateShopState(periods)", "UpdateGachaState", "UpdateMissionState",
-      "UpdateQuests",          "UpdateLendUnits",  "UpdateStories",
-      "UpdateFriendState",     "UpdateGachaStampRecords", "UpdateRevisionedReminderState",
-      "UpdateFlaggedReminders", "SetVotesCampaignSummary", "SetFarming"};
+  const std::vector<std::string> expected = {"SetMetaData",
+                                             "UpdatePrefs",
+                                             "SetStaminaData",
+                                             "SetExpData",
+                                             "SetUnitData",
+                                             "SetBomData",
+                                             "UpdateWalletData",
+                                             "UpdateItemData",
+                                             "SetEquipData",
+                                             "SetAbilityData",
+                                             "SetFormationData",
+                                             "UpdateShopState(counters)",
+                                             "UpdateShopState(periods)",
+                                             "UpdateGachaState",
+                                             "UpdateMissionState",
+                                             "UpdateQuests",
+                                             "UpdateLendUnits",
+                                             "UpdateStories",
+                                             "UpdateFriendState",
+                                             "UpdateGachaStampRecords",
+                                             "UpdateRevisionedReminderState",
+                                             "UpdateFlaggedReminders",
+                                             "SetVotesCampaignSummary",
+                                             "SetFarming"};
   EXPECT_EQ(target->calls, expected);
 }
 
@@ -151,8 +166,7 @@ TEST_F(SyncFixture, GachaCountersAndStoriesAreAddedAndKeptWhenALaterBlockLacksTh
 
 TEST_F(SyncFixture, AnOwnEntryWithoutItsDataArrayIsAMalformedAnswer) {
   ResponseDataBase h;
-  EXPECT_THROW(ResponseDataSync::SetSyncDadta(h, Parse(R"({"unit": [{"scope":"player@C"}]})")),
-               ServerData::RecordError);
+  EXPECT_THROW(ResponseDataSync::SetSyncDadta(h, Parse(R"({"unit": [{"scope":"player@C"}]})")), ServerData::RecordError);
 }
 
 }  // namespace

@@ -119,9 +119,7 @@ std::optional<std::string> OwnCode() {
 
 }  // namespace
 
-bool ServerResponseExtension::IsUserScoped(const std::string& scope) {
-  return ScopeNames(scope, OwnCode());
-}
+bool ServerResponseExtension::IsUserScoped(const std::string& scope) { return ScopeNames(scope, OwnCode()); }
 
 bool ServerResponseExtension::IsUserScoped(const std::string& scope, const std::optional<std::string>& responseCode) {
   auto own = OwnCode();
@@ -262,8 +260,8 @@ std::shared_ptr<GachaState> ServerResponseExtension::ToGachaState(const std::vec
   static const std::string kLoop = ".s-loop";
   for (const auto& counter : counters) {
     if (Split(counter.id, '.')[0] != "gacha") continue;
-    const bool isLoop = counter.id.size() >= kLoop.size() &&
-                        counter.id.compare(counter.id.size() - kLoop.size(), kLoop.size(), kLoop) == 0;
+    const bool isLoop =
+        counter.id.size() >= kLoop.size() && counter.id.compare(counter.id.size() - kLoop.size(), kLoop.size(), kLoop) == 0;
     if (isLoop) {
       std::string id = counter.id;
       for (auto at = id.find(kLoop); at != std::string::npos; at = id.find(kLoop)) id.erase(at, kLoop.size());

@@ -9,13 +9,13 @@
 
 #include "server/api/records/ApiStatus.h"
 #include "server/api/records/ResourceDeliverResult.h"
-#include "server/api/records/game/SocialEndpoints.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/player/PlayerModules.h"
 #include "server/api/records/client/player/PlayerQuest.h"
 #include "server/api/records/client/player/PlayerTeam.h"
 #include "server/api/records/client/player/PlayerUnit.h"
+#include "server/api/records/game/SocialEndpoints.h"
 
 // Conversions from the API's records to the client's, with the player-scope test: only entries
 // scoped "player@<own code>" may reach the account mirror. Each scoped conversion gives none for
@@ -57,12 +57,11 @@ class ServerResponseExtension {
   static std::optional<std::vector<pav::api::LimitCounter>> UserScoped(const Entries<pav::api::LimitCounter>& entries);
   static std::optional<std::vector<pav::api::GachaStampRecord>> UserScoped(
       const Entries<pav::api::GachaStampRecord>& entries);
-  static std::optional<std::vector<pav::api::FlaggedReminder>> UserScoped(
-      const Entries<pav::api::FlaggedReminder>& entries);
+  static std::optional<std::vector<pav::api::FlaggedReminder>> UserScoped(const Entries<pav::api::FlaggedReminder>& entries);
   static std::shared_ptr<GachaState> UserScopedGachaState(const Entries<pav::api::LimitCounter>& entries,
-                                                         std::shared_ptr<GachaState> gachaState);
+                                                          std::shared_ptr<GachaState> gachaState);
   static std::shared_ptr<StoryState> UserScopedStoryState(const Entries<pav::api::Story>& entries,
-                                                         std::shared_ptr<StoryState> storyState);
+                                                          std::shared_ptr<StoryState> storyState);
   static std::shared_ptr<RevisionedReminderState> UserScopedRevisionedReminderState(
       const Entries<pav::api::RevisionedReminder>& entries);
   // Never none: own entries by the own code, or userCode while the mirror has none.

@@ -1,19 +1,19 @@
 #include "server/access/sync/ServerResponseExtension.h"
+#include "account/states/UserMetaData.h"
 #include "account/states/gacha/GachaState.h"
 #include "account/states/missions/MissionState.h"
 #include "account/states/missions/RevisionedReminderState.h"
 #include "account/states/missions/StoryState.h"
 #include "account/states/social/FriendState.h"
-#include "account/states/UserMetaData.h"
 #include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
+#include "server/access/cServerUtl.h"
 #include "server/access/sync/MissionRowsTestSupport.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
-#include "server/access/cServerUtl.h"
 
 namespace {
 
@@ -44,9 +44,8 @@ TEST_F(ExtensionFixture, WithoutAnOwnCodeOnlyTheMissionFormAcceptsTheAnswersCode
   EXPECT_FALSE(ServerResponseExtension::IsUserScoped("player@C"));
   EXPECT_TRUE(ServerResponseExtension::IsUserScoped("player@C", std::string("C")));
   ASSERT_TRUE(sync_test::LoadMissionRows(world, {5, 6}));
-  ServerResponseExtension::Entries<pav::api::MissionRecord> records =
-      std::vector<pav::api::ScopedMissionRecord>{{"player@C", std::vector<pav::api::MissionRecord>{
-                                                                  {5, 1, 0, 0}, {99, 1, 0, 0}, {6, 7, 0, 0}}}};
+  ServerResponseExtension::Entries<pav::api::MissionRecord> records = std::vector<pav::api::ScopedMissionRecord>{
+      {"player@C", std::vector<pav::api::MissionRecord>{{5, 1, 0, 0}, {99, 1, 0, 0}, {6, 7, 0, 0}}}};
   auto state = ServerResponseExtension::UserScoped(records, std::nullopt, std::string("C"));
   ASSERT_TRUE(state);
   EXPECT_EQ(state->MissionStates().size(), 1u) << "a mission without a master row or a known status is dropped";
@@ -55,8 +54,8 @@ TEST_F(ExtensionFixture, WithoutAnOwnCodeOnlyTheMissionFormAcceptsTheAnswersCode
 }
 
 TEST_F(ExtensionFixture, GachaCountersGoToDrawsAndStepUpLoops) {
-  auto state = ServerResponseExtension::ToGachaState(
-      {{"gacha.12.s-loop", 2, 0}, {"gacha.12", 3, 0}, {"shop.5", 7, 0}}, nullptr);
+  auto state =
+      ServerResponseExtension::ToGachaState({{"gacha.12.s-loop", 2, 0}, {"gacha.12", 3, 0}, {"shop.5", 7, 0}}, nullptr);
   auto* enclosure = state->GetEnclosureState("gacha.12");
   ASSERT_NE(enclosure, nullptr);
   EXPECT_EQ(enclosure->StepupLoopCount, 2);
@@ -227,8 +226,9 @@ TEST_F(FriendFixture, RentalOwnerFaultsAreMalformedAnswers) {
   owner.player_code = "A";
   const std::vector<pav::api::SocialRentalUnit> units{Rental("A", kUnit7)};
   EXPECT_THROW(ServerResponseExtension::ToFriendState(units, std::nullopt, std::nullopt, nullptr), ServerData::RecordError);
-  EXPECT_THROW(ServerResponseExtension::ToFriendState(units, std::vector{owner}, std::vector<pav::api::PlayerText>{}, nullptr),
-               ServerData::RecordError)
+  EXPECT_THROW(
+      ServerResponseExtension::ToFriendState(units, std::vector{owner}, std::vector<pav::api::PlayerText>{}, nullptr),
+      ServerData::RecordError)
       << "an owner without its text";
   EXPECT_THROW(ServerResponseExtension::ToFriendState(std::vector{Rental("A", "{")}, std::vector{owner},
                                                       std::vector<pav::api::PlayerText>{{"n", "b"}}, nullptr),

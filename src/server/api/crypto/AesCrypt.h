@@ -31,8 +31,8 @@ class AesCrypt {
 
  private:
   static engine::crypto::Result<engine::crypto::Bytes> DeriveKey(const std::shared_ptr<const ISecretString>& password,
-                                                                  std::int32_t keySize, std::int32_t stretchingNum,
-                                                                  engine::crypto::ByteView salt);
+                                                                 std::int32_t keySize, std::int32_t stretchingNum,
+                                                                 engine::crypto::ByteView salt);
   engine::crypto::Result<engine::crypto::SaltedKey> SaltAndKey() const;
 
   std::shared_ptr<const ISecretString> password_;

@@ -11,9 +11,7 @@
 namespace pav::api {
 namespace {
 
-AesCrypt Make(const char* password) {
-  return AesCrypt(std::make_shared<SecretString>(password), 256, 32, 10000);
-}
+AesCrypt Make(const char* password) { return AesCrypt(std::make_shared<SecretString>(password), 256, 32, 10000); }
 
 TEST(AesCrypt, EnvelopeLengthIsSaltIvAndPaddedBlocks) {
   const AesCrypt aes = Make("pw-local-1");

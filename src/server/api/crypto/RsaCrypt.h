@@ -17,8 +17,7 @@ namespace pav::api {
 class RsaCrypt {
  public:
   // A new key pair of keySize bits, public exponent 65537. Only the hash "SHA256" is supported.
-  static engine::crypto::Result<std::shared_ptr<RsaCrypt>> Generate(int keySize,
-                                                                    std::shared_ptr<const ISecretString> secret,
+  static engine::crypto::Result<std::shared_ptr<RsaCrypt>> Generate(int keySize, std::shared_ptr<const ISecretString> secret,
                                                                     std::string hashAlgoName,
                                                                     std::shared_ptr<SignatureSourceBuilder> builder);
   // Without a key pair: every key operation fails.

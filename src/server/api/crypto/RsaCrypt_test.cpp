@@ -69,8 +69,7 @@ TEST(RsaCrypt, BlocksHaveTheirFixedLengthsAndTheSignatureVerifiesIndependently) 
   EXPECT_EQ(Be16(nonceBlock.Value(), 2), 128);
   EXPECT_EQ(Be16(keyBlock.Value(), 0), 128);
   EXPECT_EQ(Be16(keyBlock.Value(), 2), 3);
-  EXPECT_EQ(engine::crypto::Bytes(keyBlock.Value().end() - 3, keyBlock.Value().end()),
-            (engine::crypto::Bytes{1, 0, 1}));
+  EXPECT_EQ(engine::crypto::Bytes(keyBlock.Value().end() - 3, keyBlock.Value().end()), (engine::crypto::Bytes{1, 0, 1}));
   EXPECT_EQ(engine::crypto::ToString(engine::crypto::ByteView(nonceBlock.Value()).subspan(4, 24)), nonce);
 
   const engine::crypto::Bytes signature(nonceBlock.Value().begin() + 28, nonceBlock.Value().end());

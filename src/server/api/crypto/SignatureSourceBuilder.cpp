@@ -7,8 +7,8 @@ namespace pav::api {
 SignatureSourceBuilder::SignatureSourceBuilder(std::size_t bufferLen) : buffer_(bufferLen) {}
 
 engine::crypto::Result<engine::crypto::ByteView> SignatureSourceBuilder::Build(const ISecretString& secret,
-                                                                                std::string_view nonce,
-                                                                                std::string_view plainText) {
+                                                                               std::string_view nonce,
+                                                                               std::string_view plainText) {
   using R = engine::crypto::Result<engine::crypto::ByteView>;
   auto restored = secret.Restore();
   if (!restored) return R::Fail(restored.Error());

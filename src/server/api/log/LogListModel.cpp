@@ -18,8 +18,7 @@ constexpr std::size_t kShortestMaskedSecret = 4;
 
 }  // namespace
 
-LogListModel::LogListModel(int maxLog, LogEventType eventMask)
-    : m_maxLog(std::max(1, maxLog)), m_eventMask(eventMask) {}
+LogListModel::LogListModel(int maxLog, LogEventType eventMask) : m_maxLog(std::max(1, maxLog)), m_eventMask(eventMask) {}
 
 std::optional<engine::Color> LogListModel::RowColor(LogEventType type) {
   switch (type) {

@@ -23,13 +23,20 @@ TEST_F(LogListModelTest, RowColoursByExactKind) {
     std::optional<engine::Color> colour;
   };
   const Case cases[] = {
-      {T::None, engine::Color(0.5f, 0.5f, 0.5f)},     {T::Info, engine::Color::white()},
-      {T::Verbose, engine::Color(1, 1, 0.75f)},       {T::VVerbose, engine::Color(1, 1, 0.5f)},
-      {T::VVVerbose, engine::Color(1, 1, 0)},         {T::ServerInfo, engine::Color::white()},
-      {T::ServerVerbose, engine::Color(0.75f, 0.75f, 1)}, {T::ServerVVerbose, engine::Color(0.5f, 0.5f, 1)},
-      {T::ServerVVVerbose, engine::Color(0.25f, 0.25f, 1)}, {T::Warning, engine::Color(1, 0.5f, 0)},
-      {T::Error, engine::Color::black()},             {T::Exception, engine::Color(1, 0.4f, 0.4f)},
-      {T::Assertion, std::nullopt},                   {T::Info | T::Warning, std::nullopt},
+      {T::None, engine::Color(0.5f, 0.5f, 0.5f)},
+      {T::Info, engine::Color::white()},
+      {T::Verbose, engine::Color(1, 1, 0.75f)},
+      {T::VVerbose, engine::Color(1, 1, 0.5f)},
+      {T::VVVerbose, engine::Color(1, 1, 0)},
+      {T::ServerInfo, engine::Color::white()},
+      {T::ServerVerbose, engine::Color(0.75f, 0.75f, 1)},
+      {T::ServerVVerbose, engine::Color(0.5f, 0.5f, 1)},
+      {T::ServerVVVerbose, engine::Color(0.25f, 0.25f, 1)},
+      {T::Warning, engine::Color(1, 0.5f, 0)},
+      {T::Error, engine::Color::black()},
+      {T::Exception, engine::Color(1, 0.4f, 0.4f)},
+      {T::Assertion, std::nullopt},
+      {T::Info | T::Warning, std::nullopt},
       {T::ThisIsLog, std::nullopt},
   };
   for (const auto& c : cases) {

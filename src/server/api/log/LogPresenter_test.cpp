@@ -10,10 +10,10 @@
 
 namespace {
 
+using engine::uitest::UiWorld;
 using pav::api::LogEvent;
 using pav::api::LogEventType;
 using pav::api::LogPresenter;
-using engine::uitest::UiWorld;
 
 // An overlay on the 1280-wide screen with a row template (image and text child) and an exit button.
 struct LogPresenterTest : ::testing::Test {

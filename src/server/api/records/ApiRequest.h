@@ -87,41 +87,42 @@ inline constexpr bool IsOnly = sizeof...(A) == 1 && (std::same_as<std::remove_cv
   ::pav::api::StatusEntry<typename ::pav::api::DependentType<B, Name##Response##status>::type>(status),
 
 // The answer records and the abstract request, without a concrete record that could be sent.
-#define PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, ...)                                  \
-  PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ALIAS, Name, Data200, __VA_ARGS__)                                         \
-  class Name##Request : public ::pav::api::ApiRequest<Name##RequestBody> {                                          \
-   public:                                                                                                          \
-    static constexpr const char* kApi = path;                                                                       \
-    /* The body fields in declaration order, or the body record itself. */                                          \
-    template <class... A>                                                                                           \
-      requires(!::pav::api::IsOnly<Name##RequestBody, A...>) &&                                                     \
-              requires(A&&... a) { Name##RequestBody{std::forward<A>(a)...}; }                                      \
-    explicit Name##Request(A&&... a) : Name##Request(Name##RequestBody{std::forward<A>(a)...}) {}                   \
-    /* A template, so that the answer readers are built only where a request is made. */                            \
-    template <std::same_as<Name##RequestBody> B = Name##RequestBody>                                                \
-    explicit Name##Request(B body)                                                                                  \
-        : ::pav::api::ApiRequest<Name##RequestBody>(                                                                \
-              path, ::pav::api::ResponseTypeTable{PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENTRY, Name, Data200,       \
-                                                                          __VA_ARGS__)},                            \
-              method, protocol, tokenFlag, std::move(body)) {}                                                      \
+#define PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, ...)                                      \
+  PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ALIAS, Name, Data200, __VA_ARGS__)                                             \
+  class Name##Request : public ::pav::api::ApiRequest<Name##RequestBody> {                                              \
+   public:                                                                                                              \
+    static constexpr const char* kApi = path;                                                                           \
+    /* The body fields in declaration order, or the body record itself. */                                              \
+    template <class... A>                                                                                               \
+    requires(!::pav::api::IsOnly<Name##RequestBody, A...>) && requires(A && ... a) {                                    \
+      Name##RequestBody{std::forward<A>(a)...};                                                                         \
+    }                                                                                                                   \
+    explicit Name##Request(A&&... a) : Name##Request(Name##RequestBody{std::forward<A>(a)...}) {}                       \
+    /* A template, so that the answer readers are built only where a request is made. */                                \
+    template <std::same_as<Name##RequestBody> B = Name##RequestBody>                                                    \
+    explicit Name##Request(B body)                                                                                      \
+        : ::pav::api::ApiRequest<Name##RequestBody>(                                                                    \
+              path,                                                                                                     \
+              ::pav::api::ResponseTypeTable{PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENTRY, Name, Data200, __VA_ARGS__)}, \
+              method, protocol, tokenFlag, std::move(body)) {}                                                          \
   };
 
-#define PAV_API_FAMILY(Name, path, method, protocol, tokenFlag, Data200, ...)  \
+#define PAV_API_FAMILY(Name, path, method, protocol, tokenFlag, Data200, ...)        \
   PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, __VA_ARGS__) \
   using Pav##Name##Request = ::pav::api::PavRequest<Name##Request>;
 
 #define PAV_API_DETAIL_ENUM_VALUE(Enum, unused, name) {static_cast<int>(Enum::name), #name},
 // A nested enumeration whose value names are its wire strings, its table and its lookup.
-#define PAV_API_ENUM_STRINGS(Enum, field, Is, ...)                                                       \
-  enum class Enum : std::int32_t { unknown = 0, __VA_ARGS__ };                                            \
-  static constexpr auto Enum##Data = std::to_array<::pav::api::EnumStringEntry>(                          \
-      {{0, "unknown"}, PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENUM_VALUE, Enum, _, __VA_ARGS__)});        \
+#define PAV_API_ENUM_STRINGS(Enum, field, Is, ...)                                                 \
+  enum class Enum : std::int32_t { unknown = 0, __VA_ARGS__ };                                     \
+  static constexpr auto Enum##Data = std::to_array<::pav::api::EnumStringEntry>(                   \
+      {{0, "unknown"}, PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENUM_VALUE, Enum, _, __VA_ARGS__)}); \
   std::int32_t Is() const { return ::pav::api::EnumStringIs(Enum##Data, field); }
 
 // The data of a family's 422 answer: a refusal reason out of the listed strings, numbered from 1.
-#define PAV_API_REJECTED_REASON(Name, ...)                                                          \
-  struct Name##Response422Data {                                                                    \
-    PAV_API_ENUM_STRINGS(EnumRejectedReason, rejected_reason, RejectedReasonIs, __VA_ARGS__)        \
-    std::string rejected_reason;                                                                    \
-  };                                                                                                \
+#define PAV_API_REJECTED_REASON(Name, ...)                                                   \
+  struct Name##Response422Data {                                                             \
+    PAV_API_ENUM_STRINGS(EnumRejectedReason, rejected_reason, RejectedReasonIs, __VA_ARGS__) \
+    std::string rejected_reason;                                                             \
+  };                                                                                         \
   ENGINE_JSON_FIELDS(Name##Response422Data, rejected_reason)

@@ -24,10 +24,9 @@ struct Endpoint {
   std::vector<std::int32_t> statuses;
 };
 
-#define PAV_TEST_ENDPOINT(Name, ...)                                                                            \
-  ::pav::api::testing::Endpoint {                                                                             \
-    #Name, [] { return std::unique_ptr<::pav::api::IRequestPva>(std::make_unique<Pav##Name##Request>()); },   \
-        __VA_ARGS__                                                                                             \
+#define PAV_TEST_ENDPOINT(Name, ...)                                                                                    \
+  ::pav::api::testing::Endpoint {                                                                                       \
+#Name, [] { return std::unique_ptr<::pav::api::IRequestPva>(std::make_unique<Pav##Name##Request>()); }, __VA_ARGS__ \
   }
 
 inline void ExpectEndpoints(const std::vector<Endpoint>& endpoints) {

@@ -42,12 +42,14 @@ TEST(ResponseType, ANegativeCountOrARepeatedKeyRefusesTheWholeAnswer) {
     const char* json;
     const char* why;
   };
-  for (const Case& c : {
-           Case{R"({"status":{"code":0,"message":""},"sync":{"wallet":[{"scope":"player@A","data":[{"val":-1}]}]},"data":{"quest_id":1}})",
-                "sync.wallet[0].data[0].val: value out of range: must not be negative"},
-           Case{R"({"status":{"code":0,"message":""},"data":{"quest_id":1},"data":{"quest_id":2}})",
-                "duplicate key \"data\""},
-       }) {
+  for (
+      const Case& c : {
+          Case{
+              R"({"status":{"code":0,"message":""},"sync":{"wallet":[{"scope":"player@A","data":[{"val":-1}]}]},"data":{"quest_id":1}})",
+              "sync.wallet[0].data[0].val: value out of range: must not be negative"},
+          Case{R"({"status":{"code":0,"message":""},"data":{"quest_id":1},"data":{"quest_id":2}})",
+               "duplicate key \"data\""},
+      }) {
     std::string error;
     EXPECT_EQ(Decode<Quest200>(c.json, &error), nullptr) << c.json;
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
@@ -78,9 +80,9 @@ TEST(ResponseType, BadAnswersFailWithoutQuotingTheBody) {
     const char* json;
     const char* errorPart;
   };
-  for (const Case& c : {Case{R"({"status": {"code": "x"}, "psw": "hunter2"})", "status.code"},
-                        Case{R"({"psw":"hunter2")", "not valid JSON"},
-                        Case{R"(["psw","hunter2"])", "not a JSON object"}, Case{"", "not valid JSON"}}) {
+  for (const Case& c :
+       {Case{R"({"status": {"code": "x"}, "psw": "hunter2"})", "status.code"}, Case{R"({"psw":"hunter2")", "not valid JSON"},
+        Case{R"(["psw","hunter2"])", "not a JSON object"}, Case{"", "not valid JSON"}}) {
     std::string error;
     EXPECT_EQ(Decode<Quest200>(c.json, &error), nullptr) << c.json;
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;

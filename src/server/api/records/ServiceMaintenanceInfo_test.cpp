@@ -1,7 +1,7 @@
 #include "server/api/records/ServiceMaintenanceInfo.h"
 
-#include "server/api/records/ResourceDeliverResult.h"
 #include "engine/json/Record.h"
+#include "server/api/records/ResourceDeliverResult.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ TEST(ServiceMaintenanceInfo, ModeIsMatchesExactly) {
     const char* mode;
     std::int32_t number;
   };
-  for (const Case& c : {Case{"MAINTENANCE", 1}, Case{"BEFORE_DOWNLOAD", 2}, Case{"maintenance", 0},
-                        Case{"unknown", 0}, Case{"", 0}, Case{"MAINTENANCE ", 0}}) {
+  for (const Case& c : {Case{"MAINTENANCE", 1}, Case{"BEFORE_DOWNLOAD", 2}, Case{"maintenance", 0}, Case{"unknown", 0},
+                        Case{"", 0}, Case{"MAINTENANCE ", 0}}) {
     ServiceMaintenanceInfo info;
     info.mode = c.mode;
     EXPECT_EQ(info.ModeIs(), c.number) << c.mode;

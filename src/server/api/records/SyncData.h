@@ -4,7 +4,6 @@
 // with the scope ("player@<code>") that names whose state it is.
 
 #include "engine/json/RecordFields.h"
-#include "engine/json/RecordFields.h"
 
 #include <cstdint>
 #include <optional>
@@ -178,10 +177,10 @@ struct QuestRecord {
   std::int32_t t_best_rank = 0;
   std::optional<std::vector<std::int32_t>> t_cleared_menus;
 };
-ENGINE_JSON_RECORD(QuestRecord, category, section, quest_id, record_rating, wins, tries, flags, subskills,
-                   ec_best_score, ec_total_score, t_best_rank, t_cleared_menus)
-ENGINE_JSON_NON_NEGATIVE(QuestRecord, category, section, quest_id, record_rating, wins, tries, ec_best_score,
-                         ec_total_score, t_best_rank)
+ENGINE_JSON_RECORD(QuestRecord, category, section, quest_id, record_rating, wins, tries, flags, subskills, ec_best_score,
+                   ec_total_score, t_best_rank, t_cleared_menus)
+ENGINE_JSON_NON_NEGATIVE(QuestRecord, category, section, quest_id, record_rating, wins, tries, ec_best_score, ec_total_score,
+                         t_best_rank)
 
 struct BonusPassTrackStatus {
   bool is_locked = false;
@@ -332,8 +331,8 @@ struct SyncData {
   std::optional<std::vector<ScopedRevisionedReminder>> rev_reminder;
   std::optional<std::vector<ScopedFlaggedReminder>> flag_reminder;
 };
-ENGINE_JSON_RECORD(SyncData, player, module_prop, unit, bom, composition, wallet, item, quest_record,
-                   bonuspass_progression, boxgacha_record, gacha_stamp_record, mission_record, mission_counter, period,
-                   limit, story_record, rev_reminder, flag_reminder)
+ENGINE_JSON_RECORD(SyncData, player, module_prop, unit, bom, composition, wallet, item, quest_record, bonuspass_progression,
+                   boxgacha_record, gacha_stamp_record, mission_record, mission_counter, period, limit, story_record,
+                   rev_reminder, flag_reminder)
 
 }  // namespace pav::api

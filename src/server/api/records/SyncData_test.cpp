@@ -97,8 +97,10 @@ TEST(SyncData, WritesKeysInDeclarationOrder) {
   const std::string text = engine::json::ToText(s);
   EXPECT_LT(text.find("\"player\""), text.find("\"module_prop\""));
   EXPECT_LT(text.find("\"limit\""), text.find("\"story_record\""));
-  EXPECT_NE(text.find(R"("period":[{"scope":"player@X","data":[{"id":"sales.shop.5","period":{"start_at":1,"end_at":2},"created_at":3}]}])"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(
+          R"("period":[{"scope":"player@X","data":[{"id":"sales.shop.5","period":{"start_at":1,"end_at":2},"created_at":3}]}])"),
+      std::string::npos)
       << text;
 }
 

@@ -16,9 +16,7 @@ State& Current() { return engine::ResettableStatic<State>(); }
 
 std::shared_ptr<const ISecretString> Configuration::Password() { return Current().password; }
 
-void Configuration::SetPassword(std::shared_ptr<const ISecretString> password) {
-  Current().password = std::move(password);
-}
+void Configuration::SetPassword(std::shared_ptr<const ISecretString> password) { Current().password = std::move(password); }
 
 HeaderTable& Configuration::ApiKeyExtra() { return Current().apiKeyExtra; }
 

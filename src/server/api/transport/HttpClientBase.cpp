@@ -1,7 +1,7 @@
 #include "server/api/transport/HttpClientBase.h"
 
-#include "engine/net/UrlPolicy.h"
 #include "engine/core/Debug.h"
+#include "engine/net/UrlPolicy.h"
 #include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 
@@ -13,8 +13,7 @@ namespace pav::api {
 namespace {
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -32,8 +31,7 @@ std::optional<engine::net::HttpMethod> HttpClientBase::MethodFromName(const std:
 }
 
 engine::crypto::Result<engine::net::HttpRequest> HttpClientBase::NewRequest(const std::string& url,
-                                                                            const std::string& method,
-                                                                            int timeoutSeconds) {
+                                                                            const std::string& method, int timeoutSeconds) {
   using R = engine::crypto::Result<engine::net::HttpRequest>;
   const auto httpMethod = MethodFromName(method);
   if (!httpMethod) return R::Fail("Http method " + method + " is not supported.");
@@ -51,8 +49,9 @@ void HttpClientBase::SetRequestHeader(engine::net::HttpRequest& request) {
   if (extra.empty()) return;
   const auto target = engine::net::CheckUrl(request.url);
   if (tokenOrigin_.empty() || !target.allowed || target.origin != tokenOrigin_) {
-    engine::Debug::LogWarning("the access headers are withheld from " + (target.allowed ? target.forLog : std::string("a refused address")) +
-                    ": it is not the configured API host");
+    engine::Debug::LogWarning("the access headers are withheld from " +
+                              (target.allowed ? target.forLog : std::string("a refused address")) +
+                              ": it is not the configured API host");
     return;
   }
   for (const auto& [name, value] : extra) {
@@ -71,35 +70,34 @@ void HttpClientBase::Execute(IHttpSender& sender, const std::string& url, const 
   }
   const int seconds = timeoutSeconds > 0 ? timeoutSeconds : kDefaultTimeoutSeconds;
   auto self = shared_from_this();
-  sender.Send(std::move(request).Value(), token,
-              [self, token, seconds, onDone = std::move(onDone)](const engine::net::HttpResult& result) {
-                using Kind = engine::net::HttpResultKind;
-                if (result.kind == Kind::Cancelled || token.IsCancellationRequested()) {
-                  self->canceled_ = true;
-                  onDone(ExecuteOutcome{ExecuteEnd::Cancelled, {}});
-                  return;
-                }
-                if (result.kind == Kind::Timeout) {
-                  onDone(ExecuteOutcome{ExecuteEnd::Failed,
-                                        "no answer within " + std::to_string(seconds) + " s: " + result.error});
-                  return;
-                }
-                if (result.kind == Kind::ConnectionError || result.kind == Kind::Refused ||
-                    (result.status == 0 && result.headers.Empty())) {
-                  onDone(ExecuteOutcome{ExecuteEnd::Failed, "no answer: " + result.error});
-                  return;
-                }
-                self->TakeAnswer(result);
-                onDone(ExecuteOutcome{ExecuteEnd::Answered, {}});
-              });
+  sender.Send(
+      std::move(request).Value(), token,
+      [self, token, seconds, onDone = std::move(onDone)](const engine::net::HttpResult& result) {
+        using Kind = engine::net::HttpResultKind;
+        if (result.kind == Kind::Cancelled || token.IsCancellationRequested()) {
+          self->canceled_ = true;
+          onDone(ExecuteOutcome{ExecuteEnd::Cancelled, {}});
+          return;
+        }
+        if (result.kind == Kind::Timeout) {
+          onDone(ExecuteOutcome{ExecuteEnd::Failed, "no answer within " + std::to_string(seconds) + " s: " + result.error});
+          return;
+        }
+        if (result.kind == Kind::ConnectionError || result.kind == Kind::Refused ||
+            (result.status == 0 && result.headers.Empty())) {
+          onDone(ExecuteOutcome{ExecuteEnd::Failed, "no answer: " + result.error});
+          return;
+        }
+        self->TakeAnswer(result);
+        onDone(ExecuteOutcome{ExecuteEnd::Answered, {}});
+      });
 }
 
 void HttpClientBase::TakeAnswer(const engine::net::HttpResult& result) {
   if (result.Failed()) {
     // The body may hold anything the server said: only its length goes into the error.
-    errors_.push_back(std::string(engine::net::HttpResultKindName(result.kind)) + " (HTTP " +
-                      std::to_string(result.status) + ", " + std::to_string(result.body.size()) +
-                      " body bytes): " + result.error);
+    errors_.push_back(std::string(engine::net::HttpResultKindName(result.kind)) + " (HTTP " + std::to_string(result.status) +
+                      ", " + std::to_string(result.body.size()) + " body bytes): " + result.error);
   }
   rawBody_ = result.body;
   httpStatusCode_ = result.status;

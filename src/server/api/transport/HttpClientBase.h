@@ -47,8 +47,8 @@ class HttpClientBase : public std::enable_shared_from_this<HttpClientBase> {
 
   // Sends once; onDone runs exactly once (at once when the request cannot be built). Timeout in
   // seconds; 0 or less gives the default of 5.
-  virtual void Execute(IHttpSender& sender, const std::string& url, const std::string& method,
-                       const std::string& payload, const engine::CancellationToken& token, int timeoutSeconds,
+  virtual void Execute(IHttpSender& sender, const std::string& url, const std::string& method, const std::string& payload,
+                       const engine::CancellationToken& token, int timeoutSeconds,
                        std::function<void(const ExecuteOutcome&)> onDone);
 
   // The decoded answer body; none when no body was read.

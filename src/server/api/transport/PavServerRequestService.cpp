@@ -1,10 +1,10 @@
 #include "server/api/transport/PavServerRequestService.h"
 
+#include "engine/core/Debug.h"
 #include "engine/net/UrlPolicy.h"
 #include "server/api/transport/AesHttpClient.h"
-#include "engine/core/Debug.h"
-#include "server/api/transport/Configuration.h"
 #include "server/api/transport/AnswerLimits.h"
+#include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
 #include "server/api/transport/PlainHttpClient.h"
 #include "server/api/transport/RsaHttpClient.h"
@@ -96,7 +96,7 @@ void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, engi
   // The data-link bodies carry a player's code and transfer password: nothing of them is logged.
   const bool withheld = request->API().rfind("data_link/", 0) == 0;
   engine::Debug::Log("--- Start Http Request. Url: " + SecretMask::MaskText(url) +
-               " Payload: " + (withheld ? std::string(SecretMask::kMask) : SecretMask::MaskJsonText(json)));
+                     " Payload: " + (withheld ? std::string(SecretMask::kMask) : SecretMask::MaskJsonText(json)));
 
   auto client = CreateClient(request->CryptoProtocol());
   client->Execute(*sender_, url, request->Method(), json, token, request->Timeout(),

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/crypto/KeyAhead.h"
 #include "engine/di/MessageBus.h"
+#include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "server/api/records/IRequestPva.h"
-#include "engine/crypto/KeyAhead.h"
 #include "server/api/transport/ApiCallResult.h"
-#include "engine/tasks/CancellationToken.h"
 #include "server/api/transport/HttpClientBase.h"
 #include "server/api/transport/HttpSender.h"
 #include "server/api/transport/TransportSettings.h"

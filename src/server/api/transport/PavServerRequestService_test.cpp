@@ -2,8 +2,8 @@
 #include "server/api/transport/AnswerLimits.h"
 
 #include "engine/core/Debug.h"
-#include "engine/testing/World.h"
 #include "engine/crypto/Base64.h"
+#include "engine/testing/World.h"
 #include "engine/text/PercentEncoding.h"
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/RsaCrypt.h"
@@ -135,7 +135,8 @@ TEST_F(ServiceTest, RequestLogLineMasksCredentials) {
   for (const auto& entry : engine::Debug::Captured()) {
     if (entry.message.rfind("--- Start Http Request. Url: ", 0) == 0) line = entry.message;
   }
-  EXPECT_EQ(line, R"(--- Start Http Request. Url: https://game.example.com/api/probe/run Payload: {"quest_id":1001,"psw":"***"})");
+  EXPECT_EQ(line,
+            R"(--- Start Http Request. Url: https://game.example.com/api/probe/run Payload: {"quest_id":1001,"psw":"***"})");
 }
 
 TEST_F(ServiceTest, RecordTimeoutReachesTheRequest) {
@@ -159,7 +160,7 @@ TEST_F(ServiceTest, AesRequestIsSealedWithItsHeaders) {
 }
 
 struct ProtocolHeaderCase {
-  const char* name;   // empty: no header
+  const char* name;  // empty: no header
   const char* value;
   bool sealed;
 };
@@ -186,7 +187,8 @@ TEST_F(ServiceTest, AnswerSealedWithAForeignPasswordIsADecodeErrorWithoutRespons
   auto request = Probe();
   auto result = Call(request, FakeHttpSender::Reply(200, Seal(kOk, "someone-else"), {{"x-sl-protocol", "2"}}));
   EXPECT_EQ(result.status, ApiCallStatus::Failed);
-  EXPECT_NE(std::string(result.error.what()).find("のレスポンスペイロードのデシリアライズに失敗しました。"), std::string::npos);
+  EXPECT_NE(std::string(result.error.what()).find("のレスポンスペイロードのデシリアライズに失敗しました。"),
+            std::string::npos);
   EXPECT_EQ(request->Response(), nullptr);
   EXPECT_EQ(request->HttpStatusCode(), 200);
 }
@@ -226,7 +228,8 @@ TEST_F(ServiceTest, UnmappedStatusesFail) {
 
 TEST_F(ServiceTest, A422IsDecodedAndStillFails) {
   auto request = Probe("", 0);
-  auto result = Call(request, FakeHttpSender::Reply(422, R"({"status":{"code":422,"message":"no"},"data":{"rejected_reason":"stamina"}})"));
+  auto result = Call(
+      request, FakeHttpSender::Reply(422, R"({"status":{"code":422,"message":"no"},"data":{"rejected_reason":"stamina"}})"));
   EXPECT_EQ(result.status, ApiCallStatus::Failed);
   EXPECT_EQ(request->HttpStatusCode(), 422);
   auto response = std::dynamic_pointer_cast<ProbeResponse422>(request->Response());
@@ -248,7 +251,8 @@ TEST_F(ServiceTest, TwoFailuresOfOneCallJoinInOrder) {
   EXPECT_NE(message.find("HTTP 422", first), std::string::npos);
   EXPECT_NE(message.find("のレスポンスペイロードのデシリアライズに失敗しました。", second), std::string::npos);
   EXPECT_EQ(message.find("hunter2"), std::string::npos);  // the body never reaches an error text
-  EXPECT_EQ(message.rfind("https://game.example.com/api/probe/run へのリクエストで1つ以上のエラーが発生しました\n\n", 0), 0u);
+  EXPECT_EQ(message.rfind("https://game.example.com/api/probe/run へのリクエストで1つ以上のエラーが発生しました\n\n", 0),
+            0u);
 }
 
 TEST_F(ServiceTest, RefreshTokenIsTakenOnlyWithTheTokenFlagAndKeepsItsCase) {
@@ -295,7 +299,8 @@ TEST_F(ServiceTest, AnOversizedRefreshTokenFailsTheCallAndIsNotKept) {
   EXPECT_FALSE(result.Succeeded());
   EXPECT_NE(std::string(result.error.what()).find("the refresh token is refused"), std::string::npos);
   EXPECT_EQ(Configuration::ApiKeyExtra()["x-sl-token"], "old");
-  EXPECT_EQ(sender_->sent.back().maxBodyBytes.value_or(0), AnswerLimits::kMaxAnswerBytes) << "the body cap reaches the HTTP layer";
+  EXPECT_EQ(sender_->sent.back().maxBodyBytes.value_or(0), AnswerLimits::kMaxAnswerBytes)
+      << "the body cap reaches the HTTP layer";
 }
 
 TEST_F(ServiceTest, TokenGoesOnlyToTheConfiguredHost) {
@@ -373,7 +378,9 @@ TEST_F(ServiceTest, RsaRequestCarriesEscapedJsonSignedNonceAndKey) {
   ASSERT_TRUE(pub);
   std::string lines;
   for (std::size_t at = 0; at < std::string(kOk).size(); at += 86) {
-    lines += engine::crypto::Base64Encode(pub.Value().EncryptOaepSha1(engine::crypto::AsBytes(std::string_view(kOk).substr(at, 86))).Value()) + "\n\n";
+    lines += engine::crypto::Base64Encode(
+                 pub.Value().EncryptOaepSha1(engine::crypto::AsBytes(std::string_view(kOk).substr(at, 86))).Value()) +
+             "\n\n";
   }
   sender_->Answer(FakeHttpSender::Reply(200, lines, {{"x-sl-protocol", "3"}}));
   ASSERT_TRUE(result.has_value());

@@ -2,8 +2,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/text/Regex.h"
-#include "server/api/transport/AnswerLimits.h"
 #include "engine/text/Utf.h"
+#include "server/api/transport/AnswerLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +37,8 @@ void MaskTree(engine::json::OrderedJson& node) {
         it.value() = SecretMask::kMask;
       } else if (SecretMask::IsPersonalKey(it.key()) && it.value().is_string()) {
         it.value() = LengthOf(it.value().get<std::string>());
-      } else if (it.value().is_string() && it.value().get_ref<const std::string&>().size() > AnswerLimits::kMaxLoggedValueBytes) {
+      } else if (it.value().is_string() &&
+                 it.value().get_ref<const std::string&>().size() > AnswerLimits::kMaxLoggedValueBytes) {
         it.value() = AnswerLimits::ForLog(it.value().get_ref<const std::string&>(), AnswerLimits::kMaxLoggedValueBytes);
       } else {
         MaskTree(it.value());

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "server/api/transport/AnswerLimits.h"
 #include "engine/json/Json.h"
+#include "server/api/transport/AnswerLimits.h"
 
 namespace pav::api {
 namespace {
@@ -73,9 +73,8 @@ TEST(AnswerLimits, CutsOnCharacterBoundariesAndChecksOnlyKeptFields) {
 TEST(SecretMask, PlayersTextsAreToldByTheirLengthOnly) {
   const std::string masked = SecretMask::MaskJsonText(
       R"({"key":"player.name","text":"りん","profile":{"Name":"Rin","bio":"hi there","comment":null},"num":3})");
-  EXPECT_EQ(masked,
-            R"x({"key":"player.name","text":"(2 characters)","profile":{"Name":"(3 characters)",)x"
-            R"x("bio":"(8 characters)","comment":null},"num":3})x");
+  EXPECT_EQ(masked, R"x({"key":"player.name","text":"(2 characters)","profile":{"Name":"(3 characters)",)x"
+                    R"x("bio":"(8 characters)","comment":null},"num":3})x");
   // In free text the quoted form is masked like a secret; a bare word stays.
   EXPECT_EQ(SecretMask::MaskText(R"x(failed: {"nickname": "Rin"})x"), R"x(failed: {"nickname": "***"})x");
   EXPECT_EQ(SecretMask::MaskText("name resolution failed"), "name resolution failed");

@@ -16,8 +16,8 @@ TEST(TransportSettings, ReadsTheAddressAndSecretAndGivesTheTokenOrigin) {
 
 TEST(TransportSettings, BadSigningSecretIsRefusedWithoutItsValue) {
   for (const char* secret : {"short-secret", "abcdefghij1234567890", "abcdefghij 23456789"}) {
-    const std::string text = std::string(R"({"server":{"apiBaseUrl":"https://h","secrets":{"rsaSigningSecret":")") +
-                             secret + "\"}}}";
+    const std::string text =
+        std::string(R"({"server":{"apiBaseUrl":"https://h","secrets":{"rsaSigningSecret":")") + secret + "\"}}}";
     try {
       TransportSettings::FromSettings(engine::Settings::Parse(text));
       ADD_FAILURE() << secret;

@@ -29,9 +29,9 @@ std::pair<std::string_view, Reader> Kind() {
 
 std::shared_ptr<const oConditionBase> LoadConditionAsset(const std::string& path) {
   static const std::pair<std::string_view, Reader> kKinds[] = {
-      Kind<oCondition_Attribute>(), Kind<oCondition_Class>(),         Kind<oCondition_GearRarity>(),
-      Kind<oCondition_HitType>(),   Kind<oCondition_Lock>(),          Kind<oCondition_MoveType>(),
-      Kind<oCondition_PossSubSkill>(), Kind<oCondition_PresentItem>(), Kind<oCondition_Rarity>(),
+      Kind<oCondition_Attribute>(),        Kind<oCondition_Class>(),       Kind<oCondition_GearRarity>(),
+      Kind<oCondition_HitType>(),          Kind<oCondition_Lock>(),        Kind<oCondition_MoveType>(),
+      Kind<oCondition_PossSubSkill>(),     Kind<oCondition_PresentItem>(), Kind<oCondition_Rarity>(),
       Kind<oCondition_SubSkillCategory>(), Kind<oCondition_SummonPoint>(), Kind<oCondition_TeamSet>()};
   const auto asset = engine::Resources::Load<engine::ScriptableAsset>(path);
   if (asset == nullptr) {

@@ -9,9 +9,9 @@
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
 #include "engine/text/Format.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/filters/IAttachAbilitySortData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "unit/subskill/AttachAbilityContent.h"
-#include "ui/filters/IAttachAbilitySortData.h"
 
 namespace Filter {
 
@@ -171,8 +171,8 @@ bool oCondition_PresentItem::MatchesResourceId(const std::string& rid) const {
 
 std::string oCondition_PresentItem::GetButtonMessage() const {
   static const std::pair<const char*, eMessage> kTexts[] = {
-      {"Present_Stone", eMessage::FILTER_PRESENT_STONE},       {"Present_Gold", eMessage::FILTER_PRESENT_GOLD},
-      {"Present_Equip", eMessage::FILTER_PRESENT_EQUIP},       {"Present_Rein", eMessage::FILTER_PRESENT_REIN_ITEM},
+      {"Present_Stone", eMessage::FILTER_PRESENT_STONE},           {"Present_Gold", eMessage::FILTER_PRESENT_GOLD},
+      {"Present_Equip", eMessage::FILTER_PRESENT_EQUIP},           {"Present_Rein", eMessage::FILTER_PRESENT_REIN_ITEM},
       {"Present_SubSkill", eMessage::FILTER_PRESENT_ATTACH_SKILL}, {"Present_Other", eMessage::FILTER_PRESENT_OTHER}};
   for (const auto& [key, message] : kTexts) {
     if (m_key == key) return Text(message);
@@ -197,7 +197,8 @@ std::string oCondition_Rarity::GetButtonMessage() const {
 }
 
 bool oCondition_SubSkillCategory::IsMatch(const ISortData& data) const {
-  if (const auto* row = dynamic_cast<const AttachAbilityContent*>(&data)) return row->Data() && IsMatch(row->Data()->category);
+  if (const auto* row = dynamic_cast<const AttachAbilityContent*>(&data))
+    return row->Data() && IsMatch(row->Data()->category);
   const auto* entry = dynamic_cast<const IAttachAbilitySortData*>(&data);
   const cAttachAbilityData* row = entry != nullptr ? entry->AttachAbilityRow() : nullptr;
   return row != nullptr && IsMatch(row->category);

@@ -32,15 +32,16 @@ void EnemyListIcon::SetHelpButton(int id) {
 
 void EnemyListIcon::OpenHelpWindow() {
   const int helpId = m_helpWindowId;
-  WindowPageManager::CreateWindowAsync<WindowPageHelp>(WindowPageHelp::PrefabPath, [helpId](engine::Ref<WindowPageHelp> page) {
-    if (page == nullptr) return;
-    page->EnableUnloadAssets();
-    page->Setup("");
-    page->SetHelpWindowId(helpId);
-    if (auto manager = WindowPageManager::Instance()) {
-      manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-    }
-  });
+  WindowPageManager::CreateWindowAsync<WindowPageHelp>(
+      WindowPageHelp::PrefabPath, [helpId](engine::Ref<WindowPageHelp> page) {
+        if (page == nullptr) return;
+        page->EnableUnloadAssets();
+        page->Setup("");
+        page->SetHelpWindowId(helpId);
+        if (auto manager = WindowPageManager::Instance()) {
+          manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      });
 }
 
 void EnemyListIcon::OnHelpButton() {
@@ -49,7 +50,8 @@ void EnemyListIcon::OnHelpButton() {
 }
 
 void ShopItemIcon::SetupItemNumText(std::int64_t itemNum) {
-  if (m_itemNumText != nullptr) m_itemNumText->SetText(cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {itemNum}).message());
+  if (m_itemNumText != nullptr)
+    m_itemNumText->SetText(cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {itemNum}).message());
 }
 
 void ShopItemIcon::ActiveItemNumText(bool isActive) { SetShown(m_itemNumText, isActive); }
@@ -81,7 +83,8 @@ void BomListIconBase::DoSetup() {
     if (m_abilityText != nullptr) m_abilityText->SetText(ability.GetText(bom.get()));
     if (m_abilityLevelText != nullptr) {
       m_abilityLevelText->SetText(
-          cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()}).message());
+          cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()})
+              .message());
     }
   }
   SetShown(m_abilityNameText, hasAbility);

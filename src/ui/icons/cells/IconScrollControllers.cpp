@@ -14,5 +14,9 @@ engine::Ref<engine::GameObject> CloneFromStock(const std::string& path) {
   return stock->Instantiate();
 }
 
-engine::Ref<engine::GameObject> BomIconScrollController::InstantiateIcon() { return CloneFromStock("UI/Icon/BomListIcon.prefab"); }
-engine::Ref<engine::GameObject> EnemyIconScrollContoller::InstantiateIcon() { return CloneFromStock("UI/Icon/EnemyListIcon.prefab"); }
+engine::Ref<engine::GameObject> BomIconScrollController::InstantiateIcon() {
+  return CloneFromStock("UI/Icon/BomListIcon.prefab");
+}
+engine::Ref<engine::GameObject> EnemyIconScrollContoller::InstantiateIcon() {
+  return CloneFromStock("UI/Icon/EnemyListIcon.prefab");
+}

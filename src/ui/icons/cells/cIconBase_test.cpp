@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/Template.h"
+#include "engine/text/Markup.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/resources/cPreloadResourceList.h"
@@ -13,7 +14,6 @@
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/OtherIcons.h"
-#include "engine/text/Markup.h"
 #include "ui/icons/views/RentalIcon.h"
 #include "ui/pages/UiPagesTestSupport.h"
 

@@ -17,10 +17,13 @@ void cIconFaceUnit::ClearStatus() {
 }
 
 void cIconFaceUnit::SetLevel(int level) {
-  ShowStatus(eUnitIconFaceType::Level, level > 0, std::to_string(level), UnitIconFaceTypeExtension::GetLabel(eUnitIconFaceType::Level));
+  ShowStatus(eUnitIconFaceType::Level, level > 0, std::to_string(level),
+             UnitIconFaceTypeExtension::GetLabel(eUnitIconFaceType::Level));
 }
 
-void cIconFaceUnit::SetAttr(const std::string& path, bool isShow) { m_attrStatus.Set(m_attrImage, path, isShow && !path.empty()); }
+void cIconFaceUnit::SetAttr(const std::string& path, bool isShow) {
+  m_attrStatus.Set(m_attrImage, path, isShow && !path.empty());
+}
 
 void cIconFaceUnit::SetJob(const std::string& path, bool isShow) { m_jobStatus.Set(m_jobImage, path, isShow); }
 

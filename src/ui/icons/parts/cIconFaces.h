@@ -31,7 +31,9 @@ class cIconFaceEnemy : public engine::Cloneable<cIconFaceEnemy, cIconPartsBase<e
   std::vector<engine::Ref<IconObject>> m_footer;
 
  protected:
-  std::vector<engine::Ref<IconObjectBase>> GetObject() const override { return AsStatusObjects<eEnemyIconFaceType>(m_footer); }
+  std::vector<engine::Ref<IconObjectBase>> GetObject() const override {
+    return AsStatusObjects<eEnemyIconFaceType>(m_footer);
+  }
 };
 
 class cIconFaceItem : public engine::Cloneable<cIconFaceItem, cIconPartsBase<eItemIconFaceType>> {
@@ -39,7 +41,9 @@ class cIconFaceItem : public engine::Cloneable<cIconFaceItem, cIconPartsBase<eIt
   std::vector<engine::Ref<IconObject>> m_footer;
 
  protected:
-  std::vector<engine::Ref<IconObjectBase>> GetObject() const override { return AsStatusObjects<eItemIconFaceType>(m_footer); }
+  std::vector<engine::Ref<IconObjectBase>> GetObject() const override {
+    return AsStatusObjects<eItemIconFaceType>(m_footer);
+  }
 };
 
 // The centre texts of a unit icon.

@@ -40,8 +40,7 @@ class cIconPartsBase : public IconFadeBase {
                   const std::optional<std::string>& label = std::nullopt) {
     ShowStatus(drawType, isShow, StatusText{std::nullopt, text.value_or("")}, label);
   }
-  void ShowStatus(T drawType, bool isShow, std::optional<std::int64_t> textValue,
-                  const std::optional<std::string>& label) {
+  void ShowStatus(T drawType, bool isShow, std::optional<std::int64_t> textValue, const std::optional<std::string>& label) {
     ShowStatus(drawType, isShow, StatusText{textValue, ""}, label);
   }
   void ShowStatus(T drawType, bool isShow, const StatusText& text, const std::optional<std::string>& label) {

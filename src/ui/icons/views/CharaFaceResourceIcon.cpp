@@ -37,7 +37,8 @@ void CharaFaceResourceIcon::Setup(int resId, const std::string& rarity, int job,
   m_tag = tag;
   m_onSelect = std::move(onSelect);
   engine::GameObject* root = gameObject();
-  if (const auto t = root->transform()->Find("SelectIconFrame")) m_selectedFrame = engine::Ref<engine::GameObject>(t->gameObject());
+  if (const auto t = root->transform()->Find("SelectIconFrame"))
+    m_selectedFrame = engine::Ref<engine::GameObject>(t->gameObject());
   if (const auto image = ChildComponent<engine::Image>(root, "JobIcon")) {
     m_jobIcon = image;
     cImageUtl::LoadStockOfImageSprite(image, engine::text::Format("Icon/Icon_Job/Icon_Job_{0}.png", std::to_string(job)),
@@ -71,7 +72,8 @@ void CharaFaceResourceIcon::OnSelect(bool flag) {
 void StoryPageUnitSkinIcon::Setup(int resourceId, int rarity, int classId, int attributeId, bool isAvailable,
                                   std::function<void()> onClick) {
   const auto& factory = GameDataFactory::Instance();
-  const CharacterType::RarityType type = factory != nullptr ? factory->GetRarity(rarity).ToRarity() : CharacterType::RarityType::Unknown;
+  const CharacterType::RarityType type =
+      factory != nullptr ? factory->GetRarity(rarity).ToRarity() : CharacterType::RarityType::Unknown;
   CharaFaceResourceIcon::Setup(resourceId, RarityName(type), classId, attributeId, "", nullptr);
   if (const auto button = gameObject()->GetComponent<engine::Button>()) {
     button->onClick().RemoveAllListeners();

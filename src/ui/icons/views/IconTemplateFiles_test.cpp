@@ -144,8 +144,7 @@ TEST_F(IconTemplateFilesTest, EachIconTypeGetsItsView) {
     EXPECT_NE(view->m_selectButton, nullptr);
     EXPECT_NE(view->m_helpObject, nullptr);
   }
-  EXPECT_NE(Create<UniqueWeaponIcon>(eIconType::UniqueWeapon, ItemKey(eIconType::UniqueWeapon)),
-            nullptr);
+  EXPECT_NE(Create<UniqueWeaponIcon>(eIconType::UniqueWeapon, ItemKey(eIconType::UniqueWeapon)), nullptr);
 }
 
 TEST_F(IconTemplateFilesTest, AUnitIconFindsItsFaceAndMarks) {

@@ -25,7 +25,8 @@ engine::Ref<engine::GameObject> SummonIcon::GetParts(eIconParts parts) {
     part = engine::Ref<engine::GameObject>(found->gameObject());
   } else {
     const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
-    const auto stock = loader != nullptr ? loader->LoadAssetFromCache<engine::Template>(cIconParts::GetPrefabName(parts)) : nullptr;
+    const auto stock =
+        loader != nullptr ? loader->LoadAssetFromCache<engine::Template>(cIconParts::GetPrefabName(parts)) : nullptr;
     if (stock == nullptr) {
       engine::Debug::LogError("icon part not in the stock: " + cIconParts::GetPrefabName(parts));
       return nullptr;
@@ -40,14 +41,16 @@ engine::Ref<engine::GameObject> SummonIcon::GetParts(eIconParts parts) {
 
 engine::Ref<cIconPartsCenter> SummonIcon::IconCenter() {
   if (m_iconCenter == nullptr) {
-    if (const auto part = GetParts(eIconParts::CenterText)) m_iconCenter = part->GetComponentInChildren<cIconPartsCenter>(true);
+    if (const auto part = GetParts(eIconParts::CenterText))
+      m_iconCenter = part->GetComponentInChildren<cIconPartsCenter>(true);
   }
   return m_iconCenter;
 }
 
 engine::Ref<cIconPartsRightTop> SummonIcon::IconRightTop() {
   if (m_iconRightTop == nullptr) {
-    if (const auto part = GetParts(eIconParts::RightTopText)) m_iconRightTop = part->GetComponentInChildren<cIconPartsRightTop>(true);
+    if (const auto part = GetParts(eIconParts::RightTopText))
+      m_iconRightTop = part->GetComponentInChildren<cIconPartsRightTop>(true);
   }
   return m_iconRightTop;
 }

@@ -5,10 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "ui/icons/data/cIconKeysData.h"
-#include "ui/icons/parts/cIcon.h"
-#include "ui/icons/parts/cIconParts.h"
-#include "ui/icons/parts/cIconFaces.h"
 #include "ui/icons/fade/IconFadeBase.h"
+#include "ui/icons/parts/cIcon.h"
+#include "ui/icons/parts/cIconFaces.h"
+#include "ui/icons/parts/cIconParts.h"
 
 // The base of every icon view: the four images and an anchor under which optional parts are
 // created once, on first need, from the loader's stock.

@@ -95,7 +95,8 @@ void UnitIcon::ShowFooterTypes(const eUnitIconFaceType* types, std::size_t count
   using T = eUnitIconFaceType;
   for (std::size_t i = 0; i < count; ++i) {
     const T type = types[i];
-    if (static_cast<int>(type) < static_cast<int>(T::Level) || static_cast<int>(type) > static_cast<int>(T::Stock2)) continue;
+    if (static_cast<int>(type) < static_cast<int>(T::Level) || static_cast<int>(type) > static_cast<int>(T::Stock2))
+      continue;
     std::optional<std::int64_t> value;
     std::string text;
     bool useText = false;
@@ -120,7 +121,8 @@ void UnitIcon::ShowFooterTypes(const eUnitIconFaceType* types, std::size_t count
         break;
       case T::StoryRewardCounter: {
         const auto& user = UserData::Instance();
-        const std::size_t unread = user != nullptr && unit != nullptr ? user->StoryState.GetUnreadUnitStories(unit->Id()).size() : 0;
+        const std::size_t unread =
+            user != nullptr && unit != nullptr ? user->StoryState.GetUnreadUnitStories(unit->Id()).size() : 0;
         m_face->ShowStatus(type, unread > 0, std::optional<std::int64_t>(static_cast<std::int64_t>(unread)), std::nullopt);
         m_face->SetStoryRewardCounterWhite();
         continue;

@@ -23,14 +23,15 @@ engine::Ref<SummonIcon> ViewOf(const std::shared_ptr<const engine::Template>& st
 }  // namespace
 
 engine::Ref<SummonIcon> cIconTypeExpand::CreateIconFromCache(eIconType type, std::shared_ptr<cIconKeysData> keyData,
-                                                            const std::function<void(engine::Ref<SummonIcon>)>& onSetup) {
+                                                             const std::function<void(engine::Ref<SummonIcon>)>& onSetup) {
   const std::string path = GetPrefabName(type);
   const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   const auto stock = loader != nullptr && !path.empty() ? loader->LoadNamedAssetFromCache<engine::Template>(
-                                                                   std::string(cPreloadResourceList::kIconStockName), path)
-                                                             : nullptr;
+                                                              std::string(cPreloadResourceList::kIconStockName), path)
+                                                        : nullptr;
   if (stock == nullptr) {
-    engine::Debug::LogError("icon template not in the stock: " + (path.empty() ? std::to_string(static_cast<int>(type)) : path));
+    engine::Debug::LogError("icon template not in the stock: " +
+                            (path.empty() ? std::to_string(static_cast<int>(type)) : path));
     return nullptr;
   }
   const auto view = ViewOf(stock, path);
@@ -41,19 +42,19 @@ engine::Ref<SummonIcon> cIconTypeExpand::CreateIconFromCache(eIconType type, std
 }
 
 engine::RoutineHandle cIconTypeExpand::CreateIcon(eIconType type, std::shared_ptr<cIconKeysData> keyData,
-                                                             std::function<void(engine::Ref<SummonIcon>)> callback) {
+                                                  std::function<void(engine::Ref<SummonIcon>)> callback) {
   const std::string path = GetPrefabName(type);
   const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   if (loader == nullptr || path.empty()) {
     engine::Debug::LogError("icon template cannot be loaded for type " + std::to_string(static_cast<int>(type)));
     return {};
   }
-  return loader->LoadAssetAsync<engine::Template>(path, [path, keyData = std::move(keyData), callback = std::move(callback)](
-                                                     std::shared_ptr<engine::Template> stock) {
-    if (stock == nullptr || !callback) return;
-    const auto view = ViewOf(stock, path);
-    if (view == nullptr) return;
-    view->Setup(keyData);
-    callback(view);
-  });
+  return loader->LoadAssetAsync<engine::Template>(
+      path, [path, keyData = std::move(keyData), callback = std::move(callback)](std::shared_ptr<engine::Template> stock) {
+        if (stock == nullptr || !callback) return;
+        const auto view = ViewOf(stock, path);
+        if (view == nullptr) return;
+        view->Setup(keyData);
+        callback(view);
+      });
 }

@@ -1,12 +1,12 @@
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
 
-#include "foundation/core/SceneNavigator.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "foundation/core/Global.h"
+#include "foundation/core/SceneNavigator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -101,8 +101,8 @@ void WindowPageUnitAcquisition::OpemMainPage() {
       }
     }
   }
-  pages->OpenPage(engine::Ref<WindowPage>(this), WindowPageManager::Adjunct::None,
-                  WindowPageManager::ParentType::UnitDetail, false);
+  pages->OpenPage(engine::Ref<WindowPage>(this), WindowPageManager::Adjunct::None, WindowPageManager::ParentType::UnitDetail,
+                  false);
 }
 
 engine::Ref<WindowCreatePage> WindowPageUnitAcquisition::CrateBackGroundPage() {
@@ -334,8 +334,8 @@ void WindowPageUnitAcquisition::PlayVoice() {
   const int serial = ++m_voiceSerial;
   engine::Ref<SoundManager> sound = SoundManager::Instance();
   m_playingVoice = sound != nullptr
-                       ? sound->PlayVoice(m_nowPlayerData->ResourceId(), static_cast<int>(m_nowPlayerData->SdCharaDrawIllust()),
-                                          eVoiceType::Join,
+                       ? sound->PlayVoice(m_nowPlayerData->ResourceId(),
+                                          static_cast<int>(m_nowPlayerData->SdCharaDrawIllust()), eVoiceType::Join,
                                           [self, serial] {
                                             if (self == nullptr || self->m_voiceSerial != serial) return;
                                             self->m_isVoicePlaying = false;
@@ -363,10 +363,14 @@ void WindowPageUnitAcquisition::EndAnimation() {
 
 void WindowPageUnitAcquisition::OnNotify(engine::PlayableDirector&, const engine::TimelineMarker& marker) {
   static const std::pair<const char*, void (WindowPageUnitAcquisition::*)()> steps[] = {
-      {"PlayBg", &WindowPageUnitAcquisition::PlayBg},       {"PlayParticle", &WindowPageUnitAcquisition::PlayParticle},
-      {"PlayBgParticle", &WindowPageUnitAcquisition::PlayBgParticle}, {"PlayFade", &WindowPageUnitAcquisition::PlayFade},
-      {"PlayFlash", &WindowPageUnitAcquisition::PlayFlash}, {"PlayUnit", &WindowPageUnitAcquisition::PlayUnit},
-      {"PlayVoice", &WindowPageUnitAcquisition::PlayVoice}, {"EndAnimation", &WindowPageUnitAcquisition::EndAnimation}};
+      {"PlayBg", &WindowPageUnitAcquisition::PlayBg},
+      {"PlayParticle", &WindowPageUnitAcquisition::PlayParticle},
+      {"PlayBgParticle", &WindowPageUnitAcquisition::PlayBgParticle},
+      {"PlayFade", &WindowPageUnitAcquisition::PlayFade},
+      {"PlayFlash", &WindowPageUnitAcquisition::PlayFlash},
+      {"PlayUnit", &WindowPageUnitAcquisition::PlayUnit},
+      {"PlayVoice", &WindowPageUnitAcquisition::PlayVoice},
+      {"EndAnimation", &WindowPageUnitAcquisition::EndAnimation}};
   for (const auto& [name, step] : steps) {
     if (marker.name == name) {
       (this->*step)();

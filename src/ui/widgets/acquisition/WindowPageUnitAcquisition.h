@@ -16,9 +16,9 @@
 #include "engine/ui/Graphic.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/sound/cSoundPlayer.h"
+#include "gacha/event/cGachaEvent.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "gacha/event/cGachaEvent.h"
 
 // Shows the units just received one after the other, each with its rarity's effect, standing
 // picture and (for a new unit) its join voice, driven by the template's timeline. The player can
@@ -42,8 +42,7 @@ class WindowPageUnitAcquisition : public WindowCreatePage, public engine::INotif
 
   static std::shared_ptr<CoroutineRunner> Open(std::vector<UnitPair> getUnitInvIds, bool skipAcquired, int orderInLayer,
                                                std::function<void()> finishCallback);
-  void Setup(std::vector<UnitPair> getUnitInvIds, bool skipAcquired, int orderInLayer,
-             std::function<void()> finishCallback);
+  void Setup(std::vector<UnitPair> getUnitInvIds, bool skipAcquired, int orderInLayer, std::function<void()> finishCallback);
   void OpemMainPage();
   engine::Ref<WindowCreatePage> CrateBackGroundPage();
 

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
@@ -23,7 +24,6 @@
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/standing/StandingPicture.h"
-#include "engine/ui/Image.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ class UnitAcquisitionTest : public ::testing::Test {
     for (int card : {101, 103}) {
       const int resource = GameDataFactory::Instance()->GetPlayerUnitCard(card)->resource;
       const std::string name = "pose_" + std::to_string(resource) + "_0";
-      AddBundle("pose/" + name, {{name + ".prefab", R"({"name": ")" + name + R"(", "components": [{"type": "Renderer"}]})"}});
+      AddBundle("pose/" + name,
+                {{name + ".prefab", R"({"name": ")" + name + R"(", "components": [{"type": "Renderer"}]})"}});
     }
   }
 

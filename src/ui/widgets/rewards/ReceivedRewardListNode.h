@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/core/Vector2.h"
+#include "ui/filters/ISortData.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/IRecycleScrollNode.h"
-#include "ui/filters/ISortData.h"
 
 // One row of a received-reward list: the reward's icon key and count. It has no sort keys.
 class ReceivedRewardListNode : public IRecycleScrollNode, public ISortData {

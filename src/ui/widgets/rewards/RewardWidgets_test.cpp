@@ -3,8 +3,8 @@
 #include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
@@ -74,7 +74,8 @@ TEST(ReceivedRewardListTest, ARowShowsTheNameOfItsKeyOrNoneAndAlwaysTheCount) {
     std::shared_ptr<cIconKeysData> key;
     std::string shownName;
   };
-  for (const Case& c : {Case{"with a key", std::make_shared<NamedKey>("Gold"), "Gold"}, Case{"without a key", nullptr, ""}}) {
+  for (const Case& c :
+       {Case{"with a key", std::make_shared<NamedKey>("Gold"), "Gold"}, Case{"without a key", nullptr, ""}}) {
     auto obj = engine::GameObject::Create("Row");
     auto row = obj->AddComponent<ReceivedRewardListItem>();
     row->m_itemNameText = Label(obj, "Name", "old name");
@@ -120,10 +121,9 @@ TEST(SubSkillRecipeBannerTest, TheBannerNamesTheResultAndShowsWhetherItCanBeComb
     std::string shownName;
     bool canCombine;
   };
-  for (const Case& c : {Case{"both materials held", 5, 2, "Swift Guard", true},
-                        Case{"one material short", 5, 1, "Swift Guard", false},
-                        Case{"materials by rarity", 6, 9, "Swift Guard", false},
-                        Case{"no recipe row", 99, 2, "unchanged", true}}) {
+  for (const Case& c :
+       {Case{"both materials held", 5, 2, "Swift Guard", true}, Case{"one material short", 5, 1, "Swift Guard", false},
+        Case{"materials by rarity", 6, 9, "Swift Guard", false}, Case{"no recipe row", 99, 2, "unchanged", true}}) {
     AbilityDataBase::Instance()->SetPossessCount(41, c.heldMaterial);
     auto obj = engine::GameObject::Create("Banner");
     auto banner = obj->AddComponent<BannerUnderTest>();

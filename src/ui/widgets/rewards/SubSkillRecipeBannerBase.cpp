@@ -12,8 +12,8 @@ void SubSkillRecipeBannerBase::DoSetup() {
   if (key == nullptr) return;
   using pav::database::DataBaseManager;
   const auto db = DataBaseManager::Instance();
-  const auto table = db != nullptr ? db->LoadFromCache<cSubSkillRecipeTable>(DataBaseManager::FILE_NAME_SUBSKILL_RECIPE_DATA)
-                                   : nullptr;
+  const auto table =
+      db != nullptr ? db->LoadFromCache<cSubSkillRecipeTable>(DataBaseManager::FILE_NAME_SUBSKILL_RECIPE_DATA) : nullptr;
   const cSubSkillRecipeData* recipe = table != nullptr ? table->GetData(key->RecipeId()) : nullptr;
   if (recipe == nullptr) return;
   const cAttachAbilityData* ability = AbilityDataBase::Instance()->GetAttachAbilityData(recipe->combinedsubskill_id);

@@ -2,4 +2,6 @@
 
 #include "ui/icons/cells/IconScrollControllers.h"
 
-engine::Ref<engine::GameObject> SubSkillRecipeBannerScrollController::InstantiateIcon() { return CloneFromStock(BannerPath); }
+engine::Ref<engine::GameObject> SubSkillRecipeBannerScrollController::InstantiateIcon() {
+  return CloneFromStock(BannerPath);
+}

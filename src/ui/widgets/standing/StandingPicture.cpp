@@ -90,8 +90,8 @@ engine::Routine StandingPicture::LoadFigure(engine::Ref<StandingPicture> self, c
       GeneralResourceLoader::GetResourceChangePath(cCharacterResourcePath::GetPosePath(resourceId, illust));
   auto done = std::make_shared<bool>(false);
   auto arrived = std::make_shared<std::shared_ptr<engine::Template>>();
-  engine::RoutineHandle load = self->Loader().Load<engine::Template>(
-      path, [done, arrived](std::shared_ptr<engine::Template> t) {
+  engine::RoutineHandle load =
+      self->Loader().Load<engine::Template>(path, [done, arrived](std::shared_ptr<engine::Template> t) {
         *arrived = std::move(t);
         *done = true;
       });
@@ -124,8 +124,8 @@ engine::Routine StandingPicture::CreateTask(engine::Ref<StandingPicture> self, C
     co_return;
   }
   const cUnitOffsetDataTable::Type type = self->m_offsetType == cUnitOffsetDataTable::Type::None
-                                               ? cUnitOffsetDataTable::Type::StandingPicture
-                                               : self->m_offsetType;
+                                              ? cUnitOffsetDataTable::Type::StandingPicture
+                                              : self->m_offsetType;
   auto made = std::make_shared<engine::Ref<GeneralDrawObject>>();
   co_yield LoadFigure(self, type, made);
   if (self == nullptr || *made == nullptr) {

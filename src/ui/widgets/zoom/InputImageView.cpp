@@ -30,9 +30,7 @@ float InputImageView::ScreenToCanvasScale() {
   return m_screenToCanvasScale;
 }
 
-float InputImageView::CurrentZoomScale() const {
-  return m_viewContent != nullptr ? m_viewContent->localScale().x : 1.f;
-}
+float InputImageView::CurrentZoomScale() const { return m_viewContent != nullptr ? m_viewContent->localScale().x : 1.f; }
 
 void InputImageView::ClearFlags() {
   m_isPointerEnter = false;

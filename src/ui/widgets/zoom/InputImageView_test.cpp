@@ -107,8 +107,8 @@ TEST(InputImageViewTest, DraggingStopsAtThePanLimits) {
     engine::Vector2 to;
     float x, y;
   };
-  for (const Case& c : {Case{{500.f, 500.f}, 150.f, 100.f}, Case{{-500.f, -500.f}, -50.f, -40.f},
-                        Case{{20.f, 10.f}, 20.f, 10.f}}) {
+  for (const Case& c :
+       {Case{{500.f, 500.f}, 150.f, 100.f}, Case{{-500.f, -500.f}, -50.f, -40.f}, Case{{20.f, 10.f}, 20.f, 10.f}}) {
     ImageViewWorld w;
     w.Drag({0.f, 0.f}, c.to);
     EXPECT_FLOAT_EQ(w.picture->localPosition().x, c.x) << c.to.x;

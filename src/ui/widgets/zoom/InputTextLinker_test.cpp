@@ -94,9 +94,10 @@ struct DetailLinkWorld : uipages_test::PageWorld {
     engine::Resources::SetRoot(root);
     using F = engine::FieldsOf<DetailTextView>;
     engine::ComponentRegistry::Register<DetailTextView>(
-        "DetailTextView",
-        {F::Value<engine::Ref<engine::Canvas>>("canvas", [](DetailTextView& v, engine::Ref<engine::Canvas> c) { v.m_canvas = c; }),
-         F::Value<engine::Ref<engine::Text>>("detailText", [](DetailTextView& v, engine::Ref<engine::Text> t) { v.m_detailText = t; })});
+        "DetailTextView", {F::Value<engine::Ref<engine::Canvas>>(
+                               "canvas", [](DetailTextView& v, engine::Ref<engine::Canvas> c) { v.m_canvas = c; }),
+                           F::Value<engine::Ref<engine::Text>>(
+                               "detailText", [](DetailTextView& v, engine::Ref<engine::Text> t) { v.m_detailText = t; })});
     pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
     auto table = std::make_shared<DetailTextDataTable>();
     table->table = {{"term", "what the term means"}};

@@ -31,12 +31,12 @@ int BattleEndNeighboursStandIn::CurrentTutorialStep() const {
 }
 
 void BattleEndNeighboursStandIn::MoveHomeScene() {
-  engine::Debug::Log("battle end: home start command " +
-                     std::to_string(m_command ? static_cast<int>(m_command->kind) : -1) +
+  engine::Debug::Log("battle end: home start command " + std::to_string(m_command ? static_cast<int>(m_command->kind) : -1) +
                      "; the move home is not built yet");
 }
 
-std::vector<std::string> BattleEndNeighboursStandIn::NextStoryList(const std::string& chapterId, const std::string& storyId) {
+std::vector<std::string> BattleEndNeighboursStandIn::NextStoryList(const std::string& chapterId,
+                                                                   const std::string& storyId) {
   return NextBattleEndStories(chapterId, storyId);
 }
 

@@ -23,8 +23,7 @@ std::string PackName(const std::string& format, int id) {
 }
 
 void LogMissing(const std::string& pack, const char* file, int id) {
-  engine::Debug::LogError("map: " + pack + "/" + MapAssetLoad::FileName(id, file) +
-                          " is missing; the map is not built");
+  engine::Debug::LogError("map: " + pack + "/" + MapAssetLoad::FileName(id, file) + " is missing; the map is not built");
 }
 
 // Pixels from a size in world units (a float product, as the bounds are), at least the floor.
@@ -207,7 +206,8 @@ engine::Routine MapLayoutController::CreateObjectData(engine::Transform* parent,
     const bool repeated = std::any_of(points.begin(), points.end(),
                                       [&](const cMapSummonPointData* p) { return p->PointId() == point.PointId(); });
     if (repeated) {
-      engine::Debug::LogWarning("map: deploy point " + std::to_string(point.PointId()) + " is listed twice; the first is kept");
+      engine::Debug::LogWarning("map: deploy point " + std::to_string(point.PointId()) +
+                                " is listed twice; the first is kept");
       continue;
     }
     points.push_back(&point);
@@ -286,8 +286,7 @@ void MapLayoutController::AddPlacementObject(int depId, PlacementObjectData data
 MapLayoutController::PlacementObjectData::PlacementObjectData(std::shared_ptr<engine::Sprite> sprite,
                                                               engine::Vector2 drawPos, engine::Vector2 footPos,
                                                               engine::Vector3 rotate, engine::Vector3 scale, int order,
-                                                              const oMapObjectAddData1* setting,
-                                                              engine::Transform* parent)
+                                                              const oMapObjectAddData1* setting, engine::Transform* parent)
     : m_isSprite(true), m_sprite(std::move(sprite)) {
   m_obj = engine::GameObject::Create("PlacementObject");
   auto renderer = m_obj->AddComponent<engine::SpriteRenderer>();
@@ -301,16 +300,14 @@ MapLayoutController::PlacementObjectData::PlacementObjectData(std::shared_ptr<en
 MapLayoutController::PlacementObjectData::PlacementObjectData(engine::Ref<engine::GameObject> instance,
                                                               engine::Vector2 drawPos, engine::Vector2 footPos,
                                                               engine::Vector3 rotate, engine::Vector3 scale, int order,
-                                                              const oMapObjectAddData1* setting,
-                                                              engine::Transform* parent)
+                                                              const oMapObjectAddData1* setting, engine::Transform* parent)
     : m_obj(std::move(instance)) {
   Place(parent, drawPos, footPos, rotate, scale, order, setting);
 }
 
 void MapLayoutController::PlacementObjectData::Place(engine::Transform* parent, engine::Vector2 drawPos,
-                                                     engine::Vector2 footPos, engine::Vector3 rotate,
-                                                     engine::Vector3 scale, int order,
-                                                     const oMapObjectAddData1* setting) {
+                                                     engine::Vector2 footPos, engine::Vector3 rotate, engine::Vector3 scale,
+                                                     int order, const oMapObjectAddData1* setting) {
   if (m_obj == nullptr) return;
   if (parent != nullptr) m_obj->transform()->SetParent(parent, false);
   SetPosition(drawPos, footPos, rotate, scale);

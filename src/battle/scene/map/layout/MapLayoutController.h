@@ -12,6 +12,7 @@
 #include "battle/scene/map/records/oMapObjectData.h"
 #include "battle/scene/map/records/oMapPointAddData.h"
 #include "battle/scene/map/records/oMapStageData.h"
+#include "battle/scene/utils/SortLayer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 #include "engine/tasks/Routine.h"
-#include "battle/scene/utils/SortLayer.h"
 
 class SummonPointManager;
 

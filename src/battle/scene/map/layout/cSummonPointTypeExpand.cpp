@@ -84,9 +84,8 @@ std::string DataBaseTypeExpand::GetPrefabPath(eGeneralObjectType type, const std
                                                                   : nullptr;
   if (format == nullptr) return "";
   // The name becomes a path: only [A-Za-z0-9_], and a folder part is needed.
-  const bool safe = !fileName.empty() && std::all_of(fileName.begin(), fileName.end(), [](unsigned char c) {
-    return std::isalnum(c) != 0 || c == '_';
-  });
+  const bool safe = !fileName.empty() && std::all_of(fileName.begin(), fileName.end(),
+                                                     [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
   const std::size_t first = fileName.find('_');
   if (!safe || first == std::string::npos) {
     engine::Debug::LogError("map: the effect name \"" + fileName + "\" is refused");

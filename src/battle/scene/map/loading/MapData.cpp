@@ -4,8 +4,7 @@
 #include "battle/scene/map/manager/MapManager.h"
 
 engine::Routine MapData::LoadData(int mapId) {
-  co_yield MapAssetLoad::Load<oMapStageData>(mapId, MapManager::GetMapStagePackName(mapId), StageDataFileName,
-                                             [this](std::shared_ptr<const oMapStageData> data) {
-                                               mMapStageData = std::move(data);
-                                             });
+  co_yield MapAssetLoad::Load<oMapStageData>(
+      mapId, MapManager::GetMapStagePackName(mapId), StageDataFileName,
+      [this](std::shared_ptr<const oMapStageData> data) { mMapStageData = std::move(data); });
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
 #include "battle/scene/map/loading/MapData.h"
 #include "battle/scene/waves/MapStageEntryController.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
 
 namespace {
 
@@ -31,15 +31,16 @@ TEST_F(MapLoadingTest, TheGroundArtDecidesTheMapSizeWithTheCanvasAsFloor) {
     auto map = std::make_shared<MapManager>();
     ASSERT_TRUE(md.Run(map->LoadData(Quest(i + 1))));
     ASSERT_TRUE(map->IsLoaded()) << i;
-    EXPECT_EQ(map->GetMapSize(), (engine::Vector2{static_cast<float>(cases[i].expectedW),
-                                                  static_cast<float>(cases[i].expectedH)}))
+    EXPECT_EQ(map->GetMapSize(),
+              (engine::Vector2{static_cast<float>(cases[i].expectedW), static_cast<float>(cases[i].expectedH)}))
         << i;
   }
 }
 
 TEST_F(MapLoadingTest, PositionsAreConvertedWithTheLoadedMapSize) {
-  AddMap(1, 1, 1, 20.f, 10.f, 2, "[]",
-         R"([{"m_routeId":1,"m_omenPos":{"x":2000,"y":1000},"m_points":[{"m_pos":{"x":0,"y":0}},{"m_pos":{"x":1000,"y":500}}]}])");
+  AddMap(
+      1, 1, 1, 20.f, 10.f, 2, "[]",
+      R"([{"m_routeId":1,"m_omenPos":{"x":2000,"y":1000},"m_points":[{"m_pos":{"x":0,"y":0}},{"m_pos":{"x":1000,"y":500}}]}])");
   SetQuests({QuestRow(1, 1)});
   auto map = Load(1);
   ASSERT_TRUE(map->IsLoaded()) << Logs();
@@ -73,11 +74,9 @@ TEST_F(MapLoadingTest, EntriesComeFromTheMapIdAndAdditionsFromTheStoredStageId) 
 TEST_F(MapLoadingTest, AMissingFileStopsTheLoadWithALoggedError) {
   // Map k (stage k, layout k) lacks the k-th file.
   const std::pair<const char*, const char*> missing[] = {
-      {"MapStage/mapStage_", "stage_"},     {"MapLayout/mapLayout_", "layout_"},
-      {"MapGround/mapGround_", "ground_"}, {"MapLayout/mapLayout_", "locations_"},
-      {"MapLayout/mapLayout_", "objects_"}, {"MapLayout/mapLayout_", "routes_"},
-      {"MapStage/mapStage_", "objadds_"},   {"MapStage/mapStage_", "pntadds_"},
-      {"MapStage/mapStage_", "entries_"},
+      {"MapStage/mapStage_", "stage_"},       {"MapLayout/mapLayout_", "layout_"},  {"MapGround/mapGround_", "ground_"},
+      {"MapLayout/mapLayout_", "locations_"}, {"MapLayout/mapLayout_", "objects_"}, {"MapLayout/mapLayout_", "routes_"},
+      {"MapStage/mapStage_", "objadds_"},     {"MapStage/mapStage_", "pntadds_"},   {"MapStage/mapStage_", "entries_"},
   };
   std::vector<cQuestData> rows;
   std::vector<std::string> files;
@@ -135,8 +134,10 @@ TEST(MapCreateElementTest, SizeTable) {
     float zoom, rate;
     bool enableZoom;
   };
-  const Row rows[] = {{S::None, "", 1.f, 1.f, false},      {S::Small, "S", 0.8f, 1.35f, false},
-                      {S::Middle, "M", 0.533f, 1.f, false}, {S::Large, "L", 0.533f, 1.f, true},
+  const Row rows[] = {{S::None, "", 1.f, 1.f, false},
+                      {S::Small, "S", 0.8f, 1.35f, false},
+                      {S::Middle, "M", 0.533f, 1.f, false},
+                      {S::Large, "L", 0.533f, 1.f, true},
                       {S::Max, "", 1.f, 1.f, false}};
   for (const Row& r : rows) {
     EXPECT_EQ(MapCreateElement::GetText(r.size), r.text);

@@ -3,32 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "account/battle/EnemyData.h"
+#include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/states/units/PlayerPartyBuff.h"
 #include "account/units/talents/Ability.h"
-#include "account/battle/GameDataBuilders.h"
-#include "account/battle/TokenData.h"
 #include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
 #include "battle/scene/map/loading/MapData.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/system/BattleSceneRoot.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/system/BattleSceneRoot.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/text/Format.h"
+#include "foundation/core/Global.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/cBattleMemberDataTable.h"
 #include "masterdata/battle/cBattleNPCDataTable.h"
 #include "ui/input/InputTrigger.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Transform.h"
-#include "foundation/core/Global.h"
 
 using TalentDefine::TriggerTiming;
 
@@ -49,8 +49,8 @@ engine::Routine MapManager::BeforeLoadData(std::optional<QuestData> questData) {
   m_mapData = std::make_shared<MapData>();
   co_yield m_mapData->LoadData(mapId);
   if (!m_mapData->IsLoaded()) {
-    engine::Debug::LogError("map: " + GetMapStagePackName(mapId) + "/" + MapAssetLoad::FileName(mapId, MapData::StageDataFileName) +
-                            " is missing; the map is not built");
+    engine::Debug::LogError("map: " + GetMapStagePackName(mapId) + "/" +
+                            MapAssetLoad::FileName(mapId, MapData::StageDataFileName) + " is missing; the map is not built");
     co_return;
   }
   m_mapLayoutController = std::make_shared<MapLayoutController>();
@@ -103,7 +103,8 @@ void MapManager::CreateQuestEntryEvents() {
       }
       cAbilityTalent manual = talentRow;
       const auto mapTiming = static_cast<int>(BuffParamData::BuffTiming::Map);
-      if (!std::make_shared<Talent>(talentRow, mapTiming)->IsGiven()) manual.timing = static_cast<int>(TriggerTiming::Manual);
+      if (!std::make_shared<Talent>(talentRow, mapTiming)->IsGiven())
+        manual.timing = static_cast<int>(TriggerTiming::Manual);
       auto talent = std::make_shared<Talent>(manual, mapTiming);
       if (talent->GetTalentData() != nullptr) {
         const int field = talent->GetTalentData()->ExtraDamageFieldIndex();
@@ -182,15 +183,16 @@ void MapManager::InitScrollCamera(engine::Transform* baseTransform, engine::Came
 std::optional<std::vector<std::shared_ptr<PlayerData>>> MapManager::CreateBattleMemberPlayerDataList() const {
   if (!m_questData || m_questData->BattleMemberId() == 0) return std::nullopt;
   const auto db = pav::database::DataBaseManager::Instance();
-  const auto table = db != nullptr ? db->LoadFromCache<cBattleMemberDataTable>(
-                                         pav::database::DataBaseManager::FILE_NAME_BATTLE_MEMBER_DATA)
-                                   : nullptr;
+  const auto table =
+      db != nullptr ? db->LoadFromCache<cBattleMemberDataTable>(pav::database::DataBaseManager::FILE_NAME_BATTLE_MEMBER_DATA)
+                    : nullptr;
   const cBattleMemberGroupData* group = table != nullptr ? table->GetGroupData(m_questData->BattleMemberId()) : nullptr;
   if (group == nullptr) return std::nullopt;
   std::vector<std::shared_ptr<PlayerData>> list;
   for (const cBattleMemberData& member : group->dataList) {
-    std::shared_ptr<PlayerData> data = member.IsToken ? std::static_pointer_cast<PlayerData>(GameDataBuilders::CreateTokenData(member))
-                                                      : GameDataBuilders::CreatePlayerData(member);
+    std::shared_ptr<PlayerData> data = member.IsToken
+                                           ? std::static_pointer_cast<PlayerData>(GameDataBuilders::CreateTokenData(member))
+                                           : GameDataBuilders::CreatePlayerData(member);
     if (data != nullptr) list.push_back(std::move(data));
   }
   return list;
@@ -201,8 +203,9 @@ namespace {
 const cBattleNPCGroupData* FindNpcGroup(const std::optional<QuestData>& quest) {
   if (!quest || quest->BattleNPCId() < 1) return nullptr;
   const auto db = pav::database::DataBaseManager::Instance();
-  const auto table =
-      db != nullptr ? db->LoadFromCache<cBattleNPCDataTable>(pav::database::DataBaseManager::FILE_NAME_BATTLE_NPC_DATA) : nullptr;
+  const auto table = db != nullptr
+                         ? db->LoadFromCache<cBattleNPCDataTable>(pav::database::DataBaseManager::FILE_NAME_BATTLE_NPC_DATA)
+                         : nullptr;
   return table != nullptr ? table->GetGroupData(quest->BattleNPCId()) : nullptr;
 }
 
@@ -247,7 +250,8 @@ void MapManager::CreateNPC(const NpcEffectCallback& callback) {
     }
     std::shared_ptr<PlayerData> data = GameDataBuilders::CreatePlayerData(npc);
     if (data == nullptr || !point->CanSummon(*data)) continue;
-    const engine::Ref<Player> unit = PlayerManager::Instance()->AddBattleObject(std::make_shared<CreateElementPlayerData>(data, point));
+    const engine::Ref<Player> unit =
+        PlayerManager::Instance()->AddBattleObject(std::make_shared<CreateElementPlayerData>(data, point));
     if (unit == nullptr) continue;
     unit->DeadCoreDamage = npc.deadCoreDamage;
     unit->SetEvacuateBan(true);
@@ -385,9 +389,7 @@ int MapManager::GetCoreLife() const { return m_questData ? m_questData->CoreLife
 int MapManager::GetBgmIndex() const { return m_questData ? m_questData->BgmId() : 0; }
 int MapManager::GetBgmPrio() const { return m_questData ? m_questData->BgmPrio() : -1; }
 std::string MapManager::GetBeforeStoryId() const { return m_questData ? m_questData->BtlBeforeStoryId() : ""; }
-std::string MapManager::GetBeforeStoryChapter() const {
-  return m_questData ? m_questData->BtlBeforeStoryChapterId() : "";
-}
+std::string MapManager::GetBeforeStoryChapter() const { return m_questData ? m_questData->BtlBeforeStoryChapterId() : ""; }
 std::string MapManager::GetAfterStoryId() const { return m_questData ? m_questData->BtlAfterStoryId() : ""; }
 std::string MapManager::GetAfterStoryChapter() const { return m_questData ? m_questData->BtlAfterStoryChapterId() : ""; }
 int MapManager::GetLoseTimeLimitFrame() const { return m_questData ? m_questData->LoseTimeLimitFrame() : 0; }

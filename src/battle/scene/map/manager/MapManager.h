@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
-#include "battle/scene/warnings/OmenDataManager.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
+#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
@@ -69,7 +69,8 @@ class MapManager {
   // Asked for a copy of the NPC mark; none leaves the NPC unmarked.
   using NpcEffectCallback = std::function<engine::Ref<GeneralDrawObject>(engine::Ref<GeneralDrawObject>)>;
   // mainCamera none: the engine's main camera.
-  engine::Routine CreateObjectData(SummonPointManager* manager, std::function<void(engine::Ref<engine::GameObject>)> callback,
+  engine::Routine CreateObjectData(SummonPointManager* manager,
+                                   std::function<void(engine::Ref<engine::GameObject>)> callback,
                                    SummonPointCallback summonPointCallback, bool simpleDraw,
                                    std::shared_ptr<MapTemplateCache> cache = nullptr, engine::Camera* mainCamera = nullptr);
   void InitScrollCamera(engine::Transform* baseTransform, engine::Camera* mainCamera);

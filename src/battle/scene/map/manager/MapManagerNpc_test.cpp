@@ -18,7 +18,6 @@ namespace {
 
 using players_test::PlayersWorld;
 
-
 class MapManagerNpcTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/map/MapTestSupport.h"
-#include "battle/scene/map/layout/MapLayoutController.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/cores/CoreManager.h"
+#include "battle/scene/map/MapTestSupport.h"
+#include "battle/scene/map/layout/MapLayoutController.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -110,8 +110,8 @@ TEST_F(MapManagerTest, BuildingAppliesTheQuestsBattleSettings) {
   row.coreLife = 4;
   auto map = LoadQuest(row);
   bool shown = false;
-  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, [&](engine::Ref<engine::GameObject> root) { shown = root != nullptr; },
-                                           nullptr, false)));
+  ASSERT_TRUE(md.Run(map->CreateObjectData(
+      nullptr, [&](engine::Ref<engine::GameObject> root) { shown = root != nullptr; }, nullptr, false)));
   EXPECT_TRUE(shown);
   EXPECT_EQ(GameSystem::Instance()->SortieCount(), 7);
   EXPECT_EQ(GameSystem::Instance()->CoreLife(), 4);
@@ -134,8 +134,8 @@ TEST_F(MapManagerTest, ABattleBuildSetsUpTheCameraTheCoresTheColliderAndTheWarni
   auto scroll = MakeMainCamera();
   auto map = LoadQuest(QuestRow(1, 1), {}, 25.6f, 14.4f, 3);
   std::vector<engine::Ref<engine::GameObject>> cores;
-  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr,
-                                           [&](engine::Ref<engine::GameObject> core) { cores.push_back(core); }, false)));
+  ASSERT_TRUE(md.Run(map->CreateObjectData(
+      nullptr, nullptr, [&](engine::Ref<engine::GameObject> core) { cores.push_back(core); }, false)));
   ASSERT_TRUE(md.world.StepUntil([&] { return cores.size() == 1; }));
 
   EXPECT_TRUE(scroll->ShrinkFlag()) << "a Large map zooms";

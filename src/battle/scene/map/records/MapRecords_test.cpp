@@ -96,9 +96,9 @@ TEST(MapRecordsTest, BattleEventsCarryParametersOnlyWhenTheClientMadeThem) {
   EXPECT_EQ(fromStore.Timing(), 30);
   EXPECT_FALSE(fromStore.AbiPrms().has_value());
 
-  const cBattleEventData1 omen(2, 0, true, false,
-                               std::vector<cAbilityParamData1>{cAbilityParamData1(
-                                   std::vector<cParamData1>{cParamData1({3}), cParamData1({9})})});
+  const cBattleEventData1 omen(
+      2, 0, true, false,
+      std::vector<cAbilityParamData1>{cAbilityParamData1(std::vector<cParamData1>{cParamData1({3}), cParamData1({9})})});
   ASSERT_TRUE(omen.AbiPrms().has_value());
   ASSERT_EQ(omen.AbiPrms()->size(), 1u);
   ASSERT_EQ((*omen.AbiPrms())[0].Params().size(), 2u);

@@ -13,8 +13,7 @@ void cMapRouteData::ConvertLocationPosByFunction(const cMapPointData1::ConvertFu
 
 cMapRouteContainerData::cMapRouteContainerData(std::shared_ptr<const oMapRouteContainerData> s_Data)
     : m_Data(std::move(s_Data)) {
-  for (const auto& route : m_Data->m_routes)
-    m_routes.emplace_back(std::shared_ptr<const oMapRouteData>(m_Data, &route));
+  for (const auto& route : m_Data->m_routes) m_routes.emplace_back(std::shared_ptr<const oMapRouteData>(m_Data, &route));
 }
 
 void cMapRouteContainerData::ConvertLocationPosByFunction(const cMapPointData1::ConvertFunc& convertFunc) {

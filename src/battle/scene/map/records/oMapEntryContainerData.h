@@ -61,9 +61,8 @@ struct oMapDeployData1 {
   bool isInvinc() const { return m_appInvincibleFlag; }
   bool isBattleEnd() const { return m_battleEnd; }
 };
-ENGINE_JSON_FIELDS(oMapDeployData1, m_deployId, m_timing, m_routeId, m_params, m_appId, m_randomFlag,
-                   m_noNeedToDestroyFlag, m_dropItem, m_entryId, m_omenType, m_bossFlag, m_appAnimFlag,
-                   m_appInvincibleFlag, m_battleEnd)
+ENGINE_JSON_FIELDS(oMapDeployData1, m_deployId, m_timing, m_routeId, m_params, m_appId, m_randomFlag, m_noNeedToDestroyFlag,
+                   m_dropItem, m_entryId, m_omenType, m_bossFlag, m_appAnimFlag, m_appInvincibleFlag, m_battleEnd)
 
 struct oMapDeployData {
   std::vector<oMapDeployData1> m_deployments;

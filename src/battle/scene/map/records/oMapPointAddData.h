@@ -56,8 +56,8 @@ struct oMapPointAddData1 {
   const std::vector<oMapAbilityData1>& Treasures() const { return m_treasures; }
   const std::vector<oMapAbilityData1>& Abilities() const { return m_abilities; }
 };
-ENGINE_JSON_FIELDS(oMapPointAddData1, m_pointId, m_sealed, m_hidden, m_treasureRarity, m_treasures,
-                   m_specialPointCategory, m_abilities)
+ENGINE_JSON_FIELDS(oMapPointAddData1, m_pointId, m_sealed, m_hidden, m_treasureRarity, m_treasures, m_specialPointCategory,
+                   m_abilities)
 
 struct oMapPointAddData {
   int m_stageId = 0;

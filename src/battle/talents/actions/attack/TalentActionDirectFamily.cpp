@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/tasks/Wait.h"
 
 using AT = TalentDefine::ActivateTiming;
@@ -35,24 +35,18 @@ AT TalentActionDirectAttackBase::DirectActivateTiming(TT triggerTiming) {
   switch (triggerTiming) {
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::AfterDamageForAttacker;
-    case TT::Block:
-      return AT::AfterDamageForBlocker;
+    case TT::Critical: return AT::AfterDamageForAttacker;
+    case TT::Block: return AT::AfterDamageForBlocker;
     case TT::Evacuate:
     case TT::Dead:
     case TT::Lost:
     case TT::EntryPoint:
-    case TT::SummonMatchAtter:
-      return AT::Instant;
-    default:
-      return TalentDefine::GetBaseActivateTiming(triggerTiming);
+    case TT::SummonMatchAtter: return AT::Instant;
+    default: return TalentDefine::GetBaseActivateTiming(triggerTiming);
   }
 }
 
-AT TalentActionDirectAttackBase::GetActivateTiming(TT triggerTiming) const {
-  return DirectActivateTiming(triggerTiming);
-}
+AT TalentActionDirectAttackBase::GetActivateTiming(TT triggerTiming) const { return DirectActivateTiming(triggerTiming); }
 
 void TalentActionDirectAttackBase::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)option;
@@ -111,14 +105,12 @@ std::optional<int> TalentActionDirectAttackRateIgnoreAbility::Damage(BattleObjec
   return RateDamage(*target);
 }
 
-std::optional<int> TalentActionDirectAttackActualIgnoreAbility::Damage(BattleObject* owner,
-                                                                      BattleObject* target) const {
+std::optional<int> TalentActionDirectAttackActualIgnoreAbility::Damage(BattleObject* owner, BattleObject* target) const {
   (void)owner, (void)target;
   return GetParam(0);
 }
 
-std::optional<int> TalentActionDirectAttackPowerIgnoreAbility::Damage(BattleObject* owner,
-                                                                     BattleObject* target) const {
+std::optional<int> TalentActionDirectAttackPowerIgnoreAbility::Damage(BattleObject* owner, BattleObject* target) const {
   (void)target;
   return PowerDamage(owner);
 }
@@ -144,17 +136,13 @@ void TalentActionDirectHeal::ActExecute(BattleObject* owner, BattleObject* guest
 int TalentActionDirectHeal::CalcValue(BattleObject* owner, BattleObject* guest, int param) const {
   const BattleObject* reference = GetParam(2) == 0 ? owner : guest;
   switch (static_cast<ReferenceType>(GetParam(1))) {
-    case ReferenceType::Value:
-      return param;
-    case ReferenceType::Life:
-      return reference != nullptr ? CalcRateValue(param, reference->MaxLife()) : 0;
+    case ReferenceType::Value: return param;
+    case ReferenceType::Life: return reference != nullptr ? CalcRateValue(param, reference->MaxLife()) : 0;
     case ReferenceType::Power:
       return reference != nullptr && reference->Data != nullptr ? CalcRateValue(param, reference->Data->Power()) : 0;
     case ReferenceType::Defense:
-      return reference != nullptr && reference->Data != nullptr ? CalcRateValue(param, reference->Data->Defense())
-                                                                : 0;
-    default:
-      return 0;
+      return reference != nullptr && reference->Data != nullptr ? CalcRateValue(param, reference->Data->Defense()) : 0;
+    default: return 0;
   }
 }
 
@@ -164,10 +152,8 @@ AT TalentActionAttackRateHeal::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::AfterDamageForAttacker;
-    default:
-      return AT::None;
+    case TT::Critical: return AT::AfterDamageForAttacker;
+    default: return AT::None;
   }
 }
 
@@ -188,8 +174,7 @@ void TalentActionFixedDamage::ActExecute(BattleObject* owner, BattleObject* gues
   if (!IsActivationRandomAbility(GetParam(1))) return;
   const int terminal = GetParam(3);
   for (BattleObject* target : GetTargetBattleObjectList(owner, guest, 0, false)) {
-    PlaceBuff(std::make_shared<BuffFixedDamage>(GetParam(0), terminal), TalentDefine::Range::Single,
-              target, terminal);
+    PlaceBuff(std::make_shared<BuffFixedDamage>(GetParam(0), terminal), TalentDefine::Range::Single, target, terminal);
     if (GetParam(2) == 1) AddTargetBuff(eBuffType::HealBan, owner, target, nullptr, terminal, CharacterStatus::Type::None);
   }
 }
@@ -200,10 +185,8 @@ AT TalentActionChangeHP::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::AttackEnd;
-    default:
-      return TalentAction::GetActivateTiming(triggerTiming);
+    case TT::Critical: return AT::AttackEnd;
+    default: return TalentAction::GetActivateTiming(triggerTiming);
   }
 }
 
@@ -218,10 +201,8 @@ AT TalentActionHealCoreLife::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Evacuate:
     case TT::Dead:
-    case TT::Lost:
-      return AT::Instant;
-    default:
-      return TalentAction::GetActivateTiming(triggerTiming);
+    case TT::Lost: return AT::Instant;
+    default: return TalentAction::GetActivateTiming(triggerTiming);
   }
 }
 
@@ -251,13 +232,14 @@ engine::Routine TalentActionDeath::ExecuteFunction(std::shared_ptr<MainPhaseFunc
   if (enemy == nullptr) co_return;
   enemy->SetInvalidPauseAnimFlag(true, true);
   auto done = std::make_shared<bool>(false);
-  enemy->ChangeAnimation(CharacterState::GetData(CharacterState::Type::Lost).animName(),
-                         InGameObjectData::LoopType::None, [done] { *done = true; });
+  enemy->ChangeAnimation(CharacterState::GetData(CharacterState::Type::Lost).animName(), InGameObjectData::LoopType::None,
+                         [done] { *done = true; });
   // An enemy taken away meanwhile ends the wait instead of holding the battle for ever.
   while (!*done && enemy != nullptr) co_yield engine::NextFrame{};
   if (enemy == nullptr) co_return;
   enemy->SetInvalidPauseAnimFlag(false, true);
-  if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(EffectName, enemy->transform()->localPosition());
+  if (const auto loader = ParticleResourceLoader::Instance())
+    loader->Generate(EffectName, enemy->transform()->localPosition());
   EnemyManager::Instance()->DestroyObjectByEntryId(entryId);
   co_yield engine::NextFrame{};
 }

@@ -12,6 +12,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/buffs/cBuffTypeExpand.h"
@@ -19,7 +20,6 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -80,14 +80,35 @@ TEST_F(TalentDirectActionTest, DirectAttacksQueueOneHitPerTargetWithTheirAmount)
     std::vector<int> amounts;
   };
   const Case cases[] = {
-      {"rate of life", [] { return Make<TalentActionDirectAttackRate>(1024, {{100}, {1}, {0}}); }, {400, 1000, 1}},
-      {"rate of max life", [] { return Make<TalentActionDirectAttackRate>(1024, {{100}, {1}, {0}, {1}}); },
+      {"rate of life",
+       [] {
+         return Make<TalentActionDirectAttackRate>(1024, {{100}, {1}, {0}});
+       },
+       {400, 1000, 1}},
+      {"rate of max life",
+       [] {
+         return Make<TalentActionDirectAttackRate>(1024, {{100}, {1}, {0}, {1}});
+       },
        {1000, 1000, 1000}},
-      {"half of life", [] { return Make<TalentActionDirectAttackRateIgnoreAbility>(1115, {{50}, {1}, {0}}); },
+      {"half of life",
+       [] {
+         return Make<TalentActionDirectAttackRateIgnoreAbility>(1115, {{50}, {1}, {0}});
+       },
        {200, 500, 0}},
-      {"actual", [] { return Make<TalentActionDirectAttackActual>(1025, {{77}, {2}, {0}}); }, {77, 77, 77}},
-      {"power", [] { return Make<TalentActionDirectAttackPower>(1101, {{150}, {2}, {0}}); }, {300, 300, 300}},
-      {"power ignoring", [] { return Make<TalentActionDirectAttackPowerIgnoreAbility>(1117, {{10}, {3}, {0}}); },
+      {"actual",
+       [] {
+         return Make<TalentActionDirectAttackActual>(1025, {{77}, {2}, {0}});
+       },
+       {77, 77, 77}},
+      {"power",
+       [] {
+         return Make<TalentActionDirectAttackPower>(1101, {{150}, {2}, {0}});
+       },
+       {300, 300, 300}},
+      {"power ignoring",
+       [] {
+         return Make<TalentActionDirectAttackPowerIgnoreAbility>(1117, {{10}, {3}, {0}});
+       },
        {20, 20, 20}},
   };
   for (const Case& c : cases) {
@@ -307,15 +328,22 @@ TEST_F(TalentDirectActionTest, TimingsOfTheFamily) {
   auto hp = [](TT t) { return Make<TalentActionChangeHP>(1105, {{1}}, RangeType::Guest, t); };
   auto core = [](TT t) { return Make<TalentActionHealCoreLife>(1034, {{1}}, RangeType::Owner, t); };
   const Case cases[] = {
-      {direct, TT::Attack, AT::AfterDamageForAttacker},  {direct, TT::Critical, AT::AfterDamageForAttacker},
-      {direct, TT::Block, AT::AfterDamageForBlocker},    {direct, TT::Lost, AT::Instant},
-      {direct, TT::EntryPoint, AT::Instant},              {direct, TT::SummonMatchAtter, AT::Instant},
+      {direct, TT::Attack, AT::AfterDamageForAttacker},
+      {direct, TT::Critical, AT::AfterDamageForAttacker},
+      {direct, TT::Block, AT::AfterDamageForBlocker},
+      {direct, TT::Lost, AT::Instant},
+      {direct, TT::EntryPoint, AT::Instant},
+      {direct, TT::SummonMatchAtter, AT::Instant},
       {direct, TT::Passive, TalentDefine::GetBaseActivateTiming(TT::Passive)},
-      {heal, TT::BackAttack, AT::AfterDamageForAttacker}, {heal, TT::Dead, AT::Instant},
-      {rateHeal, TT::Passive, AT::AfterDamageForAttacker}, {rateHeal, TT::Manual, AT::AfterDamageForAttacker},
-      {rateHeal, TT::Block, AT::None},                     {hp, TT::Attack, AT::AttackEnd},
+      {heal, TT::BackAttack, AT::AfterDamageForAttacker},
+      {heal, TT::Dead, AT::Instant},
+      {rateHeal, TT::Passive, AT::AfterDamageForAttacker},
+      {rateHeal, TT::Manual, AT::AfterDamageForAttacker},
+      {rateHeal, TT::Block, AT::None},
+      {hp, TT::Attack, AT::AttackEnd},
       {hp, TT::Block, TalentDefine::GetBaseActivateTiming(TT::Block)},
-      {core, TT::Evacuate, AT::Instant},                   {core, TT::Lost, AT::Instant},
+      {core, TT::Evacuate, AT::Instant},
+      {core, TT::Lost, AT::Instant},
       {core, TT::Attack, TalentDefine::GetBaseActivateTiming(TT::Attack)},
   };
   for (const Case& c : cases) {
@@ -357,8 +385,8 @@ class TalentDeathActionTest : public ::testing::Test {
   void SetUp() override {
     GameDataFactory::Instance()->Init();
     auto data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(chars.row), 100);
-    record = std::make_shared<CreateElementEnemyData>(data, std::vector<cMapPointData1>{{}, {}}, false, 12, 2, false,
-                                                      0, 0.f, 0, false, "", true, false, -1, std::vector<int>{});
+    record = std::make_shared<CreateElementEnemyData>(data, std::vector<cMapPointData1>{{}, {}}, false, 12, 2, false, 0, 0.f,
+                                                      0, false, "", true, false, -1, std::vector<int>{});
   }
   void TearDown() override { EnemyManager::Instance()->Clear(); }
 

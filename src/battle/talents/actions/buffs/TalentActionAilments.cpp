@@ -32,7 +32,7 @@ void TalentActionAddStatusBuff::ActExecute(BattleObject* owner, BattleObject* gu
 }
 
 std::vector<Character*> TalentActionAddStatusBuff::AilmentTargets(BattleObject* owner, BattleObject* guest,
-                                                                   StatusType status, bool immunityTest) {
+                                                                  StatusType status, bool immunityTest) {
   std::vector<Character*> out;
   for (BattleObject* object : GetTargetBattleObjectList(owner, guest, 0, false)) {
     auto* character = dynamic_cast<Character*>(object);
@@ -65,8 +65,7 @@ void TalentActionAddBind::ActExecute(BattleObject* owner, BattleObject* guest, T
   (void)option;
   const int effectId = IsParamLengthOver(1) ? GetParam(1) : -1;
   for (Character* character : AilmentTargets(owner, guest, StatusType::Bind, false)) {
-    AddTargetStatusSubParamBuff({eBuffType::Bind, effectId, nullptr}, eBuffType::Bind, owner, character,
-                                GetParam(0));
+    AddTargetStatusSubParamBuff({eBuffType::Bind, effectId, nullptr}, eBuffType::Bind, owner, character, GetParam(0));
   }
 }
 

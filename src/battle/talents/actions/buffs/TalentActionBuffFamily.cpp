@@ -22,16 +22,12 @@ AT TalentActionAddBuff::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::BeforeCalcForAttacker;
-    case TT::Block:
-      return AT::BeforeCalcForBlocker;
+    case TT::Critical: return AT::BeforeCalcForAttacker;
+    case TT::Block: return AT::BeforeCalcForBlocker;
     case TT::Sortie:
     case TT::Dead:
-    case TT::SummonMatchAtter:
-      return AT::Instant;
-    default:
-      return TalentAction::GetActivateTiming(triggerTiming);
+    case TT::SummonMatchAtter: return AT::Instant;
+    default: return TalentAction::GetActivateTiming(triggerTiming);
   }
 }
 
@@ -63,8 +59,7 @@ void TalentActionAddBuff::RecordUndo(PlacedBuff placed) {
   });
 }
 
-void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, Range range,
-                                    BattleObject* target, int terminal) {
+void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, Range range, BattleObject* target, int terminal) {
   if (buff == nullptr) return;
   buff->SetPriority(GetTalentPriority());
   const bool recordUndo = terminal == 0 || m_isTempMode;
@@ -89,8 +84,8 @@ namespace {
 
 std::shared_ptr<BuffBase> MakeBuff(eBuffType buffType, const BuffParamData::Params* buffParams, int terminal,
                                    BattleObject* owner, StatusType statusType) {
-  return cBuffTypeExpand::CreateBuff(buffType, buffParams != nullptr ? *buffParams : BuffParamData::Params{},
-                                     terminal, owner, statusType);
+  return cBuffTypeExpand::CreateBuff(buffType, buffParams != nullptr ? *buffParams : BuffParamData::Params{}, terminal,
+                                     owner, statusType);
 }
 
 }  // namespace
@@ -98,12 +93,11 @@ std::shared_ptr<BuffBase> MakeBuff(eBuffType buffType, const BuffParamData::Para
 void TalentActionAddBuff::AddBuff(eBuffType buffType, BattleObject* owner, BattleObject* guest, Params* buffParams,
                                   int terminal) {
   ApplyTempMode(buffParams);
-  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, StatusType::None), m_range,
-            RangeTarget(owner, guest), terminal);
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, StatusType::None), m_range, RangeTarget(owner, guest), terminal);
 }
 
-void TalentActionAddBuff::AddTargetBuff(eBuffType buffType, BattleObject* owner, BattleObject* target,
-                                        Params* buffParams, int terminal, StatusType statusType) {
+void TalentActionAddBuff::AddTargetBuff(eBuffType buffType, BattleObject* owner, BattleObject* target, Params* buffParams,
+                                        int terminal, StatusType statusType) {
   ApplyTempMode(buffParams);
   PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, statusType), Range::Single, target, terminal);
 }
@@ -117,8 +111,8 @@ void TalentActionAddBuff::AddStatusSubParamBuff(SubParamData subParam, eBuffType
 void TalentActionAddBuff::AddTargetStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
                                                       BattleObject* target, int terminal) {
   (void)owner;
-  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)),
-            Range::Single, target, terminal);
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), Range::Single, target,
+            terminal);
 }
 
 void TalentActionAddBuff::AddTargetStatusBuffWithParam(eBuffType buffType, SubParamData subParam,
@@ -127,32 +121,29 @@ void TalentActionAddBuff::AddTargetStatusBuffWithParam(eBuffType buffType, SubPa
                                                        StatusType statusType, ParamBuffList param) {
   std::vector<std::shared_ptr<BuffBase>> paramBuffs;
   for (auto& [type, params] : param) paramBuffs.push_back(MakeBuff(type, &params, terminal, owner, statusType));
-  PlaceBuff(std::make_shared<BuffCharacterStatusWithParam>(buffType, buffValue, terminal, std::move(subParam),
-                                                           identifier, std::move(paramBuffs)),
+  PlaceBuff(std::make_shared<BuffCharacterStatusWithParam>(buffType, buffValue, terminal, std::move(subParam), identifier,
+                                                           std::move(paramBuffs)),
             Range::Single, target, terminal);
 }
 
 void TalentActionAddBuff::AddTalentBuff(std::vector<std::shared_ptr<Talent>> talentList, BattleObject* owner,
                                         BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffTalent>(std::move(talentList), terminal), m_range,
-            RangeTarget(owner, guest), terminal);
+  PlaceBuff(std::make_shared<BuffTalent>(std::move(talentList), terminal), m_range, RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddAuraEffect(BuffAuraEffect::Data auraEffectData, BattleObject* owner, BattleObject* guest,
                                         int terminal) {
-  PlaceBuff(std::make_shared<BuffAuraEffect>(auraEffectData, terminal), m_range,
-            RangeTarget(owner, guest), terminal);
+  PlaceBuff(std::make_shared<BuffAuraEffect>(auraEffectData, terminal), m_range, RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddFixedDamage(int fixedDamage, BattleObject* owner, BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffFixedDamage>(fixedDamage, terminal), m_range,
-            RangeTarget(owner, guest), terminal);
+  PlaceBuff(std::make_shared<BuffFixedDamage>(fixedDamage, terminal), m_range, RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner,
                                             BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffDamageTakeOver>(std::move(takeOverOwnerData), terminal), m_range,
-            RangeTarget(owner, guest), terminal);
+  PlaceBuff(std::make_shared<BuffDamageTakeOver>(std::move(takeOverOwnerData), terminal), m_range, RangeTarget(owner, guest),
+            terminal);
 }
 
 // Parameter buffs.

@@ -40,8 +40,8 @@ class TalentActionAddBuff : public TalentAction {
                      CharacterStatus::Type statusType);
   void AddStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner, BattleObject* guest,
                              int terminal);
-  void AddTargetStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
-                                   BattleObject* target, int terminal);
+  void AddTargetStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner, BattleObject* target,
+                                   int terminal);
   void AddTargetStatusBuffWithParam(eBuffType buffType, SubParamData subParam, const BattleObjectIdentifier& identifier,
                                     int buffValue, BattleObject* owner, BattleObject* target, int terminal,
                                     CharacterStatus::Type statusType, ParamBuffList param);
@@ -49,15 +49,13 @@ class TalentActionAddBuff : public TalentAction {
                      int terminal);
   void AddAuraEffect(BuffAuraEffect::Data auraEffectData, BattleObject* owner, BattleObject* guest, int terminal);
   void AddFixedDamage(int fixedDamage, BattleObject* owner, BattleObject* guest, int terminal);
-  void AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner, BattleObject* guest,
-                         int terminal);
+  void AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner, BattleObject* guest, int terminal);
   // In a trial run the buff shows no effect and no floating text.
   void ApplyTempMode(Params* buffParams) const;
 
  protected:
   // Places a made buff of that type on the object (none for an all range) by the placement range.
-  void PlaceBuff(std::shared_ptr<BuffBase> buff, TalentDefine::Range range, BattleObject* target,
-                 int terminal);
+  void PlaceBuff(std::shared_ptr<BuffBase> buff, TalentDefine::Range range, BattleObject* target, int terminal);
   // A placed buff the deactivation takes back: an area buff, or a buff on its holder.
   struct PlacedBuff {
     std::shared_ptr<BuffArea> area;
@@ -208,19 +206,19 @@ class TalentActionAddDarkness : public TalentActionAddStatusBuff {
 };
 
 // The status action classes the factory makes for their type ids.
-#define PAV_TALENT_STATUS_ACTIONS(X)              \
-  X(507, TalentActionAddBind)                     \
-  X(512, TalentActionAddStun)                     \
-  X(513, TalentActionAddPetrifaction)             \
-  X(514, TalentActionAddSpiderNet)                \
-  X(515, TalentActionAddPoison)                   \
-  X(516, TalentActionAddBlowOff)                  \
-  X(517, TalentActionAddKnockBack)                \
-  X(518, TalentActionAddTentacle)                 \
-  X(521, TalentActionAwakeAttrAbility)            \
-  X(522, TalentActionAddBurn)                     \
-  X(523, TalentActionAddScratch)                  \
-  X(524, TalentActionAddFrozen)                   \
+#define PAV_TALENT_STATUS_ACTIONS(X)   \
+  X(507, TalentActionAddBind)          \
+  X(512, TalentActionAddStun)          \
+  X(513, TalentActionAddPetrifaction)  \
+  X(514, TalentActionAddSpiderNet)     \
+  X(515, TalentActionAddPoison)        \
+  X(516, TalentActionAddBlowOff)       \
+  X(517, TalentActionAddKnockBack)     \
+  X(518, TalentActionAddTentacle)      \
+  X(521, TalentActionAwakeAttrAbility) \
+  X(522, TalentActionAddBurn)          \
+  X(523, TalentActionAddScratch)       \
+  X(524, TalentActionAddFrozen)        \
   X(525, TalentActionAddDarkness)
 
 // Named actions of this family.

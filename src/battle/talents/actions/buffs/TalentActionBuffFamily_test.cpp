@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
@@ -220,12 +220,26 @@ TEST_F(TalentBuffActionTest, AilmentBuffPairs) {
     ST statusType;
   };
   const Case cases[] = {
-      {[] { return Action<TalentActionAddPetrifaction>(513, {{100}, {60}}); }, {{513, 0}, {13, 300}, {19, 300}},
+      {[] {
+         return Action<TalentActionAddPetrifaction>(513, {{100}, {60}});
+       },
+       {{513, 0}, {13, 300}, {19, 300}},
        ST::Petrifaction},
-      {[] { return Action<TalentActionAddFrozen>(524, {{100}, {60}, {120}}); }, {{524, 0}, {14, 120}, {18, 120}},
+      {[] {
+         return Action<TalentActionAddFrozen>(524, {{100}, {60}, {120}});
+       },
+       {{524, 0}, {14, 120}, {18, 120}},
        ST::Frozen},
-      {[] { return Action<TalentActionAddBurn>(522, {{100}, {10}}); }, {{522, 0}, {460, 20}}, ST::Burn},
-      {[] { return Action<TalentActionAddKnockBack>(517, {{100}, {30}}); }, {{517, 0}, {459, -100}}, ST::KnockBack},
+      {[] {
+         return Action<TalentActionAddBurn>(522, {{100}, {10}});
+       },
+       {{522, 0}, {460, 20}},
+       ST::Burn},
+      {[] {
+         return Action<TalentActionAddKnockBack>(517, {{100}, {30}});
+       },
+       {{517, 0}, {459, -100}},
+       ST::KnockBack},
   };
   for (const Case& c : cases) {
     auto unit = chars.Make();
@@ -334,9 +348,9 @@ TEST_F(TalentBuffActionTest, OnlyFixedParamBuffsTakeTheTalentPriority) {
 }
 
 TEST_F(TalentBuffActionTest, PassiveParamBuffComesAndGoesWithItsCondition) {
-  auto data = std::make_shared<TalentData>(6, Params({{20}}), nullptr, TriggerTiming::Passive,
-                                           BuffParamData::BuffTiming::Normal, RangeType::Owner,
-                                           eSimultaneousPattern::Single, 0.f, 0);
+  auto data =
+      std::make_shared<TalentData>(6, Params({{20}}), nullptr, TriggerTiming::Passive, BuffParamData::BuffTiming::Normal,
+                                   RangeType::Owner, eSimultaneousPattern::Single, 0.f, 0);
   auto talent = talents_test::RecordingTalent(data, {talents_test::Row(K::HpRate, {50}, {">="})});
   TalentExecutor executor;
   EXPECT_TRUE(talent->RegistExeTalentData(executor, TriggerTiming::Passive, owner.get(), nullptr, nullptr, false, false));
@@ -613,12 +627,11 @@ TEST_F(TalentBuffActionTest, BuffTableTimings) {
     TriggerTiming trigger;
     ActivateTiming expected;
   };
-  for (const Case& c : {Case{TriggerTiming::Attack, ActivateTiming::BeforeCalcForAttacker},
-                        Case{TriggerTiming::Critical, ActivateTiming::BeforeCalcForAttacker},
-                        Case{TriggerTiming::Block, ActivateTiming::BeforeCalcForBlocker},
-                        Case{TriggerTiming::Dead, ActivateTiming::Instant},
-                        Case{TriggerTiming::Passive, ActivateTiming::Instant},
-                        Case{TriggerTiming::Lost, ActivateTiming::None}}) {
+  for (const Case& c :
+       {Case{TriggerTiming::Attack, ActivateTiming::BeforeCalcForAttacker},
+        Case{TriggerTiming::Critical, ActivateTiming::BeforeCalcForAttacker},
+        Case{TriggerTiming::Block, ActivateTiming::BeforeCalcForBlocker}, Case{TriggerTiming::Dead, ActivateTiming::Instant},
+        Case{TriggerTiming::Passive, ActivateTiming::Instant}, Case{TriggerTiming::Lost, ActivateTiming::None}}) {
     EXPECT_EQ(Action<TalentActionAddStun>(512, {{1}, {1}}, RangeType::Guest, c.trigger)->ActivateTiming(), c.expected);
   }
 }

@@ -86,10 +86,8 @@ AT TalentActionIndomitable::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Passive:
     case TT::Summon:
-    case TT::Sortie:
-      return AT::DeadlyForBlocker;
-    default:
-      return AT::None;
+    case TT::Sortie: return AT::DeadlyForBlocker;
+    default: return AT::None;
   }
 }
 

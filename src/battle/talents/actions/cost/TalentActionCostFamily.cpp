@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/hud/flytext/FlyTextData.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"
@@ -54,8 +54,7 @@ void TalentActionCostRecoverySpeedChange::ActExecute(BattleObject* owner, Battle
   SetDeactivateAction([record] { SortieCostManager::Instance()->RemoveCostRecoverySpeedChangeData(record); });
 }
 
-void TalentActionCostNaturalRecoverySwitch::ActExecute(BattleObject* owner, BattleObject* guest,
-                                                       TalentOption* option) {
+void TalentActionCostNaturalRecoverySwitch::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)owner, (void)guest, (void)option;
   SortieCostManager::Instance()->IsDisablePointCounter(GetParam(0) == 0);
 }
@@ -128,10 +127,8 @@ AT TalentActionDestroyGetCost::GetActivateTiming(TT triggerTiming) const {
     case TT::Passive:
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::DestroyForAttacker;
-    default:
-      return TalentAction::GetActivateTiming(triggerTiming);
+    case TT::Critical: return AT::DestroyForAttacker;
+    default: return TalentAction::GetActivateTiming(triggerTiming);
   }
 }
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
-#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -22,8 +22,7 @@ using players_test::PlayersWorld;
 using talents_test::Params;
 
 std::shared_ptr<TalentAction> Make(int type, const std::vector<std::vector<int>>& params,
-                                   TriggerTiming trigger = TriggerTiming::Passive,
-                                   RangeType range = RangeType::Owner,
+                                   TriggerTiming trigger = TriggerTiming::Passive, RangeType range = RangeType::Owner,
                                    std::shared_ptr<InvokingCondition> condition = nullptr) {
   auto action = std::shared_ptr<TalentAction>(TalentDefine::GetTalentAction(type));
   action->Setup(type, Params(params), std::move(condition), trigger, BuffParamData::BuffTiming::Normal, range,
@@ -102,7 +101,7 @@ TEST_F(TalentCostActionTest, OptionActionsAddTheirValues) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {1082, {{-2}}, VT::SummonCost, {-2}},     {1098, {}, VT::SortieCount, {0}},
+      {1082, {{-2}}, VT::SummonCost, {-2}},      {1098, {}, VT::SortieCount, {0}},
       {1001, {{30, 5}}, VT::EvacuateCost, {30}}, {1032, {}, VT::TreatedEvacuate, {1}},
       {1080, {{25}}, VT::TimeShortening, {25}},
   };

@@ -58,8 +58,7 @@ int AddSaturated(int counter, int64_t amount) {
 
 }  // namespace
 
-void TalentActionPlusPrivateGeneralCounter::ActExecute(BattleObject* owner, BattleObject* guest,
-                                                       TalentOption* option) {
+void TalentActionPlusPrivateGeneralCounter::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)guest, (void)option;
   if (owner == nullptr) return;
   owner->PrivateGeneralCounter = AddSaturated(owner->PrivateGeneralCounter, GetParam(0));
@@ -69,8 +68,7 @@ AT TalentActionMinusPrivateGeneralCounter::GetActivateTiming(TT triggerTiming) c
   return triggerTiming == TT::Attack ? AT::AttackEnd : TalentAction::GetActivateTiming(triggerTiming);
 }
 
-void TalentActionMinusPrivateGeneralCounter::ActExecute(BattleObject* owner, BattleObject* guest,
-                                                        TalentOption* option) {
+void TalentActionMinusPrivateGeneralCounter::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)guest, (void)option;
   if (owner == nullptr) return;
   owner->PrivateGeneralCounter = std::max(0, AddSaturated(owner->PrivateGeneralCounter, -static_cast<int64_t>(GetParam(0))));
@@ -85,9 +83,7 @@ AT TalentActionSortConfigFixed::GetActivateTiming(TT triggerTiming) const {
     case TT::Attack:
     case TT::PlayAttack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::AttackEnd;
-    default:
-      return TalentActionAddParamBuff::GetActivateTiming(triggerTiming);
+    case TT::Critical: return AT::AttackEnd;
+    default: return TalentActionAddParamBuff::GetActivateTiming(triggerTiming);
   }
 }

@@ -24,8 +24,8 @@ template <class A>
 std::shared_ptr<A> Make(const std::vector<std::vector<int>>& params, TriggerTiming trigger = TriggerTiming::Passive,
                         RangeType range = RangeType::Owner) {
   auto action = std::make_shared<A>();
-  action->Setup(1, Params(params), nullptr, trigger, BuffParamData::BuffTiming::Normal, range,
-                eSimultaneousPattern::Single, 0.f, 0);
+  action->Setup(1, Params(params), nullptr, trigger, BuffParamData::BuffTiming::Normal, range, eSimultaneousPattern::Single,
+                0.f, 0);
   return action;
 }
 
@@ -66,8 +66,7 @@ TEST_F(TalentCounterActionTest, ResetsClearTheObjectAndItsStatisticsTogether) {
       {Make<TalentActionResetExistenceTime>({}), [&] { return owner->ExistenceTime; },
        [&] { return Stats().ExistenceTime(); }},
       {Make<TalentActionResetAttackCount>({}), [&] { return owner->AttackTimes; }, [&] { return Stats().AttackCount; }},
-      {Make<TalentActionResetDestroyCount>({}), [&] { return owner->DestroyCount; },
-       [&] { return Stats().DestroyCount; }},
+      {Make<TalentActionResetDestroyCount>({}), [&] { return owner->DestroyCount; }, [&] { return Stats().DestroyCount; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action->ClassName());
@@ -109,8 +108,9 @@ TEST_F(TalentCounterActionTest, PrivateCounterMovesByTheAmountAndMinusStopsAtZer
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.plus << " " << c.start << " " << c.amount);
     owner->PrivateGeneralCounter = c.start;
-    std::shared_ptr<TalentAction> action = c.plus ? std::shared_ptr<TalentAction>(Make<TalentActionPlusPrivateGeneralCounter>({{c.amount}}))
-                                                  : Make<TalentActionMinusPrivateGeneralCounter>({{c.amount}});
+    std::shared_ptr<TalentAction> action =
+        c.plus ? std::shared_ptr<TalentAction>(Make<TalentActionPlusPrivateGeneralCounter>({{c.amount}}))
+               : Make<TalentActionMinusPrivateGeneralCounter>({{c.amount}});
     Run(*action, owner.get());
     EXPECT_EQ(owner->PrivateGeneralCounter, c.expected);
   }

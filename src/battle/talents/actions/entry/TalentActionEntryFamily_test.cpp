@@ -7,13 +7,13 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/oMapLocationData.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
@@ -24,10 +24,10 @@
 
 namespace {
 
+using players_test::PlayersWorld;
 using TalentDefine::ActivateTiming;
 using TalentDefine::RangeType;
 using TalentDefine::TriggerTiming;
-using players_test::PlayersWorld;
 using talents_test::Params;
 
 template <class A>
@@ -135,8 +135,8 @@ class TalentPointActionTest : public ::testing::Test {
   std::shared_ptr<SummonPointManager> Points(const std::vector<std::string>& tags) {
     records.clear();
     for (std::size_t i = 0; i < tags.size(); ++i)
-      records.push_back(points_test::Record(static_cast<int>(i) + 1, eSummonPointType::Near,
-                                            {static_cast<float>(i), 0.f}, {}, {}, tags[i]));
+      records.push_back(points_test::Record(static_cast<int>(i) + 1, eSummonPointType::Near, {static_cast<float>(i), 0.f},
+                                            {}, {}, tags[i]));
     std::vector<const cMapSummonPointData*> list;
     for (const auto& r : records) list.push_back(&r);
     auto manager = std::make_shared<SummonPointManager>();

@@ -7,16 +7,16 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/targeting/AttackData.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -96,10 +96,8 @@ AT TalentActionCritical::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Passive:
     case TT::Attack:
-    case TT::BackAttack:
-      return AT::AttackMotionStart;
-    default:
-      return AT::None;
+    case TT::BackAttack: return AT::AttackMotionStart;
+    default: return AT::None;
   }
 }
 
@@ -134,8 +132,8 @@ void TalentActionDamageDrain::ActExecute(BattleObject* owner, BattleObject* gues
   const auto* character = dynamic_cast<const Character*>(target);
   if (character != nullptr && character->Status.IsHealBan()) return;
   const int damage = option != nullptr ? option->GetData(VT::Damage) : 0;
-  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(CauseName, Percent(damage, GetParam(0)), 0,
-                                                                        target, eDamageCalcType::Heal, true, 100));
+  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(CauseName, Percent(damage, GetParam(0)), 0, target,
+                                                                        eDamageCalcType::Heal, true, 100));
 }
 
 AT TalentActionAfterBlockBase::GetActivateTiming(TT triggerTiming) const {
@@ -146,8 +144,8 @@ void TalentActionDamageReflection::ActExecute(BattleObject* owner, BattleObject*
   BattleObject* target = GetTargetBattleObject(owner, guest);
   if (target == nullptr || m_isTempMode) return;
   const int power = option != nullptr ? option->GetData(VT::Power) : 0;
-  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(CauseName, Percent(power, GetParam(0)), 0,
-                                                                        target, eDamageCalcType::Ignore, true, 100));
+  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(CauseName, Percent(power, GetParam(0)), 0, target,
+                                                                        eDamageCalcType::Ignore, true, 100));
 }
 
 void TalentActionBlockDownPoint::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
@@ -179,7 +177,8 @@ void TalentActionHate::ActExecute(BattleObject* owner, BattleObject* guest, Tale
   if (target == nullptr || target->AttackData() == nullptr) return;
   target->AttackData()->SetHateInvokingCondition(m_activateCondition);
   SetDeactivateAction([targetRef = engine::Ref<BattleObject>(target)] {
-    if (targetRef != nullptr && targetRef->AttackData() != nullptr) targetRef->AttackData()->SetHateInvokingCondition(nullptr);
+    if (targetRef != nullptr && targetRef->AttackData() != nullptr)
+      targetRef->AttackData()->SetHateInvokingCondition(nullptr);
   });
 }
 
@@ -188,8 +187,8 @@ AT TalentActionDamageField::GetActivateTiming(TT triggerTiming) const {
   return TalentAction::GetActivateTiming(triggerTiming);
 }
 
-int TalentActionDamageField::FieldPower(const cDamageFieldData& row, const BattleObject* owner,
-                                        const BattleObject* guest, bool reflectMissile, int ownerPower) {
+int TalentActionDamageField::FieldPower(const cDamageFieldData& row, const BattleObject* owner, const BattleObject* guest,
+                                        bool reflectMissile, int ownerPower) {
   if (row.damageFixed > 0) return row.damageFixed;
   if (row.damageRate <= 0 || owner == nullptr) return ownerPower;
   if (!reflectMissile) return Percent(owner->Power(), row.damageRate);
@@ -226,8 +225,7 @@ void TalentActionDamageField::ActExecute(BattleObject* owner, BattleObject* gues
   assault.SetPower(FieldPower(*row, owner, guest, reflectMissile, assault.Power()));
   if (row->hitType != 0) assault.SetHitType(static_cast<eDamageCalcType>(row->hitType));
 
-  engine::Ref<DamageField> field =
-      DamageFieldResourceLoader::CreateDamageField(*row, assault, side, ownerDeadNotDestroy);
+  engine::Ref<DamageField> field = DamageFieldResourceLoader::CreateDamageField(*row, assault, side, ownerDeadNotDestroy);
   if (field == nullptr) return;
   engine::Vector3 place;
   if (guest != nullptr) {
@@ -261,8 +259,8 @@ void TalentActionExchangePointAttr::ActExecute(BattleObject* owner, BattleObject
   (void)guest, (void)option;
   if (m_isTempMode) return;
   const auto& manager = GameSystem::Instance()->SummonPointManager();
-  auto points = manager != nullptr ? manager->GetSummonPoints(m_rangeType, owner)
-                                   : std::vector<std::shared_ptr<SummonPoint>>{};
+  auto points =
+      manager != nullptr ? manager->GetSummonPoints(m_rangeType, owner) : std::vector<std::shared_ptr<SummonPoint>>{};
   const int count = static_cast<int>(points.size());
   const int limit = IsParamLengthOver(1) ? std::min(count, GetParam(1)) : count;
   if (points.size() >= 2) GameRandom::ShuffleList(points);
@@ -280,8 +278,9 @@ void TalentActionExchangePointAttr::ActExecute(BattleObject* owner, BattleObject
       continue;
     }
     const auto loader = ParticleResourceLoader::Instance();
-    engine::Ref<GeneralDrawObject> shown =
-        loader != nullptr ? loader->Generate(effect->id, static_cast<BattleObject*>(nullptr)) : engine::Ref<GeneralDrawObject>();
+    engine::Ref<GeneralDrawObject> shown = loader != nullptr
+                                               ? loader->Generate(effect->id, static_cast<BattleObject*>(nullptr))
+                                               : engine::Ref<GeneralDrawObject>();
     if (shown == nullptr) {
       engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect not found. id:{0}", effect->id));
       continue;

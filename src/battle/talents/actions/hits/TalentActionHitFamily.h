@@ -90,9 +90,7 @@ class TalentActionChangeMatchAtterBuff : public TalentAction {
  public:
   const char* ClassName() const override { return "TalentActionChangeMatchAtterBuff"; }
   int ParamRequiredCount() const override { return 1; }
-  TalentDefine::TriggerTiming PassiveTriggerTiming() const override {
-    return TalentDefine::TriggerTiming::SummonMatchAtter;
-  }
+  TalentDefine::TriggerTiming PassiveTriggerTiming() const override { return TalentDefine::TriggerTiming::SummonMatchAtter; }
   TalentDefine::ActivateTiming GetActivateTiming(TalentDefine::TriggerTiming triggerTiming) const override;
   void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
 };

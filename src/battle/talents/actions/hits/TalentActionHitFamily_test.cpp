@@ -9,20 +9,20 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffDamageTakeOver.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/characters/CharacterTestSupport.h"
-#include "engine/testing/World.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/targeting/AttackData.h"
+#include "engine/testing/World.h"
 
 namespace {
 
@@ -123,10 +123,10 @@ TEST_F(TalentHitActionTest, AvoidanceChanceIsLoweredByIgnoreAvoidance) {
     int high;  // and at most
   };
   const Case cases[] = {
-      {30, 10, 140, 260},   // 20 percent
-      {30, 40, 0, 0},       // never
-      {30, -1, 0, 0},       // an unavoidable attack
-      {100, 0, 1000, 1000}, // always
+      {30, 10, 140, 260},    // 20 percent
+      {30, 40, 0, 0},        // never
+      {30, -1, 0, 0},        // an unavoidable attack
+      {100, 0, 1000, 1000},  // always
   };
   for (const Case& c : cases) {
     const int n = Added<TalentActionAvoidance>(1000, {{c.avoidance}}, VT::Avoidance,
@@ -266,17 +266,28 @@ TEST_F(TalentHitActionTest, TimingsOfTheFamily) {
   const auto down = of(std::shared_ptr<TalentActionBlockDownPoint>());
   const auto field = of(std::shared_ptr<TalentActionDamageField>());
   const Case cases[] = {
-      {up, TT::Passive, AT::BeforeCalcForAttacker},      {up, TT::Block, AT::BeforeCalcForBlocker},
-      {up, TT::Dead, AT::None},                          {cut, TT::Passive, AT::BeforeDamageForBlocker},
-      {cut, TT::Critical, AT::BeforeDamageForAttacker},  {hitType, TT::Manual, AT::PreCalcForAttacker},
-      {hitType, TT::Block, AT::None},                    {avoid, TT::Passive, AT::PreCalcForBlocker},
-      {avoid, TT::Attack, AT::None},                     {ignore, TT::Critical, AT::PreCalcForAttacker},
-      {ignore, TT::BackAttack, AT::None},                {critical, TT::Passive, AT::AttackMotionStart},
-      {critical, TT::BackAttack, AT::AttackMotionStart}, {critical, TT::Critical, AT::None},
-      {match, TT::Passive, AT::MatchAtter},              {match, TT::Manual, AT::None},
-      {drain, TT::Passive, AT::AfterDamageForAttacker},  {drain, TT::Block, AT::None},
-      {reflect, TT::Passive, AT::AfterDamageForBlocker}, {down, TT::Manual, AT::AfterDamageForBlocker},
-      {field, TT::Passive, AT::Instant},                 {field, TT::Summon, AT::Instant},
+      {up, TT::Passive, AT::BeforeCalcForAttacker},
+      {up, TT::Block, AT::BeforeCalcForBlocker},
+      {up, TT::Dead, AT::None},
+      {cut, TT::Passive, AT::BeforeDamageForBlocker},
+      {cut, TT::Critical, AT::BeforeDamageForAttacker},
+      {hitType, TT::Manual, AT::PreCalcForAttacker},
+      {hitType, TT::Block, AT::None},
+      {avoid, TT::Passive, AT::PreCalcForBlocker},
+      {avoid, TT::Attack, AT::None},
+      {ignore, TT::Critical, AT::PreCalcForAttacker},
+      {ignore, TT::BackAttack, AT::None},
+      {critical, TT::Passive, AT::AttackMotionStart},
+      {critical, TT::BackAttack, AT::AttackMotionStart},
+      {critical, TT::Critical, AT::None},
+      {match, TT::Passive, AT::MatchAtter},
+      {match, TT::Manual, AT::None},
+      {drain, TT::Passive, AT::AfterDamageForAttacker},
+      {drain, TT::Block, AT::None},
+      {reflect, TT::Passive, AT::AfterDamageForBlocker},
+      {down, TT::Manual, AT::AfterDamageForBlocker},
+      {field, TT::Passive, AT::Instant},
+      {field, TT::Summon, AT::Instant},
       {field, TT::Attack, TalentDefine::GetBaseActivateTiming(TT::Attack)},
   };
   for (const Case& c : cases) {
@@ -286,14 +297,22 @@ TEST_F(TalentHitActionTest, TimingsOfTheFamily) {
 
 TEST_F(TalentHitActionTest, TheFactoryMakesEachClass) {
   const std::pair<int, const char*> cases[] = {
-      {1004, "TalentActionHate"},           {1009, "TalentActionDamageUp"},
-      {1010, "TalentActionDamageCut"},      {1011, "TalentActionDamageDrain"},
-      {1012, "TalentActionDamageReflection"}, {1030, "TalentActionChangeHitType"},
-      {1033, "TalentActionDamageField"},    {1065, "TalentActionBlockDownPoint"},
-      {1066, "TalentActionBlockDownDamage"}, {1079, "TalentActionAvoidance"},
-      {1083, "TalentActionChangeMatchAtterBuff"}, {1086, "TalentActionCritical"},
-      {1107, "TalentActionSpecialRange"},   {1119, "TalentActionIgnoreAvoidance"},
-      {1123, "TalentActionDamageTakeOver"}, {1118, "TalentActionExchangePointAttr"},
+      {1004, "TalentActionHate"},
+      {1009, "TalentActionDamageUp"},
+      {1010, "TalentActionDamageCut"},
+      {1011, "TalentActionDamageDrain"},
+      {1012, "TalentActionDamageReflection"},
+      {1030, "TalentActionChangeHitType"},
+      {1033, "TalentActionDamageField"},
+      {1065, "TalentActionBlockDownPoint"},
+      {1066, "TalentActionBlockDownDamage"},
+      {1079, "TalentActionAvoidance"},
+      {1083, "TalentActionChangeMatchAtterBuff"},
+      {1086, "TalentActionCritical"},
+      {1107, "TalentActionSpecialRange"},
+      {1119, "TalentActionIgnoreAvoidance"},
+      {1123, "TalentActionDamageTakeOver"},
+      {1118, "TalentActionExchangePointAttr"},
   };
   for (const auto& [type, name] : cases) {
     auto action = TalentDefine::GetTalentAction(type);
@@ -329,8 +348,8 @@ TEST_F(TalentHitActionTest, ExchangePointAttrChangesPointsLackingTheAttributeUpT
     std::vector<std::shared_ptr<SummonPoint>> points;
     SummonPointManager::PointTable table;
     for (int attr : {4, 1, 4, 2, 4}) {
-      points.push_back(std::make_shared<SummonPoint>(eSummonPointType::Near, engine::Vector3{1.f, 2.f, 0.f},
-                                                     std::vector<int>{attr}));
+      points.push_back(
+          std::make_shared<SummonPoint>(eSummonPointType::Near, engine::Vector3{1.f, 2.f, 0.f}, std::vector<int>{attr}));
       points.back()->m_id = static_cast<int>(points.size());
       table.emplace(points.back()->m_id, points.back());
     }
@@ -416,7 +435,7 @@ TEST_F(TalentDamageFieldActionTest, SideByTheRecordsRange) {
   };
   const Case cases[] = {
       {RangeType::FriendAll, false, eBattleObjectType::Enemy}, {RangeType::EnemyAll, false, eBattleObjectType::Player},
-      {RangeType::All, false, eBattleObjectType::Character},  {RangeType::Owner, true, eBattleObjectType::Player},
+      {RangeType::All, false, eBattleObjectType::Character},   {RangeType::Owner, true, eBattleObjectType::Player},
       {RangeType::Owner, false, eBattleObjectType::None},
   };
   for (const Case& c : cases) {

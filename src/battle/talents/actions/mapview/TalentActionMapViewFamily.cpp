@@ -6,11 +6,11 @@
 #include <string>
 
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/BattleView.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/Character.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/oMapLocationData.h"
-#include "battle/scene/cores/CoreManager.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/core/Transform.h"
@@ -125,7 +125,8 @@ TEST_F(TalentMapViewActionTest, AScrollTakesCeilOfTheDistanceOverTheSpeedSteps) 
 }
 
 TEST_F(TalentMapViewActionTest, PointScrollsAimAtTheirDeployPointAndSkipAMissingOne) {
-  points_test::Install({points_test::Point(2, eSummonPointType::Near, 3.f), points_test::Point(4, eSummonPointType::Far, -1.f)});
+  points_test::Install(
+      {points_test::Point(2, eSummonPointType::Near, 3.f), points_test::Point(4, eSummonPointType::Far, -1.f)});
   EXPECT_TRUE(Make<TalentActionScrollMapByPoint>({{2}, {0}})->Execute(nullptr, nullptr, nullptr, nullptr));
   std::vector<engine::Vector3> seen = RunScroll();
   ASSERT_EQ(seen.size(), 1u);

@@ -1,11 +1,11 @@
 #include "battle/talents/actions/motion/TalentActionMotionFamily.h"
 
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Transform.h"

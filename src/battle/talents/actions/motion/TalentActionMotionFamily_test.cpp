@@ -65,11 +65,11 @@ TEST_F(TalentMotionActionTest, AStagedMotionPlaysOnceAndTheFormerStateLoopsAgain
   c->PauseAnim();
   bool sawAttack = false;
   bool heldAnimating = true;
-  const int frames = RunHeld(TalentActionChangeMotion::CallChangeAnimation(engine::Ref<Character>(c.get()), State::Attacking),
-                             {c}, [&] {
-                               sawAttack = sawAttack || NowPlaying(*c) == "attack";
-                               heldAnimating = heldAnimating && c->InvalidPauseAnimFlag();
-                             });
+  const int frames =
+      RunHeld(TalentActionChangeMotion::CallChangeAnimation(engine::Ref<Character>(c.get()), State::Attacking), {c}, [&] {
+        sawAttack = sawAttack || NowPlaying(*c) == "attack";
+        heldAnimating = heldAnimating && c->InvalidPauseAnimFlag();
+      });
   EXPECT_GT(frames, 1);
   EXPECT_TRUE(sawAttack);
   EXPECT_TRUE(heldAnimating);
@@ -84,7 +84,8 @@ TEST_F(TalentMotionActionTest, AUnitWithoutArtEndsItsStagedMotionAtOnce) {
   world.row.resource = chara_test::kResourceId + 1;
   auto c = world.Make();
   ASSERT_EQ(c->GetInGameObjectData().GetDrawObject(), nullptr);
-  EXPECT_LE(RunHeld(TalentActionChangeMotion::CallChangeAnimation(engine::Ref<Character>(c.get()), State::Attacking), {c}), 1);
+  EXPECT_LE(RunHeld(TalentActionChangeMotion::CallChangeAnimation(engine::Ref<Character>(c.get()), State::Attacking), {c}),
+            1);
   EXPECT_FALSE(c->InvalidPauseAnimFlag());
 }
 
@@ -114,9 +115,8 @@ TEST_F(TalentMotionActionTest, AStagedAttackTurnsTheAttackerAndHitsTheBlockerOnc
   blocker->SetPosition({-2.f, 0.f, 0.f}, false);
   attacker->SetLookAtRight(true, true);
   auto action = Make<TalentActionAttackEnemyToPlayer>({{1}, {2}});
-  const int frames = RunHeld(action->CallAttackFunction(engine::Ref<Character>(attacker.get()),
-                                                        engine::Ref<Character>(blocker.get())),
-                             {attacker});
+  const int frames = RunHeld(
+      action->CallAttackFunction(engine::Ref<Character>(attacker.get()), engine::Ref<Character>(blocker.get())), {attacker});
   EXPECT_GT(frames, 1);
   EXPECT_FALSE(attacker->IsLookAtRight());
   EXPECT_EQ(action->Attacker().get(), attacker.get());

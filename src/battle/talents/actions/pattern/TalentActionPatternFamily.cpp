@@ -21,10 +21,8 @@ AT TalentActionAttackFamilyBase::GetActivateTiming(TT triggerTiming) const {
     case TT::Passive:
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AttackFamilyTiming();
-    default:
-      return AT::None;
+    case TT::Critical: return AttackFamilyTiming();
+    default: return AT::None;
   }
 }
 
@@ -90,10 +88,8 @@ AT TalentActionPlayAttack::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Passive:
     case TT::Summon:
-    case TT::EarlyPassive:
-      return AT::Instant;
-    default:
-      return AT::None;
+    case TT::EarlyPassive: return AT::Instant;
+    default: return AT::None;
   }
 }
 
@@ -129,9 +125,9 @@ engine::Routine TalentActionDrawMissile::ExecuteFunction(std::shared_ptr<MainPha
                                                      static_cast<int>(unit.SdCharaDrawIllust()), false);
   if (resource.MissileData == nullptr) co_return;
   const DamageCalculater noAssault;
-  engine::Ref<Missile> missile = MissileResourceLoader::Instance()->CreateMissile(
-      *resource.MissileData, unit.ResourceId(), noAssault, shooter->GetPosition(), target.get(), shooter->ObjectType(),
-      false);
+  engine::Ref<Missile> missile =
+      MissileResourceLoader::Instance()->CreateMissile(*resource.MissileData, unit.ResourceId(), noAssault,
+                                                       shooter->GetPosition(), target.get(), shooter->ObjectType(), false);
   // Only drawn: the missile manager never sees it, so it lands on nothing.
   while (missile != nullptr) {
     if (missile->GetState() == Missile::State::Lost) {

@@ -26,8 +26,7 @@ using VT = TalentOption::ValueType;
 using talents_test::Params;
 
 std::shared_ptr<TalentAction> Make(int type, const std::vector<std::vector<int>>& params,
-                                   TriggerTiming trigger = TriggerTiming::Passive,
-                                   RangeType range = RangeType::Owner) {
+                                   TriggerTiming trigger = TriggerTiming::Passive, RangeType range = RangeType::Owner) {
   auto action = std::shared_ptr<TalentAction>(TalentDefine::GetTalentAction(type));
   action->Setup(type, Params(params), nullptr, trigger, BuffParamData::BuffTiming::Normal, range,
                 eSimultaneousPattern::Single, 0.f, 0);
@@ -163,7 +162,7 @@ TEST_F(TalentPatternActionTest, MultiShotTakesAllTargetsOrALargerNumber) {
       {3, {{-1}}, AttackData::TargetAll},  // all targets always win
       {3, {{2}}, 3},                       // a smaller number is ignored
       {2, {{5}}, 5},
-      {2, {{5}, {0}}, 2},                  // the chance failed
+      {2, {{5}, {0}}, 2},  // the chance failed
       {2, {{5}, {100}}, 5},
   };
   for (const Case& c : cases) {

@@ -5,10 +5,10 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/music/ChangeBgmTimer.h"
 #include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/timers/InGameTimerManager.h"
 #include "battle/scene/weather/WeatherManager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/timers/InGameTimerManager.h"

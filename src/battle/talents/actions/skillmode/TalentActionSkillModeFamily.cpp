@@ -83,17 +83,13 @@ AT TalentActionAddClassActionPoint::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Attack:
     case TT::BackAttack:
-    case TT::Critical:
-      return AT::BeforeCalcForAttacker;
-    case TT::Block:
-      return AT::BeforeCalcForBlocker;
+    case TT::Critical: return AT::BeforeCalcForAttacker;
+    case TT::Block: return AT::BeforeCalcForBlocker;
     case TT::Organize:
     case TT::Sortie:
     case TT::Status:
-    case TT::BattleStart:
-      return AT::None;
-    default:
-      return AT::Instant;
+    case TT::BattleStart: return AT::None;
+    default: return AT::Instant;
   }
 }
 

@@ -94,9 +94,7 @@ class TalentActionModeChange : public TalentAction {
  public:
   const char* ClassName() const override { return "TalentActionModeChange"; }
   TalentDefine::TriggerTiming ManualTriggerTiming() const override { return TalentDefine::TriggerTiming::EarlyPassive; }
-  TalentDefine::TriggerTiming PassiveTriggerTiming() const override {
-    return TalentDefine::TriggerTiming::EarlyPassive;
-  }
+  TalentDefine::TriggerTiming PassiveTriggerTiming() const override { return TalentDefine::TriggerTiming::EarlyPassive; }
   int ExtraEnemyIndex() const override { return GetParam(0); }
   TalentDefine::ActivateTiming GetActivateTiming(TalentDefine::TriggerTiming triggerTiming) const override;
   void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
@@ -108,9 +106,7 @@ class TalentActionSetCharacterSpecialAction : public TalentAction {
   const char* ClassName() const override { return "TalentActionSetCharacterSpecialAction"; }
   int ParamRequiredCount() const override { return 1; }
   TalentDefine::TriggerTiming ManualTriggerTiming() const override { return TalentDefine::TriggerTiming::EarlyPassive; }
-  TalentDefine::TriggerTiming PassiveTriggerTiming() const override {
-    return TalentDefine::TriggerTiming::EarlyPassive;
-  }
+  TalentDefine::TriggerTiming PassiveTriggerTiming() const override { return TalentDefine::TriggerTiming::EarlyPassive; }
   std::vector<int> ExtraSpecialMissileIndexes() const override;
   void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
 };

@@ -12,10 +12,10 @@
 #include "battle/talents/skills/Skill.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
+#include "battle/talents/skills/SpSkill.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/testing/World.h"
-#include "battle/talents/skills/SpSkill.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ using players_test::PlayersWorld;
 using talents_test::Params;
 
 std::shared_ptr<TalentAction> Make(int type, const std::vector<std::vector<int>>& params,
-                                   TriggerTiming trigger = TriggerTiming::Passive,
-                                   RangeType range = RangeType::Owner) {
+                                   TriggerTiming trigger = TriggerTiming::Passive, RangeType range = RangeType::Owner) {
   auto action = std::shared_ptr<TalentAction>(TalentDefine::GetTalentAction(type));
   action->Setup(type, Params(params), nullptr, trigger, BuffParamData::BuffTiming::Normal, range,
                 eSimultaneousPattern::Single, 0.f, 0);
@@ -95,8 +94,7 @@ TEST_F(TalentSkillModeActionTest, TriggersMapToTheirActivateTimings) {
       {1013, TriggerTiming::Passive, ActivateTiming::Instant},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Make(c.type, {{1}}, c.trigger)->ActivateTiming(), c.expected)
-        << c.type << " " << static_cast<int>(c.trigger);
+    EXPECT_EQ(Make(c.type, {{1}}, c.trigger)->ActivateTiming(), c.expected) << c.type << " " << static_cast<int>(c.trigger);
   }
   EXPECT_EQ(Make(1006, {}, TriggerTiming::Manual)->TriggerTiming(), TriggerTiming::EarlyPassive);
   EXPECT_EQ(Make(1072, {{1}}, TriggerTiming::Passive)->TriggerTiming(), TriggerTiming::EarlyPassive);
@@ -175,9 +173,8 @@ TEST_F(TalentSkillModeActionTest, SkillRandomDrawsByWeight) {
     int expected;
   };
   const Case cases[] = {
-      {{{1, 31}, {1, 32}, {2, 33}}, 1, 31}, {{{1, 31}, {1, 32}, {2, 33}}, 2, 32},
-      {{{1, 31}, {1, 32}, {2, 33}}, 3, 33}, {{{1, 31}, {1, 32}, {2, 33}}, 4, 33},
-      {{{0, 31}, {0, 32}}, 1, 0},           {{}, 1, 0},
+      {{{1, 31}, {1, 32}, {2, 33}}, 1, 31}, {{{1, 31}, {1, 32}, {2, 33}}, 2, 32}, {{{1, 31}, {1, 32}, {2, 33}}, 3, 33},
+      {{{1, 31}, {1, 32}, {2, 33}}, 4, 33}, {{{0, 31}, {0, 32}}, 1, 0},           {{}, 1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TalentActionSkillRandom::ChooseSkillId(c.entries, c.draw), c.expected) << c.draw;

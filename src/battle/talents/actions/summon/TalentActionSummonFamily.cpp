@@ -5,18 +5,18 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/system/BattleView.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "battle/scene/system/BattleView.h"
-#include "masterdata/battle/cEnemySummonDataTable.h"
 #include "foundation/sound/eVoiceType.h"
+#include "masterdata/battle/cEnemySummonDataTable.h"
 #include "quest/detail/BattleMemberDataBase.h"
 
 using AT = TalentDefine::ActivateTiming;
@@ -87,9 +87,9 @@ engine::Routine TalentActionSummonEnemy::ExecuteFunction(std::shared_ptr<MainPha
   const auto enemyData = GameDataBuilders::CreateEnemyData(GetParam(0), StatusRevision(*summon));
   if (enemyData == nullptr) co_return;
   EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
-      enemyData, route->Points(), summon->useRandomFlag, 0, 0, summon->bossFlag, 0, 0.f, 0,
-      summon->noNeedToDestroyFlag, summon->dropId, summon->appAnimFlag, summon->appInvincibleFlag,
-      CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+      enemyData, route->Points(), summon->useRandomFlag, 0, 0, summon->bossFlag, 0, 0.f, 0, summon->noNeedToDestroyFlag,
+      summon->dropId, summon->appAnimFlag, summon->appInvincibleFlag, CreateElementEnemyData::InvalidSlaveMasterAppIndex,
+      std::vector<int>{}));
 }
 
 int TalentActionSummonEnemy::StatusRevision(const cEnemySummonData& record) {
@@ -219,10 +219,8 @@ AT TalentActionRevival::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
     case TT::Passive:
     case TT::Summon:
-    case TT::Sortie:
-      return AT::DeadlyForBlocker;
-    default:
-      return AT::None;
+    case TT::Sortie: return AT::DeadlyForBlocker;
+    default: return AT::None;
   }
 }
 

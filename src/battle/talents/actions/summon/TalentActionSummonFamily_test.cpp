@@ -22,15 +22,14 @@
 
 namespace {
 
+using players_test::PlayersWorld;
 using TalentDefine::ActivateTiming;
 using TalentDefine::RangeType;
 using TalentDefine::TriggerTiming;
-using players_test::PlayersWorld;
 using talents_test::Params;
 
 std::shared_ptr<TalentAction> Make(int type, const std::vector<std::vector<int>>& params,
-                                   TriggerTiming trigger = TriggerTiming::Passive,
-                                   RangeType range = RangeType::Owner) {
+                                   TriggerTiming trigger = TriggerTiming::Passive, RangeType range = RangeType::Owner) {
   auto action = std::shared_ptr<TalentAction>(TalentDefine::GetTalentAction(type));
   action->Setup(type, Params(params), nullptr, trigger, BuffParamData::BuffTiming::Normal, range,
                 eSimultaneousPattern::Single, 0.f, 0);
@@ -57,8 +56,7 @@ std::shared_ptr<TokenData> EnchantToken() {
   row.summonType = eSummonPointType::All;
   auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
   cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
-  return std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1, 0, false,
-                                     true);
+  return std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1, 0, false, true);
 }
 
 class TalentSummonActionTest : public ::testing::Test {

@@ -41,8 +41,8 @@ engine::Routine TalentActionCallTalkEvent::ExecuteFunction(std::shared_ptr<MainP
   while (story->next_id > 0) {
     const int next = story->next_id;
     if (!seen.insert(next).second || static_cast<int>(names.size()) >= MaxChainLength) {
-      engine::Debug::LogError("TalentActionCallTalkEvent: the story chain of " + std::to_string(GetParam(0)) +
-                              " loops at " + std::to_string(next) + "; it is played up to there");
+      engine::Debug::LogError("TalentActionCallTalkEvent: the story chain of " + std::to_string(GetParam(0)) + " loops at " +
+                              std::to_string(next) + "; it is played up to there");
       break;
     }
     story = neighbours->GetOtherStory(next);

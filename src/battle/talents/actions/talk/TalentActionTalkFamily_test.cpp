@@ -24,8 +24,8 @@ using Step = GameTutorialManager::Step;
 template <class A>
 std::shared_ptr<A> Make(int type, const std::vector<std::vector<int>>& params) {
   auto action = std::make_shared<A>();
-  action->Setup(type, Params(params), nullptr, TriggerTiming::Passive, BuffParamData::BuffTiming::Normal,
-                RangeType::None, eSimultaneousPattern::Single, 0.f, 0);
+  action->Setup(type, Params(params), nullptr, TriggerTiming::Passive, BuffParamData::BuffTiming::Normal, RangeType::None,
+                eSimultaneousPattern::Single, 0.f, 0);
   return action;
 }
 
@@ -78,9 +78,10 @@ TEST_F(TalkActionsTest, TheFactoryMakesEachTalkActionAndNoneIsLeftGenerated) {
     const char* cls;
     int needs;
   };
-  for (const Row& row : {Row{1043, "TalentActionCallTalkEvent", 1}, Row{1047, "TalentActionPopupGameWindow", 1},
-                         Row{1091, "TalentActionOpenHelpWindow", 1}, Row{1093, "TalentActionTutorialButtonCoverEnable", 1},
-                         Row{1094, "TalentActionTutorialButtonCoverDisable", 0}, Row{1112, "TalentActionTutorialMessage", 1}}) {
+  for (const Row& row :
+       {Row{1043, "TalentActionCallTalkEvent", 1}, Row{1047, "TalentActionPopupGameWindow", 1},
+        Row{1091, "TalentActionOpenHelpWindow", 1}, Row{1093, "TalentActionTutorialButtonCoverEnable", 1},
+        Row{1094, "TalentActionTutorialButtonCoverDisable", 0}, Row{1112, "TalentActionTutorialMessage", 1}}) {
     SCOPED_TRACE(row.cls);
     auto action = TalentDefine::GetTalentAction(row.type);
     ASSERT_NE(action, nullptr);
@@ -100,8 +101,8 @@ TEST_F(TalkActionsTest, InAReplayOnlyThePopupShowsAndWaitsForOk) {
   for (int type : {1043, 1091, 1112}) {
     SCOPED_TRACE(type);
     auto action = TalentDefine::GetTalentAction(type);
-    action->Setup(type, Params({{7}}), nullptr, TriggerTiming::Passive, BuffParamData::BuffTiming::Normal,
-                  RangeType::None, eSimultaneousPattern::Single, 0.f, 0);
+    action->Setup(type, Params({{7}}), nullptr, TriggerTiming::Passive, BuffParamData::BuffTiming::Normal, RangeType::None,
+                  eSimultaneousPattern::Single, 0.f, 0);
     EXPECT_TRUE(*RunAction(*action, true));
   }
   EXPECT_TRUE(talks->advCalls.empty());

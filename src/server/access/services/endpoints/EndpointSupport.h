@@ -62,8 +62,7 @@ inline DeckSlots DeckSlotsOf(const DeckData& deck) {
   for (const auto& slot : deck.GetDeckSlots()) {
     if (slot == nullptr || slot->IsEmpty()) continue;
     std::vector<std::int32_t> abilities(slot->AttachAbilityIds.begin(), slot->AttachAbilityIds.end());
-    result.slots.push_back(SlotFormat::CreateUnitJson(position++, slot->Id, slot->AutoSkill, abilities,
-                                                      slot->SkillIndex));
+    result.slots.push_back(SlotFormat::CreateUnitJson(position++, slot->Id, slot->AutoSkill, abilities, slot->SkillIndex));
   }
   if (deck.GetBom() > 0) result.slots.push_back(SlotFormat::CreateBomJson(deck.GetBom()));
   result.exdata = std::string(R"({"bom_buf":)") + (deck.EnableBomStaticBuff() ? "true" : "false") + "}";

@@ -16,9 +16,9 @@ namespace {
 // The documents the preferences load asks for, in the order the server is asked.
 const std::vector<std::string>& LoadedPrefsNames() {
   static const std::vector<std::string> names{
-      std::string(::Prefs::Category_HomeFavorite), std::string(::Prefs::Category_GameOption),
-      std::string(::Prefs::Category_Tutorial), std::string(::Prefs::Category_BeginnerPanelMissionComplete),
-      std::string(::Prefs::Category_BomCutinOption), std::string(::Prefs::Category_PanelMissionComplete),
+      std::string(::Prefs::Category_HomeFavorite),    std::string(::Prefs::Category_GameOption),
+      std::string(::Prefs::Category_Tutorial),        std::string(::Prefs::Category_BeginnerPanelMissionComplete),
+      std::string(::Prefs::Category_BomCutinOption),  std::string(::Prefs::Category_PanelMissionComplete),
       std::string(::Prefs::Category_BattleLogMission)};
   return names;
 }
@@ -36,10 +36,10 @@ ServerAccessManager::Handle RefuseUnsendable(const char* method, const ServerAcc
 using M = ServerAccessManager;
 
 M::Handle M::GetPrefs(OnBase onSuccess, ErrorCallback onError) {
-  return Request(With(Factory().CreateGetPrefsRequestService(),
-                      std::make_shared<PavGetPrefsListRequest>(
-                          GetPrefsListRequestBody{"player", "@me", LoadedPrefsNames()})),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateGetPrefsRequestService(),
+           std::make_shared<PavGetPrefsListRequest>(GetPrefsListRequestBody{"player", "@me", LoadedPrefsNames()})),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::UpdatePrefs(const ::Prefs& prefs, OnBase onSuccess, ErrorCallback onError, bool ignoreError,

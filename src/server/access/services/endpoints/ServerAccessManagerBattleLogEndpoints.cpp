@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "account/mirror/UserData.h"
-#include "foundation/core/SceneNavigator.h"
 #include "engine/core/Debug.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlPolicy.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/tasks/Wait.h"
+#include "foundation/core/SceneNavigator.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/services/endpoints/EndpointSupport.h"
@@ -22,9 +22,9 @@ using Handle = ServerAccessManager::Handle;
 using ErrorCallback = ServerAccessManager::ErrorCallback;
 
 using endpoints_detail::Factory;
-using endpoints_detail::Queue;
 using endpoints_detail::kFriendPageSize;
 using endpoints_detail::kPageSize;
+using endpoints_detail::Queue;
 
 namespace {
 
@@ -36,8 +36,7 @@ std::string Lower(std::string text) {
 // Why the address may not be downloaded from; empty when it may.
 std::string BattleLogAddressRefusal(const engine::net::UrlCheck& check) {
   if (!check.allowed) return check.error;
-  const auto hosts =
-      engine::Settings::Current().Find<std::vector<std::string>>(ServerAccessManager::BattleLogHostsSetting);
+  const auto hosts = engine::Settings::Current().Find<std::vector<std::string>>(ServerAccessManager::BattleLogHostsSetting);
   if (!hosts) return std::string("no battle-log hosts are configured (") + ServerAccessManager::BattleLogHostsSetting + ")";
   const std::string host = Lower(check.host);
   for (const auto& allowed : *hosts) {
@@ -90,8 +89,8 @@ Handle ServerAccessManager::GetBattleLogData(const std::string& url, std::functi
       request.timeout = std::chrono::seconds(BattleLogTimeoutSeconds);
       SetConnectingCover(true);
       // Held outside the wait's expression: temporaries inside co_await may be freed early.
-      const auto handle = std::make_shared<engine::net::HttpRequestHandle>(
-          engine::EngineRuntime::Http().Send(std::move(request)));
+      const auto handle =
+          std::make_shared<engine::net::HttpRequestHandle>(engine::EngineRuntime::Http().Send(std::move(request)));
       const std::function<bool()> isDone = [handle] { return handle->IsDone(); };
       try {
         auto waiting = engine::WaitUntilAsync(isDone, token);
@@ -150,8 +149,8 @@ Handle ServerAccessManager::GetGetSocialSharedLogFeed(OnSuccessOf<ServerData::Ge
 Handle ServerAccessManager::ShareBattleLog(const std::string& fileName, bool isFriendOnly,
                                            const std::optional<std::string>& comment, OnBase onSuccess,
                                            ErrorCallback onError) {
-  const auto scope = isFriendOnly ? BattleLogSharingScopeEnum::EnumSharingScope::fnd
-                                  : BattleLogSharingScopeEnum::EnumSharingScope::fwr;
+  const auto scope =
+      isFriendOnly ? BattleLogSharingScopeEnum::EnumSharingScope::fnd : BattleLogSharingScopeEnum::EnumSharingScope::fwr;
   std::optional<std::string> sent = comment && !comment->empty() ? comment : std::nullopt;
   return Queue(*this, Factory().CreateShareBattleLogRequestService(),
                std::make_shared<PavShareBattleLogRequest>(
@@ -161,8 +160,8 @@ Handle ServerAccessManager::ShareBattleLog(const std::string& fileName, bool isF
 }
 
 Handle ServerAccessManager::UnshareBattleLog(const std::string& fileName, OnBase onSuccess, ErrorCallback onError) {
-  return Queue(*this, Factory().CreateUnshareBattleLogRequestService(), std::make_shared<PavUnshareBattleLogRequest>(fileName),
-               std::move(onSuccess), std::move(onError));
+  return Queue(*this, Factory().CreateUnshareBattleLogRequestService(),
+               std::make_shared<PavUnshareBattleLogRequest>(fileName), std::move(onSuccess), std::move(onError));
 }
 
 Handle ServerAccessManager::PutBattleLog(int questId, const std::string& result, int rating, int defeat, int defeatMax,

@@ -28,8 +28,7 @@ using M = ServerAccessManager;
 // ---- board game
 
 M::Handle M::StartSugorokuGame(int stageId, const std::string& stageVer, int gameLv, int charaId,
-                               OnSuccessOf<ServerData::StartSugorokuGameResponseData> onSuccess,
-                               ErrorCallback onError) {
+                               OnSuccessOf<ServerData::StartSugorokuGameResponseData> onSuccess, ErrorCallback onError) {
   auto record = std::make_shared<PavStartSugorokuGameRequest>(stageId, stageVer, gameLv, charaId);
   auto then = Then<ServerData::StartSugorokuGameResponseData>(
       std::move(onSuccess), [stageId](const auto&) { BoardGameState().SetPlayId(stageId); });
@@ -37,8 +36,8 @@ M::Handle M::StartSugorokuGame(int stageId, const std::string& stageVer, int gam
                  std::move(onError));
 }
 
-M::Handle M::QuerySugorokuSuspendedSession(
-    OnSuccessOf<ServerData::QuerySugorokuSuspendedSessionResponseData> onSuccess, ErrorCallback onError) {
+M::Handle M::QuerySugorokuSuspendedSession(OnSuccessOf<ServerData::QuerySugorokuSuspendedSessionResponseData> onSuccess,
+                                           ErrorCallback onError) {
   auto then = Then<ServerData::QuerySugorokuSuspendedSessionResponseData>(std::move(onSuccess), [](const auto& answer) {
     auto& state = BoardGameState();
     state.SetClearStageList(answer.stage_list ? &*answer.stage_list : nullptr);
@@ -69,8 +68,7 @@ M::Handle M::SaveSugorokuBattleDeck(const std::string& txid, const DeckData& dec
 }
 
 M::Handle M::ExecSugorokuIngameTurn(const std::string& txid, const std::optional<std::string>& selectedItem,
-                                    int selectBranche,
-                                    OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
+                                    int selectBranche, OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
                                     ErrorCallback onError) {
   return Request(With(Factory().CreateExecSugorokuIngameTurnRequestService(),
                       std::make_shared<PavExecSugorokuIngameTurnRequest>(txid, selectedItem, selectBranche)),
@@ -89,8 +87,8 @@ M::Handle M::SelectSugorokuBranch(const std::string& txid, int selectBranche, bo
 M::Handle M::EndSugorokuIngameTurn(const std::string& txid,
                                    OnSuccessOf<ServerData::EndSugorokuIngameTurnResponseData> onSuccess,
                                    ErrorCallback onError) {
-  auto service = With(Factory().CreateEndSugorokuIngameTurnRequestService(),
-                      std::make_shared<PavEndSugorokuIngameTurnRequest>(txid));
+  auto service =
+      With(Factory().CreateEndSugorokuIngameTurnRequestService(), std::make_shared<PavEndSugorokuIngameTurnRequest>(txid));
   service->SetDisplayConnecting(false);
   return Request(service, std::move(onSuccess), std::move(onError));
 }
@@ -101,8 +99,8 @@ M::Handle M::EndSugorokuIngameBattle(const std::string& txid, int evaluation, co
   auto record = std::make_shared<PavEndSugorokuIngameBattleRequest>(
       txid, evaluation > 0 ? "COMPLETE" : "FAILURE", EndSugorokuIngameBattleRequestStatement{evaluation},
       std::vector<std::int32_t>(usedUnits.begin(), usedUnits.end()));
-  return Request(With(Factory().CreateEndSugorokuIngameBattleRequestService(), std::move(record)),
-                 std::move(onSuccess), std::move(onError));
+  return Request(With(Factory().CreateEndSugorokuIngameBattleRequestService(), std::move(record)), std::move(onSuccess),
+                 std::move(onError));
 }
 
 M::Handle M::EndSugorokuGame(const std::string& txid, OnSuccessOf<ServerData::EndSugorokuGameResponseData> onSuccess,

@@ -1,9 +1,9 @@
 // The typed endpoint methods of the access manager: each takes a new service from the factory,
 // builds its record from the caller's values and queues it.
 
-#include "server/access/services/endpoints/EndpointSupport.h"
 #include "account/mirror/UserData.h"
 #include "missions/missions/MissionNotificationManager.h"
+#include "server/access/services/endpoints/EndpointSupport.h"
 
 using endpoints_detail::Factory;
 using endpoints_detail::kDeckSection;
@@ -22,9 +22,9 @@ ServerAccessManager::ErrorCallback ResumingMissionNotices(ServerAccessManager::E
 
 using namespace pav::api;
 
-#define PAV_QUEUE(Create, Record, ...)                            \
-  auto service = Factory().Create();                              \
-  service->SetRequest(std::make_shared<Record>(__VA_ARGS__));     \
+#define PAV_QUEUE(Create, Record, ...)                        \
+  auto service = Factory().Create();                          \
+  service->SetRequest(std::make_shared<Record>(__VA_ARGS__)); \
   return Request(service, std::move(onSuccess), std::move(onError))
 
 ServerAccessManager::Handle ServerAccessManager::InitializePlayer(OnBase onSuccess, ErrorCallback onError) {
@@ -80,27 +80,27 @@ ServerAccessManager::Handle ServerAccessManager::GetQuests(int category, int cha
             GetQuestRecordListSeqStartRequest::RangeNamesOf(category, chapter), perView);
 }
 
-ServerAccessManager::Handle ServerAccessManager::GetQuestsByToken(
-    const std::string& seqToken, OnSuccessOf<ServerData::GetQuestsResponseData> onSuccess, ErrorCallback onError) {
+ServerAccessManager::Handle ServerAccessManager::GetQuestsByToken(const std::string& seqToken,
+                                                                  OnSuccessOf<ServerData::GetQuestsResponseData> onSuccess,
+                                                                  ErrorCallback onError) {
   PAV_QUEUE(CreateGetQuestsByTokenRequestService, PavGetQuestRecordListSeqContinueRequest, seqToken);
 }
 
 ServerAccessManager::Handle ServerAccessManager::StartQuest(int questId, int deckNo,
-                                                            const std::optional<std::string>& lentalUnitOwnerCode,
-                                                            int rMode,
+                                                            const std::optional<std::string>& lentalUnitOwnerCode, int rMode,
                                                             OnSuccessOf<ServerData::StartQuestResponseData> onSuccess,
                                                             ErrorCallback onError,
                                                             std::optional<std::vector<int>> trainingMenu) {
   // The record drops the id again when no owner's code goes with it.
   const std::shared_ptr<UnitBasisData>& rental = UserData::Instance()->FriendState.SelectedRentalUnit;
   StartQuestRequestStatement statement(StartQuestRequestStatementUseDeck{kDeckSection, deckNo}, lentalUnitOwnerCode,
-                                       rental != nullptr ? rental->InvId : 0,
-                                       trainingMenu.value_or(std::vector<int>{}), rMode);
+                                       rental != nullptr ? rental->InvId : 0, trainingMenu.value_or(std::vector<int>{}),
+                                       rMode);
   PAV_QUEUE(CreateStartQuestRequestService, PavStartQuestRequest, questId, std::move(statement));
 }
 
-ServerAccessManager::Handle ServerAccessManager::FinishQuest(const std::string& txid, const std::string& result,
-                                                             int rank, int ecScore, const std::vector<int>& dropIds,
+ServerAccessManager::Handle ServerAccessManager::FinishQuest(const std::string& txid, const std::string& result, int rank,
+                                                             int ecScore, const std::vector<int>& dropIds,
                                                              OnSuccessOf<ServerData::FinishQuestResponseData> onSuccess,
                                                              ErrorCallback onError) {
   MissionNotificationManager::SetStop(true);

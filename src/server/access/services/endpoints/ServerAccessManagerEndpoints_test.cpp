@@ -4,8 +4,8 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
-#include "server/access/services/EndpointTestSupport.h"
 #include "missions/missions/MissionNotificationManager.h"
+#include "server/access/services/EndpointTestSupport.h"
 
 namespace {
 
@@ -39,9 +39,8 @@ TEST_F(EndpointsTest, PlayerReadAsksForTheFourModules) {
 
 TEST_F(EndpointsTest, StartQuestSendsTheDeckAnEmptyTrainingListAndNoRentalIdWithoutAnOwner) {
   ASSERT_TRUE(w.manager->StartQuest(1001, 2, std::nullopt, 0, nullptr, nullptr));
-  EXPECT_EQ(SentJson(0),
-            R"({"quest_id":1001,"statement":{"use_deck":{"section":"unit_deck","no":2},"rental_unit":null,)"
-            R"("rental_unit_iid":0,"t_menus":[],"r_mode":0}})");
+  EXPECT_EQ(SentJson(0), R"({"quest_id":1001,"statement":{"use_deck":{"section":"unit_deck","no":2},"rental_unit":null,)"
+                         R"("rental_unit_iid":0,"t_menus":[],"r_mode":0}})");
 }
 
 TEST_F(EndpointsTest, StartQuestSendsTheSelectedRentalUnitsInstanceIdOnlyWithItsOwnersCode) {
@@ -64,15 +63,17 @@ TEST_F(EndpointsTest, StartQuestSendsTheSelectedRentalUnitsInstanceIdOnlyWithIts
     UserData::Instance()->FriendState.SelectedRentalUnit = unit;
     ASSERT_TRUE(w.manager->StartQuest(1001, 1, c.owner, 0, nullptr, nullptr));
     EXPECT_NE(SentJson(n).find(c.sent), std::string::npos) << SentJson(n);
-    Reply(R"({"status":{"code":0},"data":{"txid":"t","prepaid_costs":[],"postpaid_costs":[],"drop_list":[],"sub_skill_list":[]}})");
+    Reply(
+        R"({"status":{"code":0},"data":{"txid":"t","prepaid_costs":[],"postpaid_costs":[],"drop_list":[],"sub_skill_list":[]}})");
     ++n;
   }
 }
 
 TEST_F(EndpointsTest, AFailingQuestFinishResumesMissionNoticesBeforeTheCallerHears) {
   std::optional<bool> stopWhenToldOfTheError;
-  ASSERT_TRUE(w.manager->FinishQuest("tx", "COMPLETE", 3, 0, {}, nullptr,
-                                     [&](std::exception_ptr) { stopWhenToldOfTheError = MissionNotificationManager::IsStop(); }));
+  ASSERT_TRUE(w.manager->FinishQuest("tx", "COMPLETE", 3, 0, {}, nullptr, [&](std::exception_ptr) {
+    stopWhenToldOfTheError = MissionNotificationManager::IsStop();
+  }));
   EXPECT_TRUE(MissionNotificationManager::IsStop());
   EXPECT_EQ(SentJson(0), R"({"txid":"tx","result":"COMPLETE","statement":{"rating":3,"ec_score":0,"loot_list":[]}})");
   w.sender->Answer(FakeHttpSender::Reply(400, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
@@ -83,7 +84,8 @@ TEST_F(EndpointsTest, AFailingQuestFinishResumesMissionNoticesBeforeTheCallerHea
 
 TEST_F(EndpointsTest, ASuccessfulQuestFinishLeavesMissionNoticesStopped) {
   bool done = false;
-  ASSERT_TRUE(w.manager->FinishQuest("tx", "", 0, 0, {5}, [&](auto) { done = true; }, nullptr));
+  ASSERT_TRUE(w.manager->FinishQuest(
+      "tx", "", 0, 0, {5}, [&](auto) { done = true; }, nullptr));
   EXPECT_EQ(SentJson(0), R"({"txid":"tx","result":"","statement":{"rating":0,"ec_score":0,"loot_list":[5]}})");
   w.sender->Answer(FakeHttpSender::Reply(200, R"({"status":{"code":0},"data":{"quest_id":1}})"));
   for (int i = 0; i < 5 && !done; ++i) w.pages.world.Step(1);
@@ -93,10 +95,9 @@ TEST_F(EndpointsTest, ASuccessfulQuestFinishLeavesMissionNoticesStopped) {
 
 TEST_F(EndpointsTest, PrefsAreReadAsTheSevenDocumentsAndWrittenFromADocument) {
   ASSERT_TRUE(w.manager->GetPrefs(nullptr, nullptr));
-  EXPECT_EQ(SentJson(0),
-            R"({"owner_domain":"player","owner_id":"@me","prefs_names":["home_favorite","game_option",)"
-            R"("tutorial_browsing","beginner_panel_mission_complete","bom_cutin","panel_mission_complete",)"
-            R"("battle_log_mission"]})");
+  EXPECT_EQ(SentJson(0), R"({"owner_domain":"player","owner_id":"@me","prefs_names":["home_favorite","game_option",)"
+                         R"("tutorial_browsing","beginner_panel_mission_complete","bom_cutin","panel_mission_complete",)"
+                         R"("battle_log_mission"]})");
   EXPECT_EQ(SentPath(0), "prefs/list");
   Reply(R"({"status":{"code":0},"data":{"prefs_list":[]}})");
 
@@ -117,9 +118,7 @@ TEST_F(EndpointsTest, RecordsThatNoServiceSendsAreRefusedToTheCaller) {
       {"UpdateSelfIntroduction", [&](auto onError) { return w.manager->UpdateSelfIntroduction("hi", nullptr, onError); }},
       {"GetOptionKeyValue", [&](auto onError) { return w.manager->GetOptionKeyValue(nullptr, onError); }},
       {"SetOptionKeyValue",
-       [&](auto onError) {
-         return w.manager->SetOptionKeyValue("1", "0", "1", "0", "1", "0", "1", "0", nullptr, onError);
-       }},
+       [&](auto onError) { return w.manager->SetOptionKeyValue("1", "0", "1", "0", "1", "0", "1", "0", nullptr, onError); }},
       {"UpdatePrefs of a plain document",
        [&](auto onError) { return w.manager->UpdatePrefs(*Prefs::Create(std::nullopt, ""), nullptr, onError); }},
   };
@@ -156,8 +155,8 @@ TEST_F(EndpointsTest, TheRequestLogTellsThePlayersTextsOnlyByTheirLength) {
        R"x("key":"player.bio","text":"(5 characters)")x"},
       {[](auto& m) { m.UpdateSocialUserText("player.name", "Mio Sato-Ko", nullptr, nullptr); }, "Sato-Ko",
        R"x("text":"(11 characters)")x"},
-      {[](auto& m) { m.ShareBattleLog("log-1", true, std::string("call me at 555-0101"), nullptr, nullptr); },
-       "555-0101", R"x("comment":"(19 characters)")x"},
+      {[](auto& m) { m.ShareBattleLog("log-1", true, std::string("call me at 555-0101"), nullptr, nullptr); }, "555-0101",
+       R"x("comment":"(19 characters)")x"},
   };
   std::size_t n = 0;
   for (const Case& c : cases) {

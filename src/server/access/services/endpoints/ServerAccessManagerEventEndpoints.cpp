@@ -10,9 +10,9 @@ using Handle = ServerAccessManager::Handle;
 using ErrorCallback = ServerAccessManager::ErrorCallback;
 
 using endpoints_detail::Factory;
-using endpoints_detail::Queue;
 using endpoints_detail::kFriendPageSize;
 using endpoints_detail::kPageSize;
+using endpoints_detail::Queue;
 
 // ---- events
 
@@ -25,8 +25,8 @@ Handle ServerAccessManager::GetSessionBingoCampaign(OnSuccessOf<ServerData::Bing
 Handle ServerAccessManager::LotteryBingoCampaign(int bingoId, int execNum,
                                                  OnSuccessOf<ServerData::BingoLotteryResponseData> onSuccess,
                                                  ErrorCallback onError) {
-  return Queue(*this, Factory().CreateLotteryBingoRequestService(), std::make_shared<PavLotteryBingoRequest>(bingoId, execNum),
-               std::move(onSuccess), std::move(onError));
+  return Queue(*this, Factory().CreateLotteryBingoRequestService(),
+               std::make_shared<PavLotteryBingoRequest>(bingoId, execNum), std::move(onSuccess), std::move(onError));
 }
 
 Handle ServerAccessManager::OpenBingoBorad(int bingoId, int target_index,
@@ -44,7 +44,8 @@ Handle ServerAccessManager::ReceiveLineReward(int bingoId, const std::string& li
                std::move(onError));
 }
 
-Handle ServerAccessManager::ReceiveCompleteReward(int bingoId, OnSuccessOf<ServerData::ReceiveBingoRewardResponseData> onSuccess,
+Handle ServerAccessManager::ReceiveCompleteReward(int bingoId,
+                                                  OnSuccessOf<ServerData::ReceiveBingoRewardResponseData> onSuccess,
                                                   ErrorCallback onError) {
   return Queue(*this, Factory().CreateReceiveCompleteRewardRequestService(),
                std::make_shared<PavReceiveCompleteRewardRequest>(bingoId), std::move(onSuccess), std::move(onError));
@@ -63,7 +64,8 @@ Handle ServerAccessManager::ListBonusPassProgressions(
   OnSuccessOf<ServerData::ListBonusPassProgressionsResponseData> combined =
       [onSuccess](std::shared_ptr<ServerData::ListBonusPassProgressionsResponseData> response) {
         if (onSuccess) onSuccess(response);
-        if (response && response->progressions) UserData::Instance()->BonusPassState.SetProgressions(*response->progressions);
+        if (response && response->progressions)
+          UserData::Instance()->BonusPassState.SetProgressions(*response->progressions);
       };
   return Queue(*this, Factory().CreateListBonusPassProgressionsRequestService(),
                std::make_shared<PavListBonusPassProgressionsRequest>(), std::move(combined), std::move(onError));
@@ -93,7 +95,8 @@ Handle ServerAccessManager::GetVoteRanking(int campaignId, int roundNo,
                                            ErrorCallback onError) {
   OnSuccessOf<ServerData::GetVoteRankingResponseData> combined =
       [onSuccess](std::shared_ptr<ServerData::GetVoteRankingResponseData> response) {
-        if (response && response->record_list) UserData::Instance()->PopularVoteState.SetRankingRecord(*response->record_list);
+        if (response && response->record_list)
+          UserData::Instance()->PopularVoteState.SetRankingRecord(*response->record_list);
         if (onSuccess) onSuccess(response);
       };
   return Queue(*this, Factory().GetVoteRankingRequestService(),

@@ -53,18 +53,17 @@ M::Handle M::GetGachaHistory(OnSuccessOf<ServerData::GetGachaHistoryResponseData
 }
 
 M::Handle M::OpenLootBox(OpenLootBoxRequest::EnumSource enumSource, const std::string& lootBoxGachaId, int inboxNo,
-                         int exec_num, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
-                         ErrorCallback onError) {
-  auto record = std::make_shared<PavOpenLootBoxRequest>(std::string(SourceName(enumSource)), lootBoxGachaId, inboxNo,
-                                                        exec_num);
+                         int exec_num, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess, ErrorCallback onError) {
+  auto record =
+      std::make_shared<PavOpenLootBoxRequest>(std::string(SourceName(enumSource)), lootBoxGachaId, inboxNo, exec_num);
   return Request(With(Factory().CreateOpenLootBoxRequestService(), std::move(record)), std::move(onSuccess),
                  std::move(onError));
 }
 
 M::Handle M::FinishPaymentGacha(const std::string& paymentId, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
                                 ErrorCallback onError, bool ignoreError) {
-  auto service = With(Factory().CreateFinishPaymentGachaRequestService(),
-                      std::make_shared<PavDrawGachaByPaymentRequest>(paymentId));
+  auto service =
+      With(Factory().CreateFinishPaymentGachaRequestService(), std::make_shared<PavDrawGachaByPaymentRequest>(paymentId));
   service->SetIgnoreError(ignoreError);
   return Request(service, std::move(onSuccess), std::move(onError));
 }

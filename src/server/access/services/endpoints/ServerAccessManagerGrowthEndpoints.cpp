@@ -62,9 +62,10 @@ M::Handle M::ClassChange(int unitId, OnSuccessOf<ServerData::ClassChangeResponse
 M::Handle M::UpdateAwakingAbility(int unitId, const std::vector<int>& slots,
                                   OnSuccessOf<ServerData::UpdateAwakingAbilityResponseData> onSuccess,
                                   ErrorCallback onError) {
-  return Request(With(Factory().CreateUpdateAwakingAbilityRequestService(),
-                      std::make_shared<PavAwakeningUnitRequest>(unitId, std::vector<std::int32_t>(slots.begin(), slots.end()))),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateUpdateAwakingAbilityRequestService(),
+           std::make_shared<PavAwakeningUnitRequest>(unitId, std::vector<std::int32_t>(slots.begin(), slots.end()))),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::UpdateUnitLock(const std::vector<int>& lockedUnitIds, const std::vector<int>& unlockedUnitIds,
@@ -82,39 +83,38 @@ M::Handle M::ExchangeAwakePoint(int shopId, int unitId, OnBase onSuccess, ErrorC
 
 M::Handle M::AttachSubSkill(int unitId, int slot, int subSkillId,
                             OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess, ErrorCallback onError) {
-  return Request(With(Factory().CreateAttachSubSkillRequestService(),
-                      std::make_shared<PavAttachSkillRequest>(unitId, FromOne(slot),
-                                                              "skill.attachable." + std::to_string(subSkillId))),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateAttachSubSkillRequestService(),
+           std::make_shared<PavAttachSkillRequest>(unitId, FromOne(slot), "skill.attachable." + std::to_string(subSkillId))),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::DetachSubSkill(int unitId, int slot, OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess,
                             ErrorCallback onError) {
-  return Request(With(Factory().CreateDetachSubSkillRequestService(),
-                      std::make_shared<PavDetachSkillRequest>(unitId, FromOne(slot))),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateDetachSubSkillRequestService(), std::make_shared<PavDetachSkillRequest>(unitId, FromOne(slot))),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::SetEquipment(int unitId, int slot, int equipmentId, OnBase onSuccess, ErrorCallback onError) {
   std::vector<GearSlot> equip{GearSlot{EquipmentManager::GetSlotName(slot), equipmentId}};
-  return Request(With(Factory().CreateSetEquipmentRequestService(),
-                      std::make_shared<PavEquipGearRequest>(unitId, std::move(equip))),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateSetEquipmentRequestService(), std::make_shared<PavEquipGearRequest>(unitId, std::move(equip))),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::EqipSkin(int unit_id, int skin_id, OnBase onSuccess, ErrorCallback onError) {
   const int instanceId = UserData::Instance()->GetUnitIdToInvId(unit_id);
-  return Request(With(Factory().CreateEquipSkinRequestService(),
-                      std::make_shared<PavEquipSkinRequest>(instanceId, skin_id)),
+  return Request(With(Factory().CreateEquipSkinRequestService(), std::make_shared<PavEquipSkinRequest>(instanceId, skin_id)),
                  std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::SynthesizeSubSkill(int recipeId, const std::vector<int>& unitInvIdList,
-                                const std::vector<int>& wcSkillIdList,
+M::Handle M::SynthesizeSubSkill(int recipeId, const std::vector<int>& unitInvIdList, const std::vector<int>& wcSkillIdList,
                                 const std::vector<std::optional<SynthesizeWildcardSpecFromUnit>>& wcAltList,
-                                OnSuccessOf<ServerData::SynthesizeSubSkillResponseData> onSuccess,
-                                ErrorCallback onError) {
-  auto at = [](const auto& list, std::size_t i) { return i < list.size() ? list[i] : typename std::decay_t<decltype(list)>::value_type{}; };
+                                OnSuccessOf<ServerData::SynthesizeSubSkillResponseData> onSuccess, ErrorCallback onError) {
+  auto at = [](const auto& list, std::size_t i) {
+    return i < list.size() ? list[i] : typename std::decay_t<decltype(list)>::value_type{};
+  };
   SynthesizeSubskillRequestBody body;
   body.recipe_id = recipeId;
   body.alt = {at(unitInvIdList, 0), at(unitInvIdList, 1), at(unitInvIdList, 2), at(unitInvIdList, 3)};
@@ -130,8 +130,8 @@ M::Handle M::GetSubSkillProbabilities(const QuestData& questData,
                                       ErrorCallback onError) {
   auto record = std::make_shared<PavGetSubSkillProbabilitiesRequest>(static_cast<std::int32_t>(questData.Category()),
                                                                      questData.Chapter(), questData.Id());
-  return Request(With(Factory().CreateGetSubSkillProbabilitiesRequestService(), std::move(record)),
-                 std::move(onSuccess), std::move(onError));
+  return Request(With(Factory().CreateGetSubSkillProbabilitiesRequestService(), std::move(record)), std::move(onSuccess),
+                 std::move(onError));
 }
 
 M::Handle M::ReinforceBomExSkill(int bomId, OnSuccessOf<ServerData::ReinforceBomResponseData> onSuccess,
@@ -147,8 +147,7 @@ M::Handle M::ReinforceBomPassiveSkill(int bomId, OnSuccessOf<ServerData::Reinfor
                  std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::SellItem(const std::vector<std::pair<std::string, int>>& saleItems, OnBase onSuccess,
-                      ErrorCallback onError) {
+M::Handle M::SellItem(const std::vector<std::pair<std::string, int>>& saleItems, OnBase onSuccess, ErrorCallback onError) {
   std::vector<SellItemOrder> orders;
   orders.reserve(saleItems.size());
   for (const auto& [resourceId, amount] : saleItems) orders.push_back(SellItemOrder{resourceId, amount});
@@ -158,9 +157,9 @@ M::Handle M::SellItem(const std::vector<std::pair<std::string, int>>& saleItems,
 
 M::Handle M::RestoreStamina(const cWalletData& wallet, int count, OnBase onSuccess, ErrorCallback onError) {
   if (wallet.IsStone()) {
-    return Request(With(Factory().CreateRestoreStaminaByStoneRequestService(),
-                        std::make_shared<PavRestoreStaminaByCoinRequest>(count)),
-                   std::move(onSuccess), std::move(onError));
+    return Request(
+        With(Factory().CreateRestoreStaminaByStoneRequestService(), std::make_shared<PavRestoreStaminaByCoinRequest>(count)),
+        std::move(onSuccess), std::move(onError));
   }
   return Request(With(Factory().CreateRestoreStaminaByItemRequestService(),
                       std::make_shared<PavRestoreStaminaByItemRequest>(wallet.Name(), count)),

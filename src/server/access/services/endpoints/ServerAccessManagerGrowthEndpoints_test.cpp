@@ -3,9 +3,9 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletData.h"
 #include "account/units/decks/DeckData.h"
+#include "engine/json/Record.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "server/api/records/client/player/PlayerTeamSlot.h"
-#include "engine/json/Record.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ TEST_F(GrowthEndpointsTest, SlotAndSkillIndexesCountFromOneOnTheWire) {
        R"({"instance_id":31,"slot_no":3,"mode":"rental"})"},
       {[](auto& m) { m.AttachSubSkill(31, 1, 42, nullptr, nullptr); }, "unit/skill/attach",
        R"({"instance_id":31,"slot_no":2,"skill_id":"skill.attachable.42"})"},
-      {[](auto& m) { m.DetachSubSkill(31, 0, nullptr, nullptr); }, "unit/skill/detach",
-       R"({"instance_id":31,"slot_no":1})"},
+      {[](auto& m) { m.DetachSubSkill(31, 0, nullptr, nullptr); }, "unit/skill/detach", R"({"instance_id":31,"slot_no":1})"},
       {[](auto& m) { m.SetEquipment(31, 2, 77, nullptr, nullptr); }, "unit/gear/equip",
        R"({"instance_id":31,"equip":[{"slot":"C","id":77}]})"},
   };
@@ -81,8 +80,8 @@ TEST_F(GrowthEndpointsTest, ADeckSendsItsFilledSlotsNumberedWithoutGapsAndItsBom
   const std::string unit0 = SlotFormat::CreateUnitJson(0, 11, true, {0, 0, 0, 0}, 0);
   const std::string unit1 = SlotFormat::CreateUnitJson(1, 13, false, {0, 0, 0, 0}, 1);
   auto quoted = [](const std::string& text) { return engine::json::ToText(text); };
-  EXPECT_EQ(SentJson(0), R"({"composition":{"section":"unit_deck","no":2,"label":"front","slots":[)" + quoted(unit0) +
-                             "," + quoted(unit1) + R"(],"exdata":"{\"bom_buf\":false}"}})");
+  EXPECT_EQ(SentJson(0), R"({"composition":{"section":"unit_deck","no":2,"label":"front","slots":[)" + quoted(unit0) + "," +
+                             quoted(unit1) + R"(],"exdata":"{\"bom_buf\":false}"}})");
   Reply(R"({"status":{"code":0},"data":{}})");
 
   deck.SetBom(5);
@@ -107,20 +106,30 @@ TEST_F(GrowthEndpointsTest, RecordsAreBuiltFromTheArgumentsAsTheEndpointsWantThe
        R"({"gacha_id":"g1","needs_rarity_table":true,"needs_alt_table":false})"},
       {[](auto& m) { m.OpenLootBox(pav::api::OpenLootBoxRequest::EnumSource::inbox, "box.1", 7, 1, nullptr, nullptr); },
        "gacha/lootbox/open", R"({"source":"inbox","resource_id":"box.1","message_no":7,"exec_num":1})"},
-      {[](auto& m) { m.SynthesizeSubSkill(3, {21, 22}, {}, {}, nullptr, nullptr); }, "item/subskill/synthesize",
+      {[](auto& m) {
+         m.SynthesizeSubSkill(3, {21, 22}, {}, {}, nullptr, nullptr);
+       },
+       "item/subskill/synthesize",
        R"({"recipe_id":3,"alt":{"s1":21,"s2":22,"s3":0,"s4":0},"wc_skill":{"s1":0,"s2":0,"s3":0,"s4":0},)"
        R"("wc_alt":{"s1":null,"s2":null,"s3":null,"s4":null}})"},
       {[](auto& m) { m.ReinforceUniqueWeapon(5, std::nullopt, nullptr, nullptr); }, "unit/enhancement/uniqueWeapon",
        R"({"instance_id":5,"items":null})"},
-      {[](auto& m) { m.ReinforceUniqueWeapon(5, std::vector<std::pair<int, int>>{{9, 2}}, nullptr, nullptr); },
+      {[](auto& m) {
+         m.ReinforceUniqueWeapon(5, std::vector<std::pair<int, int>>{{9, 2}}, nullptr, nullptr);
+       },
        "unit/enhancement/uniqueWeapon", R"({"instance_id":5,"items":[{"id":9,"quantity":2}]})"},
-      {[](auto& m) { m.SellItem({{"item.a", 4}, {"item.b", 1}}, nullptr, nullptr); }, "sales/sell/item",
-       R"({"sell_orders":[{"resource_id":"item.a","amount":4},{"resource_id":"item.b","amount":1}]})"},
+      {[](auto& m) {
+         m.SellItem({{"item.a", 4}, {"item.b", 1}}, nullptr, nullptr);
+       },
+       "sales/sell/item", R"({"sell_orders":[{"resource_id":"item.a","amount":4},{"resource_id":"item.b","amount":1}]})"},
       {[](auto& m) { m.GetPresentHistory("main", 20, 1, nullptr, nullptr); }, "inbox_archive/list/seq_start",
        R"({"inbox_name":"main","log_filter":0,"per_view":20,"order":1})"},
       {[](auto& m) { m.ReadStory(2, "0042", 3, nullptr, nullptr); }, "story/read",
        R"({"story_category":2,"story_id":42,"id":3})"},
-      {[](auto& m) { m.EndSugorokuIngameBattle("tx", 0, {4, 5}, nullptr, nullptr); }, "sugoroku/ingame/battle/end",
+      {[](auto& m) {
+         m.EndSugorokuIngameBattle("tx", 0, {4, 5}, nullptr, nullptr);
+       },
+       "sugoroku/ingame/battle/end",
        R"({"txid":"tx","result":"FAILURE","statement":{"rating":0},"used_unit_instances":[4,5]})"},
       {[](auto& m) { m.SelectSugorokuBranch("tx", 2, true, nullptr, nullptr); }, "sugoroku/ingame/turn/exec",
        R"({"txid":"tx","selected_item_for_roll":null,"select_branche":2})"},
@@ -164,8 +173,7 @@ TEST_F(GrowthEndpointsTest, TheBoardGameStartAndEndKeepThePlayIdAfterTheScreensC
     state.SetPlayId(8);
     ASSERT_TRUE(w.manager->EndSugorokuGame("t", nullptr, nullptr));
     EXPECT_EQ(SentJson(n), R"({"txid":"t"})");
-    Reply(R"({"status":{"code":0},"data":{"map_summaries":[{"map_no":2},{"map_no":)" + std::to_string(c.lastMap) +
-          "}]}}");
+    Reply(R"({"status":{"code":0},"data":{"map_summaries":[{"map_no":2},{"map_no":)" + std::to_string(c.lastMap) + "}]}}");
     EXPECT_EQ(state.PlayId(), 0) << c.lastMap;
     EXPECT_EQ(state.ClearStageList(), c.cleared) << c.lastMap;
     ++n;
@@ -174,8 +182,8 @@ TEST_F(GrowthEndpointsTest, TheBoardGameStartAndEndKeepThePlayIdAfterTheScreensC
 
 TEST_F(GrowthEndpointsTest, ALevelUpAnswerReachesTheScreenWithItsUnitCopy) {
   std::shared_ptr<ServerData::ReinforceUnitResponseData> got;
-  ASSERT_TRUE(w.manager->ReinforceUnit(41, {{std::string("wallet.exp.s"), 3}, {std::nullopt, 2}},
-                                       [&](auto r) { got = r; }, nullptr));
+  ASSERT_TRUE(w.manager->ReinforceUnit(
+      41, {{std::string("wallet.exp.s"), 3}, {std::nullopt, 2}}, [&](auto r) { got = r; }, nullptr));
   EXPECT_EQ(SentJson(0), R"({"instance_id":41,"materials":[{"rid":"wallet.exp.s","val":3}]})");
   Reply(R"({"status":{"code":0},"data":{"unit":{"instance_id":41,"card_id":5,"gear_set":{"A":0,"B":0,"C":0,"D":0}},)"
         R"("cost":{"rid":"wallet.gold","val":1}}})");

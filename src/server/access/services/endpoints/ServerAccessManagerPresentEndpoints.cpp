@@ -9,16 +9,14 @@ using M = ServerAccessManager;
 
 // ---- quests, missions, presents and login bonus
 
-M::Handle M::GetQuestMastersTeamList(int questId,
-                                     OnSuccessOf<ServerData::GetQuestMastersTeamListResponseData> onSuccess,
+M::Handle M::GetQuestMastersTeamList(int questId, OnSuccessOf<ServerData::GetQuestMastersTeamListResponseData> onSuccess,
                                      ErrorCallback onError) {
   return Request(With(Factory().CreateGetQuestMastersTeamListRequestService(),
                       std::make_shared<PavGetQuestMastersTeamListRequest>(questId)),
                  std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::GetMissions(int categoryId, OnSuccessOf<ServerData::GetMissionsResponseData> onSuccess,
-                         ErrorCallback onError) {
+M::Handle M::GetMissions(int categoryId, OnSuccessOf<ServerData::GetMissionsResponseData> onSuccess, ErrorCallback onError) {
   return Request(With(Factory().CreateGetMissionsRequestService(),
                       std::make_shared<PavGetMissionRecordListInCategoryRequest>(categoryId)),
                  std::move(onSuccess), std::move(onError));
@@ -33,15 +31,15 @@ M::Handle M::ReceiveMissionRewards(const std::vector<int>& missionIds,
 }
 
 M::Handle M::UpdateLoginBonus(OnSuccessOf<ServerData::UpdateLoginBonusResponseData> onSuccess, ErrorCallback onError) {
-  return Request(With(Factory().CreateUpdateLoginBonusRequestService(),
-                      std::make_shared<PavGetLoginBonusRequest>(ApiEmptyBody{})),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateUpdateLoginBonusRequestService(), std::make_shared<PavGetLoginBonusRequest>(ApiEmptyBody{})),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::ListLoginBonus(OnSuccessOf<ServerData::ListLoginBonusResponseData> onSuccess, ErrorCallback onError) {
-  return Request(With(Factory().CreateListLoginBonusRequestService(),
-                      std::make_shared<PavListLoginBonusSheetsRequest>(ApiEmptyBody{})),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateListLoginBonusRequestService(), std::make_shared<PavListLoginBonusSheetsRequest>(ApiEmptyBody{})),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::GetPresents(const std::string& boxName, int perView, int order,
@@ -51,8 +49,8 @@ M::Handle M::GetPresents(const std::string& boxName, int perView, int order,
                  std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::GetPresentsByToken(const std::string& seqToken,
-                                OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError) {
+M::Handle M::GetPresentsByToken(const std::string& seqToken, OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess,
+                                ErrorCallback onError) {
   return Request(With(Factory().CreateGetPresentsByTokenRequestService(),
                       std::make_shared<PavGetInboxListSeqContinueRequest>(seqToken)),
                  std::move(onSuccess), std::move(onError));
@@ -66,18 +64,17 @@ M::Handle M::GetPresentHistory(const std::string& boxName, int perView, int orde
 }
 
 M::Handle M::GetPresentHistoryByToken(const std::string& seqToken,
-                                      OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess,
-                                      ErrorCallback onError) {
+                                      OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError) {
   return Request(With(Factory().CreateGetPresentHistoryByTokenRequestService(),
                       std::make_shared<PavGetInboxArchiveListSeqContinueRequest>(seqToken)),
                  std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::OpenPresent(const std::string& boxName, int no,
-                         OnSuccessOf<ServerData::OpenPresentsResponseData> onSuccess, ErrorCallback onError) {
-  return Request(With(Factory().CreateOpenPresentRequestService(),
-                      std::make_shared<PavOpenInboxMessageRequest>(boxName, no)),
-                 std::move(onSuccess), std::move(onError));
+M::Handle M::OpenPresent(const std::string& boxName, int no, OnSuccessOf<ServerData::OpenPresentsResponseData> onSuccess,
+                         ErrorCallback onError) {
+  return Request(
+      With(Factory().CreateOpenPresentRequestService(), std::make_shared<PavOpenInboxMessageRequest>(boxName, no)),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::OpenPresents(const std::string& boxName, const std::vector<int>& numbers,

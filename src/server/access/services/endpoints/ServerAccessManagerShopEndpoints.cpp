@@ -10,9 +10,9 @@ using Handle = ServerAccessManager::Handle;
 using ErrorCallback = ServerAccessManager::ErrorCallback;
 
 using endpoints_detail::Factory;
-using endpoints_detail::Queue;
 using endpoints_detail::kFriendPageSize;
 using endpoints_detail::kPageSize;
+using endpoints_detail::Queue;
 
 // ---- shop and payments
 
@@ -32,14 +32,12 @@ Handle ServerAccessManager::GetShopSpecialFavors(OnSuccessOf<ServerData::GetSpec
 Handle ServerAccessManager::GetZuvPremiumBenefits(
     OnSuccessOf<ServerData::GetZuvPremiumBenefitsResponseResponseData> onSuccess, ErrorCallback onError) {
   return Queue(*this, Factory().CreateGetZuvPremiumBenefitsRequestService(),
-               std::make_shared<PavGetZuvPremiumBenefitsRequest>(ApiEmptyBody{}), std::move(onSuccess),
-               std::move(onError));
+               std::make_shared<PavGetZuvPremiumBenefitsRequest>(ApiEmptyBody{}), std::move(onSuccess), std::move(onError));
 }
 
 Handle ServerAccessManager::GetShopSpecialFavorState(OnBase onSuccess, ErrorCallback onError) {
   return Queue(*this, Factory().CreateGetLimitCountersRequestService(),
-               std::make_shared<PavGetLimitCounterListSeqStartRequest>(
-                   RangeListStartBody{{"shop_sp_favor"}, kPageSize}),
+               std::make_shared<PavGetLimitCounterListSeqStartRequest>(RangeListStartBody{{"shop_sp_favor"}, kPageSize}),
                std::move(onSuccess), std::move(onError));
 }
 
@@ -116,8 +114,8 @@ Handle ServerAccessManager::ConfirmPaymentByGooglePlay(
     OnSuccessOf<ServerData::ConfirmPaymentByGooglePlayReceiptResponse> onSuccess, ErrorCallback onError) {
   std::shared_ptr<ConfirmPaymentByGooglePlayReceiptRequest> record =
       std::make_shared<PavConfirmPaymentByGooglePlayReceiptRequest>(receipt, signature, skuId);
-  return Queue(*this, Factory().CreateConfirmPaymentByGooglePlayReceiptRequestService(willIgnoreError),
-               std::move(record), std::move(onSuccess), std::move(onError));
+  return Queue(*this, Factory().CreateConfirmPaymentByGooglePlayReceiptRequestService(willIgnoreError), std::move(record),
+               std::move(onSuccess), std::move(onError));
 }
 
 Handle ServerAccessManager::GetVcrRecord(OnSuccessOf<ServerData::GetVcrRecordListResponseData> onSuccess,

@@ -10,9 +10,9 @@ using Handle = ServerAccessManager::Handle;
 using ErrorCallback = ServerAccessManager::ErrorCallback;
 
 using endpoints_detail::Factory;
-using endpoints_detail::Queue;
 using endpoints_detail::kFriendPageSize;
 using endpoints_detail::kPageSize;
+using endpoints_detail::Queue;
 
 // ---- social features
 
@@ -58,20 +58,18 @@ Handle ServerAccessManager::GetFollowFriendsByToken(const std::string& seqToken,
 
 Handle ServerAccessManager::GetFollowerFriends(OnBase onSuccess, ErrorCallback onError) {
   return Queue(*this, Factory().CreateGetFollowerFriendsRequestService(),
-               std::make_shared<PavGetSocialFollowerListRequest>(kFriendPageSize), std::move(onSuccess),
-               std::move(onError));
+               std::make_shared<PavGetSocialFollowerListRequest>(kFriendPageSize), std::move(onSuccess), std::move(onError));
 }
 
-Handle ServerAccessManager::GetFollowerFriendsByToken(const std::string& seqToken, OnBase onSuccess,
-                                                      ErrorCallback onError) {
+Handle ServerAccessManager::GetFollowerFriendsByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError) {
   return Queue(*this, Factory().CreateGetFollowerFriendstByTokenRequestService(),
                std::make_shared<PavGetSocialFollowerListContinueRequest>(seqToken), std::move(onSuccess),
                std::move(onError));
 }
 
 Handle ServerAccessManager::FollowFriend(const std::string& playerCode, OnBase onSuccess, ErrorCallback onError) {
-  return Queue(*this, Factory().CreateFollowFriendRequestService(), std::make_shared<PavEntrySocialFollowRequest>(playerCode),
-               std::move(onSuccess), std::move(onError));
+  return Queue(*this, Factory().CreateFollowFriendRequestService(),
+               std::make_shared<PavEntrySocialFollowRequest>(playerCode), std::move(onSuccess), std::move(onError));
 }
 
 Handle ServerAccessManager::UnfollowFriend(const std::string& playerCode, OnBase onSuccess, ErrorCallback onError) {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/access/services/LoopbackFileServer.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
@@ -58,7 +58,8 @@ TEST_F(SocialEndpointsTest, LikesGoInBatchesOfAHundredAndOnlyTheLastCallsBack) {
   for (const Case& c : cases) {
     const std::size_t first = w.sender->sent.size();
     int calls = 0;
-    ASSERT_TRUE(w.manager->LikeBattleLog(Likes(c.entries), [&](auto) { ++calls; }, nullptr));
+    ASSERT_TRUE(w.manager->LikeBattleLog(
+        Likes(c.entries), [&](auto) { ++calls; }, nullptr));
     for (std::size_t b = 0; b < c.batches.size(); ++b) {
       EXPECT_EQ(calls, 0) << c.entries << ": called back before the last batch";
       AnswerNext(kEmptyOk);
@@ -100,7 +101,8 @@ TEST_F(SocialEndpointsTest, SharingSendsTheScopeNameAndNoEmptyComment) {
 
 TEST_F(SocialEndpointsTest, LendUnitsNeedThreeIdsAndSendTheFirstThree) {
   std::vector<std::string> errors;
-  EXPECT_FALSE(w.manager->UpdateLendUnits({4, 5}, nullptr, [&](std::exception_ptr e) { errors.push_back(DescribeException(e)); }));
+  EXPECT_FALSE(
+      w.manager->UpdateLendUnits({4, 5}, nullptr, [&](std::exception_ptr e) { errors.push_back(DescribeException(e)); }));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("three"), std::string::npos);
   EXPECT_EQ(w.manager->WaitingCount(), 0u);
@@ -142,11 +144,9 @@ TEST_F(SocialEndpointsTest, RequestBodiesFollowTheArguments) {
       {[&] { return w.manager->GetFollowFriends(nullptr, nullptr); }, "social/follow/list", R"({"per_view":25})", page},
       {[&] { return w.manager->GetFollowerFriendsByToken("s", nullptr, nullptr); }, "social/follower/list/continue",
        R"({"sequence_token":"s"})", page},
-      {[&] { return w.manager->UnfollowFriend("P9", nullptr, nullptr); }, "social/follow/delete",
-       R"({"player_code":"P9"})"},
+      {[&] { return w.manager->UnfollowFriend("P9", nullptr, nullptr); }, "social/follow/delete", R"({"player_code":"P9"})"},
       {[&] { return w.manager->GetBattleLogUrl("f7", nullptr, nullptr); }, "battle_log/", R"({"log_file_name":"f7"})"},
-      {[&] { return w.manager->PutBattleLog(1001, "COMPLETE", 3, 10, 12, "{}", "key", nullptr, nullptr); },
-       "battle_log/put",
+      {[&] { return w.manager->PutBattleLog(1001, "COMPLETE", 3, 10, 12, "{}", "key", nullptr, nullptr); }, "battle_log/put",
        R"({"quest_id":1001,"result":"COMPLETE","rating":3,"defeat":10,"defeat_max":12,"log_data":"{}","team_log_key":"key"})"},
       {[&] { return w.manager->LotteryBingoCampaign(4, 10, nullptr, nullptr); }, "bingo/lottery",
        R"({"bingo_id":4,"exec_num":10})"},
@@ -154,22 +154,25 @@ TEST_F(SocialEndpointsTest, RequestBodiesFollowTheArguments) {
        R"({"bingo_id":4,"target_index":13})"},
       {[&] { return w.manager->ReceiveLineReward(4, "Col", 2, nullptr, nullptr); }, "bingo/line/receive",
        R"({"bingo_id":4,"line_type":"Col","index":2})"},
-      {[&] { return w.manager->CheckoffBonusPassProgression(2, 5, nullptr, nullptr); },
-       "bonus_pass/progression/checkoff", R"({"pass_id":2,"tier":5})"},
-      {[&] { return w.manager->PostVote(8, 2, {"unit.card.1", "unit.card.2"}, nullptr, nullptr); }, "votes/post",
-       R"({"campaign_id":8,"round_no":2,"choices":["unit.card.1","unit.card.2"]})"},
-      {[&] { return w.manager->UpdateSocialUserText("player.bio", "hello", nullptr, nullptr); },
-       "social/user_text/update", R"({"key":"player.bio","text":"hello"})"},
+      {[&] { return w.manager->CheckoffBonusPassProgression(2, 5, nullptr, nullptr); }, "bonus_pass/progression/checkoff",
+       R"({"pass_id":2,"tier":5})"},
+      {[&] {
+         return w.manager->PostVote(8, 2, {"unit.card.1", "unit.card.2"}, nullptr, nullptr);
+       },
+       "votes/post", R"({"campaign_id":8,"round_no":2,"choices":["unit.card.1","unit.card.2"]})"},
+      {[&] { return w.manager->UpdateSocialUserText("player.bio", "hello", nullptr, nullptr); }, "social/user_text/update",
+       R"({"key":"player.bio","text":"hello"})"},
       {[&] { return w.manager->GetZuvPremiumBenefits(nullptr, nullptr); }, "vip/zuv_premium/benefits", R"({"_z0":0})",
        R"({"status":{"code":0},"data":{"is_obtained":false,"benefits":null}})"},
-      {[&] { return w.manager->ConfirmGrowChara(61, nullptr, nullptr); }, "event/grow_chara/confirm",
-       R"({"event_id":61})"},
+      {[&] { return w.manager->ConfirmGrowChara(61, nullptr, nullptr); }, "event/grow_chara/confirm", R"({"event_id":61})"},
       {[&] { return w.manager->ConfirmSealedChara(62, nullptr, nullptr); }, "event/sealed_chara/confirm",
        R"({"event_id":62})"},
-      {[&] { return w.manager->ModifySealedChara(62, {{1, 3}, {2, 0}}, nullptr, nullptr); }, "event/sealed_chara/modify",
-       R"({"event_id":62,"mods":[{"type":1,"no":3},{"type":2,"no":0}]})"},
-      {[&] { return w.manager->ReceiveEveryoneKillEventData("home", 63, nullptr, nullptr); },
-       "event/subdue_raid/confirm", R"({"scene":"home","event_id":63})"},
+      {[&] {
+         return w.manager->ModifySealedChara(62, {{1, 3}, {2, 0}}, nullptr, nullptr);
+       },
+       "event/sealed_chara/modify", R"({"event_id":62,"mods":[{"type":1,"no":3},{"type":2,"no":0}]})"},
+      {[&] { return w.manager->ReceiveEveryoneKillEventData("home", 63, nullptr, nullptr); }, "event/subdue_raid/confirm",
+       R"({"scene":"home","event_id":63})"},
   };
   std::size_t n = 0;
   for (const Case& c : cases) {
@@ -206,14 +209,19 @@ TEST_F(SocialEndpointsTest, AFollowHandsTheOnePlayerStateToTheMirror) {
 
 TEST_F(SocialEndpointsTest, TheVoteRankingIsStoredBeforeTheScreenHearsAndTheBonusPassAfter) {
   std::vector<std::string> seen;
-  ASSERT_TRUE(w.manager->GetVoteRanking(8, 2, [&](auto) {
-    seen.push_back("ranking stored: " + std::to_string(UserData::Instance()->PopularVoteState.RankingRecords().size()));
-  }, nullptr));
+  ASSERT_TRUE(w.manager->GetVoteRanking(
+      8, 2,
+      [&](auto) {
+        seen.push_back("ranking stored: " + std::to_string(UserData::Instance()->PopularVoteState.RankingRecords().size()));
+      },
+      nullptr));
   AnswerNext(R"({"status":{"code":0},"data":{"ranking_rev":"r","ranks":[{"rank":1,"candidate":"unit.card.1"}]}})");
-  ASSERT_TRUE(w.manager->ListBonusPassProgressions([&](auto response) {
-    seen.push_back("progressions stored: " + std::to_string(UserData::Instance()->BonusPassState.Progressions().size()) +
-                   " of " + std::to_string(response->progressions->size()));
-  }, nullptr));
+  ASSERT_TRUE(w.manager->ListBonusPassProgressions(
+      [&](auto response) {
+        seen.push_back("progressions stored: " + std::to_string(UserData::Instance()->BonusPassState.Progressions().size()) +
+                       " of " + std::to_string(response->progressions->size()));
+      },
+      nullptr));
   AnswerNext(R"({"status":{"code":0},"data":{"progressions":[{}]}})");
   EXPECT_EQ(seen, (std::vector<std::string>{"ranking stored: 1", "progressions stored: 0 of 1"}));
   EXPECT_EQ(UserData::Instance()->BonusPassState.Progressions().size(), 1u);
@@ -228,10 +236,12 @@ TEST_F(SocialEndpointsTest, TheFactoryMakesANewServiceWithItsOwnHolderPerCall) {
   auto* second = dynamic_cast<SearchFriendRequestService*>(b.get());
   ASSERT_TRUE(first && second);
   EXPECT_NE(first->ResponseData, second->ResponseData);
-  EXPECT_TRUE(dynamic_cast<GetRecommendedwFriendsRequestService*>(factory.CreateGetRecommendedFriendsRequestService().get()));
+  EXPECT_TRUE(
+      dynamic_cast<GetRecommendedwFriendsRequestService*>(factory.CreateGetRecommendedFriendsRequestService().get()));
   EXPECT_TRUE(dynamic_cast<UnfollowFriendRequestService*>(factory.CreateUnfollowFriendtByTokenRequestService().get()));
   EXPECT_TRUE(dynamic_cast<UpdateSocialUserTextUpdateRequestService*>(factory.CreateUpdateSocialUserTextService().get()));
-  EXPECT_TRUE(dynamic_cast<GetVcrRecordListByTokenRequestService*>(factory.CreateGetVcrRecordsByTokenRequestService().get()));
+  EXPECT_TRUE(
+      dynamic_cast<GetVcrRecordListByTokenRequestService*>(factory.CreateGetVcrRecordsByTokenRequestService().get()));
   EXPECT_TRUE(dynamic_cast<SubdueRaidRequestService*>(factory.CreateConfirmSubdueRaidProgressRequestService().get()));
   EXPECT_TRUE(dynamic_cast<GetVoteRankingRequestService*>(factory.GetVoteRankingRequestService().get()));
   // The platform-SDK variants.
@@ -263,7 +273,8 @@ struct DownloadTest : SocialEndpointsTest {
 TEST_F(DownloadTest, ALoopbackRecordArrivesAsTextWithoutTheTokenHeader) {
   services_test::LoopbackFileServer server(R"({"frames":[1,2]})");
   std::optional<std::string> text;
-  ASSERT_TRUE(w.manager->GetBattleLogData(server.Url(), [&](const std::string& body) { text = body; }, nullptr));
+  ASSERT_TRUE(w.manager->GetBattleLogData(
+      server.Url(), [&](const std::string& body) { text = body; }, nullptr));
   EXPECT_EQ(w.Covers(), 1) << "the connecting cover is up while the download runs";
   ASSERT_TRUE(StepUntil([&] { return text.has_value(); }));
   EXPECT_EQ(*text, R"({"frames":[1,2]})");
@@ -279,7 +290,8 @@ TEST_F(DownloadTest, RefusedAddressesCallTheErrorActionAndOfferRetryAndTitle) {
                            "not an address"};
   for (const char* url : refused) {
     std::vector<std::string> errors;
-    ASSERT_TRUE(w.manager->GetBattleLogData(url, nullptr, [&](std::exception_ptr e) { errors.push_back(DescribeException(e)); }));
+    ASSERT_TRUE(
+        w.manager->GetBattleLogData(url, nullptr, [&](std::exception_ptr e) { errors.push_back(DescribeException(e)); }));
     w.pages.Settle();
     EXPECT_EQ(errors.size(), 1u) << url;
     auto popup = w.pages.pages->FindPageType<WindowConnectionErrorPopupPage>();
@@ -311,8 +323,8 @@ TEST_F(DownloadTest, AFailedDownloadRetriesWithTheSameCallbacksAndSucceedsOnce) 
   // A record over the size cap fails the first time.
   auto big = std::make_unique<services_test::LoopbackFileServer>(
       std::string(static_cast<std::size_t>(ServerAccessManager::BattleLogMaxBytes) + 1, 'x'));
-  ASSERT_TRUE(w.manager->GetBattleLogData(big->Url(), [&](const std::string&) { ++successes; },
-                                          [&](std::exception_ptr) { ++errors; }));
+  ASSERT_TRUE(w.manager->GetBattleLogData(
+      big->Url(), [&](const std::string&) { ++successes; }, [&](std::exception_ptr) { ++errors; }));
   ASSERT_TRUE(StepUntil([&] { return errors == 1; }));
   w.pages.Settle();
   EXPECT_EQ(successes, 0);
@@ -328,7 +340,8 @@ TEST_F(DownloadTest, AFailedDownloadRetriesWithTheSameCallbacksAndSucceedsOnce) 
 
   // And a retry of a working address calls the screen once.
   successes = errors = 0;
-  ASSERT_TRUE(w.manager->GetBattleLogData(url, [&](const std::string&) { ++successes; }, [&](std::exception_ptr) { ++errors; }));
+  ASSERT_TRUE(w.manager->GetBattleLogData(
+      url, [&](const std::string&) { ++successes; }, [&](std::exception_ptr) { ++errors; }));
   ASSERT_TRUE(StepUntil([&] { return successes == 1; }));
   w.pages.Settle();
   EXPECT_EQ(successes, 1);
@@ -339,8 +352,8 @@ TEST_F(DownloadTest, ACancelledDownloadCallsTheErrorAction) {
   services_test::LoopbackFileServer slow("late", std::chrono::milliseconds(3000));
   int errors = 0;
   int successes = 0;
-  ASSERT_TRUE(w.manager->GetBattleLogData(slow.Url(), [&](const std::string&) { ++successes; },
-                                          [&](std::exception_ptr) { ++errors; }));
+  ASSERT_TRUE(w.manager->GetBattleLogData(
+      slow.Url(), [&](const std::string&) { ++successes; }, [&](std::exception_ptr) { ++errors; }));
   w.pages.world.Step(2);
   engine::Destroy(w.manager->gameObject());
   ASSERT_TRUE(StepUntil([&] { return errors == 1; }));

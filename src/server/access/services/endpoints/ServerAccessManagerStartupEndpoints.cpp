@@ -18,9 +18,8 @@ namespace {
 std::int32_t StoryIdOf(const std::string& storyId) {
   std::int32_t value = 0;
   const char* end = storyId.data() + storyId.size();
-  const bool digitsOnly = !storyId.empty() && std::all_of(storyId.begin(), storyId.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digitsOnly =
+      !storyId.empty() && std::all_of(storyId.begin(), storyId.end(), [](char c) { return c >= '0' && c <= '9'; });
   auto [ptr, ec] = std::from_chars(storyId.data(), end, value);
   if (!digitsOnly || ec != std::errc{} || ptr != end) {
     throw std::invalid_argument("the story id \"" + storyId + "\" is not a decimal number");
@@ -54,8 +53,7 @@ M::Handle M::Handshake(std::int64_t tms, OnSuccessOf<ServerData::HandshakeRespon
 }
 
 M::Handle M::IssueClientCredential(const std::string& token,
-                                   OnSuccessOf<ServerData::IssueClientCredentialResponse> onSuccess,
-                                   ErrorCallback onError) {
+                                   OnSuccessOf<ServerData::IssueClientCredentialResponse> onSuccess, ErrorCallback onError) {
   return Request(With(Factory().CreateIssueClientCredentialRequestService(),
                       std::make_shared<PavIssueClientCredentialRequest>(GetProvider(), token)),
                  std::move(onSuccess), std::move(onError));
@@ -66,12 +64,12 @@ M::Handle M::LoginByClientCredential(const std::string& id, const std::string& p
                                      ErrorCallback onError) {
   auto record = std::make_shared<PavLoginByClientCredentialRequest>(GetProvider(), id, password, GetClientVariation(),
                                                                     AppVersion(), cConstData::AbVer, token);
-  return Request(With(Factory().CreateLoginByClientCredentialRequestService(), std::move(record)),
-                 std::move(onSuccess), std::move(onError));
+  return Request(With(Factory().CreateLoginByClientCredentialRequestService(), std::move(record)), std::move(onSuccess),
+                 std::move(onError));
 }
 
-M::Handle M::GetAssetBundleVersion(OnSuccessOf<ServerData::GetAssetBundleVersionResponse> onSuccess,
-                                   ErrorCallback onError, bool ignoreError) {
+M::Handle M::GetAssetBundleVersion(OnSuccessOf<ServerData::GetAssetBundleVersionResponse> onSuccess, ErrorCallback onError,
+                                   bool ignoreError) {
   auto record = std::make_shared<PavAssetBundleVersionRequest>(AppVersion(), GetProvider());
   record->SetTimeout(DefaultTimeoutSeconds);
   auto service = With(Factory().CreateGetAssetBundleVersionRequestService(), std::move(record));
@@ -98,8 +96,7 @@ M::Handle M::UpdateTeam(const DeckData& deckData, OnBase onSuccess, ErrorCallbac
                  std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::GetWalletsForAccountDeletion(OnSuccessOf<ServerData::GetWalletsResponseData> onSuccess,
-                                          ErrorCallback onError) {
+M::Handle M::GetWalletsForAccountDeletion(OnSuccessOf<ServerData::GetWalletsResponseData> onSuccess, ErrorCallback onError) {
   return Request(With(Factory().CreateGetWalletsRequestServiceForAccountDeletion(),
                       std::make_shared<PavGetWalletAllRequest>(ApiEmptyBody{})),
                  std::move(onSuccess), std::move(onError));
@@ -125,9 +122,9 @@ M::Handle M::GetLimitCounterByToken(const std::string& seqToken, OnBase onSucces
 }
 
 M::Handle M::GetPeriod(const std::vector<std::string>& rangeName, OnBase onSuccess, ErrorCallback onError) {
-  return Request(With(Factory().CreateGetPeriodRequestService(),
-                      std::make_shared<PavGetPeriodInfoListSeqStartRequest>(rangeName, 100)),
-                 std::move(onSuccess), std::move(onError));
+  return Request(
+      With(Factory().CreateGetPeriodRequestService(), std::make_shared<PavGetPeriodInfoListSeqStartRequest>(rangeName, 100)),
+      std::move(onSuccess), std::move(onError));
 }
 
 M::Handle M::GetPeriodByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError) {
@@ -172,8 +169,7 @@ M::Handle M::VisitlHome(OnBase onSuccess, ErrorCallback onError, bool ignoreErro
   return Request(service, std::move(onSuccess), std::move(onError));
 }
 
-M::Handle M::YieldFarmingResourcesRequest(int assumed_duration,
-                                          OnSuccessOf<ServerData::YieldFarmingResponseData> onSuccess,
+M::Handle M::YieldFarmingResourcesRequest(int assumed_duration, OnSuccessOf<ServerData::YieldFarmingResponseData> onSuccess,
                                           ErrorCallback onError) {
   return Request(With(Factory().GetYieldFarmingRequestService(),
                       std::make_shared<PavYieldFarmingResourcesRequest>("basic", assumed_duration)),

@@ -22,7 +22,7 @@ constexpr bool kIsOptional<std::optional<T>> = true;
 // Stands in for any constructor argument with its zero value (an optional takes its value's zero).
 struct AnyValue {
   template <class T>
-    requires(!std::is_base_of_v<IRequestPva, T> && !kIsOptional<T>)  // a request would pick its copy
+  requires(!std::is_base_of_v<IRequestPva, T> && !kIsOptional<T>)  // a request would pick its copy
   operator T() const {
     return T{};
   }
@@ -65,6 +65,6 @@ struct CatalogueRegistration {
 };
 
 #define PAV_CATALOGUE_FAMILY(Name) \
-  ::pav::api::testing::CatalogueFamily { #Name, &::pav::api::testing::MakeWithZeroValues<Pav##Name##Request> }
+  ::pav::api::testing::CatalogueFamily { #Name, &::pav::api::testing::MakeWithZeroValues < Pav##Name##Request> }
 
 }  // namespace pav::api::testing

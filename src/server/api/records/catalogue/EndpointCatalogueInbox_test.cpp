@@ -17,8 +17,7 @@ class TestOnlyPostDebugInboxMessageRequest : public PostDebugInboxMessageRequest
 };
 
 const testing::CatalogueRegistration kRegistration{
-    testing::CatalogueFamily{"PostDebugInboxMessage",
-                             &testing::MakeWithZeroValues<TestOnlyPostDebugInboxMessageRequest>},
+    testing::CatalogueFamily{"PostDebugInboxMessage", &testing::MakeWithZeroValues<TestOnlyPostDebugInboxMessageRequest>},
     PAV_CATALOGUE_FAMILY(DrawGacha),
     PAV_CATALOGUE_FAMILY(DrawGachaByPayment),
     PAV_CATALOGUE_FAMILY(GetBoxGachaRecordList),

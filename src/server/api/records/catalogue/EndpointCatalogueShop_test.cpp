@@ -1,7 +1,7 @@
 #include "server/api/records/catalogue/EndpointCatalogue.h"
 
-#include "server/api/records/player/CounterRecords.h"
 #include "server/api/records/game/FarmingRecords.h"
+#include "server/api/records/player/CounterRecords.h"
 #include "server/api/records/player/MileageRecords.h"
 #include "server/api/records/player/ShopRecords.h"
 

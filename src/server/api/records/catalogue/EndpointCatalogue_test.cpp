@@ -35,8 +35,8 @@ TEST(EndpointCatalogue, MethodsProtocolsAndTokenFlagsAddUpToTheWireProtocol) {
   }
   EXPECT_EQ(byKind["Post 2 token"].size(), 132u);
   EXPECT_EQ(byKind["Put 2 token"].size(), 10u);
-  EXPECT_EQ(byKind["Post 3 no-token"],
-            (std::set<std::string>{"auth/handshake", "auth/credential/issue", "auth/login/credential", "maintenance/check"}));
+  EXPECT_EQ(byKind["Post 3 no-token"], (std::set<std::string>{"auth/handshake", "auth/credential/issue",
+                                                              "auth/login/credential", "maintenance/check"}));
   EXPECT_EQ(byKind["Post 1 no-token"],
             (std::set<std::string>{"asset_bundle/version", "appenv/ep-conf", "debug/inbox/message/post"}));
   EXPECT_EQ(byKind.size(), 4u);

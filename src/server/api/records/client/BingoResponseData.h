@@ -2,8 +2,8 @@
 
 // The holders of the bingo answers: the cards, a draw, an opening and a reward receipt.
 
-#include "server/api/records/events/SessionBingoState.h"
 #include "server/api/records/client/ResponseDataBase.h"
+#include "server/api/records/events/SessionBingoState.h"
 
 #include <cstdint>
 #include <optional>

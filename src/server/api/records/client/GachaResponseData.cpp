@@ -15,10 +15,9 @@ std::shared_ptr<ItemData> ToItemData(const pav::api::GachaPrizeResult& prize) {
   return unit;
 }
 
-void DrawGachaResponseData::AddRewards(
-    const std::optional<std::vector<pav::api::GachaPrizeResult>>& gachaMainPrizes,
-    const std::optional<std::vector<pav::api::ResourceDeliverResult>>& extraPrizes,
-    const std::optional<std::vector<pav::api::ResourceDeliverResult>>& rnd_extra_prizes) {
+void DrawGachaResponseData::AddRewards(const std::optional<std::vector<pav::api::GachaPrizeResult>>& gachaMainPrizes,
+                                       const std::optional<std::vector<pav::api::ResourceDeliverResult>>& extraPrizes,
+                                       const std::optional<std::vector<pav::api::ResourceDeliverResult>>& rnd_extra_prizes) {
   AddMainPrize(gachaMainPrizes);
   if (extraPrizes) {
     for (const auto& result : *extraPrizes) {

@@ -3,10 +3,10 @@
 // The holders of the lottery answers: the prizes of a draw sorted into main, extra, random extra
 // and derived prizes; the draw history; the open lotteries, the rates and the stamp cards.
 
-#include "server/api/records/game/GachaEndpoints.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
+#include "server/api/records/game/GachaEndpoints.h"
 
 #include <cstdint>
 #include <map>
@@ -84,8 +84,8 @@ class GetGachaListResponseData : public ResponseDataBase {
 
 class GetGachaProbabilitiesResponseData : public ResponseDataBase {
  public:
-  std::map<std::int32_t, std::string> probabilities;          // prize number to rate text
-  std::map<std::string, std::string> rarityProbabilities;     // rarity key to rate text
+  std::map<std::int32_t, std::string> probabilities;       // prize number to rate text
+  std::map<std::string, std::string> rarityProbabilities;  // rarity key to rate text
 };
 
 class GetGachaStampRecordListResponseData : public ResponseDataBase {

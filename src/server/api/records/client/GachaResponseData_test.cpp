@@ -41,8 +41,8 @@ class GachaHolders : public ::testing::Test {
 TEST_F(GachaHolders, TenPrizesWithOneDerivedGiveElevenWithTheDerivedLast) {
   std::vector<GachaPrizeResult> prizes;
   for (int i = 0; i < 10; ++i) {
-    prizes.push_back(Prize("unit.card." + std::to_string(i), i == 2 ? std::vector{Delivered("item.piece", 5)}
-                                                                      : std::vector<ResourceDeliverResult>{}));
+    prizes.push_back(Prize("unit.card." + std::to_string(i),
+                           i == 2 ? std::vector{Delivered("item.piece", 5)} : std::vector<ResourceDeliverResult>{}));
   }
   DrawGachaResponseData draw;
   draw.AddRewards(prizes, std::nullopt, std::nullopt);
@@ -68,10 +68,9 @@ TEST_F(GachaHolders, PrizesSortIntoTheirListsAndDerivedOnesFollowInListOrderDept
   const auto* rndItem = dynamic_cast<const ResultItemData*>(draw.rndOmakePrizes[0].get());
   ASSERT_NE(rndItem, nullptr);
   EXPECT_EQ(rndItem->inbox, 1);
-  EXPECT_EQ(Rids(draw.derivedPrizes),
-            (std::vector<std::string>{"item.outer", "item.inner", "item.extra.d", "item.rnd.d"}));
+  EXPECT_EQ(Rids(draw.derivedPrizes), (std::vector<std::string>{"item.outer", "item.inner", "item.extra.d", "item.rnd.d"}));
   EXPECT_EQ(Rids(draw.AllPrizes()), (std::vector<std::string>{"unit.card.1", "item.extra", "item.rnd", "item.outer",
-                                                               "item.inner", "item.extra.d", "item.rnd.d"}));
+                                                              "item.inner", "item.extra.d", "item.rnd.d"}));
 }
 
 TEST_F(GachaHolders, OnlyAUnitPrizeWithALevelBecomesAUnitItem) {

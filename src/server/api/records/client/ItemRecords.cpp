@@ -39,6 +39,7 @@ ItemData::ItemData(const pav::api::ResourceOrder& order) : rid(order.rid), count
 
 ItemData::ItemData(const pav::api::ResourceDeliverResult& delivered) : rid(delivered.rid), count(delivered.val) {}
 
-ResultItemData::ResultItemData(const pav::api::ResourceDeliverResult& result) : ItemData(result.rid, result.val), inbox(result.inbox) {}
+ResultItemData::ResultItemData(const pav::api::ResourceDeliverResult& result)
+    : ItemData(result.rid, result.val), inbox(result.inbox) {}
 
 }  // namespace ServerData

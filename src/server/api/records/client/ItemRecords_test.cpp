@@ -1,9 +1,9 @@
-#include "engine/testing/SourceRoot.h"
 #include "server/api/records/client/ItemRecords.h"
+#include "engine/testing/SourceRoot.h"
 
+#include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
-#include "engine/settings/Settings.h"
 #include "foundation/save/cSaveUtl.h"
 #include "server/api/records/player/MileageRecords.h"
 
@@ -26,7 +26,8 @@ TEST(ItemRecords, SubSkillIdIsTheLastPartOfItsRid) {
   EXPECT_EQ(skill.subSkillId, 17);
   EXPECT_EQ(skill.count, 2);
   EXPECT_EQ(skill.resourceId, "skill.attachable.17");
-  for (const char* rid : {"skill.attachable.x", "skill.attachable.", "skill.attachable.17a", "skill.attachable.99999999999"}) {
+  for (const char* rid :
+       {"skill.attachable.x", "skill.attachable.", "skill.attachable.17a", "skill.attachable.99999999999"}) {
     EXPECT_THROW(PlayerSubSkill(pav::api::ResourceOrder{rid, 1}), RecordError) << rid;
   }
 }
@@ -34,8 +35,8 @@ TEST(ItemRecords, SubSkillIdIsTheLastPartOfItsRid) {
 TEST(ItemRecords, PlayerIdIsTheSavedUserIdOrNone) {
   engine::testing::World world;
   // The save keys of the local settings, as the stand-in server's setup uses them.
-  engine::Settings::SetCurrent(engine::Settings::LoadFile(
-      (engine::testing::SourceRoot() / "data/settings/local.json").string()));
+  engine::Settings::SetCurrent(
+      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
   EXPECT_FALSE(PlayerEquipment().playerId);
   ASSERT_TRUE(cSaveUtl::Save(std::string("user-42"), cSaveUtl::SaveKind::UserId));
   EXPECT_EQ(PlayerSubSkill().playerId, "user-42");
@@ -61,9 +62,10 @@ TEST(ItemRecords, PaidCoinLotExpiresSoonWithinLessThanSevenDays) {
     std::int64_t expire;
     bool soon;
   };
-  for (const Case& c : {Case{"6 d 23 h", kNow + (6 * 24 + 23) * kHour, true}, Case{"exactly 7 d", kNow + 7 * 24 * kHour, false},
-                        Case{"7 d 1 s", kNow + 7 * 24 * kHour + 1, false}, Case{"7 d less 1 s", kNow + 7 * 24 * kHour - 1, true},
-                        Case{"no expiry (0)", 0, false}, Case{"no expiry (no-date value)", 253402300799, false}}) {
+  for (const Case& c :
+       {Case{"6 d 23 h", kNow + (6 * 24 + 23) * kHour, true}, Case{"exactly 7 d", kNow + 7 * 24 * kHour, false},
+        Case{"7 d 1 s", kNow + 7 * 24 * kHour + 1, false}, Case{"7 d less 1 s", kNow + 7 * 24 * kHour - 1, true},
+        Case{"no expiry (0)", 0, false}, Case{"no expiry (no-date value)", 253402300799, false}}) {
     const ExpiredItem lot("wallet.point.paid_coin", pav::api::VcrBalanceRecord{30, c.expire});
     EXPECT_EQ(lot.IsExpiringSoon(now), c.soon) << c.name;
     EXPECT_EQ(lot.rid, "wallet.point.paid_coin");

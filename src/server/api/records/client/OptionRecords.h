@@ -31,8 +31,8 @@ class SetOptionKeyValueRequest : public RequestDataBase {
   std::string env_mute;
   std::string SerializeBody() const override;
 };
-ENGINE_JSON_RECORD(SetOptionKeyValueRequest, bgm_volume, bgm_mute, se_volume, se_mute, voice_volume, voice_mute,
-                   env_volume, env_mute)
+ENGINE_JSON_RECORD(SetOptionKeyValueRequest, bgm_volume, bgm_mute, se_volume, se_mute, voice_volume, voice_mute, env_volume,
+                   env_mute)
 
 class GetOptionKeyValueRequest : public RequestDataBase {
  public:

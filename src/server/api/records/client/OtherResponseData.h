@@ -3,22 +3,22 @@
 // The response holders that are plain field sets: the services that fill them say from which
 // answer member each field comes. Every field starts unset, 0 or false.
 
-#include "masterdata/rewards/cReward.h"
 #include "masterdata/messages/eMessage.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
-#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
-#include "server/api/records/game/GearRecords.h"
-#include "server/api/records/player/PaymentRecords.h"
-#include "server/api/records/game/QuestEndpoints.h"
+#include "masterdata/rewards/cReward.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/ResourceOrder.h"
-#include "server/api/records/player/ShopRecords.h"
-#include "server/api/records/events/SugorokuContext.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/PaymentRecords.h"
-#include "server/api/records/client/player/PlayerUnit.h"
 #include "server/api/records/client/ResponseDataBase.h"
+#include "server/api/records/client/player/PlayerUnit.h"
+#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/api/records/events/SugorokuContext.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/api/records/game/GearRecords.h"
+#include "server/api/records/game/QuestEndpoints.h"
+#include "server/api/records/player/PaymentRecords.h"
+#include "server/api/records/player/ShopRecords.h"
 
 #include <cstdint>
 #include <list>

@@ -4,15 +4,15 @@
 // premium benefits, the ranch yield and the bonus-pass tiers.
 
 #include "engine/time/DateTime.h"
-#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
-#include "server/api/records/player/InboxRecords.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/ResourceOrder.h"
-#include "server/api/records/player/ShopRecords.h"
-#include "server/api/records/player/StoryMissionRecords.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
 #include "server/api/records/client/ZuvPremiumState.h"
+#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/api/records/player/InboxRecords.h"
+#include "server/api/records/player/ShopRecords.h"
+#include "server/api/records/player/StoryMissionRecords.h"
 
 #include <cstdint>
 #include <optional>

@@ -63,9 +63,9 @@ TEST_F(PresentHolders, SelectTicketIsTheWalletSelTicketPrefix) {
     const char* rid;
     bool ticket;
   };
-  for (const Case& c : {Case{"wallet.sel_ticket.5", true}, Case{"wallet.sel_ticket", true},
-                        Case{"item.sel_ticket.5", false}, Case{"wallet.sel_tickets.5", false},
-                        Case{"wallet", false}, Case{"", false}, Case{"Wallet.sel_ticket.1", false}}) {
+  for (const Case& c :
+       {Case{"wallet.sel_ticket.5", true}, Case{"wallet.sel_ticket", true}, Case{"item.sel_ticket.5", false},
+        Case{"wallet.sel_tickets.5", false}, Case{"wallet", false}, Case{"", false}, Case{"Wallet.sel_ticket.1", false}}) {
     EXPECT_EQ(PresentItem(Message(0, 0, c.rid)).IsSelectTicket(), c.ticket) << c.rid;
   }
 }
@@ -91,7 +91,7 @@ TEST_F(PresentHolders, PremiumRewardsAppendAndBuildTheState) {
   auto state = premium.GetZuvPremiumState();
   EXPECT_TRUE(state.ShouldOpenWindow());
   premium.rewards[1].count = 0;
-  EXPECT_EQ(state.Rewards[1].count, 2);  // the state keeps its own copy
+  EXPECT_EQ(state.Rewards[1].count, 2);                           // the state keeps its own copy
   EXPECT_FALSE(premium.GetZuvPremiumState().ShouldOpenWindow());  // no reward above 0
   state.IsShown = true;
   EXPECT_FALSE(state.ShouldOpenWindow());

@@ -3,9 +3,9 @@
 // The holders of the quest answers: the start of a run with what it can drop and award, and the
 // result of a finished or skipped run.
 
-#include "server/api/records/game/QuestEndpoints.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
+#include "server/api/records/game/QuestEndpoints.h"
 
 #include <cstdint>
 #include <optional>

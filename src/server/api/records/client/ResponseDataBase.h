@@ -1,7 +1,6 @@
 #pragma once
 
 #include "server/api/records/ApiStatus.h"
-#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
 #include "server/api/records/IResponsePva.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
@@ -9,6 +8,7 @@
 #include "server/api/records/client/player/PlayerQuest.h"
 #include "server/api/records/client/player/PlayerTeam.h"
 #include "server/api/records/client/player/PlayerUnit.h"
+#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
 
 #include <cstdint>
 #include <list>

@@ -57,8 +57,8 @@ struct LotteryBingoResponse200Data {
   bool is_complete_bingo = false;
   std::optional<BingoRecord> updated_record;
 };
-ENGINE_JSON_RECORD(LotteryBingoResponse200Data, open_index, open_indexes, is_new_index, complete_lines,
-                   is_complete_bingo, updated_record)
+ENGINE_JSON_RECORD(LotteryBingoResponse200Data, open_index, open_indexes, is_new_index, complete_lines, is_complete_bingo,
+                   updated_record)
 PAV_API_REJECTED_REASON(LotteryBingo, INVALID_BINGO, OUT_OF_SCHEDULE, NOT_ENOUGH_COST, OVER_EXECUTE)
 PAV_API_FAMILY(LotteryBingo, "bingo/lottery", "Post", "aes", 1, LotteryBingoResponse200Data, 200, 400, 404, 422, 503)
 
@@ -74,8 +74,7 @@ struct OpenBingoResponse200Data {
   bool is_complete_bingo = false;
   std::optional<BingoRecord> updated_record;
 };
-ENGINE_JSON_RECORD(OpenBingoResponse200Data, open_index, is_new_index, complete_lines, is_complete_bingo,
-                   updated_record)
+ENGINE_JSON_RECORD(OpenBingoResponse200Data, open_index, is_new_index, complete_lines, is_complete_bingo, updated_record)
 PAV_API_REJECTED_REASON(OpenBingo, INVALID_BINGO, OUT_OF_SCHEDULE, NOT_ENOUGH_COST, ALREADY_OPEN_INDEX)
 PAV_API_FAMILY(OpenBingo, "bingo/open", "Post", "aes", 1, OpenBingoResponse200Data, 200, 400, 404, 422, 503)
 
@@ -94,8 +93,8 @@ ENGINE_JSON_RECORD(ReceiveLineRewardRequestBody, bingo_id, line_type, index)
 using ReceiveLineRewardResponse200Data = BingoUpdatedRecordData;
 PAV_API_REJECTED_REASON(ReceiveLineReward, INVALID_BINGO, INVALID_BINGO_LINE, OUT_OF_SCHEDULE, NOT_COMPLETE,
                         ALREADY_RECEIVED)
-PAV_API_FAMILY(ReceiveLineReward, "bingo/line/receive", "Post", "aes", 1, ReceiveLineRewardResponse200Data, 200, 400,
-               404, 422, 503)
+PAV_API_FAMILY(ReceiveLineReward, "bingo/line/receive", "Post", "aes", 1, ReceiveLineRewardResponse200Data, 200, 400, 404,
+               422, 503)
 
 struct ReceiveCompleteRewardRequestBody {
   std::int32_t bingo_id = 0;
@@ -103,7 +102,7 @@ struct ReceiveCompleteRewardRequestBody {
 ENGINE_JSON_RECORD(ReceiveCompleteRewardRequestBody, bingo_id)
 using ReceiveCompleteRewardResponse200Data = BingoUpdatedRecordData;
 PAV_API_REJECTED_REASON(ReceiveCompleteReward, INVALID_BINGO, OUT_OF_SCHEDULE, NOT_COMPLETE, ALREADY_RECEIVED)
-PAV_API_FAMILY(ReceiveCompleteReward, "bingo/complete/receive", "Post", "aes", 1, ReceiveCompleteRewardResponse200Data,
-               200, 400, 404, 422, 503)
+PAV_API_FAMILY(ReceiveCompleteReward, "bingo/complete/receive", "Post", "aes", 1, ReceiveCompleteRewardResponse200Data, 200,
+               400, 404, 422, 503)
 
 }  // namespace pav::api

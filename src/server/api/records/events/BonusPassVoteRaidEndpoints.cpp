@@ -4,19 +4,18 @@
 namespace pav::api {
 
 ListBonusPassProgressionsRequest::ListBonusPassProgressionsRequest(std::int32_t z0)
-    : RequestBasic("bonus_pass/progressions", CommonStatusTable<ListBonusPassProgressionsResponse200>(), "Post",
-                   "aes", 1),
+    : RequestBasic("bonus_pass/progressions", CommonStatusTable<ListBonusPassProgressionsResponse200>(), "Post", "aes", 1),
       _z0(z0) {}
 
 CheckoffBonusPassProgressionRequest::CheckoffBonusPassProgressionRequest(std::int32_t pass_id_, std::int32_t tier_)
-    : RequestBasic("bonus_pass/progression/checkoff", StatusTableWith404<CheckoffBonusPassProgressionResponse200>(),
-                   "Put", "aes", 1),
+    : RequestBasic("bonus_pass/progression/checkoff", StatusTableWith404<CheckoffBonusPassProgressionResponse200>(), "Put",
+                   "aes", 1),
       pass_id(pass_id_),
       tier(tier_) {}
 
 ReceiveBonusPassTierRewardRequest::ReceiveBonusPassTierRewardRequest(std::int32_t pass_id_)
-    : RequestBasic("bonus_pass/tier/receive_reward", CommonStatusTable<ReceiveBonusPassTierRewardResponse200>(),
-                   "Post", "aes", 1),
+    : RequestBasic("bonus_pass/tier/receive_reward", CommonStatusTable<ReceiveBonusPassTierRewardResponse200>(), "Post",
+                   "aes", 1),
       pass_id(pass_id_) {}
 
 GetVotesCampaignRequest::GetVotesCampaignRequest(std::int32_t campaign_id_, std::int32_t round_no_)
@@ -37,8 +36,7 @@ GetVoteRankingRequest::GetVoteRankingRequest(std::int32_t campaign_id_, std::int
 
 ConfirmSubdueRaidProgressRequest::ConfirmSubdueRaidProgressRequest(std::string scene_, std::int32_t event_id_)
     : RequestBasic("event/subdue_raid/confirm",
-                   StatusTableWith404And422<ConfirmSubdueRaidProgressResponse200,
-                                            ConfirmSubdueRaidProgressResponse422>(),
+                   StatusTableWith404And422<ConfirmSubdueRaidProgressResponse200, ConfirmSubdueRaidProgressResponse422>(),
                    "Post", "aes", 1),
       scene(std::move(scene_)),
       event_id(event_id_) {}

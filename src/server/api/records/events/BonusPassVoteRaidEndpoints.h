@@ -3,11 +3,11 @@
 // Three limited-time events: the bonus pass (progressions, check-off, tier rewards), the popular
 // vote (campaign round, voting, ranking) and the subdue raid's kill counts and rewards.
 
-#include "server/api/records/events/VotesCampaignSummary.h"
 #include "server/api/records/ApiRecordFamily.h"
 #include "server/api/records/EnumString.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/SyncData.h"
+#include "server/api/records/events/VotesCampaignSummary.h"
 
 #include <cstdint>
 #include <optional>

@@ -25,24 +25,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WireCase{"PassProgressions", [] { return std::make_shared<PavListBonusPassProgressionsRequest>(); },
                  "bonus_pass/progressions", HttpMethod::Post, kCommon, R"({"_z0":0})"},
-        WireCase{"PassCheckoffIsPut", [] { return std::make_shared<PavCheckoffBonusPassProgressionRequest>(3, 7); },
-                 "bonus_pass/progression/checkoff", HttpMethod::Put, {200, 400, 404, 503},
+        WireCase{"PassCheckoffIsPut",
+                 [] { return std::make_shared<PavCheckoffBonusPassProgressionRequest>(3, 7); },
+                 "bonus_pass/progression/checkoff",
+                 HttpMethod::Put,
+                 {200, 400, 404, 503},
                  R"({"pass_id":3,"tier":7})"},
         WireCase{"PassRewards", [] { return std::make_shared<PavReceiveBonusPassTierRewardRequest>(3); },
                  "bonus_pass/tier/receive_reward", HttpMethod::Post, kCommon, R"({"pass_id":3})"},
         WireCase{"VoteCampaign", [] { return std::make_shared<PavGetVotesCampaignRequest>(2, 1); }, "votes/campaign",
                  HttpMethod::Post, kCommon, R"({"campaign_id":2,"round_no":1})"},
-        WireCase{"Vote",
-                 [] {
-                   return std::make_shared<PavPostVoteRequest>(
-                       2, 1, std::vector<std::string>{"unit.card.30", "unit.card.4"});
-                 },
-                 "votes/post", HttpMethod::Post, kCommon,
-                 R"({"campaign_id":2,"round_no":1,"choices":["unit.card.30","unit.card.4"]})"},
+        WireCase{
+            "Vote",
+            [] {
+              return std::make_shared<PavPostVoteRequest>(2, 1, std::vector<std::string>{"unit.card.30", "unit.card.4"});
+            },
+            "votes/post", HttpMethod::Post, kCommon,
+            R"({"campaign_id":2,"round_no":1,"choices":["unit.card.30","unit.card.4"]})"},
         WireCase{"VoteRanking", [] { return std::make_shared<PavGetVoteRankingRequest>(2, 1); }, "votes/ranking",
                  HttpMethod::Post, kCommon, R"({"campaign_id":2,"round_no":1})"},
-        WireCase{"SubdueRaid", [] { return std::make_shared<PavConfirmSubdueRaidProgressRequest>("quest", 900); },
-                 "event/subdue_raid/confirm", HttpMethod::Post, {200, 400, 404, 422, 503},
+        WireCase{"SubdueRaid",
+                 [] { return std::make_shared<PavConfirmSubdueRaidProgressRequest>("quest", 900); },
+                 "event/subdue_raid/confirm",
+                 HttpMethod::Post,
+                 {200, 400, 404, 422, 503},
                  R"({"scene":"quest","event_id":900})"}));
 
 TEST(EventEnumerations, SceneAndReasonMapExactly) {

@@ -32,7 +32,7 @@ struct BingoInfo {
   std::int32_t bingo_id = 0;
   std::vector<std::int32_t> open_indexes;
   std::optional<std::vector<BingoLineInfo>> line_statuses;  // none when the record has none
-  std::int32_t complete_status = 0;  // 0 unknown, 1 in progress, 2 complete, 3 received
+  std::int32_t complete_status = 0;                         // 0 unknown, 1 in progress, 2 complete, 3 received
 };
 
 struct LineStatus {

@@ -50,8 +50,8 @@ TEST(SessionBingoState, UpdateTakesTheServersStatusAndSkipsOutOfRangeCells) {
 TEST(SessionBingoState, LinesOfUnknownTypeAreSkippedAndStatusesConvert) {
   engine::testing::World world;
   auto record = Record({}, "received");
-  record.line_statuses = std::vector<pav::api::LineStatus>{
-      {"Col", 1, "received"}, {"unknown", 2, "complete"}, {"Slash", 0, "Complete"}};
+  record.line_statuses =
+      std::vector<pav::api::LineStatus>{{"Col", 1, "received"}, {"unknown", 2, "complete"}, {"Slash", 0, "Complete"}};
   BingoInfo info(record);
   ASSERT_TRUE(info.line_statuses.has_value());
   ASSERT_EQ(info.line_statuses->size(), 2u);

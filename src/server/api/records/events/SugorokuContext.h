@@ -3,8 +3,8 @@
 // The server's picture of one board-game play, carried by every answer that changes the play.
 
 #include "engine/json/RecordFields.h"
-#include "server/api/records/EnumString.h"
 #include "server/api/records/ApiRequest.h"
+#include "server/api/records/EnumString.h"
 #include "server/api/records/ResourceOrder.h"
 #include "server/api/records/events/eSugorokuItemType.h"
 
@@ -95,11 +95,10 @@ struct SugorokuContext {
   std::optional<SugorokuTurnContext> turn_ctx;
   std::int32_t num_of_dice = 0;
   std::optional<std::vector<std::int32_t>> used_units;
-  std::optional<std::vector<SugorokuInvItem>> item_inventory;    // none: no items
+  std::optional<std::vector<SugorokuInvItem>> item_inventory;       // none: no items
   std::optional<std::vector<SugorokuCellReward>> reserved_rewards;  // none: no rewards
 };
-ENGINE_JSON_RECORD(SugorokuContext, game_lv, map_ctx, turn_ctx, num_of_dice, used_units, item_inventory,
-                   reserved_rewards)
+ENGINE_JSON_RECORD(SugorokuContext, game_lv, map_ctx, turn_ctx, num_of_dice, used_units, item_inventory, reserved_rewards)
 
 // The deck a play's battles use: filled unit slot texts first, then the BOM slot text.
 struct SugorokuBattleDeck {

@@ -57,8 +57,8 @@ struct ExecSugorokuIngameTurnRequestBody {
 };
 ENGINE_JSON_RECORD(ExecSugorokuIngameTurnRequestBody, txid, selected_item_for_roll, select_branche)
 using ExecSugorokuIngameTurnResponse200Data = SugorokuContextData;
-PAV_API_FAMILY(ExecSugorokuIngameTurn, "sugoroku/ingame/turn/exec", "Post", "aes", 1,
-               ExecSugorokuIngameTurnResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(ExecSugorokuIngameTurn, "sugoroku/ingame/turn/exec", "Post", "aes", 1, ExecSugorokuIngameTurnResponse200Data,
+               200, 400, 503)
 
 struct SelectSugorokuItemInGameRequestBody {
   std::string txid;

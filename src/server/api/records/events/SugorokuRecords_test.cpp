@@ -28,13 +28,18 @@ TEST(SugorokuRecords, EachFamilyCarriesItsPathMethodProtocolTokenAndStatuses) {
 }
 
 TEST(SugorokuRecords, ItemNamesMapExactlyToTheirTypes) {
-  const std::pair<const char*, eSugorokuItemType> cases[] = {
-      {"fix_dice_1", eSugorokuItemType::FixDice_1}, {"fix_dice_2", eSugorokuItemType::FixDice_2},
-      {"fix_dice_3", eSugorokuItemType::FixDice_3}, {"fix_dice_4", eSugorokuItemType::FixDice_4},
-      {"fix_dice_5", eSugorokuItemType::FixDice_5}, {"fix_dice_6", eSugorokuItemType::FixDice_6},
-      {"dice", eSugorokuItemType::Dice},            {"fix_dice_7", eSugorokuItemType::None},
-      {"fix_dice_0", eSugorokuItemType::None},      {"fix_dice_10", eSugorokuItemType::None},
-      {"Dice", eSugorokuItemType::None},            {"", eSugorokuItemType::None}};
+  const std::pair<const char*, eSugorokuItemType> cases[] = {{"fix_dice_1", eSugorokuItemType::FixDice_1},
+                                                             {"fix_dice_2", eSugorokuItemType::FixDice_2},
+                                                             {"fix_dice_3", eSugorokuItemType::FixDice_3},
+                                                             {"fix_dice_4", eSugorokuItemType::FixDice_4},
+                                                             {"fix_dice_5", eSugorokuItemType::FixDice_5},
+                                                             {"fix_dice_6", eSugorokuItemType::FixDice_6},
+                                                             {"dice", eSugorokuItemType::Dice},
+                                                             {"fix_dice_7", eSugorokuItemType::None},
+                                                             {"fix_dice_0", eSugorokuItemType::None},
+                                                             {"fix_dice_10", eSugorokuItemType::None},
+                                                             {"Dice", eSugorokuItemType::None},
+                                                             {"", eSugorokuItemType::None}};
   for (const auto& [name, type] : cases) {
     EXPECT_EQ((SugorokuInvItem{name, 1}.ItemType()), type) << name;
   }
@@ -45,8 +50,7 @@ TEST(SugorokuRecords, RollSendsNullItemAndBattleEndWritesItsStatement) {
   EXPECT_EQ(roll.SerializeBody(), R"({"txid":"tx","selected_item_for_roll":null,"select_branche":0})");
   PavEndSugorokuIngameBattleRequest end(std::string("tx"), std::string("FAILURE"),
                                         EndSugorokuIngameBattleRequestStatement{0}, std::vector<std::int32_t>{5, 0});
-  EXPECT_EQ(end.SerializeBody(),
-            R"({"txid":"tx","result":"FAILURE","statement":{"rating":0},"used_unit_instances":[5,0]})");
+  EXPECT_EQ(end.SerializeBody(), R"({"txid":"tx","result":"FAILURE","statement":{"rating":0},"used_unit_instances":[5,0]})");
 }
 
 TEST(SugorokuRecords, TurnAnswerWithoutDataIsComplete) {
@@ -95,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"txid":"tx","deck":{"slots":["{\"t\":1,\"sn\":0,\"iid\":31}"],"exdata":""}})"},
         WireCase{"WonBattle",
                  [] {
-                   return std::make_shared<PavEndSugorokuIngameBattleRequest>(
-                       std::string("tx"), std::string("COMPLETE"), EndSugorokuIngameBattleRequestStatement{1},
-                       std::vector<std::int32_t>{31, 0});
+                   return std::make_shared<PavEndSugorokuIngameBattleRequest>(std::string("tx"), std::string("COMPLETE"),
+                                                                              EndSugorokuIngameBattleRequestStatement{1},
+                                                                              std::vector<std::int32_t>{31, 0});
                  },
                  "sugoroku/ingame/battle/end", HttpMethod::Post, kCommon,
                  R"({"txid":"tx","result":"COMPLETE","statement":{"rating":1},"used_unit_instances":[31,0]})"},

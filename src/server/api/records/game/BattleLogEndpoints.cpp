@@ -58,8 +58,7 @@ LikeBattleLogRequest::LikeBattleLogRequest(std::vector<LikeBattleLog> battle_log
                    "Put", "aes", 1),
       battle_log_like_list(std::move(battle_log_like_list_)) {}
 
-std::vector<std::vector<LikeBattleLog>> LikeBattleLogRequest::SplitIntoRequests(
-    const std::vector<LikeBattleLog>& changes) {
+std::vector<std::vector<LikeBattleLog>> LikeBattleLogRequest::SplitIntoRequests(const std::vector<LikeBattleLog>& changes) {
   std::vector<std::vector<LikeBattleLog>> batches;
   for (std::size_t at = 0; at < changes.size(); at += kMaxEntries) {
     const auto end = changes.begin() + static_cast<std::ptrdiff_t>(std::min(changes.size(), at + kMaxEntries));

@@ -34,8 +34,8 @@ struct BattleLog {
   std::string fmt_ver;
   std::int64_t created_at = 0;
 };
-ENGINE_JSON_RECORD(BattleLog, player_code, log_file_name, quest_id, result, rating, defeat, defeat_max, training_rank,
-                   team, version, fmt_ver, created_at)
+ENGINE_JSON_RECORD(BattleLog, player_code, log_file_name, quest_id, result, rating, defeat, defeat_max, training_rank, team,
+                   version, fmt_ver, created_at)
 
 // The share of one log. A null name or comment reads as empty.
 struct SharedLogProfile : BattleLogSharingScopeEnum {

@@ -21,37 +21,60 @@ TEST_P(BattleLogWire, LeavesTheClientAsTheServerExpects) { testing::ExpectWire(G
 INSTANTIATE_TEST_SUITE_P(
     BattleLog, BattleLogWire,
     ::testing::Values(
-        WireCase{"PutOrdinaryQuest",
-                 [] {
-                   return std::make_shared<PavPutBattleLogRequest>(31, "FAILURE", 1, -1, -1, R"({"seed":5})", "K");
-                 },
-                 "battle_log/put", HttpMethod::Put, {200, 400, 503},
-                 R"({"quest_id":31,"result":"FAILURE","rating":1,"defeat":-1,"defeat_max":-1,"log_data":"{\"seed\":5}","team_log_key":"K"})"},
-        WireCase{"PutCapsTheKillTarget",
-                 [] { return std::make_shared<PavPutBattleLogRequest>(32, "COMPLETE", 3, 120, 12000, "{}", "K2"); },
-                 "battle_log/put", HttpMethod::Put, {200, 400, 503},
-                 R"({"quest_id":32,"result":"COMPLETE","rating":3,"defeat":120,"defeat_max":9999,"log_data":"{}","team_log_key":"K2"})"},
-        WireCase{"All", [] { return std::make_shared<PavGetBattleLogAllRequest>(); }, "battle_log/all",
-                 HttpMethod::Post, {200, 400, 503}, R"({"_z0":0})"},
-        WireCase{"OneLogKeepsTheTrailingSlash", [] { return std::make_shared<PavGetBattleLogRequest>("log-a"); },
-                 "battle_log/", HttpMethod::Post, {200, 400, 503}, R"({"log_file_name":"log-a"})"},
+        WireCase{
+            "PutOrdinaryQuest",
+            [] { return std::make_shared<PavPutBattleLogRequest>(31, "FAILURE", 1, -1, -1, R"({"seed":5})", "K"); },
+            "battle_log/put",
+            HttpMethod::Put,
+            {200, 400, 503},
+            R"({"quest_id":31,"result":"FAILURE","rating":1,"defeat":-1,"defeat_max":-1,"log_data":"{\"seed\":5}","team_log_key":"K"})"},
+        WireCase{
+            "PutCapsTheKillTarget",
+            [] { return std::make_shared<PavPutBattleLogRequest>(32, "COMPLETE", 3, 120, 12000, "{}", "K2"); },
+            "battle_log/put",
+            HttpMethod::Put,
+            {200, 400, 503},
+            R"({"quest_id":32,"result":"COMPLETE","rating":3,"defeat":120,"defeat_max":9999,"log_data":"{}","team_log_key":"K2"})"},
+        WireCase{"All",
+                 [] { return std::make_shared<PavGetBattleLogAllRequest>(); },
+                 "battle_log/all",
+                 HttpMethod::Post,
+                 {200, 400, 503},
+                 R"({"_z0":0})"},
+        WireCase{"OneLogKeepsTheTrailingSlash",
+                 [] { return std::make_shared<PavGetBattleLogRequest>("log-a"); },
+                 "battle_log/",
+                 HttpMethod::Post,
+                 {200, 400, 503},
+                 R"({"log_file_name":"log-a"})"},
         WireCase{"ShareWithEmptyCommentSendsNull",
                  [] { return std::make_shared<PavShareBattleLogRequest>("log-a", "fnd", std::string()); },
-                 "battle_log/share", HttpMethod::Post, {200, 400, 404, 503},
+                 "battle_log/share",
+                 HttpMethod::Post,
+                 {200, 400, 404, 503},
                  R"({"log_file_name":"log-a","sharing_scope":"fnd","comment":null})"},
         WireCase{"ShareWithComment",
                  [] { return std::make_shared<PavShareBattleLogRequest>("log-b", "fwr", std::string("gg")); },
-                 "battle_log/share", HttpMethod::Post, {200, 400, 404, 503},
+                 "battle_log/share",
+                 HttpMethod::Post,
+                 {200, 400, 404, 503},
                  R"({"log_file_name":"log-b","sharing_scope":"fwr","comment":"gg"})"},
-        WireCase{"Unshare", [] { return std::make_shared<PavUnshareBattleLogRequest>("log-a"); },
-                 "battle_log/unshare", HttpMethod::Post, {200, 400, 404, 503}, R"({"log_file_name":"log-a"})"},
-        WireCase{"Like",
-                 [] {
-                   return std::make_shared<PavLikeBattleLogRequest>(
-                       std::vector<LikeBattleLog>{{"P1", "log-a", 1}, {"P2", "log-b", 2}});
-                 },
-                 "battle_log/like", HttpMethod::Put, {200, 400, 404, 503},
-                 R"({"battle_log_like_list":[{"player_code":"P1","log_file_name":"log-a","order":1},{"player_code":"P2","log_file_name":"log-b","order":2}]})"}));
+        WireCase{"Unshare",
+                 [] { return std::make_shared<PavUnshareBattleLogRequest>("log-a"); },
+                 "battle_log/unshare",
+                 HttpMethod::Post,
+                 {200, 400, 404, 503},
+                 R"({"log_file_name":"log-a"})"},
+        WireCase{
+            "Like",
+            [] {
+              return std::make_shared<PavLikeBattleLogRequest>(
+                  std::vector<LikeBattleLog>{{"P1", "log-a", 1}, {"P2", "log-b", 2}});
+            },
+            "battle_log/like",
+            HttpMethod::Put,
+            {200, 400, 404, 503},
+            R"({"battle_log_like_list":[{"player_code":"P1","log_file_name":"log-a","order":1},{"player_code":"P2","log_file_name":"log-b","order":2}]})"}));
 
 TEST(PutBattleLogRequest, KillCountsStopAtTheCapAndMinusOnePasses) {
   PavPutBattleLogRequest capped(1, "COMPLETE", 3, 10000, 9999, "{}", "");
@@ -115,8 +138,8 @@ TEST(BattleLogAnswers, UrlAnswerAndDatalessShareAnswerAreRead) {
                                                R"({"status":{"code":0,"message":""},"data":{"log_url":"https://cdn/x"}})");
   ASSERT_NE(url, nullptr);
   EXPECT_EQ(url->data->log_url, "https://cdn/x");
-  auto share = AnswerAs<ShareBattleLogResponse200>(std::make_shared<PavShareBattleLogRequest>("f", "fwr", std::nullopt),
-                                                   200, R"({"status":{"code":0,"message":"ok"},"timesync":9})");
+  auto share = AnswerAs<ShareBattleLogResponse200>(std::make_shared<PavShareBattleLogRequest>("f", "fwr", std::nullopt), 200,
+                                                   R"({"status":{"code":0,"message":"ok"},"timesync":9})");
   ASSERT_NE(share, nullptr);
   EXPECT_EQ(share->SyncTime(), 9);
 }

@@ -22,8 +22,8 @@ struct GetCompositionListBySectionResponse200Data {
   std::optional<std::vector<Composition>> compositions;
 };
 ENGINE_JSON_RECORD(GetCompositionListBySectionResponse200Data, compositions)
-PAV_API_FAMILY(GetCompositionListBySection, "composition/list", "Post", "aes", 1,
-               GetCompositionListBySectionResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(GetCompositionListBySection, "composition/list", "Post", "aes", 1, GetCompositionListBySectionResponse200Data,
+               200, 400, 503)
 
 struct GetCompositionRequestBody {
   std::string section;
@@ -44,8 +44,8 @@ using CreateCompositionResponse200Data = ApiEmptyBody;
 using CreateCompositionResponse409Data = ApiResourcesData;
 PAV_API_REJECTED_REASON(CreateComposition, INVALID_COMPOSITION_SECTION, COMPOSITION_CAPACITY_OVER, SLOT_CAPACITY_OVER,
                         LABEL_TOO_LONG, SLOT_NOT_FILLED, SLOT_NOT_UNIQUE)
-PAV_API_FAMILY(CreateComposition, "composition/create", "Post", "aes", 1, CreateCompositionResponse200Data, 200, 400,
-               409, 422, 503)
+PAV_API_FAMILY(CreateComposition, "composition/create", "Post", "aes", 1, CreateCompositionResponse200Data, 200, 400, 409,
+               422, 503)
 
 struct UpdateCompositionRequestBody {
   Composition composition;
@@ -54,8 +54,8 @@ ENGINE_JSON_RECORD(UpdateCompositionRequestBody, composition)
 using UpdateCompositionResponse200Data = ApiEmptyBody;
 PAV_API_REJECTED_REASON(UpdateComposition, INVALID_COMPOSITION_SECTION, COMPOSITION_CAPACITY_OVER, SLOT_CAPACITY_OVER,
                         LABEL_TOO_LONG, SLOT_NOT_FILLED, SLOT_NOT_UNIQUE)
-PAV_API_FAMILY(UpdateComposition, "composition/update", "Post", "aes", 1, UpdateCompositionResponse200Data, 200, 400,
-               404, 422, 503)
+PAV_API_FAMILY(UpdateComposition, "composition/update", "Post", "aes", 1, UpdateCompositionResponse200Data, 200, 400, 404,
+               422, 503)
 
 using GetBomAllRequestBody = ApiEmptyBody;
 struct GetBomAllResponse200Data {
@@ -87,8 +87,8 @@ struct EnhanceBomPassiveSkillResponse200Data {
 ENGINE_JSON_RECORD(EnhanceBomPassiveSkillResponse200Data, bom)
 PAV_API_REJECTED_REASON(EnhanceBomPassiveSkill, ALREADY_MAX_LEVEL, HAS_INVALID_MATERIAL, HAS_CANT_CONSUMABLE_MATERIAL,
                         NOT_ENOUGH_MATERIAL)
-PAV_API_FAMILY(EnhanceBomPassiveSkill, "bom/enhancement/passive", "Post", "aes", 1,
-               EnhanceBomPassiveSkillResponse200Data, 200, 400, 404, 422, 503)
+PAV_API_FAMILY(EnhanceBomPassiveSkill, "bom/enhancement/passive", "Post", "aes", 1, EnhanceBomPassiveSkillResponse200Data,
+               200, 400, 404, 422, 503)
 
 struct GetItemListRequestBody {
   std::int32_t per_view = 0;
@@ -99,8 +99,8 @@ PAV_API_FAMILY(GetItemList, "item/list", "Post", "aes", 1, GetItemListResponse20
 
 using GetItemListContinueRequestBody = SequenceContinueBody;
 using GetItemListContinueResponse200Data = ItemsPage<ItemStack>;
-PAV_API_FAMILY(GetItemListContinue, "item/list/continue", "Post", "aes", 1, GetItemListContinueResponse200Data, 200,
-               400, 503)
+PAV_API_FAMILY(GetItemListContinue, "item/list/continue", "Post", "aes", 1, GetItemListContinueResponse200Data, 200, 400,
+               503)
 
 struct SellItemOrder {
   std::string resource_id;

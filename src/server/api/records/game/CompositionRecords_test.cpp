@@ -1,9 +1,9 @@
 #include "server/api/records/game/CompositionRecords.h"
 
+#include "engine/json/Record.h"
 #include "engine/testing/World.h"
 #include "server/api/records/EndpointTestSupport.h"
 #include "server/api/records/RecordTestSupport.h"
-#include "engine/json/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ const std::vector<std::int32_t> kCommon{200, 400, 503};
 const std::vector<std::int32_t> kBom{200, 400, 404, 422, 503};
 
 Composition SampleDeck() {
-  return Composition{"unit_deck", 2, "main", std::vector<std::string>{R"({"t":1,"sn":0,"iid":31})", R"({"t":2,"sn":0,"iid":7})"},
+  return Composition{"unit_deck", 2, "main",
+                     std::vector<std::string>{R"({"t":1,"sn":0,"iid":31})", R"({"t":2,"sn":0,"iid":7})"},
                      R"({"bom_buf":true})"};
 }
 
@@ -83,21 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("exdata":"{\"bom_buf\":true}"}})"},
         WireCase{"Boms", [] { return std::make_shared<PavGetBomAllRequest>(); }, "bom/all", HttpMethod::Post, kCommon,
                  R"({"_z0":0})"},
-        WireCase{"BomExSkill", [] { return std::make_shared<PavEnhanceBomRequest>(7); }, "bom/enhancement",
-                 HttpMethod::Post, kBom, R"({"instance_id":7})"},
+        WireCase{"BomExSkill", [] { return std::make_shared<PavEnhanceBomRequest>(7); }, "bom/enhancement", HttpMethod::Post,
+                 kBom, R"({"instance_id":7})"},
         WireCase{"BomPassive", [] { return std::make_shared<PavEnhanceBomPassiveSkillRequest>(7); },
                  "bom/enhancement/passive", HttpMethod::Post, kBom, R"({"instance_id":7})"},
         WireCase{"Items", [] { return std::make_shared<PavGetItemListRequest>(100); }, "item/list", HttpMethod::Post,
                  kCommon, R"({"per_view":100})"},
         WireCase{"ItemsNextPage", [] { return std::make_shared<PavGetItemListContinueRequest>("i-2"); },
                  "item/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"i-2"})"},
-        WireCase{"SellInSelectionOrder",
-                 [] {
-                   return std::make_shared<PavSellItemRequest>(
-                       std::vector<SellItemOrder>{{"item.b", 2}, {"skill.attachable.5", 1}});
-                 },
-                 "sales/sell/item", HttpMethod::Post, kBom,
-                 R"({"sell_orders":[{"resource_id":"item.b","amount":2},{"resource_id":"skill.attachable.5","amount":1}]})"}));
+        WireCase{
+            "SellInSelectionOrder",
+            [] {
+              return std::make_shared<PavSellItemRequest>(
+                  std::vector<SellItemOrder>{{"item.b", 2}, {"skill.attachable.5", 1}});
+            },
+            "sales/sell/item", HttpMethod::Post, kBom,
+            R"({"sell_orders":[{"resource_id":"item.b","amount":2},{"resource_id":"skill.attachable.5","amount":1}]})"}));
 
 }  // namespace
 }  // namespace pav::api

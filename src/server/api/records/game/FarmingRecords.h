@@ -21,8 +21,7 @@ struct YieldFarmingResourcesResponse200Data {
   std::optional<std::vector<ResourceDeliverResult>> rewards;
 };
 ENGINE_JSON_RECORD(YieldFarmingResourcesResponse200Data, rewards)
-PAV_API_FAMILY(YieldFarmingResources, "farming/yield", "Post", "aes", 1, YieldFarmingResourcesResponse200Data, 200, 400,
-               503)
+PAV_API_FAMILY(YieldFarmingResources, "farming/yield", "Post", "aes", 1, YieldFarmingResourcesResponse200Data, 200, 400, 503)
 
 using VisitHomeRequestBody = ApiEmptyBody;
 PAV_API_FAMILY(VisitHome, "player/home/visit", "Put", "aes", 1, void, 200, 400, 404, 503)

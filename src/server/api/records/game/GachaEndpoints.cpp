@@ -15,7 +15,8 @@ GetGachaListRequest::GetGachaListRequest(std::int32_t z0)
 GetGachaProbabilitiesRequest::GetGachaProbabilitiesRequest(std::string gacha_id_, bool needs_rarity_table_,
                                                            bool needs_alt_table_)
     : RequestBasic("gacha/probabilities",
-                   StatusTableWith404And422<GetGachaProbabilitiesResponse200, GetGachaProbabilitiesResponse422>(), "Post", "aes", 1),
+                   StatusTableWith404And422<GetGachaProbabilitiesResponse200, GetGachaProbabilitiesResponse422>(), "Post",
+                   "aes", 1),
       gacha_id(std::move(gacha_id_)),
       needs_rarity_table(needs_rarity_table_),
       needs_alt_table(needs_alt_table_) {}
@@ -26,14 +27,15 @@ DrawGachaRequest::DrawGachaRequest(std::string gacha_id_, std::int32_t exec_num_
       exec_num(exec_num_) {}
 
 DrawGachaByPaymentRequest::DrawGachaByPaymentRequest(std::string payment_id_)
-    : RequestBasic("gacha/draw/payment", StatusTableWith404And422<DrawGachaByPaymentResponse200, DrawGachaByPaymentResponse422>(),
-                   "Post", "aes", 1),
+    : RequestBasic("gacha/draw/payment",
+                   StatusTableWith404And422<DrawGachaByPaymentResponse200, DrawGachaByPaymentResponse422>(), "Post", "aes",
+                   1),
       payment_id(std::move(payment_id_)) {}
 
 OpenLootBoxRequest::OpenLootBoxRequest(std::string source_, std::string resource_id_, std::int32_t message_no_,
                                        std::int32_t exec_num_)
-    : RequestBasic("gacha/lootbox/open", StatusTableWith404And422<OpenLootBoxResponse200, OpenLootBoxResponse422>(), "Post", "aes",
-                   1),
+    : RequestBasic("gacha/lootbox/open", StatusTableWith404And422<OpenLootBoxResponse200, OpenLootBoxResponse422>(), "Post",
+                   "aes", 1),
       source(std::move(source_)),
       resource_id(std::move(resource_id_)),
       message_no(message_no_),
@@ -43,8 +45,7 @@ GetGachaHistoryRequest::GetGachaHistoryRequest(std::int32_t z0)
     : RequestBasic("gacha/history", CommonStatusTable<GetGachaHistoryResponse200>(), "Post", "aes", 1), _z0(z0) {}
 
 GetGachaStampRecordListRequest::GetGachaStampRecordListRequest(std::vector<std::int32_t> stamp_ids_)
-    : RequestBasic("gacha/stamp_record/list", CommonStatusTable<GetGachaStampRecordListResponse200>(), "Post", "aes",
-                   1),
+    : RequestBasic("gacha/stamp_record/list", CommonStatusTable<GetGachaStampRecordListResponse200>(), "Post", "aes", 1),
       stamp_ids(std::move(stamp_ids_)) {}
 
 GetBoxGachaRecordListRequest::GetBoxGachaRecordListRequest(std::vector<std::string> gacha_ids_)

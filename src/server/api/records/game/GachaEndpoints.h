@@ -45,8 +45,7 @@ struct GachaDrawResultFields {
 };
 
 struct GachaResultRecordResult : GachaDrawResultFields {};
-ENGINE_JSON_RECORD(GachaResultRecordResult, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
-                   stamp_prizes)
+ENGINE_JSON_RECORD(GachaResultRecordResult, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num, stamp_prizes)
 
 struct GachaResultRecord {
   std::int64_t log_at = 0;
@@ -124,8 +123,7 @@ using PavGetGachaProbabilitiesRequest = PavRequest<GetGachaProbabilitiesRequest>
 // ---- gacha/draw and gacha/draw/payment
 
 struct DrawGachaResponse200Data : GachaDrawResultFields {};
-ENGINE_JSON_RECORD(DrawGachaResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
-                   stamp_prizes)
+ENGINE_JSON_RECORD(DrawGachaResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num, stamp_prizes)
 
 struct DrawGachaResponse422Data {
   enum class EnumRejectedReason : std::int32_t {
@@ -187,8 +185,7 @@ using PavDrawGachaByPaymentRequest = PavRequest<DrawGachaByPaymentRequest>;
 // ---- gacha/lootbox/open
 
 struct OpenLootBoxResponse200Data : GachaDrawResultFields {};
-ENGINE_JSON_RECORD(OpenLootBoxResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
-                   stamp_prizes)
+ENGINE_JSON_RECORD(OpenLootBoxResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num, stamp_prizes)
 
 struct OpenLootBoxResponse422Data {
   enum class EnumRejectedReason : std::int32_t {

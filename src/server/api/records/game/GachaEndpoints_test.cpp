@@ -24,23 +24,24 @@ const std::vector<std::int32_t> kDraw{200, 400, 404, 422, 503};
 INSTANTIATE_TEST_SUITE_P(
     Gacha, GachaWire,
     ::testing::Values(
-        WireCase{"List", [] { return std::make_shared<PavGetGachaListRequest>(); }, "gacha/list", HttpMethod::Post,
-                 kCommon, R"({"_z0":0})"},
+        WireCase{"List", [] { return std::make_shared<PavGetGachaListRequest>(); }, "gacha/list", HttpMethod::Post, kCommon,
+                 R"({"_z0":0})"},
         WireCase{"Probabilities", [] { return std::make_shared<PavGetGachaProbabilitiesRequest>("g1", true, false); },
                  "gacha/probabilities", HttpMethod::Post, kDraw,
                  R"({"gacha_id":"g1","needs_rarity_table":true,"needs_alt_table":false})"},
-        WireCase{"Draw", [] { return std::make_shared<PavDrawGachaRequest>("g1", 10); }, "gacha/draw",
-                 HttpMethod::Post, kDraw, R"({"gacha_id":"g1","exec_num":10})"},
+        WireCase{"Draw", [] { return std::make_shared<PavDrawGachaRequest>("g1", 10); }, "gacha/draw", HttpMethod::Post,
+                 kDraw, R"({"gacha_id":"g1","exec_num":10})"},
         WireCase{"DrawByPayment", [] { return std::make_shared<PavDrawGachaByPaymentRequest>("pay-1"); },
                  "gacha/draw/payment", HttpMethod::Post, kDraw, R"({"payment_id":"pay-1"})"},
-        WireCase{"LootBoxFromInbox",
-                 [] { return std::make_shared<PavOpenLootBoxRequest>("inbox", "item.box.1", 42, 1); },
+        WireCase{"LootBoxFromInbox", [] { return std::make_shared<PavOpenLootBoxRequest>("inbox", "item.box.1", 42, 1); },
                  "gacha/lootbox/open", HttpMethod::Post, kDraw,
                  R"({"source":"inbox","resource_id":"item.box.1","message_no":42,"exec_num":1})"},
-        WireCase{"History", [] { return std::make_shared<PavGetGachaHistoryRequest>(); }, "gacha/history",
-                 HttpMethod::Post, kCommon, R"({"_z0":0})"},
+        WireCase{"History", [] { return std::make_shared<PavGetGachaHistoryRequest>(); }, "gacha/history", HttpMethod::Post,
+                 kCommon, R"({"_z0":0})"},
         WireCase{"StampRecords",
-                 [] { return std::make_shared<PavGetGachaStampRecordListRequest>(std::vector<std::int32_t>{3, 8}); },
+                 [] {
+                   return std::make_shared<PavGetGachaStampRecordListRequest>(std::vector<std::int32_t>{3, 8});
+                 },
                  "gacha/stamp_record/list", HttpMethod::Post, kCommon, R"({"stamp_ids":[3,8]})"},
         WireCase{"BoxRecords",
                  [] { return std::make_shared<PavGetBoxGachaRecordListRequest>(std::vector<std::string>{"b1"}); },
@@ -75,9 +76,8 @@ TEST(GachaRecords, OnlyAnAnnotationWithALevelMakesAUnitPrize) {
 
 TEST(GachaAnswers, DrawResultReadsPrizesAndAnnotations) {
   engine::testing::World world;
-  auto r = AnswerAs<DrawGachaResponse200>(
-      std::make_shared<PavDrawGachaRequest>("g1", 1), 200,
-      R"({"status":{"code":0,"message":""},"data":{"main_prizes":[
+  auto r = AnswerAs<DrawGachaResponse200>(std::make_shared<PavDrawGachaRequest>("g1", 1), 200,
+                                          R"({"status":{"code":0,"message":""},"data":{"main_prizes":[
           {"no":4,"prize":{"rid":"unit.card.100","val":1,"derived":[{"rid":"item.piece","val":5}]},
            "prize_unit_ant":{"lv":1,"is_dup":true,"dup_items":[{"rid":"item.piece","val":5}]}},
           {"no":5,"prize":{"rid":"item.x","val":2},"prize_unit_ant":null}],

@@ -102,8 +102,8 @@ struct SynthesizeSubskillResponse200Data {
 };
 ENGINE_JSON_RECORD(SynthesizeSubskillResponse200Data, recipe_id, generated_resource)
 PAV_API_REJECTED_REASON(SynthesizeSubskill, ASSET_CAPACITY_OVERFLOW, NOT_ENOUGH_MATERIAL, INVALID_UNIT_CONDITION)
-PAV_API_FAMILY(SynthesizeSubskill, "item/subskill/synthesize", "Post", "aes", 1, SynthesizeSubskillResponse200Data, 200,
-               400, 404, 422, 503)
+PAV_API_FAMILY(SynthesizeSubskill, "item/subskill/synthesize", "Post", "aes", 1, SynthesizeSubskillResponse200Data, 200, 400,
+               404, 422, 503)
 
 struct SubSkillPrizeProbability {
   std::int32_t id = 0;
@@ -137,8 +137,8 @@ struct ConfirmGrowCharaResponse200Data {
 };
 ENGINE_JSON_RECORD(ConfirmGrowCharaResponse200Data, achieved_list, alternative_list, sum_star_count, last_id)
 PAV_API_REJECTED_REASON(ConfirmGrowChara, INVALID_EVENT_ID, OUT_OF_SCHEDULE)
-PAV_API_FAMILY(ConfirmGrowChara, "event/grow_chara/confirm", "Post", "aes", 1, ConfirmGrowCharaResponse200Data, 200,
-               400, 404, 422, 503)
+PAV_API_FAMILY(ConfirmGrowChara, "event/grow_chara/confirm", "Post", "aes", 1, ConfirmGrowCharaResponse200Data, 200, 400,
+               404, 422, 503)
 
 struct AppyedSealedCharaMod {
   std::int32_t type = 0;
@@ -171,8 +171,8 @@ struct ConfirmSealedCharaResponse200Data {
 };
 ENGINE_JSON_RECORD(ConfirmSealedCharaResponse200Data, income_pt, event_record)
 PAV_API_REJECTED_REASON(ConfirmSealedChara, INVALID_EVENT_ID, OUT_OF_SCHEDULE)
-PAV_API_FAMILY(ConfirmSealedChara, "event/sealed_chara/confirm", "Post", "aes", 1, ConfirmSealedCharaResponse200Data,
-               200, 400, 404, 422, 503)
+PAV_API_FAMILY(ConfirmSealedChara, "event/sealed_chara/confirm", "Post", "aes", 1, ConfirmSealedCharaResponse200Data, 200,
+               400, 404, 422, 503)
 
 struct ModifySealedCharaRequestBody {
   std::int32_t event_id = 0;
@@ -185,7 +185,7 @@ struct ModifySealedCharaResponse200Data {
 ENGINE_JSON_RECORD(ModifySealedCharaResponse200Data, event_record)
 PAV_API_REJECTED_REASON(ModifySealedChara, INVALID_EVENT_ID, OUT_OF_SCHEDULE, NOT_ENOUGH_COST, DISPROP_MOD,
                         NOT_QUALIFIED_EVENT, NOT_QUALIFIED_TERMS_OF_MOD)
-PAV_API_FAMILY(ModifySealedChara, "event/sealed_chara/modify", "Post", "aes", 1, ModifySealedCharaResponse200Data, 200,
-               400, 404, 422, 503)
+PAV_API_FAMILY(ModifySealedChara, "event/sealed_chara/modify", "Post", "aes", 1, ModifySealedCharaResponse200Data, 200, 400,
+               404, 422, 503)
 
 }  // namespace pav::api

@@ -1,7 +1,7 @@
 #include "server/api/records/game/QuestEndpoints.h"
 
-#include "server/api/records/EmbeddedRecord.h"
 #include "engine/json/RecordDefine.h"
+#include "server/api/records/EmbeddedRecord.h"
 
 namespace pav::api {
 
@@ -30,8 +30,8 @@ std::optional<PlayerUnit> BattleTeamSnapshot::ReadRental() const {
 
 StartQuestRequestStatement::StartQuestRequestStatement(StartQuestRequestStatementUseDeck use_deck_,
                                                        std::optional<std::string> rental_unit_,
-                                                       std::int32_t rental_unit_iid_,
-                                                       std::vector<std::int32_t> t_menus_, std::int32_t r_mode_)
+                                                       std::int32_t rental_unit_iid_, std::vector<std::int32_t> t_menus_,
+                                                       std::int32_t r_mode_)
     : use_deck(std::move(use_deck_)),
       rental_unit(std::move(rental_unit_)),
       rental_unit_iid(rental_unit && !rental_unit->empty() ? rental_unit_iid_ : 0),
@@ -67,16 +67,15 @@ CycleExecQuestRequest::CycleExecQuestRequest(std::int32_t quest_id_, std::int32_
 
 GetQuestRecordListSeqStartRequest::GetQuestRecordListSeqStartRequest(std::vector<std::string> range_names_,
                                                                      std::int32_t per_view_)
-    : RequestBasic("quest/record/list",
-                   {StatusEntry<GetQuestRecordListSeqStartResponse200>(200),
-                    StatusEntry<GetQuestRecordListSeqStartResponse400>(400),
-                    StatusEntry<GetQuestRecordListSeqStartResponse503>(503)},
-                   "Post", "aes", 1),
+    : RequestBasic(
+          "quest/record/list",
+          {StatusEntry<GetQuestRecordListSeqStartResponse200>(200), StatusEntry<GetQuestRecordListSeqStartResponse400>(400),
+           StatusEntry<GetQuestRecordListSeqStartResponse503>(503)},
+          "Post", "aes", 1),
       range_names(std::move(range_names_)),
       per_view(per_view_) {}
 
-std::vector<std::string> GetQuestRecordListSeqStartRequest::RangeNamesOf(std::int32_t category,
-                                                                         std::int32_t chapter) {
+std::vector<std::string> GetQuestRecordListSeqStartRequest::RangeNamesOf(std::int32_t category, std::int32_t chapter) {
   std::vector<std::string> names;
   if (category == 0) return names;
   names.push_back(std::to_string(category));
@@ -93,11 +92,11 @@ GetQuestRecordListSeqContinueRequest::GetQuestRecordListSeqContinueRequest(std::
       sequence_token(std::move(sequence_token_)) {}
 
 GetQuestMastersTeamListRequest::GetQuestMastersTeamListRequest(std::int32_t quest_id_)
-    : RequestBasic("quest/masters_team",
-                   {StatusEntry<GetQuestMastersTeamListResponse200>(200),
-                    StatusEntry<GetQuestMastersTeamListResponse400>(400),
-                    StatusEntry<GetQuestMastersTeamListResponse503>(503)},
-                   "Post", "aes", 1),
+    : RequestBasic(
+          "quest/masters_team",
+          {StatusEntry<GetQuestMastersTeamListResponse200>(200), StatusEntry<GetQuestMastersTeamListResponse400>(400),
+           StatusEntry<GetQuestMastersTeamListResponse503>(503)},
+          "Post", "aes", 1),
       quest_id(quest_id_) {}
 
 }  // namespace pav::api

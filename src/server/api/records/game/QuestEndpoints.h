@@ -243,7 +243,7 @@ using PavCycleExecQuestRequest = PavRequest<CycleExecQuestRequest>;
 
 struct GetQuestRecordListSeqStartResponse200Data {
   std::optional<std::vector<QuestRecord>> items;  // none when the answer left it out
-  std::string sequence_token;  // null or empty ends the list
+  std::string sequence_token;                     // null or empty ends the list
 };
 ENGINE_JSON_RECORD(GetQuestRecordListSeqStartResponse200Data, items, sequence_token)
 

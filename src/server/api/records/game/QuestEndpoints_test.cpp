@@ -1,8 +1,8 @@
 #include "server/api/records/game/QuestEndpoints.h"
 
+#include "engine/json/Record.h"
 #include "engine/testing/World.h"
 #include "server/api/records/RecordTestSupport.h"
-#include "engine/json/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -24,43 +24,60 @@ TEST_P(QuestWire, LeavesTheClientAsTheServerExpects) { testing::ExpectWire(GetPa
 INSTANTIATE_TEST_SUITE_P(
     Quest, QuestWire,
     ::testing::Values(
-        WireCase{"StartWithoutFriend",
-                 [] {
-                   return std::make_shared<PavStartQuestRequest>(
-                       1001, StartQuestRequestStatement(Deck(2), std::nullopt, 55, {}, 0));
-                 },
-                 "quest/start", HttpMethod::Post, {200, 400, 422, 503},
-                 R"({"quest_id":1001,"statement":{"use_deck":{"section":"unit_deck","no":2},"rental_unit":null,"rental_unit_iid":0,"t_menus":[],"r_mode":0}})"},
-        WireCase{"StartWithFriend",
-                 [] {
-                   return std::make_shared<PavStartQuestRequest>(
-                       7, StartQuestRequestStatement(Deck(1), "F00D", 31, {4, 9}, 1));
-                 },
-                 "quest/start", HttpMethod::Post, {200, 400, 422, 503},
-                 R"({"quest_id":7,"statement":{"use_deck":{"section":"unit_deck","no":1},"rental_unit":"F00D","rental_unit_iid":31,"t_menus":[4,9],"r_mode":1}})"},
+        WireCase{
+            "StartWithoutFriend",
+            [] {
+              return std::make_shared<PavStartQuestRequest>(1001,
+                                                            StartQuestRequestStatement(Deck(2), std::nullopt, 55, {}, 0));
+            },
+            "quest/start",
+            HttpMethod::Post,
+            {200, 400, 422, 503},
+            R"({"quest_id":1001,"statement":{"use_deck":{"section":"unit_deck","no":2},"rental_unit":null,"rental_unit_iid":0,"t_menus":[],"r_mode":0}})"},
+        WireCase{
+            "StartWithFriend",
+            [] {
+              return std::make_shared<PavStartQuestRequest>(7, StartQuestRequestStatement(Deck(1), "F00D", 31, {4, 9}, 1));
+            },
+            "quest/start",
+            HttpMethod::Post,
+            {200, 400, 422, 503},
+            R"({"quest_id":7,"statement":{"use_deck":{"section":"unit_deck","no":1},"rental_unit":"F00D","rental_unit_iid":31,"t_menus":[4,9],"r_mode":1}})"},
         WireCase{"End",
                  [] {
                    return std::make_shared<PavEndQuestRequest>("tx-1", "COMPLETE", EndQuestRequestStatement{3, 0, {}});
                  },
-                 "quest/end", HttpMethod::Post, {200, 400, 422, 503},
+                 "quest/end",
+                 HttpMethod::Post,
+                 {200, 400, 422, 503},
                  R"({"txid":"tx-1","result":"COMPLETE","statement":{"rating":3,"ec_score":0,"loot_list":[]}})"},
         WireCase{"CycleExec",
                  [] {
                    return std::make_shared<PavCycleExecQuestRequest>(
                        12, 3, CycleExecQuestRequestStatement{CycleExecQuestRequestStatementUseDeck{"unit_deck", 4}});
                  },
-                 "quest/cycle_exec", HttpMethod::Post, {200, 400, 422, 503},
+                 "quest/cycle_exec",
+                 HttpMethod::Post,
+                 {200, 400, 422, 503},
                  R"({"quest_id":12,"num_of_exec":3,"statement":{"use_deck":{"section":"unit_deck","no":4}}})"},
         WireCase{"RecordListStart",
-                 [] {
-                   return std::make_shared<PavGetQuestRecordListSeqStartRequest>(std::vector<std::string>{}, 100);
-                 },
-                 "quest/record/list", HttpMethod::Post, {200, 400, 503}, R"({"range_names":[],"per_view":100})"},
+                 [] { return std::make_shared<PavGetQuestRecordListSeqStartRequest>(std::vector<std::string>{}, 100); },
+                 "quest/record/list",
+                 HttpMethod::Post,
+                 {200, 400, 503},
+                 R"({"range_names":[],"per_view":100})"},
         WireCase{"RecordListContinue",
                  [] { return std::make_shared<PavGetQuestRecordListSeqContinueRequest>("tok-2"); },
-                 "quest/record/list/continue", HttpMethod::Post, {200, 400, 503}, R"({"sequence_token":"tok-2"})"},
-        WireCase{"MastersTeam", [] { return std::make_shared<PavGetQuestMastersTeamListRequest>(88); },
-                 "quest/masters_team", HttpMethod::Post, {200, 400, 503}, R"({"quest_id":88})"}));
+                 "quest/record/list/continue",
+                 HttpMethod::Post,
+                 {200, 400, 503},
+                 R"({"sequence_token":"tok-2"})"},
+        WireCase{"MastersTeam",
+                 [] { return std::make_shared<PavGetQuestMastersTeamListRequest>(88); },
+                 "quest/masters_team",
+                 HttpMethod::Post,
+                 {200, 400, 503},
+                 R"({"quest_id":88})"}));
 
 struct RentalCase {
   std::optional<std::string> code;
@@ -124,16 +141,17 @@ TEST_F(QuestAnswers, StartAnswerKeepsTxidDropsAndSubSkills) {
 }
 
 TEST_F(QuestAnswers, RefusalIsReadIntoThe422Record) {
-  auto r = AnswerAs<StartQuestResponse422>(std::make_shared<PavStartQuestRequest>(1, StartQuestRequestStatement()),
-                                           422, R"({"status":{"code":1,"message":"x"},"data":{"rejected_reason":"OUT_OF_SCHEDULE"}})");
+  auto r =
+      AnswerAs<StartQuestResponse422>(std::make_shared<PavStartQuestRequest>(1, StartQuestRequestStatement()), 422,
+                                      R"({"status":{"code":1,"message":"x"},"data":{"rejected_reason":"OUT_OF_SCHEDULE"}})");
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->data->RejectedReasonIs(), 4);
 }
 
 TEST_F(QuestAnswers, EndReportWithNullArraysReadsAsEmptyLists) {
-  auto r = AnswerAs<EndQuestResponse200>(
-      std::make_shared<PavEndQuestRequest>("t", "COMPLETE", EndQuestRequestStatement{}), 200,
-      R"({"status":{"code":0,"message":""},"data":{"quest_id":4,"result":"COMPLETE","report":{
+  auto r =
+      AnswerAs<EndQuestResponse200>(std::make_shared<PavEndQuestRequest>("t", "COMPLETE", EndQuestRequestStatement{}), 200,
+                                    R"({"status":{"code":0,"message":""},"data":{"quest_id":4,"result":"COMPLETE","report":{
           "regular_rewards":{"rank_exp":10,"unit_exp":20,"unit_pt":3,"gold":400},"initial_rewards":null,
           "clear_rewards":[{"rid":"wallet.gold.g","val":5}]},"team_log_key":"K-1"}})");
   ASSERT_NE(r, nullptr);

@@ -1,7 +1,7 @@
 #include "server/api/records/game/SocialEndpoints.h"
 
-#include "server/api/records/EmbeddedRecord.h"
 #include "engine/json/RecordDefine.h"
+#include "server/api/records/EmbeddedRecord.h"
 
 namespace pav::api {
 std::array<std::optional<PlayerUnit>, 3> SocialPlayerRentalUnits::ReadUnits() const {
@@ -9,9 +9,7 @@ std::array<std::optional<PlayerUnit>, 3> SocialPlayerRentalUnits::ReadUnits() co
           ReadEmbeddedRecord<PlayerUnit>(s3, "lent unit s3")};
 }
 
-std::optional<PlayerUnit> SocialRentalUnit::ReadUnit() const {
-  return ReadEmbeddedRecord<PlayerUnit>(s, "rental unit");
-}
+std::optional<PlayerUnit> SocialRentalUnit::ReadUnit() const { return ReadEmbeddedRecord<PlayerUnit>(s, "rental unit"); }
 
 GetSocialFollowListRequest::GetSocialFollowListRequest(std::int32_t per_view_)
     : RequestBasic("social/follow/list", CommonStatusTable<GetSocialFollowListResponse200>(), "Post", "aes", 1),
@@ -51,8 +49,8 @@ SearchSocialPlayerByIdRequest::SearchSocialPlayerByIdRequest(std::string player_
       player_code(std::move(player_code_)) {}
 
 SelectRecommendedSocialPlayerRequest::SelectRecommendedSocialPlayerRequest(std::int32_t z0)
-    : RequestBasic("social/player/selects/recommended", CommonStatusTable<SelectRecommendedSocialPlayerResponse200>(), "Post",
-                   "aes", 1),
+    : RequestBasic("social/player/selects/recommended", CommonStatusTable<SelectRecommendedSocialPlayerResponse200>(),
+                   "Post", "aes", 1),
       _z0(z0) {}
 
 GetSocialRentalUnitsRequest::GetSocialRentalUnitsRequest(std::int32_t z0)

@@ -3,11 +3,11 @@
 // The friends feature: follow and follower lists, follow and unfollow, search, recommendations,
 // lent units, the player's name and introduction, and the shared battle-log feed.
 
-#include "server/api/records/player/PlayerText.h"
 #include "server/api/records/ApiRecordFamily.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
 #include "server/api/records/EnumString.h"
 #include "server/api/records/SyncData.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/api/records/player/PlayerText.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +26,7 @@ struct SocialPlayerProfile {
   std::int32_t followers = 0;
   std::int64_t login_at = 0;
 };
-ENGINE_JSON_RECORD(SocialPlayerProfile, format_ver, player_code, rank, fav_unit_card, fav_unit_skin, followers,
-                   login_at)
+ENGINE_JSON_RECORD(SocialPlayerProfile, format_ver, player_code, rank, fav_unit_card, fav_unit_skin, followers, login_at)
 
 // The three units a player lends, each the JSON text of one PlayerUnit, null for an empty slot.
 struct SocialPlayerRentalUnits {

@@ -1,8 +1,8 @@
 #include "server/api/records/game/SocialEndpoints.h"
 
+#include "engine/json/Record.h"
 #include "engine/testing/World.h"
 #include "server/api/records/RecordTestSupport.h"
-#include "engine/json/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -24,32 +24,38 @@ const std::vector<std::int32_t> kCommon{200, 400, 503};
 INSTANTIATE_TEST_SUITE_P(
     Social, SocialWire,
     ::testing::Values(
-        WireCase{"FollowList", [] { return std::make_shared<PavGetSocialFollowListRequest>(25); },
-                 "social/follow/list", HttpMethod::Post, kCommon, R"({"per_view":25})"},
+        WireCase{"FollowList", [] { return std::make_shared<PavGetSocialFollowListRequest>(25); }, "social/follow/list",
+                 HttpMethod::Post, kCommon, R"({"per_view":25})"},
         WireCase{"FollowListContinue", [] { return std::make_shared<PavGetSocialFollowListContinueRequest>("t1"); },
                  "social/follow/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"t1"})"},
         WireCase{"FollowerList", [] { return std::make_shared<PavGetSocialFollowerListRequest>(25); },
                  "social/follower/list", HttpMethod::Post, kCommon, R"({"per_view":25})"},
-        WireCase{"FollowerListContinue",
-                 [] { return std::make_shared<PavGetSocialFollowerListContinueRequest>("t2"); },
+        WireCase{"FollowerListContinue", [] { return std::make_shared<PavGetSocialFollowerListContinueRequest>("t2"); },
                  "social/follower/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"t2"})"},
-        WireCase{"Follow", [] { return std::make_shared<PavEntrySocialFollowRequest>("ABC"); }, "social/follow/entry",
-                 HttpMethod::Post, {200, 400, 404, 422, 503}, R"({"player_code":"ABC"})"},
-        WireCase{"Unfollow", [] { return std::make_shared<PavDeleteSocialFollowRequest>("ABC"); },
-                 "social/follow/delete", HttpMethod::Post, {200, 400, 404, 503}, R"({"player_code":"ABC"})"},
-        WireCase{"Search", [] { return std::make_shared<PavSearchSocialPlayerByIdRequest>("XYZ"); },
-                 "social/player/search", HttpMethod::Post, kCommon, R"({"player_code":"XYZ"})"},
+        WireCase{"Follow",
+                 [] { return std::make_shared<PavEntrySocialFollowRequest>("ABC"); },
+                 "social/follow/entry",
+                 HttpMethod::Post,
+                 {200, 400, 404, 422, 503},
+                 R"({"player_code":"ABC"})"},
+        WireCase{"Unfollow",
+                 [] { return std::make_shared<PavDeleteSocialFollowRequest>("ABC"); },
+                 "social/follow/delete",
+                 HttpMethod::Post,
+                 {200, 400, 404, 503},
+                 R"({"player_code":"ABC"})"},
+        WireCase{"Search", [] { return std::make_shared<PavSearchSocialPlayerByIdRequest>("XYZ"); }, "social/player/search",
+                 HttpMethod::Post, kCommon, R"({"player_code":"XYZ"})"},
         WireCase{"Recommended", [] { return std::make_shared<PavSelectRecommendedSocialPlayerRequest>(); },
                  "social/player/selects/recommended", HttpMethod::Post, kCommon, R"({"_z0":0})"},
-        WireCase{"OwnLentUnits", [] { return std::make_shared<PavGetSocialRentalUnitsRequest>(); },
-                 "social/rental_units", HttpMethod::Post, kCommon, R"({"_z0":0})"},
+        WireCase{"OwnLentUnits", [] { return std::make_shared<PavGetSocialRentalUnitsRequest>(); }, "social/rental_units",
+                 HttpMethod::Post, kCommon, R"({"_z0":0})"},
         WireCase{"UpdateLentUnits",
                  [] {
                    return std::make_shared<PavUpdateSocialRentalUnitsRequest>(
                        UpdateSocialRentalUnitsRequestRentalUnits{11, 0, 13});
                  },
-                 "social/rental_units/update", HttpMethod::Post, kCommon,
-                 R"({"rental_units":{"s1":11,"s2":0,"s3":13}})"},
+                 "social/rental_units/update", HttpMethod::Post, kCommon, R"({"rental_units":{"s1":11,"s2":0,"s3":13}})"},
         WireCase{"OthersLentUnits", [] { return std::make_shared<PavSelectRentalUnitsRequest>(); },
                  "social/rental_units/selects", HttpMethod::Post, kCommon, R"({"_z0":0})"},
         WireCase{"UserText", [] { return std::make_shared<PavUpdateSocialUserTextRequest>("player.bio", "hi"); },
@@ -85,9 +91,8 @@ TEST(SocialPlayerRentalUnits, EmptySlotGivesNoUnitAndDamagedSlotIsLogged) {
 
 TEST(SocialAnswers, OthersLentUnitsKeepOwnersAndTextsParallel) {
   engine::testing::World world;
-  auto r = AnswerAs<SelectRentalUnitsResponse200>(
-      std::make_shared<PavSelectRentalUnitsRequest>(), 200,
-      R"({"status":{"code":0,"message":""},"data":{
+  auto r = AnswerAs<SelectRentalUnitsResponse200>(std::make_shared<PavSelectRentalUnitsRequest>(), 200,
+                                                  R"({"status":{"code":0,"message":""},"data":{
           "rental_units":[{"player_code":"A","format_ver":1,"s":"{\"card_id\":5}"},{"player_code":"B","format_ver":1,"s":"{\"card_id\":6}"}],
           "rental_owners":[{"format_ver":1,"player_code":"A","rank":30,"fav_unit_card":5,"fav_unit_skin":0,"followers":2,"login_at":1700000000}],
           "owner_texts":[{"name":"Ann","bio":"hello"}]}})");

@@ -9,37 +9,39 @@ GetUnitRequest::GetUnitRequest(std::int32_t instance_id_)
     : RequestBasic("unit/", CommonStatusTable<GetUnitResponse200>(), "Post", "aes", 1), instance_id(instance_id_) {}
 
 EnhanceUnitRequest::EnhanceUnitRequest(std::int32_t instance_id_, std::vector<ResourceOrder> materials_)
-    : RequestBasic("unit/enhancement", StatusTableWith404And422<EnhanceUnitResponse200, EnhanceUnitResponse422>(), "Post", "aes",
-                   1),
+    : RequestBasic("unit/enhancement", StatusTableWith404And422<EnhanceUnitResponse200, EnhanceUnitResponse422>(), "Post",
+                   "aes", 1),
       instance_id(instance_id_),
       materials(std::move(materials_)) {}
 
 UpgradeUnitRequest::UpgradeUnitRequest(std::int32_t instance_id_)
-    : RequestBasic("unit/upgrade", StatusTableWith404And422<UpgradeUnitResponse200, UpgradeUnitResponse422>(), "Post", "aes", 1),
+    : RequestBasic("unit/upgrade", StatusTableWith404And422<UpgradeUnitResponse200, UpgradeUnitResponse422>(), "Post", "aes",
+                   1),
       instance_id(instance_id_) {}
 
 AwakeningUnitRequest::AwakeningUnitRequest(std::int32_t instance_id_, std::vector<std::int32_t> skills_)
-    : RequestBasic("unit/awakening", StatusTableWith404And422<AwakeningUnitResponse200, AwakeningUnitResponse422>(), "Post", "aes",
-                   1),
+    : RequestBasic("unit/awakening", StatusTableWith404And422<AwakeningUnitResponse200, AwakeningUnitResponse422>(), "Post",
+                   "aes", 1),
       instance_id(instance_id_),
       skills(std::move(skills_)) {}
 
 ExchangeUnitAwakingPtRequest::ExchangeUnitAwakingPtRequest(std::int32_t shop_id_, std::int32_t instance_id_)
     : RequestBasic("sales/exchange/unit_awaking_pt",
-                   StatusTableWith404And422<ExchangeUnitAwakingPtResponse200, ExchangeUnitAwakingPtResponse422>(), "Post", "aes",
-                   1),
+                   StatusTableWith404And422<ExchangeUnitAwakingPtResponse200, ExchangeUnitAwakingPtResponse422>(), "Post",
+                   "aes", 1),
       shop_id(shop_id_),
       instance_id(instance_id_) {}
 
 EnhanceUnitExSkillRequest::EnhanceUnitExSkillRequest(std::int32_t instance_id_, std::int32_t slot_no_)
     : RequestBasic("unit/enhancement/exskill",
-                   StatusTableWith404And422<EnhanceUnitExSkillResponse200, EnhanceUnitExSkillResponse422>(), "Post", "aes", 1),
+                   StatusTableWith404And422<EnhanceUnitExSkillResponse200, EnhanceUnitExSkillResponse422>(), "Post", "aes",
+                   1),
       instance_id(instance_id_),
       slot_no(slot_no_) {}
 
 EquipExSkillRequest::EquipExSkillRequest(std::int32_t instance_id_, std::int32_t slot_no_, std::string mode_)
-    : RequestBasic("unit/exskill/equip", StatusTableWith404And422<EquipExSkillResponse200, EquipExSkillResponse422>(), "Post",
-                   "aes", 1),
+    : RequestBasic("unit/exskill/equip", StatusTableWith404And422<EquipExSkillResponse200, EquipExSkillResponse422>(),
+                   "Post", "aes", 1),
       instance_id(instance_id_),
       slot_no(slot_no_),
       mode(std::move(mode_)) {}
@@ -47,7 +49,8 @@ EquipExSkillRequest::EquipExSkillRequest(std::int32_t instance_id_, std::int32_t
 EnhanceUniqueWeaponRequest::EnhanceUniqueWeaponRequest(std::int32_t instance_id_,
                                                        std::optional<std::vector<EnhanceItemOrderForUqw>> items_)
     : RequestBasic("unit/enhancement/uniqueWeapon",
-                   StatusTableWith404And422<EnhanceUniqueWeaponResponse200, EnhanceUniqueWeaponResponse422>(), "Post", "aes", 1),
+                   StatusTableWith404And422<EnhanceUniqueWeaponResponse200, EnhanceUniqueWeaponResponse422>(), "Post", "aes",
+                   1),
       instance_id(instance_id_),
       items(std::move(items_)) {}
 

@@ -25,43 +25,43 @@ const std::vector<std::int32_t> kNotFound{200, 400, 404, 503};
 INSTANTIATE_TEST_SUITE_P(
     Unit, UnitWire,
     ::testing::Values(
-        WireCase{"All", [] { return std::make_shared<PavGetUnitAllRequest>(); }, "unit/all", HttpMethod::Post,
-                 kCommon, R"({"_z0":0})"},
+        WireCase{"All", [] { return std::make_shared<PavGetUnitAllRequest>(); }, "unit/all", HttpMethod::Post, kCommon,
+                 R"({"_z0":0})"},
         WireCase{"OneKeepsTheTrailingSlash", [] { return std::make_shared<PavGetUnitRequest>(12); }, "unit/",
                  HttpMethod::Post, kCommon, R"({"instance_id":12})"},
         WireCase{"LevelUpWithoutWalletMaterials",
                  [] { return std::make_shared<PavEnhanceUnitRequest>(12, std::vector<ResourceOrder>{}); },
                  "unit/enhancement", HttpMethod::Post, kGrowth, R"({"instance_id":12,"materials":[]})"},
-        WireCase{"ClassChange", [] { return std::make_shared<PavUpgradeUnitRequest>(12); }, "unit/upgrade",
-                 HttpMethod::Post, kGrowth, R"({"instance_id":12})"},
+        WireCase{"ClassChange", [] { return std::make_shared<PavUpgradeUnitRequest>(12); }, "unit/upgrade", HttpMethod::Post,
+                 kGrowth, R"({"instance_id":12})"},
         WireCase{"AwakeningResetSendsAnEmptyArray",
-                 [] { return std::make_shared<PavAwakeningUnitRequest>(12, std::vector<std::int32_t>{}); },
-                 "unit/awakening", HttpMethod::Post, kGrowth, R"({"instance_id":12,"skills":[]})"},
+                 [] { return std::make_shared<PavAwakeningUnitRequest>(12, std::vector<std::int32_t>{}); }, "unit/awakening",
+                 HttpMethod::Post, kGrowth, R"({"instance_id":12,"skills":[]})"},
         WireCase{"AwakeningPoints", [] { return std::make_shared<PavExchangeUnitAwakingPtRequest>(5, 12); },
                  "sales/exchange/unit_awaking_pt", HttpMethod::Post, kGrowth, R"({"shop_id":5,"instance_id":12})"},
         WireCase{"ExSkillLevel", [] { return std::make_shared<PavEnhanceUnitExSkillRequest>(12, 1); },
                  "unit/enhancement/exskill", HttpMethod::Post, kGrowth, R"({"instance_id":12,"slot_no":1})"},
         WireCase{"ExSkillEquip", [] { return std::make_shared<PavEquipExSkillRequest>(12, 2, "rental"); },
-                 "unit/exskill/equip", HttpMethod::Post, kGrowth,
-                 R"({"instance_id":12,"slot_no":2,"mode":"rental"})"},
+                 "unit/exskill/equip", HttpMethod::Post, kGrowth, R"({"instance_id":12,"slot_no":2,"mode":"rental"})"},
         WireCase{"UniqueWeaponMadeSendsNullItems",
                  [] { return std::make_shared<PavEnhanceUniqueWeaponRequest>(12, std::nullopt); },
                  "unit/enhancement/uniqueWeapon", HttpMethod::Post, kGrowth, R"({"instance_id":12,"items":null})"},
         WireCase{"UniqueWeaponReinforced",
                  [] {
-                   return std::make_shared<PavEnhanceUniqueWeaponRequest>(
-                       12, std::vector<EnhanceItemOrderForUqw>{{3, 2}});
+                   return std::make_shared<PavEnhanceUniqueWeaponRequest>(12, std::vector<EnhanceItemOrderForUqw>{{3, 2}});
                  },
                  "unit/enhancement/uniqueWeapon", HttpMethod::Post, kGrowth,
                  R"({"instance_id":12,"items":[{"id":3,"quantity":2}]})"},
-        WireCase{"ProtectIsPut",
+        WireCase{
+            "ProtectIsPut",
+            [] {
+              return std::make_shared<PavProtectUnitRequest>(std::vector<std::int32_t>{}, std::vector<std::int32_t>{12});
+            },
+            "unit/protection", HttpMethod::Put, kNotFound, R"({"protect_instance_ids":[],"unprotect_instance_ids":[12]})"},
+        WireCase{"Discard",
                  [] {
-                   return std::make_shared<PavProtectUnitRequest>(std::vector<std::int32_t>{},
-                                                                  std::vector<std::int32_t>{12});
+                   return std::make_shared<PavDiscardUnitRequest>(std::vector<std::int32_t>{1, 2});
                  },
-                 "unit/protection", HttpMethod::Put, kNotFound,
-                 R"({"protect_instance_ids":[],"unprotect_instance_ids":[12]})"},
-        WireCase{"Discard", [] { return std::make_shared<PavDiscardUnitRequest>(std::vector<std::int32_t>{1, 2}); },
                  "unit/discard", HttpMethod::Post, kNotFound, R"({"instance_ids":[1,2]})"}));
 
 TEST(UnitEnumerations, ModeAndReasonsMapExactly) {

@@ -35,8 +35,7 @@ struct AssetBundleVersionResponse200Data {
   std::string version;
 };
 ENGINE_JSON_RECORD(AssetBundleVersionResponse200Data, version)
-PAV_API_FAMILY(AssetBundleVersion, "asset_bundle/version", "Post", "", 0, AssetBundleVersionResponse200Data, 200, 400,
-               503)
+PAV_API_FAMILY(AssetBundleVersion, "asset_bundle/version", "Post", "", 0, AssetBundleVersionResponse200Data, 200, 400, 503)
 
 struct HandshakeRequestBody {
   std::int64_t tms = 0;
@@ -59,8 +58,8 @@ struct IssueClientCredentialResponse200Data {
   std::string psw;
 };
 ENGINE_JSON_RECORD(IssueClientCredentialResponse200Data, id, psw)
-PAV_API_FAMILY(IssueClientCredential, "auth/credential/issue", "Post", "rsa", 0, IssueClientCredentialResponse200Data,
-               200, 400, 401, 503)
+PAV_API_FAMILY(IssueClientCredential, "auth/credential/issue", "Post", "rsa", 0, IssueClientCredentialResponse200Data, 200,
+               400, 401, 503)
 
 struct LoginByClientCredentialRequestBody {
   PAV_API_ENUM_STRINGS(EnumProvider, provider, ProviderIs, play_store, app_store)
@@ -83,8 +82,8 @@ struct LoginByClientCredentialResponse200Data {
   std::string kdfp;                         // empty keeps the stored password
 };
 ENGINE_JSON_RECORD(LoginByClientCredentialResponse200Data, access_token, kdfp)
-PAV_API_FAMILY(LoginByClientCredential, "auth/login/credential", "Post", "rsa", 0,
-               LoginByClientCredentialResponse200Data, 200, 400, 401, 503)
+PAV_API_FAMILY(LoginByClientCredential, "auth/login/credential", "Post", "rsa", 0, LoginByClientCredentialResponse200Data,
+               200, 400, 401, 503)
 
 struct CheckMaintenanceRequestBody {
   PAV_API_ENUM_STRINGS(EnumProvider, provider, ProviderIs, play_store, app_store)
@@ -123,7 +122,7 @@ struct CheckMicroMaintenanceResponse200Data {
   std::optional<std::vector<MicroMaintenanceInfo>> micro_maintenance_list;
 };
 ENGINE_JSON_RECORD(CheckMicroMaintenanceResponse200Data, micro_maintenance_list)
-PAV_API_FAMILY(CheckMicroMaintenance, "maintenance/micro/check", "Post", "aes", 1,
-               CheckMicroMaintenanceResponse200Data, 200, 400)
+PAV_API_FAMILY(CheckMicroMaintenance, "maintenance/micro/check", "Post", "aes", 1, CheckMicroMaintenanceResponse200Data, 200,
+               400)
 
 }  // namespace pav::api

@@ -1,7 +1,7 @@
 #include "server/api/records/player/AuthRecords.h"
 
-#include "server/api/records/EndpointTestSupport.h"
 #include "engine/json/Record.h"
+#include "server/api/records/EndpointTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -46,18 +46,20 @@ const std::vector<std::int32_t> kCheckoff{200, 400, 404, 503};
 INSTANTIATE_TEST_SUITE_P(
     Counters, CounterWire,
     ::testing::Values(
-        WireCase{"LimitCounters",
-                 [] { return std::make_shared<PavGetLimitCounterListSeqStartRequest>(std::vector<std::string>{"shop"}, 100); },
-                 "limit/list/seq_start", HttpMethod::Post, kCommon, R"({"range_names":["shop"],"per_view":100})"},
+        WireCase{
+            "LimitCounters",
+            [] { return std::make_shared<PavGetLimitCounterListSeqStartRequest>(std::vector<std::string>{"shop"}, 100); },
+            "limit/list/seq_start", HttpMethod::Post, kCommon, R"({"range_names":["shop"],"per_view":100})"},
         WireCase{"LimitCountersNextPage", [] { return std::make_shared<PavGetLimitCounterListSeqContinueRequest>("l-2"); },
                  "limit/list/seq_continue", HttpMethod::Post, kCommon, R"({"sequence_token":"l-2"})"},
-        WireCase{"Periods",
-                 [] { return std::make_shared<PavGetPeriodInfoListSeqStartRequest>(std::vector<std::string>{"sales"}, 100); },
-                 "period/list/seq_start", HttpMethod::Post, kCommon, R"({"range_names":["sales"],"per_view":100})"},
+        WireCase{
+            "Periods",
+            [] { return std::make_shared<PavGetPeriodInfoListSeqStartRequest>(std::vector<std::string>{"sales"}, 100); },
+            "period/list/seq_start", HttpMethod::Post, kCommon, R"({"range_names":["sales"],"per_view":100})"},
         WireCase{"PeriodsNextPage", [] { return std::make_shared<PavGetPeriodInfoListSeqContinueRequest>("p-2"); },
                  "period/list/seq_continue", HttpMethod::Post, kCommon, R"({"sequence_token":"p-2"})"},
-        WireCase{"Flags", [] { return std::make_shared<PavGetFlagListRequest>(); }, "reminder/flag/list",
-                 HttpMethod::Post, kCommon, R"({"_z0":0})"},
+        WireCase{"Flags", [] { return std::make_shared<PavGetFlagListRequest>(); }, "reminder/flag/list", HttpMethod::Post,
+                 kCommon, R"({"_z0":0})"},
         WireCase{"FlagCheckoffIsPut", [] { return std::make_shared<PavCheckoffFlaggedReminderRequest>(3, 80); },
                  "reminder/flag/checkoff", HttpMethod::Put, kCheckoff, R"({"group":3,"id":80})"},
         WireCase{"RevisionCheckoffIsPut",

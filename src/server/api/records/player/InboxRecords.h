@@ -54,13 +54,13 @@ struct GetInboxListSeqStartRequestBody {
 };
 ENGINE_JSON_RECORD(GetInboxListSeqStartRequestBody, inbox_name, per_view, order)
 using GetInboxListSeqStartResponse200Data = ItemsPage<MessageItem>;
-PAV_API_FAMILY(GetInboxListSeqStart, "inbox/list/seq_start", "Post", "aes", 1, GetInboxListSeqStartResponse200Data, 200,
-               400, 503)
+PAV_API_FAMILY(GetInboxListSeqStart, "inbox/list/seq_start", "Post", "aes", 1, GetInboxListSeqStartResponse200Data, 200, 400,
+               503)
 
 using GetInboxListSeqContinueRequestBody = SequenceContinueBody;
 using GetInboxListSeqContinueResponse200Data = ItemsPage<MessageItem>;
-PAV_API_FAMILY(GetInboxListSeqContinue, "inbox/list/seq_continue", "Post", "aes", 1,
-               GetInboxListSeqContinueResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(GetInboxListSeqContinue, "inbox/list/seq_continue", "Post", "aes", 1, GetInboxListSeqContinueResponse200Data,
+               200, 400, 503)
 
 struct GetInboxArchiveListSeqStartRequestBody {
   std::string inbox_name;
@@ -88,8 +88,7 @@ struct OpenInboxMessageResponse200Data {
   std::optional<MessageRejectedReason> rejected_reason;
 };
 ENGINE_JSON_RECORD(OpenInboxMessageResponse200Data, success, rejected_reason)
-PAV_API_FAMILY(OpenInboxMessage, "inbox/message/open", "Post", "aes", 1, OpenInboxMessageResponse200Data, 200, 400,
-               503)
+PAV_API_FAMILY(OpenInboxMessage, "inbox/message/open", "Post", "aes", 1, OpenInboxMessageResponse200Data, 200, 400, 503)
 
 struct OpenInboxMultiMessageRequestBody {
   std::string inbox_name;
@@ -101,8 +100,8 @@ struct OpenInboxMultiMessageResponse200Data {
   std::optional<std::vector<MessageRejectedReason>> rejected_reasons;
 };
 ENGINE_JSON_RECORD(OpenInboxMultiMessageResponse200Data, successes, rejected_reasons)
-PAV_API_FAMILY(OpenInboxMultiMessage, "inbox/message/multi_open", "Post", "aes", 1,
-               OpenInboxMultiMessageResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(OpenInboxMultiMessage, "inbox/message/multi_open", "Post", "aes", 1, OpenInboxMultiMessageResponse200Data,
+               200, 400, 503)
 
 // A test tool's post into any player's box. Only the abstract record and its answers exist: there
 // is no concrete request, so no client path can send it.

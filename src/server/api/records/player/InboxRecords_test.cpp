@@ -44,8 +44,8 @@ TEST(InboxRecords, OpenAnswerWithOnlyARefusalDecodes) {
 
 TEST(InboxRecords, MultiOpenWithBothListsNullIsNotAFailure) {
   PavOpenInboxMultiMessageRequest request("main", std::vector<std::int32_t>{1, 2});
-  auto decoded = request.ResponseTypes().at(200).decode(
-      R"({"status":{"code":0},"data":{"successes":null,"rejected_reasons":null}})");
+  auto decoded =
+      request.ResponseTypes().at(200).decode(R"({"status":{"code":0},"data":{"successes":null,"rejected_reasons":null}})");
   ASSERT_NE(decoded.record, nullptr) << decoded.error;
   const auto& data = dynamic_cast<OpenInboxMultiMessageResponse200&>(*decoded.record).data;
   ASSERT_TRUE(data.has_value());
@@ -76,10 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"inbox_name":"history","log_filter":0,"per_view":20,"order":2})"},
         WireCase{"HistoryNextPage", [] { return std::make_shared<PavGetInboxArchiveListSeqContinueRequest>("h-2"); },
                  "inbox_archive/list/seq_continue", HttpMethod::Post, kCommon, R"({"sequence_token":"h-2"})"},
-        WireCase{"OpenOne", [] { return std::make_shared<PavOpenInboxMessageRequest>("main", 7); },
-                 "inbox/message/open", HttpMethod::Post, kCommon, R"({"inbox_name":"main","message_no":7})"},
+        WireCase{"OpenOne", [] { return std::make_shared<PavOpenInboxMessageRequest>("main", 7); }, "inbox/message/open",
+                 HttpMethod::Post, kCommon, R"({"inbox_name":"main","message_no":7})"},
         WireCase{"OpenMany",
-                 [] { return std::make_shared<PavOpenInboxMultiMessageRequest>("main", std::vector<std::int32_t>{7, 9}); },
+                 [] {
+                   return std::make_shared<PavOpenInboxMultiMessageRequest>("main", std::vector<std::int32_t>{7, 9});
+                 },
                  "inbox/message/multi_open", HttpMethod::Post, kCommon,
                  R"({"inbox_name":"main","message_no_list":[7,9]})"}));
 

@@ -27,8 +27,8 @@ struct GetVcrRecordListRequestBody {
 };
 ENGINE_JSON_RECORD(GetVcrRecordListRequestBody, per_view)
 using GetVcrRecordListResponse200Data = ItemsPage<VcrBalanceRecord>;
-PAV_API_FAMILY(GetVcrRecordList, "purchase/vcr/record/list", "Post", "aes", 1, GetVcrRecordListResponse200Data, 200,
-               400, 503)
+PAV_API_FAMILY(GetVcrRecordList, "purchase/vcr/record/list", "Post", "aes", 1, GetVcrRecordListResponse200Data, 200, 400,
+               503)
 
 using GetVcrRecordListContinueRequestBody = SequenceContinueBody;
 using GetVcrRecordListContinueResponse200Data = ItemsPage<VcrBalanceRecord>;
@@ -62,14 +62,13 @@ struct GetMileageResponse200Data {
   std::optional<MileageProgramRecord> program_record;
 };
 ENGINE_JSON_RECORD(GetMileageResponse200Data, program_record)
-PAV_API_REJECTED_REASON(GetMileage, OUT_OF_SCHEDULE, HAS_INVALID_MATERIAL, HAS_CANT_CONSUMABLE_MATERIAL,
-                        NOT_ENOUGH_MATERIAL)
+PAV_API_REJECTED_REASON(GetMileage, OUT_OF_SCHEDULE, HAS_INVALID_MATERIAL, HAS_CANT_CONSUMABLE_MATERIAL, NOT_ENOUGH_MATERIAL)
 PAV_API_FAMILY(GetMileage, "mileage_program", "Post", "aes", 1, GetMileageResponse200Data, 200, 400, 404, 422, 503)
 
 using GetMileageRecordListRequestBody = RangeListStartBody;
 using GetMileageRecordListResponse200Data = ItemsPage<MileageProgramRecord>;
-PAV_API_FAMILY(GetMileageRecordList, "mileage_program/record/list", "Post", "aes", 1,
-               GetMileageRecordListResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(GetMileageRecordList, "mileage_program/record/list", "Post", "aes", 1, GetMileageRecordListResponse200Data,
+               200, 400, 503)
 
 using GetMileageRecordListContinueRequestBody = SequenceContinueBody;
 using GetMileageRecordListContinueResponse200Data = ItemsPage<MileageProgramRecord>;

@@ -16,7 +16,8 @@ TEST(MileageRecords, EachFamilyCarriesItsPathMethodProtocolTokenAndStatuses) {
       PAV_TEST_ENDPOINT(GetVcrRecordListContinue, "purchase/vcr/record/list/continue", "Post", 2, true, {200, 400, 503}),
       PAV_TEST_ENDPOINT(GetMileage, "mileage_program", "Post", 2, true, {200, 400, 404, 422, 503}),
       PAV_TEST_ENDPOINT(GetMileageRecordList, "mileage_program/record/list", "Post", 2, true, {200, 400, 503}),
-      PAV_TEST_ENDPOINT(GetMileageRecordListContinue, "mileage_program/record/list/continue", "Post", 2, true, {200, 400, 503}),
+      PAV_TEST_ENDPOINT(GetMileageRecordListContinue, "mileage_program/record/list/continue", "Post", 2, true,
+                        {200, 400, 503}),
       PAV_TEST_ENDPOINT(CommitMileageItem, "mileage_program/commit", "Post", 2, true, {200, 400, 404, 422, 503}),
       PAV_TEST_ENDPOINT(ConfirmPutchaseTier, "purchase/tier/confirm", "Post", 2, true, {200, 400, 422, 503}),
   });
@@ -45,11 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         WireCase{"Program", [] { return std::make_shared<PavGetMileageRequest>("mp.1"); }, "mileage_program",
                  HttpMethod::Post, kProgram, R"({"program_id":"mp.1"})"},
         WireCase{"ProgramList",
-                 [] { return std::make_shared<PavGetMileageRecordListRequest>(std::vector<std::string>{"a", "b"}, 20); },
-                 "mileage_program/record/list", HttpMethod::Post, kCommon,
-                 R"({"range_names":["a","b"],"per_view":20})"},
-        WireCase{"ProgramListNextPage",
-                 [] { return std::make_shared<PavGetMileageRecordListContinueRequest>("t-2"); },
+                 [] {
+                   return std::make_shared<PavGetMileageRecordListRequest>(std::vector<std::string>{"a", "b"}, 20);
+                 },
+                 "mileage_program/record/list", HttpMethod::Post, kCommon, R"({"range_names":["a","b"],"per_view":20})"},
+        WireCase{"ProgramListNextPage", [] { return std::make_shared<PavGetMileageRecordListContinueRequest>("t-2"); },
                  "mileage_program/record/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"t-2"})"},
         WireCase{"Commit",
                  [] {

@@ -37,8 +37,8 @@ ENGINE_JSON_RECORD(PaymentConfirmResult, payment_id, status)
 
 // The answer of both receipt confirmations.
 struct PaymentConfirmResponse200Data {
-  PAV_API_ENUM_STRINGS(EnumCode, code, CodeIs, SUCCESS, RECEIPT_VALIDATION_FAILED, INCORRECTED_RECEIPT,
-                       STORE_API_TROUBLE, RECEIPT_VERIFICATION_TEMP_FAILED, UNAVAILABLE_RECEIPT)
+  PAV_API_ENUM_STRINGS(EnumCode, code, CodeIs, SUCCESS, RECEIPT_VALIDATION_FAILED, INCORRECTED_RECEIPT, STORE_API_TROUBLE,
+                       RECEIPT_VERIFICATION_TEMP_FAILED, UNAVAILABLE_RECEIPT)
   std::optional<std::vector<PaymentConfirmResult>> purchase_results;
   std::string code;
 };
@@ -81,8 +81,8 @@ struct GetPurchaseFeatureInfoResponse200Data {
 };
 ENGINE_JSON_RECORD(GetPurchaseFeatureInfoResponse200Data, info)
 PAV_API_REJECTED_REASON(GetPurchaseFeatureInfo, REQIRE_CONFIRM_PAYMENT_TIER, FORBIDDEN_REQUEST)
-PAV_API_FAMILY(GetPurchaseFeatureInfo, "purchase/information", "Post", "aes", 1, GetPurchaseFeatureInfoResponse200Data,
-               200, 400, 422, 503)
+PAV_API_FAMILY(GetPurchaseFeatureInfo, "purchase/information", "Post", "aes", 1, GetPurchaseFeatureInfoResponse200Data, 200,
+               400, 422, 503)
 
 // A payment that was paid and not yet exchanged for its goods.
 struct Voucher {

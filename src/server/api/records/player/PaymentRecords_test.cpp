@@ -13,8 +13,10 @@ TEST(PaymentRecords, EachFamilyCarriesItsPathMethodProtocolTokenAndStatuses) {
   testing::ExpectEndpoints({
       PAV_TEST_ENDPOINT(BeginPayment, "purchase/payment/begin", "Post", 2, true, {200, 400, 422, 503}),
       PAV_TEST_ENDPOINT(CancelPayment, "purchase/payment/cancel", "Post", 2, true, {200, 400, 422, 503}),
-      PAV_TEST_ENDPOINT(ConfirmPaymentByAppStoreReceipt, "purchase/payment/confirm/as", "Post", 2, true, {200, 400, 422, 503}),
-      PAV_TEST_ENDPOINT(ConfirmPaymentByGooglePlayReceipt, "purchase/payment/confirm/gp", "Post", 2, true, {200, 400, 422, 503}),
+      PAV_TEST_ENDPOINT(ConfirmPaymentByAppStoreReceipt, "purchase/payment/confirm/as", "Post", 2, true,
+                        {200, 400, 422, 503}),
+      PAV_TEST_ENDPOINT(ConfirmPaymentByGooglePlayReceipt, "purchase/payment/confirm/gp", "Post", 2, true,
+                        {200, 400, 422, 503}),
       PAV_TEST_ENDPOINT(GetPurchaseFeatureInfo, "purchase/information", "Post", 2, true, {200, 400, 422, 503}),
       PAV_TEST_ENDPOINT(GetRemainingVoucherList, "payment/voucher/remainings", "Post", 2, true, {200, 400, 503}),
   });
@@ -58,18 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
                  HttpMethod::Post, kPayment, R"({"sku_id":"sku.1","count":1})"},
         WireCase{"Cancel", [] { return std::make_shared<PavCancelPaymentRequest>("sku.1"); }, "purchase/payment/cancel",
                  HttpMethod::Post, kPayment, R"({"sku_id":"sku.1"})"},
-        WireCase{"AppStore",
-                 [] { return std::make_shared<PavConfirmPaymentByAppStoreReceiptRequest>("rcpt", "sku.1"); },
+        WireCase{"AppStore", [] { return std::make_shared<PavConfirmPaymentByAppStoreReceiptRequest>("rcpt", "sku.1"); },
                  "purchase/payment/confirm/as", HttpMethod::Post, kPayment, R"({"receipt":"rcpt","sku_id":"sku.1"})"},
         WireCase{"GooglePlay",
                  [] { return std::make_shared<PavConfirmPaymentByGooglePlayReceiptRequest>("{}", "sig", "sku.1"); },
                  "purchase/payment/confirm/gp", HttpMethod::Post, kPayment,
                  R"({"receipt":"{}","signature":"sig","sku_id":"sku.1"})"},
-        WireCase{"MonthInfo", [] { return std::make_shared<PavGetPurchaseFeatureInfoRequest>(); },
-                 "purchase/information", HttpMethod::Post, kPayment, R"({"_z0":0})"},
+        WireCase{"MonthInfo", [] { return std::make_shared<PavGetPurchaseFeatureInfoRequest>(); }, "purchase/information",
+                 HttpMethod::Post, kPayment, R"({"_z0":0})"},
         WireCase{"Vouchers", [] { return std::make_shared<PavGetRemainingVoucherListRequest>(); },
-                 "payment/voucher/remainings", HttpMethod::Post, std::vector<std::int32_t>{200, 400, 503},
-                 R"({"_z0":0})"}));
+                 "payment/voucher/remainings", HttpMethod::Post, std::vector<std::int32_t>{200, 400, 503}, R"({"_z0":0})"}));
 
 TEST(PaymentAnswers, ConfirmationAndVoucherListRead) {
   engine::testing::World world;
@@ -81,9 +81,8 @@ TEST(PaymentAnswers, ConfirmationAndVoucherListRead) {
   EXPECT_EQ(confirm->data->CodeIs(), 4);
   EXPECT_EQ(confirm->data->purchase_results->at(1).payment_id, "p1");
 
-  auto vouchers = AnswerAs<GetRemainingVoucherListResponse200>(
-      std::make_shared<PavGetRemainingVoucherListRequest>(), 200,
-      R"({"status":{"code":0,"message":""},"data":{"voucher_list":[
+  auto vouchers = AnswerAs<GetRemainingVoucherListResponse200>(std::make_shared<PavGetRemainingVoucherListRequest>(), 200,
+                                                               R"({"status":{"code":0,"message":""},"data":{"voucher_list":[
           {"payment_id":"p2","product_sku":"sku.2","product_type":"gacha","quantity":1,"created_at":1700000000},
           {"payment_id":"p3","product_sku":"sku.3","product_type":"Shop","quantity":1,"created_at":1700000001}]}})");
   ASSERT_NE(vouchers, nullptr);

@@ -4,9 +4,9 @@
 // documents, data link (account transfer), tutorial skip and wallets.
 
 #include "server/api/records/ApiRequest.h"
-#include "server/api/records/player/PlayerText.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/events/VotesCampaignSummary.h"
+#include "server/api/records/player/PlayerText.h"
 
 #include <cstdint>
 #include <optional>
@@ -108,8 +108,8 @@ struct IssueDataLinkPasswordRequestBody {
 };
 ENGINE_JSON_RECORD(IssueDataLinkPasswordRequestBody, password)
 using IssueDataLinkPasswordResponse200Data = ApiEmptyBody;
-PAV_API_FAMILY(IssueDataLinkPassword, "data_link/password/issue", "Post", "aes", 1,
-               IssueDataLinkPasswordResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(IssueDataLinkPassword, "data_link/password/issue", "Post", "aes", 1, IssueDataLinkPasswordResponse200Data,
+               200, 400, 503)
 
 // The account that a data-link password names.
 struct ConfirmSuccessParams {
@@ -133,8 +133,7 @@ struct ConfirmDataLinkPasswordResponse200Data {
   std::optional<ConfirmSuccessParams> success;
 };
 ENGINE_JSON_RECORD(ConfirmDataLinkPasswordResponse200Data, rejected_reason, success)
-PAV_API_REJECTED_REASON(ConfirmDataLinkPassword, INVALID_INPUT_PARAMS, TARGET_OWN, PASSWORD_EXPIRED,
-                        ALREADY_LINKED_ZUV)
+PAV_API_REJECTED_REASON(ConfirmDataLinkPassword, INVALID_INPUT_PARAMS, TARGET_OWN, PASSWORD_EXPIRED, ALREADY_LINKED_ZUV)
 PAV_API_FAMILY(ConfirmDataLinkPassword, "data_link/password/confirm", "Post", "aes", 1,
                ConfirmDataLinkPasswordResponse200Data, 200, 400, 422, 503)
 
@@ -145,8 +144,8 @@ struct ExecDataLinkPasswordRequestBody {
 ENGINE_JSON_RECORD(ExecDataLinkPasswordRequestBody, player_code, password)
 using ExecDataLinkPasswordResponse200Data = ApiEmptyBody;
 PAV_API_REJECTED_REASON(ExecDataLinkPassword, INVALID_INPUT_PARAMS, TARGET_OWN, PASSWORD_EXPIRED, ALREADY_LINKED_ZUV)
-PAV_API_FAMILY(ExecDataLinkPassword, "data_link/password/exec", "Post", "aes", 1, ExecDataLinkPasswordResponse200Data,
-               200, 400, 422, 503)
+PAV_API_FAMILY(ExecDataLinkPassword, "data_link/password/exec", "Post", "aes", 1, ExecDataLinkPasswordResponse200Data, 200,
+               400, 422, 503)
 
 using SkipTutorialRequestBody = ApiEmptyBody;
 PAV_API_FAMILY(SkipTutorial, "tutorial/skip", "Post", "aes", 1, void, 200, 400, 503)

@@ -43,8 +43,8 @@ const std::vector<std::int32_t> kPrefs{200, 400, 422, 503};
 INSTANTIATE_TEST_SUITE_P(
     Account, PlayerWire,
     ::testing::Values(
-        WireCase{"Init", [] { return std::make_shared<PavInitPlayerRequest>(); }, "player/init", HttpMethod::Post,
-                 kCommon, R"({"_z0":0})"},
+        WireCase{"Init", [] { return std::make_shared<PavInitPlayerRequest>(); }, "player/init", HttpMethod::Post, kCommon,
+                 R"({"_z0":0})"},
         WireCase{"Get",
                  [] {
                    return std::make_shared<PavGetPlayerRequest>(
@@ -54,18 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"player_module_ids":["stamina","composition","experience","farming"]})"},
         WireCase{"NicknameKeepsTheTrailingSlash", [] { return std::make_shared<PavGetNicknameRequest>(); },
                  "player/nickname/", HttpMethod::Post, kCommon, R"({"_z0":0})"},
-        WireCase{"SetNickname", [] { return std::make_shared<PavSetNicknameRequest>("あおい"); },
-                 "player/nickname/update/", HttpMethod::Post, kCommon, R"({"nickname":"あおい"})"},
+        WireCase{"SetNickname", [] { return std::make_shared<PavSetNicknameRequest>("あおい"); }, "player/nickname/update/",
+                 HttpMethod::Post, kCommon, R"({"nickname":"あおい"})"},
         WireCase{"CreatePrefs", [] { return std::make_shared<PavCreatePrefsRequest>("player", "@me", "game_option"); },
                  "prefs/create", HttpMethod::Post, std::vector<std::int32_t>{200, 400, 409, 422, 503},
                  R"({"owner_domain":"player","owner_id":"@me","prefs_name":"game_option"})"},
-        WireCase{"OnePrefsIsTheBarePath",
-                 [] { return std::make_shared<PavGetPrefsRequest>("player", "@me", "bom_cutin"); }, "prefs",
-                 HttpMethod::Post, kPrefs, R"({"owner_domain":"player","owner_id":"@me","prefs_name":"bom_cutin"})"},
+        WireCase{"OnePrefsIsTheBarePath", [] { return std::make_shared<PavGetPrefsRequest>("player", "@me", "bom_cutin"); },
+                 "prefs", HttpMethod::Post, kPrefs,
+                 R"({"owner_domain":"player","owner_id":"@me","prefs_name":"bom_cutin"})"},
         WireCase{"PrefsList",
                  [] {
-                   return std::make_shared<PavGetPrefsListRequest>(
-                       "player", "@me", std::vector<std::string>{"home_favorite", "game_option"});
+                   return std::make_shared<PavGetPrefsListRequest>("player", "@me",
+                                                                   std::vector<std::string>{"home_favorite", "game_option"});
                  },
                  "prefs/list", HttpMethod::Post, kPrefs,
                  R"({"owner_domain":"player","owner_id":"@me","prefs_names":["home_favorite","game_option"]})"},
@@ -75,13 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"owner_domain":"player","owner_id":"@me","prefs_name":"game_option","payload":"{\"bgm\":\"3\"}"})"},
         WireCase{"IssueLinkPassword", [] { return std::make_shared<PavIssueDataLinkPasswordRequest>("abcd1234"); },
                  "data_link/password/issue", HttpMethod::Post, kCommon, R"({"password":"abcd1234"})"},
-        WireCase{"ConfirmLink",
-                 [] { return std::make_shared<PavConfirmDataLinkPasswordRequest>("P-100", "abcd1234"); },
-                 "data_link/password/confirm", HttpMethod::Post, kPrefs,
-                 R"({"player_code":"P-100","password":"abcd1234"})"},
+        WireCase{"ConfirmLink", [] { return std::make_shared<PavConfirmDataLinkPasswordRequest>("P-100", "abcd1234"); },
+                 "data_link/password/confirm", HttpMethod::Post, kPrefs, R"({"player_code":"P-100","password":"abcd1234"})"},
         WireCase{"ExecLink", [] { return std::make_shared<PavExecDataLinkPasswordRequest>("P-100", "abcd1234"); },
-                 "data_link/password/exec", HttpMethod::Post, kPrefs,
-                 R"({"player_code":"P-100","password":"abcd1234"})"},
+                 "data_link/password/exec", HttpMethod::Post, kPrefs, R"({"player_code":"P-100","password":"abcd1234"})"},
         WireCase{"SkipTutorial", [] { return std::make_shared<PavSkipTutorialRequest>(); }, "tutorial/skip",
                  HttpMethod::Post, kCommon, R"({"_z0":0})"},
         WireCase{"Wallets", [] { return std::make_shared<PavGetWalletAllRequest>(); }, "wallet/all", HttpMethod::Post,

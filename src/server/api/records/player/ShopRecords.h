@@ -21,16 +21,16 @@ ENGINE_JSON_RECORD(ExchangeShopItemRequestBody, shop_id, quantity)
 using ExchangeShopItemResponse200Data = ApiEmptyBody;
 PAV_API_REJECTED_REASON(ExchangeShopItem, NOT_ENOUGH_CURRENCY, NOT_ENOUGH_WALLET_FOR_RESET, HAS_INVALID_SKILL_ID,
                         NOT_ENOUGH_SKILL_POINT, INVALID_UNIT_CONDITION)
-PAV_API_FAMILY(ExchangeShopItem, "sales/exchange/item", "Post", "aes", 1, ExchangeShopItemResponse200Data, 200, 400,
-               404, 422, 503)
+PAV_API_FAMILY(ExchangeShopItem, "sales/exchange/item", "Post", "aes", 1, ExchangeShopItemResponse200Data, 200, 400, 404,
+               422, 503)
 
 struct ExchangeShopItemByPaymentRequestBody {
   std::string payment_id;
 };
 ENGINE_JSON_RECORD(ExchangeShopItemByPaymentRequestBody, payment_id)
 using ExchangeShopItemByPaymentResponse200Data = ApiEmptyBody;
-PAV_API_REJECTED_REASON(ExchangeShopItemByPayment, NOT_ENOUGH_CURRENCY, NOT_ENOUGH_WALLET_FOR_RESET,
-                        HAS_INVALID_SKILL_ID, NOT_ENOUGH_SKILL_POINT)
+PAV_API_REJECTED_REASON(ExchangeShopItemByPayment, NOT_ENOUGH_CURRENCY, NOT_ENOUGH_WALLET_FOR_RESET, HAS_INVALID_SKILL_ID,
+                        NOT_ENOUGH_SKILL_POINT)
 PAV_API_FAMILY(ExchangeShopItemByPayment, "sales/exchange/item/payment", "Post", "aes", 1,
                ExchangeShopItemByPaymentResponse200Data, 200, 400, 404, 422, 503)
 
@@ -44,8 +44,8 @@ struct RestoreStaminaByCoinResponse200Data {
 };
 ENGINE_JSON_RECORD(RestoreStaminaByCoinResponse200Data, data)
 PAV_API_REJECTED_REASON(RestoreStaminaByCoin, EXCESSIVE_STAMINA)
-PAV_API_FAMILY(RestoreStaminaByCoin, "player/restore/stamina/coin", "Post", "aes", 1,
-               RestoreStaminaByCoinResponse200Data, 200, 400, 422, 503)
+PAV_API_FAMILY(RestoreStaminaByCoin, "player/restore/stamina/coin", "Post", "aes", 1, RestoreStaminaByCoinResponse200Data,
+               200, 400, 422, 503)
 
 struct RestoreStaminaByItemRequestBody {
   std::string name;  // the item wallet's name: the last part of "wallet.<category>.<name>"
@@ -58,8 +58,8 @@ struct RestoreStaminaByItemResponse200Data {
 };
 ENGINE_JSON_RECORD(RestoreStaminaByItemResponse200Data, data)
 PAV_API_REJECTED_REASON(RestoreStaminaByItem, EXCESSIVE_STAMINA)
-PAV_API_FAMILY(RestoreStaminaByItem, "player/restore/stamina/item", "Post", "aes", 1,
-               RestoreStaminaByItemResponse200Data, 200, 400, 422, 503)
+PAV_API_FAMILY(RestoreStaminaByItem, "player/restore/stamina/item", "Post", "aes", 1, RestoreStaminaByItemResponse200Data,
+               200, 400, 422, 503)
 
 struct SpecialFavorData {
   std::int32_t no = 0;
@@ -74,8 +74,8 @@ struct GetSpecialFavorListResponse200Data {
   std::optional<std::vector<SpecialFavorData>> record_list;
 };
 ENGINE_JSON_RECORD(GetSpecialFavorListResponse200Data, record_list)
-PAV_API_FAMILY(GetSpecialFavorList, "sales/sp_favor/list", "Post", "aes", 1, GetSpecialFavorListResponse200Data, 200,
-               400, 503)
+PAV_API_FAMILY(GetSpecialFavorList, "sales/sp_favor/list", "Post", "aes", 1, GetSpecialFavorListResponse200Data, 200, 400,
+               503)
 
 struct VipRatingInfo {
   std::int32_t year = 0;
@@ -114,7 +114,7 @@ struct GetZuvPremiumBenefitsResponse200Data {
   std::optional<ZuvPremiumBenefits> benefits;
 };
 ENGINE_JSON_RECORD(GetZuvPremiumBenefitsResponse200Data, is_obtained, benefits)
-PAV_API_FAMILY(GetZuvPremiumBenefits, "vip/zuv_premium/benefits", "Post", "aes", 1,
-               GetZuvPremiumBenefitsResponse200Data, 200, 400, 503)
+PAV_API_FAMILY(GetZuvPremiumBenefits, "vip/zuv_premium/benefits", "Post", "aes", 1, GetZuvPremiumBenefitsResponse200Data,
+               200, 400, 503)
 
 }  // namespace pav::api

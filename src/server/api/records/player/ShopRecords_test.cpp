@@ -12,7 +12,8 @@ namespace {
 TEST(ShopRecords, EachFamilyCarriesItsPathMethodProtocolTokenAndStatuses) {
   testing::ExpectEndpoints({
       PAV_TEST_ENDPOINT(ExchangeShopItem, "sales/exchange/item", "Post", 2, true, {200, 400, 404, 422, 503}),
-      PAV_TEST_ENDPOINT(ExchangeShopItemByPayment, "sales/exchange/item/payment", "Post", 2, true, {200, 400, 404, 422, 503}),
+      PAV_TEST_ENDPOINT(ExchangeShopItemByPayment, "sales/exchange/item/payment", "Post", 2, true,
+                        {200, 400, 404, 422, 503}),
       PAV_TEST_ENDPOINT(RestoreStaminaByCoin, "player/restore/stamina/coin", "Post", 2, true, {200, 400, 422, 503}),
       PAV_TEST_ENDPOINT(RestoreStaminaByItem, "player/restore/stamina/item", "Post", 2, true, {200, 400, 422, 503}),
       PAV_TEST_ENDPOINT(GetSpecialFavorList, "sales/sp_favor/list", "Post", 2, true, {200, 400, 503}),
@@ -46,18 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "player/restore/stamina/coin", HttpMethod::Post, kStamina, R"({"num":2})"},
         WireCase{"StaminaByItem", [] { return std::make_shared<PavRestoreStaminaByItemRequest>("stamina_s", 4); },
                  "player/restore/stamina/item", HttpMethod::Post, kStamina, R"({"name":"stamina_s","num":4})"},
-        WireCase{"SpecialFavours", [] { return std::make_shared<PavGetSpecialFavorListRequest>(); },
-                 "sales/sp_favor/list", HttpMethod::Post, kCommon, R"({"_z0":0})"},
-        WireCase{"Vip", [] { return std::make_shared<PavGetVipInfoRequest>(); }, "vip/info", HttpMethod::Post,
-                 kCommon, R"({"_z0":0})"},
-        WireCase{"Premium", [] { return std::make_shared<PavGetZuvPremiumBenefitsRequest>(); },
-                 "vip/zuv_premium/benefits", HttpMethod::Post, kCommon, R"({"_z0":0})"}));
+        WireCase{"SpecialFavours", [] { return std::make_shared<PavGetSpecialFavorListRequest>(); }, "sales/sp_favor/list",
+                 HttpMethod::Post, kCommon, R"({"_z0":0})"},
+        WireCase{"Vip", [] { return std::make_shared<PavGetVipInfoRequest>(); }, "vip/info", HttpMethod::Post, kCommon,
+                 R"({"_z0":0})"},
+        WireCase{"Premium", [] { return std::make_shared<PavGetZuvPremiumBenefitsRequest>(); }, "vip/zuv_premium/benefits",
+                 HttpMethod::Post, kCommon, R"({"_z0":0})"}));
 
 TEST(ShopAnswers, StaminaAnswerNestsItsDataAndVipReadsBothMonths) {
   engine::testing::World world;
-  auto stamina = AnswerAs<RestoreStaminaByItemResponse200>(
-      std::make_shared<PavRestoreStaminaByItemRequest>("stamina_s", 1), 200,
-      R"({"status":{"code":0,"message":""},"data":{"data":{"_z0":0}}})");
+  auto stamina =
+      AnswerAs<RestoreStaminaByItemResponse200>(std::make_shared<PavRestoreStaminaByItemRequest>("stamina_s", 1), 200,
+                                                R"({"status":{"code":0,"message":""},"data":{"data":{"_z0":0}}})");
   ASSERT_NE(stamina, nullptr);
   ASSERT_TRUE(stamina->data.has_value());
   EXPECT_TRUE(stamina->data->data.has_value());

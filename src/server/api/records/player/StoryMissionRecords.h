@@ -31,8 +31,8 @@ PAV_API_FAMILY(GetStoryList, "story/list", "Post", "aes", 1, GetStoryListRespons
 
 using GetStoryListContinueRequestBody = SequenceContinueBody;
 using GetStoryListContinueResponse200Data = StoryListPage;
-PAV_API_FAMILY(GetStoryListContinue, "story/list/continue", "Post", "aes", 1, GetStoryListContinueResponse200Data, 200,
-               400, 503)
+PAV_API_FAMILY(GetStoryListContinue, "story/list/continue", "Post", "aes", 1, GetStoryListContinueResponse200Data, 200, 400,
+               503)
 
 struct ReadStoryRequestBody {
   std::int32_t story_category = 0;
@@ -41,8 +41,8 @@ struct ReadStoryRequestBody {
 };
 ENGINE_JSON_RECORD(ReadStoryRequestBody, story_category, story_id, id)
 using ReadStoryResponse200Data = ApiEmptyBody;
-PAV_API_REJECTED_REASON(ReadStory, HAS_INVALID_CATEGORY_ID, IS_ALREADY_READ, ASSET_CAPACITY_OVERFLOW,
-                        HAS_INVALID_STORY_ID, REWARD_DATA_ERROR)
+PAV_API_REJECTED_REASON(ReadStory, HAS_INVALID_CATEGORY_ID, IS_ALREADY_READ, ASSET_CAPACITY_OVERFLOW, HAS_INVALID_STORY_ID,
+                        REWARD_DATA_ERROR)
 PAV_API_FAMILY(ReadStory, "story/read", "Post", "aes", 1, ReadStoryResponse200Data, 200, 400, 422, 503)
 
 struct GetMissionRecordListInCategoryRequestBody {
@@ -64,8 +64,7 @@ struct MissionRewardResult {
 ENGINE_JSON_RECORD(MissionRewardResult, id, rewards)
 
 struct MissionRewardRejectedReason {
-  PAV_API_ENUM_STRINGS(EnumReason, reason, ReasonIs, INVALID_MISSION_STATUS, ASSET_CAPACITY_OVERFLOW,
-                       REWARD_DATA_ERROR)
+  PAV_API_ENUM_STRINGS(EnumReason, reason, ReasonIs, INVALID_MISSION_STATUS, ASSET_CAPACITY_OVERFLOW, REWARD_DATA_ERROR)
   std::int32_t id = 0;
   std::string reason;
 };
@@ -80,8 +79,7 @@ struct ReceiveMissionRewardResponse200Data {
   std::optional<std::vector<MissionRewardRejectedReason>> rejected_reasons;
 };
 ENGINE_JSON_RECORD(ReceiveMissionRewardResponse200Data, received_list, rejected_reasons)
-PAV_API_FAMILY(ReceiveMissionReward, "mission/receive", "Post", "aes", 1, ReceiveMissionRewardResponse200Data, 200, 400,
-               503)
+PAV_API_FAMILY(ReceiveMissionReward, "mission/receive", "Post", "aes", 1, ReceiveMissionRewardResponse200Data, 200, 400, 503)
 
 // One login-bonus sheet; it was stamped by this request exactly when prev_progress < progress.
 struct LoginBonus {
@@ -105,8 +103,8 @@ PAV_API_FAMILY(GetLoginBonus, "loginbonus/get", "Post", "aes", 1, GetLoginBonusR
 
 using ListLoginBonusSheetsRequestBody = ApiEmptyBody;
 using ListLoginBonusSheetsResponse200Data = LoginBonusSheetsData;
-PAV_API_FAMILY(ListLoginBonusSheets, "loginbonus/sheets", "Post", "aes", 1, ListLoginBonusSheetsResponse200Data, 200,
-               400, 503)
+PAV_API_FAMILY(ListLoginBonusSheets, "loginbonus/sheets", "Post", "aes", 1, ListLoginBonusSheetsResponse200Data, 200, 400,
+               503)
 
 struct News {
   std::string id;

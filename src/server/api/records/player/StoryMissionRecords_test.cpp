@@ -39,26 +39,28 @@ const std::vector<std::int32_t> kRefusable{200, 400, 422, 503};
 
 INSTANTIATE_TEST_SUITE_P(
     Daily, StoryMissionWire,
-    ::testing::Values(
-        WireCase{"GroupStoriesAreCategoryEleven", [] { return std::make_shared<PavGetStoryListRequest>(11, 100); },
-                 "story/list", HttpMethod::Post, kRefusable, R"({"story_category":11,"per_view":100})"},
-        WireCase{"StoriesNextPage", [] { return std::make_shared<PavGetStoryListContinueRequest>("s-2"); },
-                 "story/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"s-2"})"},
-        WireCase{"Read", [] { return std::make_shared<PavReadStoryRequest>(6, 3, 1203); }, "story/read",
-                 HttpMethod::Post, kRefusable, R"({"story_category":6,"story_id":3,"id":1203})"},
-        WireCase{"Missions", [] { return std::make_shared<PavGetMissionRecordListInCategoryRequest>(7); },
-                 "mission/list/category", HttpMethod::Post, kCommon, R"({"category_id":7})"},
-        WireCase{"Receive",
-                 [] { return std::make_shared<PavReceiveMissionRewardRequest>(std::vector<std::int32_t>{4, 9}); },
-                 "mission/receive", HttpMethod::Post, kCommon, R"({"id_list":[4,9]})"},
-        WireCase{"LoginBonus", [] { return std::make_shared<PavGetLoginBonusRequest>(); }, "loginbonus/get",
-                 HttpMethod::Post, kRefusable, R"({"_z0":0})"},
-        WireCase{"LoginBonusSheets", [] { return std::make_shared<PavListLoginBonusSheetsRequest>(); },
-                 "loginbonus/sheets", HttpMethod::Post, kCommon, R"({"_z0":0})"},
-        WireCase{"News", [] { return std::make_shared<PavGetNewsListRequest>(20, "v3"); }, "news/list",
-                 HttpMethod::Post, kCommon, R"({"per_view":20,"news_version":"v3"})"},
-        WireCase{"NewsNextPage", [] { return std::make_shared<PavGetNewsListContinueRequest>("n-2"); },
-                 "news/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"n-2"})"}));
+    ::testing::Values(WireCase{"GroupStoriesAreCategoryEleven",
+                               [] { return std::make_shared<PavGetStoryListRequest>(11, 100); }, "story/list",
+                               HttpMethod::Post, kRefusable, R"({"story_category":11,"per_view":100})"},
+                      WireCase{"StoriesNextPage", [] { return std::make_shared<PavGetStoryListContinueRequest>("s-2"); },
+                               "story/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"s-2"})"},
+                      WireCase{"Read", [] { return std::make_shared<PavReadStoryRequest>(6, 3, 1203); }, "story/read",
+                               HttpMethod::Post, kRefusable, R"({"story_category":6,"story_id":3,"id":1203})"},
+                      WireCase{"Missions", [] { return std::make_shared<PavGetMissionRecordListInCategoryRequest>(7); },
+                               "mission/list/category", HttpMethod::Post, kCommon, R"({"category_id":7})"},
+                      WireCase{"Receive",
+                               [] {
+                                 return std::make_shared<PavReceiveMissionRewardRequest>(std::vector<std::int32_t>{4, 9});
+                               },
+                               "mission/receive", HttpMethod::Post, kCommon, R"({"id_list":[4,9]})"},
+                      WireCase{"LoginBonus", [] { return std::make_shared<PavGetLoginBonusRequest>(); }, "loginbonus/get",
+                               HttpMethod::Post, kRefusable, R"({"_z0":0})"},
+                      WireCase{"LoginBonusSheets", [] { return std::make_shared<PavListLoginBonusSheetsRequest>(); },
+                               "loginbonus/sheets", HttpMethod::Post, kCommon, R"({"_z0":0})"},
+                      WireCase{"News", [] { return std::make_shared<PavGetNewsListRequest>(20, "v3"); }, "news/list",
+                               HttpMethod::Post, kCommon, R"({"per_view":20,"news_version":"v3"})"},
+                      WireCase{"NewsNextPage", [] { return std::make_shared<PavGetNewsListContinueRequest>("n-2"); },
+                               "news/list/continue", HttpMethod::Post, kCommon, R"({"sequence_token":"n-2"})"}));
 
 TEST(StoryMissionAnswers, StoryPagesWriteTheTokenFirstAndNewsPagesTheItemsFirst) {
   StoryListPage stories;
@@ -82,9 +84,8 @@ TEST(StoryMissionAnswers, ReceiptWithoutReceivedListAndStampedSheets) {
   EXPECT_FALSE(receipt->data->received_list.has_value());
   EXPECT_EQ(receipt->data->rejected_reasons->at(0).ReasonIs(), 2);
 
-  auto bonus = AnswerAs<GetLoginBonusResponse200>(
-      std::make_shared<PavGetLoginBonusRequest>(), 200,
-      R"({"status":{"code":0,"message":""},"data":{"sheets":[
+  auto bonus = AnswerAs<GetLoginBonusResponse200>(std::make_shared<PavGetLoginBonusRequest>(), 200,
+                                                  R"({"status":{"code":0,"message":""},"data":{"sheets":[
           {"sheet_id":1,"progress":3,"prev_progress":2,"stamp_at":1700000000},
           {"sheet_id":2,"progress":5,"prev_progress":5,"stamp_at":1690000000}]}})");
   ASSERT_NE(bonus, nullptr);

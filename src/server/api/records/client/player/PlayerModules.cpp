@@ -24,8 +24,8 @@ FarmingModule::FarmingModule(const pav::api::FarmingModuleProp& prop)
       term_min(prop.term_min),
       start_at(prop.start_at),
       start_time(GameTimeOf(prop.start_at, "ranch module")),
-      RanchMaxTimeSpan(engine::TimeSpan::FromTicks(static_cast<std::int64_t>(prop.term_min) *
-                                                   engine::TimeSpan::TicksPerMinute)) {}
+      RanchMaxTimeSpan(
+          engine::TimeSpan::FromTicks(static_cast<std::int64_t>(prop.term_min) * engine::TimeSpan::TicksPerMinute)) {}
 
 bool FarmingModule::IsOverTerm() const {
   if (!start_time) return false;

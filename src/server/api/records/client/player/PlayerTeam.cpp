@@ -1,7 +1,7 @@
 #include "server/api/records/client/player/PlayerTeam.h"
 
-#include "server/api/records/client/ItemRecords.h"
 #include "engine/json/RecordDefine.h"
+#include "server/api/records/client/ItemRecords.h"
 
 namespace ServerData {
 

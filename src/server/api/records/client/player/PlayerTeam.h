@@ -2,8 +2,8 @@
 
 #include "engine/json/RecordFields.h"
 #include "server/api/records/SyncData.h"
-#include "server/api/records/client/player/PlayerTeamSlot.h"
 #include "server/api/records/client/ServerDataBase.h"
+#include "server/api/records/client/player/PlayerTeamSlot.h"
 
 #include <cstdint>
 #include <string>

@@ -29,9 +29,7 @@ std::string PlayerTeamSlot::SlotFormat::CreateUnitJson(std::int32_t index, std::
   return engine::json::ToText(format);
 }
 
-std::string PlayerTeamSlot::SlotFormat::CreateBomJson(std::int32_t invId) {
-  return engine::text::Format(BOM_FORMAT, invId);
-}
+std::string PlayerTeamSlot::SlotFormat::CreateBomJson(std::int32_t invId) { return engine::text::Format(BOM_FORMAT, invId); }
 
 PlayerTeamSlot::PlayerTeamSlot(const std::vector<std::string>& slotTexts) {
   for (const auto& text : slotTexts) {
@@ -45,9 +43,8 @@ PlayerTeamSlot::PlayerTeamSlot(const std::vector<std::string>& slotTexts) {
       if (format.sn < 0 || format.sn >= static_cast<std::int32_t>(kSlotCount)) {
         throw RecordError("team slot number " + std::to_string(format.sn) + " lies outside 0 to 11");
       }
-      slot[static_cast<std::size_t>(format.sn)] =
-          Slot(format.iid, format.sauto, format.exskill > 0 ? format.exskill - 1 : 0,
-               {format.sskills.s1, format.sskills.s2});
+      slot[static_cast<std::size_t>(format.sn)] = Slot(format.iid, format.sauto, format.exskill > 0 ? format.exskill - 1 : 0,
+                                                       {format.sskills.s1, format.sskills.s2});
     }
   }
 }

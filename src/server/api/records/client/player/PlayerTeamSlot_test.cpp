@@ -40,8 +40,8 @@ TEST(PlayerTeamSlot, NoTextsGiveTwelveEmptySlotsAndALaterTextWins) {
     EXPECT_TRUE(s.AutoSkill());
   }
   EXPECT_EQ(empty.bom, 0);
-  PlayerTeamSlot twice({Format::CreateUnitJson(4, 1, true, {}, 0), Format::CreateUnitJson(4, 2, true, {}, 0),
-                        R"({"t":3,"sn":5,"iid":77})"});
+  PlayerTeamSlot twice(
+      {Format::CreateUnitJson(4, 1, true, {}, 0), Format::CreateUnitJson(4, 2, true, {}, 0), R"({"t":3,"sn":5,"iid":77})"});
   EXPECT_EQ(twice.slot[4].Id(), 2);
   EXPECT_EQ(twice.slot[5].Id(), 0);  // unknown kinds are ignored
 }
@@ -63,8 +63,8 @@ TEST(PlayerTeam, ExdataSwitchesTheBomBuff) {
     const char* exdata;
     bool buff;
   };
-  for (const auto& c : {Case{"", true}, Case{"{}", true}, Case{R"({"bom_buf":false})", false},
-                        Case{R"({"bom_buf":true})", true}}) {
+  for (const auto& c :
+       {Case{"", true}, Case{"{}", true}, Case{R"({"bom_buf":false})", false}, Case{R"({"bom_buf":true})", true}}) {
     pav::api::Composition composition{"unit_deck", 2, "Main", std::nullopt, c.exdata};
     PlayerTeam team(composition);
     EXPECT_EQ(team.enableBomStaticBuff, c.buff) << c.exdata;
