@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "devserver/AccountRoutes.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 
