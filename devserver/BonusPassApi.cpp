@@ -139,18 +139,7 @@ std::optional<ApiReply> BonusPassApi::ReceiveRewards(const Json&, Json& doc, Jso
       Json delivered = Json::array();
       const Json list = tiers.is_array() && tier - 1 < static_cast<int>(tiers.size()) ? tiers[tier - 1] : Json::array();
       for (const Json& reward : list.is_array() ? list : Json::array()) {
-        const std::string category = reward.value("category", std::string());
-        const std::string name = reward.value("name", std::string());
-        const std::int64_t count = reward.value("count", std::int64_t{0});
-        if (category.empty() || name.empty() || count <= 0) continue;
-        const Json& wallet = CreditWallet(doc, category, name, count, changed);
-        delivered.push_back(Json{{"rid", "wallet." + category + "." + name},
-                                 {"val", wallet["val"]},
-                                 {"inc", count},
-                                 {"inbox", 0},
-                                 {"over", 0},
-                                 {"derived", Json::array()},
-                                 {"debug", ""}});
+        if (auto row = CreditWalletReward(doc, reward, changed)) delivered.push_back(std::move(*row));
       }
       received.push_back(Json{{"track", track}, {"tier", tier}, {"rewards", delivered}});
     }

@@ -143,13 +143,7 @@ std::optional<GachaStampOutcome> StampCardOf(Json& doc, const Json& table,
     Json& wallet = EnsureWallet(doc, category, name);
     wallet["val"] = Held(doc, category, name) + val;
     changed.emplace_back(category, name);
-    outcome.prizes.push_back(Json{{"rid", "wallet." + category + "." + name},
-                                  {"val", wallet["val"]},
-                                  {"inc", val},
-                                  {"inbox", 0},
-                                  {"over", 0},
-                                  {"derived", Json::array()},
-                                  {"debug", ""}});
+    outcome.prizes.push_back(DeliveredResource("wallet." + category + "." + name, wallet["val"], val));
   }
   return outcome;
 }
@@ -299,11 +293,7 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
       }
     }
     const std::string rid = drawn->value("rid", std::string());
-    Json result{
-        {"no", drawn->value("no", 0)},
-        {"prize",
-         {{"rid", rid}, {"val", 1}, {"inc", 1}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
-        {"prize_unit_ant", nullptr}};
+    Json result{{"no", drawn->value("no", 0)}, {"prize", DeliveredResource(rid, 1, 1)}, {"prize_unit_ant", nullptr}};
     std::string category;
     std::string name;
     if (WalletPrize(rid, category, name)) {

@@ -226,6 +226,20 @@ Json& CreditWallet(Json& doc, const std::string& category, const std::string& na
   return *wallet;
 }
 
+Json DeliveredResource(const std::string& rid, const Json& val, std::int64_t inc) {
+  return Json{{"rid", rid}, {"val", val}, {"inc", inc}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()},
+              {"debug", ""}};
+}
+
+std::optional<Json> CreditWalletReward(Json& doc, const Json& reward, ChangedWallets& changed) {
+  const std::string category = reward.value("category", std::string());
+  const std::string name = reward.value("name", std::string());
+  const std::int64_t count = reward.value("count", std::int64_t{0});
+  if (category.empty() || name.empty() || count <= 0) return std::nullopt;
+  const Json& wallet = CreditWallet(doc, category, name, count, changed);
+  return DeliveredResource("wallet." + category + "." + name, wallet["val"], count);
+}
+
 void AddWalletSync(Json& doc, const ChangedWallets& changed, Json& sync) {
   if (changed.empty()) return;
   Json rows = Json::array();

@@ -39,6 +39,13 @@ using ChangedWallets = std::vector<std::pair<std::string, std::string>>;
 // notes it in changed; the wallet row.
 nlohmann::ordered_json& CreditWallet(nlohmann::ordered_json& doc, const std::string& category, const std::string& name,
                                      std::int64_t count, ChangedWallets& changed);
+// A resource row of an answer's delivered list: its id, the value held after and the increase
+// (nothing to the inbox, nothing over, no derived rows).
+nlohmann::ordered_json DeliveredResource(const std::string& rid, const nlohmann::ordered_json& val, std::int64_t inc);
+// Credits a {category, name, count} reward to its wallet (noted in changed) and answers its
+// delivered row; nothing for a reward without a category, a name or a positive count.
+std::optional<nlohmann::ordered_json> CreditWalletReward(nlohmann::ordered_json& doc, const nlohmann::ordered_json& reward,
+                                                         ChangedWallets& changed);
 // Puts the "wallet" sync block of the changed wallets into sync (nothing when none changed).
 void AddWalletSync(nlohmann::ordered_json& doc, const ChangedWallets& changed, nlohmann::ordered_json& sync);
 // Saves the document and answers data with the changed wallets' sync block; a sealed 400 when it

@@ -145,14 +145,7 @@ ApiReply HomeItemApi::OpenLootBox(const Json& request, Json& doc) {
     const std::int64_t count = drawn->value("count", std::int64_t{0});
     const Json& wallet = CreditWallet(doc, category, name, count, changed);
     mainPrizes.push_back(Json{{"no", static_cast<int>(i) + 1},
-                              {"prize",
-                               {{"rid", drawn->value("rid", std::string())},
-                                {"val", wallet["val"]},
-                                {"inc", count},
-                                {"inbox", 0},
-                                {"over", 0},
-                                {"derived", Json::array()},
-                                {"debug", ""}}},
+                              {"prize", DeliveredResource(drawn->value("rid", std::string()), wallet["val"], count)},
                               {"prize_unit_ant", nullptr}});
   }
   return SavedWithWalletSync(store_, accountId_, doc,

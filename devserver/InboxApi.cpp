@@ -149,8 +149,7 @@ ApiReply InboxApi::Open(const Json& request, Json& doc, bool multi) {
     presents.erase(it);
     const std::string rid = item.value("reward", Json::object()).value("rid", std::string());
     const std::int64_t val = item.value("reward", Json::object()).value("val", std::int64_t{0});
-    Json delivered{{"rid", rid}, {"val", val}, {"inc", val}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()},
-                   {"debug", ""}};
+    Json delivered = DeliveredResource(rid, val, val);
     std::string category;
     std::string name;
     if (WalletRidParts(rid, category, name) && val > 0) {

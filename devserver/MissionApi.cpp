@@ -69,18 +69,7 @@ ApiReply MissionApi::Receive(const Json& request, Json& doc) {
     (*mission)["status"] = 2;
     Json delivered = Json::array();
     for (const Json& reward : mission->value("rewards", Json::array())) {
-      const std::string category = reward.value("category", std::string());
-      const std::string name = reward.value("name", std::string());
-      const std::int64_t count = reward.value("count", std::int64_t{0});
-      if (category.empty() || name.empty() || count <= 0) continue;
-      const Json& wallet = CreditWallet(doc, category, name, count, changedWallets);
-      delivered.push_back(Json{{"rid", "wallet." + category + "." + name},
-                               {"val", wallet["val"]},
-                               {"inc", count},
-                               {"inbox", 0},
-                               {"over", 0},
-                               {"derived", Json::array()},
-                               {"debug", ""}});
+      if (auto row = CreditWalletReward(doc, reward, changedWallets)) delivered.push_back(std::move(*row));
     }
     received.push_back(Json{{"id", id}, {"rewards", delivered}});
     changedMissions.push_back(MissionRecordOf(*mission));
