@@ -1,23 +1,69 @@
 #include "engine/core/StaticReset.h"
 
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<std::function<void()>>& Resets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
+const std::thread::id kStaticsMainThread = std::this_thread::get_id();
+
+struct OwnedStatic {
+  void** slot;
+  void (*free)(void*);
+};
+
+struct ThreadStatics {
+  std::vector<std::function<void()>> resets;
+  std::vector<OwnedStatic> owned;
+};
+
+// The one owner of a thread's states. A worker's go when the thread ends, newest first; a state
+// made meanwhile (by another's destructor) is freed in turn.
+struct ThreadStaticsOwner {
+  ThreadStatics* statics = nullptr;
+  ~ThreadStaticsOwner() {
+    if (statics == nullptr || std::this_thread::get_id() == kStaticsMainThread) return;
+    while (!statics->owned.empty()) {
+      const OwnedStatic last = statics->owned.back();
+      statics->owned.pop_back();
+      void* state = *last.slot;
+      *last.slot = nullptr;
+      if (state != nullptr) last.free(state);
+    }
+    delete statics;
+    statics = nullptr;
+  }
+};
+
+thread_local ThreadStaticsOwner tThreadStatics;
+// The main thread's, reachable for as long as the program runs.
+ThreadStatics* gMainThreadStatics = nullptr;
+
+ThreadStatics& Mine() {
+  if (tThreadStatics.statics == nullptr) [[unlikely]] {
+    tThreadStatics.statics = new ThreadStatics();
+    if (std::this_thread::get_id() == kStaticsMainThread) gMainThreadStatics = tThreadStatics.statics;
+  }
+  return *tThreadStatics.statics;
 }
 
 }  // namespace
 
-void RegisterStaticReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void RegisterStaticReset(std::function<void()> reset) { Mine().resets.push_back(std::move(reset)); }
 
 void ResetAllStatics() {
-  auto& resets = Resets();
+  auto& resets = Mine().resets;
   // A reset may register further resets; index rather than iterate.
   for (std::size_t i = resets.size(); i > 0; --i) resets[i - 1]();
 }
 
+namespace detail {
+
+void OwnThreadStatic(void** slot, void (*free)(void*)) { Mine().owned.push_back(OwnedStatic{slot, free}); }
+
+bool IsMainThread() { return std::this_thread::get_id() == kStaticsMainThread; }
+
+}  // namespace detail
 }  // namespace engine

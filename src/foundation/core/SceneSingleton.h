@@ -37,14 +37,11 @@ class SceneSingleton : public engine::Behaviour {
   }
 
  private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T>* slot = [] {
-      auto* s = new engine::Ref<T>();
-      engine::RegisterStaticReset([s] { *s = nullptr; });
-      return s;
-    }();
-    return *slot;
-  }
+  // The thread's registered one, emptied by a reset of its statics.
+  struct SceneSlot {
+    engine::Ref<T> ref;
+  };
+  static engine::Ref<T>& Slot() { return engine::ResettableStatic<SceneSlot>().ref; }
 
   bool m_duplicate = false;
 };

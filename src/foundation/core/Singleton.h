@@ -4,28 +4,25 @@
 
 #include "engine/core/StaticReset.h"
 
-// Where a Singleton keeps its object: here, once per process, set back by a reset of the statics.
-// WorldSingleton.h keeps it in the current world instead.
-struct ProcessSingletonSlot {
+// Where a Singleton keeps its object: here, once per thread (the thread's states, set back by a
+// reset of its statics). WorldSingleton.h keeps it in the current world instead.
+struct ThreadSingletonSlot {
   template <class T>
   static std::shared_ptr<T>& Get() {
-    static std::shared_ptr<T>* slot = New<T>();
-    return *slot;
+    return engine::ResettableStatic<Held<T>>().object;
   }
 
  private:
   template <class T>
-  [[gnu::noinline]] static std::shared_ptr<T>* New() {
-    auto* s = new std::shared_ptr<T>();
-    engine::RegisterStaticReset([s] { s->reset(); });
-    return s;
-  }
+  struct Held {
+    std::shared_ptr<T> object;
+  };
 };
 
 // A plain object made on first access and kept until Clear(). T derives from Singleton<T> and has
 // a parameterless constructor. Callers that keep the shared pointer across a Clear() keep the old,
 // cleared object.
-template <class T, class Place = ProcessSingletonSlot>
+template <class T, class Place = ThreadSingletonSlot>
 class Singleton {
  public:
   static const std::shared_ptr<T>& Instance() {

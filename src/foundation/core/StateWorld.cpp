@@ -1,24 +1,17 @@
 #include "foundation/core/StateWorld.h"
 
 #include <atomic>
-#include <thread>
+#include <memory>
 
 #include "engine/core/StaticReset.h"
 
 namespace {
 
-const std::thread::id kStateWorldMainThread = std::this_thread::get_id();
-
-// The thread's own table. The main thread's is never freed (statics of other units may still
-// reach it at exit); another thread's goes with the thread.
+// The thread's own table, owned with the thread's other states: the main thread's is never freed
+// (statics of other units may still reach it at exit); a worker's goes when the thread ends.
 struct StateWorldDefault {
-  StateWorld* world = nullptr;
-  ~StateWorldDefault() {
-    if (std::this_thread::get_id() != kStateWorldMainThread) delete world;
-  }
+  std::unique_ptr<StateWorld> world;
 };
-
-thread_local StateWorldDefault tStateWorldDefault;
 
 }  // namespace
 
@@ -55,17 +48,15 @@ void* StateWorld::NewSlot(std::size_t id, std::unique_ptr<HolderBase> holder) {
 }
 
 StateWorld& StateWorld::CurrentDefault() {
-  if (tStateWorldDefault.world == nullptr) {
-    tStateWorldDefault.world = new StateWorld();
-    // A reset of the statics empties the thread's default table and the world then entered.
-    static std::atomic<bool> registered{false};
-    if (!registered.exchange(true)) {
-      engine::RegisterStaticReset([] {
-        if (tStateWorldDefault.world != nullptr) tStateWorldDefault.world->Clear();
-        if (tCurrent != nullptr) tCurrent->Clear();
-      });
-    }
+  StateWorldDefault& own = engine::ThreadStatic<StateWorldDefault>();
+  if (own.world == nullptr) {
+    own.world = std::make_unique<StateWorld>();
+    // A reset of the thread's statics empties its default table and the world then entered.
+    engine::RegisterStaticReset([] {
+      if (auto& world = engine::ThreadStatic<StateWorldDefault>().world) world->Clear();
+      if (tCurrent != nullptr) tCurrent->Clear();
+    });
   }
-  tCurrent = tStateWorldDefault.world;
+  tCurrent = own.world.get();
   return *tCurrent;
 }

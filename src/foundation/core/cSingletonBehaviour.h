@@ -70,14 +70,11 @@ class cSingletonBehaviour : public engine::Behaviour {
   }
 
  private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T>* slot = [] {
-      auto* s = new engine::Ref<T>();
-      engine::RegisterStaticReset([s] { *s = nullptr; });
-      return s;
-    }();
-    return *slot;
-  }
+  // The thread's registered one, emptied by a reset of its statics.
+  struct BehaviourSlot {
+    engine::Ref<T> ref;
+  };
+  static engine::Ref<T>& Slot() { return engine::ResettableStatic<BehaviourSlot>().ref; }
 
   friend class cSingletonManager;
 };
