@@ -1,8 +1,8 @@
 #include "masterdata/talents/cAbilityDataTable.h"
 
 #include "engine/core/Debug.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/cTableLookup.h"
 #include "masterdata/unit/RarityTable.h"
 
 std::string cAbilityData::GetAbilityIconPath(int abilityRarity) {
