@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "foundation/widgets/cAcquisitionMotionPrefabDataExpand.h"
+#include "ui/widgets/acquisition/cAcquisitionMotionPrefabDataExpand.h"
 
 namespace {
 
