@@ -87,6 +87,7 @@
 #include "home/stone/StoneTemplateTypes.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
+#include "masterdata/ExtraDefine.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -356,6 +357,8 @@ void ClientWiring::InstallLocal() {
           if (done) done(figure);
         });
   });
+  CanvasCoverManager::SetLoadingUnitIds(
+      [] { return ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerProp_LoadingUnit); });
   // The unit records take their equipment's item ids and their unique weapon from the master data.
   ServerData::ServerRecordLookups::SetEquipmentItemIdLookup(
       [](std::int32_t equipmentId) { return EquipmentManager::Instance()->GetItemId(equipmentId); });

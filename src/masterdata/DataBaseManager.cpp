@@ -182,6 +182,8 @@ DataBaseManager::DataBaseManager()
   m_cacheSet[std::string(DATA_FOLDER_CRAD_ENEMY)];
 }
 
+void DataBaseManager::ActAwake() { ITableAssets::Register(Instance().get()); }
+
 void DataBaseManager::Start() { StartRoutine(RegisterWithLoader()); }
 
 engine::Routine DataBaseManager::RegisterWithLoader() {
@@ -194,6 +196,7 @@ engine::Routine DataBaseManager::RegisterWithLoader() {
 }
 
 void DataBaseManager::ActDestroy() {
+  ITableAssets::Unregister(this);
   if (!m_cacheClearActionId) return;
   if (auto loader = GeneralResourceLoader::Instance()) loader->RemoveCacheClearAction(*m_cacheClearActionId);
   m_cacheClearActionId.reset();
@@ -301,6 +304,14 @@ engine::Routine DataBaseManager::LoadAsyncAsset(std::string name, std::function<
   if (self == nullptr) co_return;
   m_cache.insert_or_assign(name, std::move(delivered));
   if (done) done(name);
+}
+
+engine::Routine DataBaseManager::LoadTableAsset(std::string dataAssetName, AssetCallback callback) {
+  return LoadAsyncAsset(std::move(dataAssetName), [this, callback = std::move(callback)](const std::string& name) {
+    if (!callback) return;
+    const auto it = m_cache.find(name);
+    callback(it != m_cache.end() ? it->second : nullptr);
+  });
 }
 
 const DataBaseManager::CachedSet* DataBaseManager::FindCacheSet(std::string_view folderKey) const {

@@ -13,6 +13,7 @@
 #include "engine/core/Action.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/core/TableAssets.h"
 #include "masterdata/cMasterDataSource.h"
 
 namespace pav::database {
@@ -20,7 +21,7 @@ namespace pav::database {
 // Loads master-data table assets by name into a cache and keeps the three folder sets of
 // character cards. Readers take tables from the cache; an entry may hold no asset when its
 // load failed, and then reads as none.
-class DataBaseManager : public SceneSingleton<DataBaseManager> {
+class DataBaseManager : public SceneSingleton<DataBaseManager>, public ITableAssets {
  public:
   static constexpr std::string_view MDF_FOLDER = "MdF_Output";
   static constexpr std::string_view DATA_FOLDER = "Data";
@@ -210,6 +211,9 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
     });
   }
 
+  // The lower layers' way to the same load.
+  engine::Routine LoadTableAsset(std::string dataAssetName, AssetCallback callback) override;
+
   // The names whose load failed in the last preload, in load order; empty after a clean one.
   const std::vector<std::string>& GetFailedDataNames() const { return m_failedDataNames; }
 
@@ -225,6 +229,7 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
   static std::string FolderPath(std::string_view folderKey);
 
  protected:
+  void ActAwake() override;
   void Start() override;
   void ActDestroy() override;
 

@@ -108,7 +108,7 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   auto sort = w.manager->LoadFromCache<cSortConfigTable>("sort_config.asset");
   ASSERT_NE(sort, nullptr);
   ASSERT_NE(sort->GetData(static_cast<int>(ExtraDefine::AttackSortConfig::NEAR_DEFAULT)), nullptr);
-  EXPECT_EQ(sort->GetData(1)->data.at(0).type, SortConfigManager::SortType::ObjectDistance);
+  EXPECT_EQ(sort->GetData(1)->data.at(0).type, eSortConfigType::ObjectDistance);
   auto bomLevel = w.manager->LoadFromCache<cBomLevelBuffDataTable>("bom_lv_buff_data.asset");
   ASSERT_NE(bomLevel, nullptr);
   EXPECT_EQ(bomLevel->GetLastActiveAbilityId(35), 5002);

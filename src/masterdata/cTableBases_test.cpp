@@ -54,7 +54,7 @@ TEST(BomBuff, EmptyTableFindsNothing) {
 
 TEST(SortConfig, FirstRowOfAnIdWins) {
   cSortConfigTable t;
-  t.table = {{1, {{SortConfigManager::SortType::Hp, true}}}, {1, {}}};
+  t.table = {{1, {{eSortConfigType::Hp, true}}}, {1, {}}};
   ASSERT_NE(t.GetData(1), nullptr);
   EXPECT_EQ(t.GetData(1)->data.size(), 1u);
   EXPECT_EQ(t.GetData(2), nullptr);

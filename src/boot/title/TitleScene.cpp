@@ -24,7 +24,6 @@
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/cConstData.h"
-#include "foundation/loading/cTipsBackgroundLoader.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
@@ -36,6 +35,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/loading/cTipsBackgroundLoader.h"
 #include "ui/pages/DrawMovie.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -18,7 +18,6 @@
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/loading/TipsLoadingImageDataBase.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
@@ -41,6 +40,7 @@
 #include "server/api/records/client/GachaResponseData.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
+#include "ui/loading/TipsLoadingImageDataBase.h"
 #include "unit/equip/ClassChangeCostDataBase.h"
 #include "unit/subskill/SubSkillRecipeDataBase.h"
 

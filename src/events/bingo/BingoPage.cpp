@@ -12,7 +12,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "foundation/widgets/views/ItemInformationView.h"
 #include "foundation/widgets/views/UseCountSliderView.h"
 #include "home/HomeScene.h"
 #include "home/cHeader.h"
@@ -28,6 +27,7 @@
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
 #include "ui/widgets/standing/StandingPicture.h"
+#include "ui/widgets/views/ItemInformationView.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "foundation/core/ManualEffectiveComponent.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "foundation/widgets/views/ItemInformationView.h"
 #include "foundation/widgets/views/UseCountSliderView.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/widgets/standing/StandingPicture.h"
+#include "ui/widgets/views/ItemInformationView.h"
 
 namespace {
 

@@ -10,9 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/loading/GameStartLoadingScreen.h"
-#include "foundation/loading/LoadingAction.h"
-#include "masterdata/ExtraDefine.h"
+#include "foundation/screen/CoverPanels.h"
 
 namespace {
 
@@ -24,6 +22,7 @@ constexpr Type kAllTypes[] = {Type::None,     Type::CanvasCover, Type::Connectin
 struct CoverStatics {
   std::uint64_t revision = 0;
   CanvasCoverManager::UnitFigureLoader figureLoader;
+  CanvasCoverManager::LoadingUnitIds loadingUnitIds;
 };
 
 std::uint64_t& Revision() { return engine::ResettableStatic<CoverStatics>().revision; }
@@ -34,9 +33,13 @@ CanvasCoverManager::UnitFigureLoader& FigureLoader() { return engine::Resettable
 
 void CanvasCoverManager::SetUnitFigureLoader(UnitFigureLoader loader) { FigureLoader() = std::move(loader); }
 
+void CanvasCoverManager::SetLoadingUnitIds(LoadingUnitIds ids) {
+  engine::ResettableStatic<CoverStatics>().loadingUnitIds = std::move(ids);
+}
+
 void CanvasCoverManager::SetLoadingText(engine::Ref<engine::Graphic> caption) { m_loadingText = caption; }
 
-void CanvasCoverManager::SetGameStartLoadingScreen(engine::Ref<GameStartLoadingScreen> screen) {
+void CanvasCoverManager::SetGameStartLoadingScreen(engine::Ref<CoverPictureShow> screen) {
   m_gameStartLoadingScreen = screen;
 }
 
@@ -54,7 +57,7 @@ bool CanvasCoverManager::IsGameStartLoadingScreenShown() const {
   return m_gameStartLoadingScreen != nullptr && m_gameStartLoadingScreen->gameObject()->activeSelf();
 }
 
-void CanvasCoverManager::SetTips(engine::Ref<LoadingAction> tips) {
+void CanvasCoverManager::SetTips(engine::Ref<CoverTipsPanel> tips) {
   m_tips = tips;
   if (m_tips != nullptr) m_tips->gameObject()->SetActive(IsCoverCalled(Type::Tips));
 }
@@ -170,7 +173,8 @@ void CanvasCoverManager::LastRelease(Type type) {
 }
 
 void CanvasCoverManager::LoadUnitFigure() {
-  const std::vector<int> units = ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerProp_LoadingUnit);
+  const LoadingUnitIds& unitIds = engine::ResettableStatic<CoverStatics>().loadingUnitIds;
+  const std::vector<int> units = unitIds ? unitIds() : std::vector<int>{};
   if (units.empty()) return;
   const int unitCardId = units[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(units.size())))];
   DestroyUnitFigure();

@@ -20,8 +20,8 @@ class Image;
 class Slider;
 class Text;
 }  // namespace engine
-class GameStartLoadingScreen;
-class LoadingAction;
+class CoverPictureShow;
+class CoverTipsPanel;
 
 // Reference-counted full-screen covers over every page, on the manager's own canvas at 1920, with
 // the black fade screen and the directly switched input and story covers.
@@ -68,6 +68,10 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   using UnitFigureLoader = std::function<void(int unitCardId, engine::Ref<engine::RectTransform> parent, int orderInLayer,
                                               std::function<void(engine::Ref<engine::GameObject>)> done)>;
   static void SetUnitFigureLoader(UnitFigureLoader loader);
+  // The unit cards the loading-unit cover draws one from. Installed with the master data; without
+  // one the cover shows no figure.
+  using LoadingUnitIds = std::function<std::vector<int>()>;
+  static void SetLoadingUnitIds(LoadingUnitIds ids);
 
   // The cover objects (usually from the manager's screen template); each is hidden at once.
   void SetCoverObjects(std::vector<CoverTypeData> covers);
@@ -77,9 +81,9 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void SetDownloadBar(engine::Ref<engine::Slider> bar, engine::Ref<engine::Text> sizeText);
   void SetLoadingText(engine::Ref<engine::Graphic> caption);
   // The tips panel; its object is shown exactly while the Tips cover is up.
-  void SetTips(engine::Ref<LoadingAction> tips);
+  void SetTips(engine::Ref<CoverTipsPanel> tips);
   // The picture show of the game start, on the cover canvas.
-  void SetGameStartLoadingScreen(engine::Ref<GameStartLoadingScreen> screen);
+  void SetGameStartLoadingScreen(engine::Ref<CoverPictureShow> screen);
   bool HasGameStartLoadingScreen() const;
   void ShowGameStartLoadingScreen();
   void HideGameStartLoadingScreen();
@@ -147,8 +151,8 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   engine::Ref<engine::GameObject> m_AdvCover;
   engine::Ref<engine::GameObject> m_InputCover;
   engine::Ref<engine::Graphic> m_loadingText;
-  engine::Ref<LoadingAction> m_tips;
-  engine::Ref<GameStartLoadingScreen> m_gameStartLoadingScreen;
+  engine::Ref<CoverTipsPanel> m_tips;
+  engine::Ref<CoverPictureShow> m_gameStartLoadingScreen;
   engine::Ref<engine::RectTransform> m_unitParent;
   engine::Ref<engine::GameObject> m_unitObject;
   engine::Vector2 m_unitViewSize{};

@@ -208,6 +208,8 @@ class CoverContentTest : public ::testing::Test {
     w.source->AddTable("property_sheet.asset", p);
     ASSERT_TRUE(w.Run(w.manager->PreloadBeforeTitle()));
     ExtraDefineManager::Instance()->Init();
+    CanvasCoverManager::SetLoadingUnitIds(
+        [] { return ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerProp_LoadingUnit); });
   }
 
   int Count(Type t) const { return covers->GetCoverCount(t); }

@@ -7,8 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "foundation/core/TableAssets.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "masterdata/DataBaseManager.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ engine::Routine SoundManager::SetupBase() {
     if (type != eSoundPlayerType::None) m_audios[type];
   }
   // Operands of co_yield are named first: g++ 12 mishandles temporaries there.
-  engine::Ref<pav::database::DataBaseManager> database = pav::database::DataBaseManager::Instance();
+  ITableAssets* database = ITableAssets::Current();
   if (database == nullptr) {
     engine::Debug::LogError("no table manager; the music table is not loaded.");
     co_return;
   }
-  engine::Routine load = database->LoadAsync<cSoundBgmDataTable>(
+  engine::Routine load = database->LoadTable<cSoundBgmDataTable>(
       std::string(cSoundBgmDataTable::kAssetName),
       [this](std::shared_ptr<const cSoundBgmDataTable> table) { m_bgmTable = std::move(table); });
   co_yield std::move(load);
@@ -399,12 +399,12 @@ void SoundManager::AddVoiceChangeResource(int src, int dst) {
 
 engine::Routine SoundManager::EnsureVoiceTable() {
   if (m_voiceTable != nullptr) co_return;
-  engine::Ref<pav::database::DataBaseManager> database = pav::database::DataBaseManager::Instance();
+  ITableAssets* database = ITableAssets::Current();
   if (database == nullptr) {
     engine::Debug::LogError("no table manager; the voice table is not loaded.");
     co_return;
   }
-  engine::Routine load = database->LoadAsync<cSoundVoiceDataTable>(
+  engine::Routine load = database->LoadTable<cSoundVoiceDataTable>(
       std::string(cSoundVoiceDataTable::kAssetName), [this](std::shared_ptr<const cSoundVoiceDataTable> table) {
         if (table != nullptr) m_voiceTable = std::move(table);
       });

@@ -11,13 +11,13 @@
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/sound/BgmExpand.h"
+#include "foundation/sound/cSoundBgmDataTable.h"
 #include "foundation/sound/cSoundPlayer.h"
 #include "foundation/sound/cSoundPlayerBgm.h"
 #include "foundation/sound/cSoundPlayerType.h"
+#include "foundation/sound/cSoundVoiceDataTable.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
 #include "foundation/sound/eVoiceType.h"
-#include "masterdata/sound/cSoundBgmDataTable.h"
-#include "masterdata/sound/cSoundVoiceDataTable.h"
 
 // Plays every sound: effects, music with an optional intro, looping environment sounds and unit
 // voices. One pool of audio slots per type; every sound gets a player handle; the type's volume

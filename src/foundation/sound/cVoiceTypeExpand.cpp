@@ -1,20 +1,5 @@
 #include "foundation/sound/cVoiceTypeExpand.h"
 
-#include "account/battle/PlayerData.h"
-
-std::optional<cVoiceTypeExpand::UnitFacts> cVoiceTypeExpand::FactsOf(const PlayerData* playerData) {
-  if (playerData == nullptr) return std::nullopt;
-  return UnitFacts{playerData->Level(), playerData->MaxAwakingCost(), playerData->Rank()};
-}
-
-bool cVoiceTypeExpand::CanPlay(eVoiceType param, const PlayerData* playerData) {
-  return CanPlay(param, FactsOf(playerData));
-}
-
-eVoiceType cVoiceTypeExpand::CanPlayMaxHomeVoice(const PlayerData* playerData) {
-  return CanPlayMaxHomeVoice(FactsOf(playerData));
-}
-
 bool cVoiceTypeExpand::CanPlay(eVoiceType param, const std::optional<UnitFacts>& unit) {
   if (!unit) return false;
   switch (param) {

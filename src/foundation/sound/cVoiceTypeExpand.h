@@ -4,8 +4,6 @@
 
 #include "foundation/sound/eVoiceType.h"
 
-class PlayerData;
-
 // When a unit may speak a voice kind.
 class cVoiceTypeExpand {
  public:
@@ -16,11 +14,23 @@ class cVoiceTypeExpand {
     int classRank = 0;
   };
 
-  static bool CanPlay(eVoiceType param, const PlayerData* playerData);
-  static eVoiceType CanPlayMaxHomeVoice(const PlayerData* playerData);
+  // A unit is anything that tells its Level(), MaxAwakingCost() and Rank(), as a player unit
+  // does; none reads as no unit.
+  template <class Unit>
+  static bool CanPlay(eVoiceType param, const Unit* unit) {
+    return CanPlay(param, FactsOf(unit));
+  }
+  template <class Unit>
+  static eVoiceType CanPlayMaxHomeVoice(const Unit* unit) {
+    return CanPlayMaxHomeVoice(FactsOf(unit));
+  }
   static bool CanPlay(eVoiceType param, const std::optional<UnitFacts>& unit);
   static eVoiceType CanPlayMaxHomeVoice(const std::optional<UnitFacts>& unit);
 
  private:
-  static std::optional<UnitFacts> FactsOf(const PlayerData* playerData);
+  template <class Unit>
+  static std::optional<UnitFacts> FactsOf(const Unit* unit) {
+    if (unit == nullptr) return std::nullopt;
+    return UnitFacts{unit->Level(), unit->MaxAwakingCost(), unit->Rank()};
+  }
 };

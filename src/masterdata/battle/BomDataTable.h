@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/battle/cTokenDataTable.h"
-#include "masterdata/cTableLookup.h"
 
 // A support unit: a token with a recovery cost and its largest magnification.
 struct TokenBomData : cTokenData {

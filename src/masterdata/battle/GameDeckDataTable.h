@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // Deck-size template of one section: decks at start and at most, units per deck at start and at most.
 struct GameDeckData {

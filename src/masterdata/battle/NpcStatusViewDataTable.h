@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // A unit card whose status view may be opened; stand_view offers the standing picture.
 struct NpcStatusViewData {

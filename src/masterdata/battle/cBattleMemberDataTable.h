@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // A fixed allied unit of a quest; with IsToken the card id names a token.
 struct cBattleMemberData {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // An NPC unit a quest puts on a deploy point.
 struct cBattleNPCData {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // How an enemy of a wave enters; the flags and the drop pass unchanged into its creation.
 struct cEnemySummonData {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/battle/eSummonPointType.h"
-#include "masterdata/cTableLookup.h"
 
 // A token's kind; the token battle data names it TokenData::Category.
 enum class eTokenCategory : int { None = 0, Summon = 1, Enchant = 2, Field = 3, Max = 4 };

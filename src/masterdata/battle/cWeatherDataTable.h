@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 struct cWeatherData {
   int id = 0;

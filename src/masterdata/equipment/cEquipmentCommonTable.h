@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // Common values of an equipment category and rarity.
 struct cEquipmentCommon {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/unit/ExpTable.h"
 
 const cEquipmentCostExp* cEquipmentCostExpTable::GetData(int rarity) const {

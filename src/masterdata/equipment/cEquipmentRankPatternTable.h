@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // The equipment slots of one rank of a pattern; an absent entry is a slot without equipment kind.
 struct cEquipmentRankPattern {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // One piece of equipment: stat ranges over its levels, sale and smelting.
 struct cEquipment {

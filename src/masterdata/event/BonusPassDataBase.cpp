@@ -1,6 +1,6 @@
 #include "masterdata/event/BonusPassDataBase.h"
 
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/tables/cLookupTableLoad.h"
 
 namespace {

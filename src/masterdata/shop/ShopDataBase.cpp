@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "foundation/core/cTargetPlatformExpand.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/tables/cLookupTableLoad.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/sort/SortConfigManager.h"
+#include "masterdata/sort/eSortConfigType.h"
 
 // One criterion of an attack-target ordering.
 struct cSortConfig {
-  SortConfigManager::SortType type = SortConfigManager::SortType::None;
+  eSortConfigType type = eSortConfigType::None;
   bool ascendingOrder = false;
 };
 ENGINE_JSON_FIELDS(cSortConfig, type, ascendingOrder)

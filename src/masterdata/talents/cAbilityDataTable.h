@@ -28,7 +28,8 @@ struct cAbilityData {
 
   const std::vector<cAbilityTalent>& talent() const { return talentList; }
   // One running talent per talent row, in order, linked as one group. Pray (2) and Extra (3)
-  // abilities give their type as buff timing. A row whose type names no action is left out.
+  // abilities give their type as buff timing. A row whose type names no action is left out. Defined
+  // by the battle's talent code, which owns Talent.
   std::vector<std::shared_ptr<Talent>> GetTalent(int abilityType) const;
   // "Icon/Attachable/sub_skill_{idName}.png" with the gear rarity's code name; a missing gear
   // rarity table is logged and leaves the code empty.

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/talents/conditions/InvokingCondition.h"
-#include "battle/talents/lifecycle/TalentData.h"
-#include "engine/core/SpareBlocks.h"
-
 namespace {
 
 // One parameter set scaled toward its maximum m (none: kept as it is).
@@ -30,24 +26,6 @@ const std::vector<int>* MaxOf(const std::vector<cAbilityTalent::Param>* max, siz
 }
 
 }  // namespace
-
-std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, float maxParamRate, int priority) const {
-  return CreateTalentData(buffTiming, maxParamRate, nullptr, timing, eSimultaneousPattern::Single, priority);
-}
-
-std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, float maxParamRate,
-                                                             const std::vector<Param>* setParam, int setTiming,
-                                                             eSimultaneousPattern simultaneousPattern, int priority) const {
-  auto condition = InvokingCondition::Create(&activeData);
-  // Given sets are taken as they are (no maximum applied).
-  ParamSets sets =
-      setParam != nullptr ? std::make_shared<const std::vector<Param>>(*setParam) : ScaledParamSets(maxParamRate);
-  // Made with every spawn's talents and dropped with them: the block is kept for the next.
-  return engine::MakeSpareShared<TalentData>(
-      talentId, std::move(sets), std::move(condition), static_cast<TalentDefine::TriggerTiming>(setTiming),
-      static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)), static_cast<TalentDefine::RangeType>(range),
-      simultaneousPattern, maxParamRate, priority);
-}
 
 cAbilityTalent::ParamSets cAbilityTalent::ScaledParamSets(float maxParamRate) const {
   // By the rate's bits: a NaN rate is kept as well, and 0 and -0 are told apart.

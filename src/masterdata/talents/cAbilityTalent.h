@@ -31,7 +31,7 @@ struct cAbilityTalent {
   void AddParam(std::vector<int> nums) { param.push_back(Param{std::move(nums)}); }
 
   // The talent engine's record of this row: its own parameters drawn by the rate, its own timing,
-  // the Single pattern.
+  // the Single pattern. Both are defined by the battle's talent code, which owns TalentData.
   std::shared_ptr<TalentData> CreateTalentData(int buffTiming, float maxParamRate, int priority) const;
   // With setParam given, those parameters as they are (no maximum applied); setTiming is the
   // trigger timing used.

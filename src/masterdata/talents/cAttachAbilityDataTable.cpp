@@ -1,10 +1,10 @@
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 
 #include "foundation/clock/ClientTime.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "masterdata/battle/cTokenDataTable.h"
-#include "masterdata/cTableLookup.h"
 
 using pav::database::DataBaseManager;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 #include "masterdata/talents/cAbilityTalent.h"
 
 // A skill: cool-down and duration over its levels, its talents and its overcharge form.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 namespace {
 

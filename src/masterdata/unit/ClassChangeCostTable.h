@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // What the times-th class change of a rarity costs: an amount of one resource.
 struct ClassChangeCost {

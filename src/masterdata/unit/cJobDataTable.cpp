@@ -1,6 +1,6 @@
 #include "masterdata/unit/cJobDataTable.h"
 
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 const cJobData* cJobDataTable::GetData(int jobId) const {
   return cTableLookup::First(table, [jobId](const cJobData& r) { return r.id == jobId; });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 // What a unit rank adds: levels above the rarity's maximum, and the events and forms it opens.
 struct cUnitRankInfo {

@@ -1,7 +1,7 @@
 #include "masterdata/unit/cUnitSkinTable.h"
 
 #include "foundation/clock/ClientTime.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 std::optional<engine::DateTime> cUnitSkin::StartAt() const {
   return startAt.Read(startDate, {"unit_skin_data", "startDate", skin_id});

@@ -11,7 +11,6 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "masterdata/tables/oParent.h"
 #include "story/pages/StoryChapterScrollView.h"
 #include "story/pages/StoryPageStateController.h"
 #include "story/pages/StoryPageStateDetail.h"
@@ -19,6 +18,7 @@
 #include "story/pages/StoryScrollView.h"
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/SearchContext.h"
+#include "ui/filters/oSearchData.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 

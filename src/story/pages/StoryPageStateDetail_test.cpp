@@ -4,7 +4,7 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "foundation/sound/SoundManager.h"
-#include "masterdata/sound/cSoundVoiceDataTable.h"
+#include "foundation/sound/cSoundVoiceDataTable.h"
 #include "story/pages/StandingFullPicturePage.h"
 #include "story/pages/StoryPagesTestSupport.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "foundation/save/cSaveUtl.h"
-#include "masterdata/tables/oParent.h"
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchDataAssets.h"
 #include "ui/filters/SearchSaveFormats.h"
 #include "ui/filters/conditions/oConditionBase.h"
+#include "ui/filters/oSearchData.h"
 
 namespace Filter {
 

@@ -6,10 +6,10 @@
 
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/sort/cSortTypeExpand.h"
-#include "masterdata/tables/oParent.h"
 #include "ui/filters/SearchDataAssets.h"
 #include "ui/filters/SearchSaveFormats.h"
 #include "ui/filters/SortItem.h"
+#include "ui/filters/oSearchData.h"
 
 namespace Filter {
 

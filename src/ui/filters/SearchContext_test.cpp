@@ -14,11 +14,11 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "foundation/save/cSaveUtl.h"
-#include "masterdata/tables/oParent.h"
 #include "ui/filters/DefaultFilterOption.h"
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchSaveFormats.h"
+#include "ui/filters/oSearchData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
-#include "masterdata/tables/oParent.h"
+#include "ui/filters/oSearchData.h"
 
 namespace Filter {
 

@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
-#include "masterdata/tables/oParent.h"
 #include "ui/filters/DefaultFilterOption.h"
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/filters/cSortFilterMenu.h"
+#include "ui/filters/oSearchData.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/widgets/SelectItem.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/widgets/views/SelectItem.h"
 
 // The older detail window's level-up panel: one row per held experience item, a tally of the
 // chosen counts and their total experience. It decides nothing itself: the window checks the

@@ -15,7 +15,7 @@
 #include "engine/random/Random.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "masterdata/sound/cSoundBgmDataTable.h"
+#include "foundation/sound/cSoundBgmDataTable.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "foundation/core/WorldSingleton.h"
+#include "masterdata/sort/eSortConfigType.h"
 
 class AttackData;
 class BattleObject;
@@ -20,30 +21,7 @@ struct cSortConfigTable;
 // input order. Callers take their targets from the front.
 class SortConfigManager : public WorldSingleton<SortConfigManager> {
  public:
-  enum class SortType : int {
-    None = 0,
-    IsUnit = 1,
-    IsToken = 2,
-    IsBoss = 3,
-    IsFly = 4,
-    IsPhysicalAttack = 5,
-    IsMagicAttack = 6,
-    IsIgnoreAttack = 7,
-    IsHealAttack = 8,
-    RemainingHpRate = 1000,
-    RemainingHpActual = 1001,
-    Hp = 1002,
-    Power = 1003,
-    Defense = 1004,
-    MagicDefense = 1005,
-    IsBlock = 2000,
-    ObjectDistance = 3000,
-    RouteDistance = 3001,
-    Hate = 4000,
-    FarHate = 4001,
-    SkillHate = 4002,
-    Appearance = 4003,
-  };
+  using SortType = eSortConfigType;
   enum class InvokingConditionType : int {
     None = 0,
     Unit = 1,

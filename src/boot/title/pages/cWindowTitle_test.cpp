@@ -10,10 +10,10 @@
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/sound/cSoundBgmDataTable.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
-#include "masterdata/sound/cSoundBgmDataTable.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/UiTestSupport.h"
 #include "foundation/widgets/cAdjunctObjectRegister.h"
 #include "foundation/widgets/views/CostView.h"
-#include "foundation/widgets/views/ItemInformationView.h"
 #include "foundation/widgets/views/LabeledView.h"
 #include "foundation/widgets/views/ScrollAlpha.h"
+#include "ui/widgets/views/ItemInformationView.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "foundation/widgets/cAcquisitionMotionPrefabDataExpand.h"
 
 namespace {
 
@@ -43,20 +42,6 @@ TEST(AnimationEventFunctionTest, AHandlerMayAddKeysAndReplaceItselfWhileItRuns) 
   events->CallEvent("Open");
   EXPECT_EQ(calls, (std::vector<std::string>{"open", "replaced"}));
   EXPECT_EQ(events->AnimationEvents().size(), 65u);
-}
-
-TEST(AcquisitionMotionPathTest, PathsByKind) {
-  Rarity rarity;
-  rarity.idName = "SR";
-  EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Gacha_C, rarity),
-            "Motion/Gacha_C/Gacha_C_SR.prefab");
-  EXPECT_EQ(
-      cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Character_Skeletal, rarity)
-          .rfind("Motion/Gacha_C/", 0),
-      0u);
-  for (auto none : {eAcquisitionMotionPrefabData::None, eAcquisitionMotionPrefabData::Max}) {
-    EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(none, rarity), "");
-  }
 }
 
 }  // namespace

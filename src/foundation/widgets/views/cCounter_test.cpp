@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "foundation/widgets/SelectItem.h"
 #include "foundation/widgets/views/UseCountSliderView.h"
+#include "ui/widgets/views/SelectItem.h"
 
 namespace {
 

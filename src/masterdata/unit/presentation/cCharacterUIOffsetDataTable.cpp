@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 const cCharacterUIOffsetData* cCharacterUIOffsetDataTable::GetData(int id, Type type) const {
   return cTableLookup::First(table, [id, type](const cCharacterUIOffsetData& r) { return r.id == id && r.type == type; });

@@ -10,7 +10,7 @@
 
 #include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 struct BoneSearcher {
   enum class BoneType : int { None = 0, Default = 1, Leg = 2, Target = 3, EnchantGround = 4, EnchantFly = 5, Max = 6 };

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Debug.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 namespace {
 

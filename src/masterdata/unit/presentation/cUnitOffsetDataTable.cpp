@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 namespace {
 

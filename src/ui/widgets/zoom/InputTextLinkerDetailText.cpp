@@ -2,7 +2,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/RectTransform.h"
-#include "foundation/widgets/views/DetailTextView.h"
+#include "ui/widgets/views/DetailTextView.h"
 
 bool InputTextLinkerDetailText::IsCreateWindow() const {
   // A creation the page manager dropped (window state changed, template missing) never calls

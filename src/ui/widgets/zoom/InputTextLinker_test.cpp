@@ -10,9 +10,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/widgets/views/DetailTextView.h"
 #include "masterdata/tables/cTextTables.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "ui/widgets/views/DetailTextView.h"
 
 namespace {
 

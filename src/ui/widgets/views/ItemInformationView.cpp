@@ -1,4 +1,4 @@
-#include "foundation/widgets/views/ItemInformationView.h"
+#include "ui/widgets/views/ItemInformationView.h"
 
 void ItemInformationView::Setup(const UiNeighbourServices::IconKey& data) {
   if (m_icon != nullptr) UiNeighbourServices::SetupIconView()(m_icon, data);

@@ -11,12 +11,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/screen/CoverPanels.h"
 #include "masterdata/unit/presentation/cGameStartLoadingImageTable.h"
 
 // The picture show of the game start: cross-fades between the in-period pictures of the loading
 // image table, each with its caption; a tap moves on to the next. The cover manager shows and
 // hides it. Fades count unscaled time, so they run while the game is paused.
-class GameStartLoadingScreen : public engine::Behaviour {
+class GameStartLoadingScreen : public CoverPictureShow {
  public:
   // One picture of a showing, loaded from the built-in resources the first time it is shown.
   class ImageResource {
@@ -42,9 +43,9 @@ class GameStartLoadingScreen : public engine::Behaviour {
                 engine::Ref<engine::Button> tapButton);
 
   // Nothing when already active (also while hiding); else activates and fades in.
-  void Show();
+  void Show() override;
   // Fades out, waits for a running change, releases the pictures and deactivates.
-  void Hide();
+  void Hide() override;
   // Ignored while a change runs; an index outside the list is ignored too.
   void Change(int index);
   // The next picture; nothing without pictures.

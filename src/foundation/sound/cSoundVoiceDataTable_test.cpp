@@ -1,4 +1,4 @@
-#include "masterdata/sound/cSoundVoiceDataTable.h"
+#include "foundation/sound/cSoundVoiceDataTable.h"
 
 #include <gtest/gtest.h>
 

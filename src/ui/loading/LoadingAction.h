@@ -7,11 +7,12 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/screen/CoverPanels.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 // The tips panel of the Tips cover: up to five randomly drawn tips, one at a time, with a mark
 // per tip, moving on every 30 seconds of unscaled time while the cover is up.
-class LoadingAction : public engine::Behaviour {
+class LoadingAction : public CoverTipsPanel {
  public:
   static constexpr int MaxTips = 5;
   static constexpr float RotationSeconds = 30.f;
@@ -22,8 +23,8 @@ class LoadingAction : public engine::Behaviour {
 
   // Draws the tips and starts the rotation on the cover manager's object (the panel itself is
   // still inactive then).
-  void AddTips();
-  void RemoveTips();
+  void AddTips() override;
+  void RemoveTips() override;
   // Shows the tip at m_indexCounter and moves the counter on.
   void OnUpdateButton();
 

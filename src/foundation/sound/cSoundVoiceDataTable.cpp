@@ -1,7 +1,7 @@
-#include "masterdata/sound/cSoundVoiceDataTable.h"
+#include "foundation/sound/cSoundVoiceDataTable.h"
 
 #include "engine/text/Format.h"
-#include "masterdata/cTableLookup.h"
+#include "foundation/utils/cTableLookup.h"
 
 std::string cSoundVoiceData::GetVoiceFileName(int resourceId, int /*skinType*/) const {
   return engine::text::Format("{0}_{1:D3}.wav", resourceId, file_id);

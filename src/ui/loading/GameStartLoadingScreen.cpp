@@ -1,4 +1,4 @@
-#include "foundation/loading/GameStartLoadingScreen.h"
+#include "ui/loading/GameStartLoadingScreen.h"
 
 #include <algorithm>
 

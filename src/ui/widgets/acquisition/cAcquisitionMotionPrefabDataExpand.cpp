@@ -1,4 +1,4 @@
-#include "foundation/widgets/cAcquisitionMotionPrefabDataExpand.h"
+#include "ui/widgets/acquisition/cAcquisitionMotionPrefabDataExpand.h"
 
 #include "engine/text/Format.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/loading/TipsLoadingImageDataBase.h"
+#include "ui/loading/TipsLoadingImageDataBase.h"
 
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"

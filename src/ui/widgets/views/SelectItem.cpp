@@ -1,4 +1,4 @@
-#include "foundation/widgets/SelectItem.h"
+#include "ui/widgets/views/SelectItem.h"
 
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
-#include "foundation/loading/cTipsBackgroundLoader.h"
+#include "ui/loading/cTipsBackgroundLoader.h"
 
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
-#include "foundation/loading/TipsLoadingImageDataBase.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "ui/loading/TipsLoadingImageDataBase.h"
 
 engine::RoutineHandle cTipsBackgroundLoader::LoadBackground() {
   const auto& list = TipsLoadingImageDataBase::Instance()->GetEnablePeriodData();

@@ -1,4 +1,4 @@
-#include "foundation/widgets/views/DetailTextView.h"
+#include "ui/widgets/views/DetailTextView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "foundation/loading/LoadingAction.h"
+#include "ui/loading/LoadingAction.h"
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
-#include "foundation/loading/cTipsBackgroundLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDataUtl.h"
+#include "ui/loading/cTipsBackgroundLoader.h"
 
 void LoadingAction::SetLabels(engine::Ref<engine::Text> title, engine::Ref<engine::Text> message) {
   m_title = title;

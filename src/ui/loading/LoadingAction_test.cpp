@@ -1,4 +1,4 @@
-#include "foundation/loading/LoadingAction.h"
+#include "ui/loading/LoadingAction.h"
 
 #include <gtest/gtest.h>
 

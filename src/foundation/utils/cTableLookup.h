@@ -2,7 +2,7 @@
 
 #include <vector>
 
-// Row lookups shared by the master tables here: the first row in array order that matches, or
+// Row lookups shared by the tables: the first row in array order that matches, or
 // none. Rows belong to their table; the pointer lives as long as the table.
 class cTableLookup {
  public:

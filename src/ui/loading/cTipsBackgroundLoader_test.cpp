@@ -1,4 +1,4 @@
-#include "foundation/loading/cTipsBackgroundLoader.h"
+#include "ui/loading/cTipsBackgroundLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/GameObject.h"
-#include "foundation/loading/TipsLoadingImageDataBase.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
+#include "ui/loading/TipsLoadingImageDataBase.h"
 
 namespace {
 
