@@ -105,7 +105,7 @@
 #include "quest/result/ResultTemplateTypes.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sdk/IZuvSdk.h"
-#include "server/api/records/client/ServerRecordLookups.h"
+#include "server/records/client/ServerRecordLookups.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/point/ShopRecomendChain.h"
 #include "shop/purchasing/StorePurchasingServer.h"

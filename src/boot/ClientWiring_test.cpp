@@ -6,7 +6,7 @@
 #include "foundation/core/TemporaryData.h"
 #include "home/friends/FriendListItem.h"
 #include "masterdata/unit/cUnitSkinTable.h"
-#include "server/api/records/client/ServerRecordLookups.h"
+#include "server/records/client/ServerRecordLookups.h"
 
 #include "home/ngword/NgWordCheck.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"

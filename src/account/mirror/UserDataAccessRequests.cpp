@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "server/access/ServerAccessManager.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/PresentResponseData.h"
 
 namespace {
 
