@@ -9,10 +9,11 @@
 # folder rank
 set(PAV_ORDER_TABLE
   foundation      1
-  masterdata      2
   # the server's records: the rows and requests of the wire protocol, decoded from and written to
-  # JSON, with no calls; the account mirror keeps them, master tables read them, the API sends them
-  server/records  3
+  # JSON, with no calls; the quest and equipment tables and the account mirror keep them, the API
+  # sends them
+  server/records  2
+  masterdata      3
   account         4
   ui              5
   server/api      6
