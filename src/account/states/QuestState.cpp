@@ -1,4 +1,4 @@
-#include "quest/state/QuestState.h"
+#include "account/states/QuestState.h"
 
 #include <cstdint>
 #include <vector>
