@@ -28,7 +28,6 @@
 
 #include "account/mirror/AccountMasterDataPlayer.h"
 #include "account/mirror/UserData.h"
-#include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/social/Friend.h"
 #include "boot/SceneServiceAdapters.h"
@@ -45,6 +44,7 @@
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerAccessManager.h"
+#include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/transport/PavServerRequestService.h"
