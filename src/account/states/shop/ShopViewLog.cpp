@@ -1,4 +1,4 @@
-#include "shop/data/ShopViewLog.h"
+#include "account/states/shop/ShopViewLog.h"
 
 #include <string>
 #include <string_view>
