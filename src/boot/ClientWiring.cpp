@@ -92,6 +92,7 @@
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
+#include "missions/missions/MissionRankUpNoticeHold.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "missions/present/PresentChoreNeighbours.h"
@@ -325,6 +326,7 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IAccountSyncTarget>(std::make_shared<TitleAccountSyncTarget>());
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
+  ServiceLocator::Bind<IRankUpNoticeHold>(std::make_shared<MissionRankUpNoticeHold>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
   // The platform's side menu and its cache clear.
   Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();

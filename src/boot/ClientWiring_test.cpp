@@ -43,6 +43,7 @@
 #include "engine/testing/World.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
+#include "missions/missions/MissionRankUpNoticeHold.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
@@ -85,6 +86,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"start-up foundation service", Kind::Real},
       {"account sync target", Kind::Real},
       {"account mirror's server requests", Kind::Real},
+      {"notice hold at a rank-up", Kind::Real},
       {"master-data view of the account", Kind::Real},
       {"platform store SDK", Kind::StandIn},
       {"UI neighbour hooks", Kind::Real},
@@ -136,6 +138,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<UserDataSyncTarget>(ServiceLocator::Find<IAccountSyncTarget>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UserDataAccessRequests>(ServiceLocator::Find<UserDataServerRequests>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AccountMasterDataPlayer>(ServiceLocator::Find<IMasterDataPlayer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<MissionRankUpNoticeHold>(ServiceLocator::Find<IRankUpNoticeHold>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ZuvSdkHttpStandIn>(ServiceLocator::Find<IZuvSdk>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreServer>(ServiceLocator::Find<IMenuChoreServer>()), nullptr);

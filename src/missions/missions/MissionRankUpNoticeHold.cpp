@@ -1,0 +1,5 @@
+#include "missions/missions/MissionRankUpNoticeHold.h"
+
+#include "missions/missions/MissionNotificationManager.h"
+
+void MissionRankUpNoticeHold::HoldForRankUp() { MissionNotificationManager::SetStop(true); }
