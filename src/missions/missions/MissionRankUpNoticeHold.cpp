@@ -1,5 +1,0 @@
-#include "missions/missions/MissionRankUpNoticeHold.h"
-
-#include "missions/missions/MissionNotificationManager.h"
-
-void MissionRankUpNoticeHold::HoldForRankUp() { MissionNotificationManager::SetStop(true); }
