@@ -80,22 +80,22 @@ set(PAV_UNITY_SKIP
   src/server/access/MicroMaintenance_test.cpp
   src/server/api/crypto/RsaCrypt.cpp
   src/server/api/crypto/RsaCryptUtil.cpp
-  src/server/api/records/catalogue/EndpointCatalogueInbox_test.cpp
-  src/server/api/records/catalogue/EndpointCatalogueQuests_test.cpp
-  src/server/api/records/catalogue/EndpointCatalogueShop_test.cpp
-  src/server/api/records/catalogue/EndpointCatalogueStart_test.cpp
-  src/server/api/records/catalogue/EndpointCatalogueUnits_test.cpp
-  src/server/api/records/client/player/PlayerUnit_test.cpp
-  src/server/api/records/events/SugorokuRecords_test.cpp
-  src/server/api/records/game/GachaEndpoints_test.cpp
-  src/server/api/records/game/GearRecords_test.cpp
-  src/server/api/records/game/SocialEndpoints_test.cpp
-  src/server/api/records/game/UnitEndpoints_test.cpp
-  src/server/api/records/player/InboxRecords_test.cpp
-  src/server/api/records/player/MileageRecords_test.cpp
-  src/server/api/records/player/PlayerRecords_test.cpp
-  src/server/api/records/player/ShopRecords_test.cpp
-  src/server/api/records/player/StoryMissionRecords_test.cpp
+  src/server/records/catalogue/EndpointCatalogueInbox_test.cpp
+  src/server/records/catalogue/EndpointCatalogueQuests_test.cpp
+  src/server/records/catalogue/EndpointCatalogueShop_test.cpp
+  src/server/records/catalogue/EndpointCatalogueStart_test.cpp
+  src/server/records/catalogue/EndpointCatalogueUnits_test.cpp
+  src/server/records/client/player/PlayerUnit_test.cpp
+  src/server/records/events/SugorokuRecords_test.cpp
+  src/server/records/game/GachaEndpoints_test.cpp
+  src/server/records/game/GearRecords_test.cpp
+  src/server/records/game/SocialEndpoints_test.cpp
+  src/server/records/game/UnitEndpoints_test.cpp
+  src/server/records/player/InboxRecords_test.cpp
+  src/server/records/player/MileageRecords_test.cpp
+  src/server/records/player/PlayerRecords_test.cpp
+  src/server/records/player/ShopRecords_test.cpp
+  src/server/records/player/StoryMissionRecords_test.cpp
   src/shop/exchange/WindowExchangeAwakePointDetail.cpp
   src/shop/exchange/WindowExchangeDetail.cpp
   src/shop/list/cShopListItemStamina.cpp

@@ -9,30 +9,34 @@
 # folder rank
 set(PAV_ORDER_TABLE
   foundation      1
-  masterdata      2
-  account         3
-  ui              4
-  server/api      5
-  server/access   6
-  boot            7
-  battle/units    8
-  battle/talents  9
-  battle/scene    10
+  # the server's records: the rows and requests of the wire protocol, decoded from and written to
+  # JSON, with no calls; the quest and equipment tables and the account mirror keep them, the API
+  # sends them
+  server/records  2
+  masterdata      3
+  account         4
+  ui              5
+  server/api      6
+  server/access   7
+  boot            8
+  battle/units    9
+  battle/talents  10
+  battle/scene    11
   # the figure-bound skeleton effects: battle presentation, beside the scene's draw objects
-  battle/effects  10
-  battle/hud      11
-  home            12
+  battle/effects  11
+  battle/hud      12
+  home            13
   # the home window's feeds (news, battle log, popularity vote, announcements), pages of home
-  feeds           12
-  quest           13
-  deck            14
-  unit            15
-  gacha           16
-  shop            17
-  story           18
-  missions        19
-  boardgame       20
-  events          21)
+  feeds           13
+  quest           14
+  deck            15
+  unit            16
+  gacha           17
+  shop            18
+  story           19
+  missions        20
+  boardgame       21
+  events          22)
 
 # The composition root binds every service to its implementation, so it includes every layer.
 set(PAV_ORDER_UNCHECKED src/boot/ClientWiring.cpp)

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "server/api/records/catalogue/EndpointCatalogue.h"
+#include "server/records/catalogue/EndpointCatalogue.h"
 
 // The first byte picks an endpoint family of the catalogue, the second one of its answer statuses;
 // the rest is the answer text. The catalogue is filled by the files that register its families,

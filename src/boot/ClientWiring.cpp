@@ -6,7 +6,6 @@
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/mirror/AccountMasterDataPlayer.h"
 #include "account/mirror/UserData.h"
-#include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
@@ -94,6 +93,7 @@
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
+#include "missions/missions/MissionRankUpNoticeHold.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "missions/present/PresentChoreNeighbours.h"
@@ -105,8 +105,9 @@
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
 #include "server/access/ServerAccessManager.h"
+#include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/IZuvSdk.h"
-#include "server/api/records/client/ServerRecordLookups.h"
+#include "server/records/client/ServerRecordLookups.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/point/ShopRecomendChain.h"
 #include "shop/purchasing/StorePurchasingServer.h"
@@ -326,6 +327,7 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IAccountSyncTarget>(std::make_shared<TitleAccountSyncTarget>());
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
+  ServiceLocator::Bind<IRankUpNoticeHold>(std::make_shared<MissionRankUpNoticeHold>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
   // The platform's side menu and its cache clear.
   Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();

@@ -6,7 +6,7 @@
 #include "foundation/core/TemporaryData.h"
 #include "home/friends/FriendListItem.h"
 #include "masterdata/unit/cUnitSkinTable.h"
-#include "server/api/records/client/ServerRecordLookups.h"
+#include "server/records/client/ServerRecordLookups.h"
 
 #include "home/ngword/NgWordCheck.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -28,7 +28,6 @@
 
 #include "account/mirror/AccountMasterDataPlayer.h"
 #include "account/mirror/UserData.h"
-#include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/social/Friend.h"
 #include "boot/SceneServiceAdapters.h"
@@ -44,7 +43,9 @@
 #include "engine/testing/World.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
+#include "missions/missions/MissionRankUpNoticeHold.h"
 #include "server/access/ServerAccessManager.h"
+#include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/transport/PavServerRequestService.h"
@@ -85,6 +86,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"start-up foundation service", Kind::Real},
       {"account sync target", Kind::Real},
       {"account mirror's server requests", Kind::Real},
+      {"notice hold at a rank-up", Kind::Real},
       {"master-data view of the account", Kind::Real},
       {"platform store SDK", Kind::StandIn},
       {"UI neighbour hooks", Kind::Real},
@@ -136,6 +138,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<UserDataSyncTarget>(ServiceLocator::Find<IAccountSyncTarget>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UserDataAccessRequests>(ServiceLocator::Find<UserDataServerRequests>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AccountMasterDataPlayer>(ServiceLocator::Find<IMasterDataPlayer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<MissionRankUpNoticeHold>(ServiceLocator::Find<IRankUpNoticeHold>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ZuvSdkHttpStandIn>(ServiceLocator::Find<IZuvSdk>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreServer>(ServiceLocator::Find<IMenuChoreServer>()), nullptr);

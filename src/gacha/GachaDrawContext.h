@@ -9,7 +9,7 @@
 #include "account/states/gacha/GachaStampCardState.h"
 #include "gacha/cGachaStateData.h"
 #include "masterdata/gacha/cGachaEnclosureDataTable.h"
-#include "server/api/records/client/GachaResponseData.h"
+#include "server/records/client/GachaResponseData.h"
 
 // What one draw keeps from before the request: the awakening counts of the units held, the
 // pick-up units of the prize table, the stamp card as it was, and the extra prizes held.

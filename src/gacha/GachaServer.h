@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/tasks/Routine.h"
-#include "server/api/records/client/GachaResponseData.h"
-#include "server/api/records/client/PaymentRecords.h"
+#include "server/records/client/GachaResponseData.h"
+#include "server/records/client/PaymentRecords.h"
 
 // How one request of the gacha screens ended: ok with the answer, or not (refused before
 // sending, failed, or given up); the access manager has shown its dialogs by then.

@@ -17,7 +17,7 @@
 #include "gacha/cGachaStateData.h"
 #include "gacha/rate/cGachaRate.h"
 #include "masterdata/gacha/cGachaEnclosureDataTable.h"
-#include "server/api/records/client/GachaResponseData.h"
+#include "server/records/client/GachaResponseData.h"
 #include "ui/pages/MotionObject.h"
 #include "ui/widgets/standing/StandingPicture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 #include "ui/icons/data/cIconKeysData.h"
 
 // One draw as the server answered it, passed from the draw road to the stage and the results.

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/tasks/Routine.h"
 #include "home/HomeEntryNeighbours.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 class HomeStateController;
 class cSugorokuData;

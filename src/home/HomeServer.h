@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/tasks/Routine.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 // How one request of the home entry ended: whether it succeeded and, for a paged list, the
 // token of the next page (empty on the last page) and what the page held.

@@ -13,7 +13,7 @@
 #include "home/HomeEntryNeighbours.h"
 #include "home/HomeServer.h"
 #include "masterdata/missions/cMissionDataTable.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 #include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/MotionObject.h"
 

@@ -33,9 +33,9 @@
 #include "server/access/ServerRequestService.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/api/crypto/SecretString.h"
-#include "server/api/records/ApiRecordFamily.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
+#include "server/records/ApiRecordFamily.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/pages/UiPagesTestSupport.h"
 

@@ -20,9 +20,9 @@
 #include "server/access/ServerRequestService.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/api/crypto/SecretString.h"
-#include "server/api/records/client/GachaResponseData.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/HttpSender.h"
+#include "server/records/client/GachaResponseData.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {

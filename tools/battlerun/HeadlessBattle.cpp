@@ -50,7 +50,7 @@
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/cMasterDataSource.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogEndpoints.h"
 #include "story/battle/BattleEntryNeighbours.h"
 
 namespace fs = std::filesystem;

@@ -41,11 +41,11 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/transitions/BaseTransitionQuestData.h"
 #include "foundation/transitions/UnitEquipTransionQuestData.h"
-#include "server/api/records/client/ZuvPremiumState.h"
-#include "server/api/records/client/player/PlayerModules.h"
-#include "server/api/records/client/player/PlayerTeam.h"
-#include "server/api/records/client/player/PlayerUnit.h"
-#include "server/api/records/events/SessionBingoState.h"
+#include "server/records/client/ZuvPremiumState.h"
+#include "server/records/client/player/PlayerModules.h"
+#include "server/records/client/player/PlayerTeam.h"
+#include "server/records/client/player/PlayerUnit.h"
+#include "server/records/events/SessionBingoState.h"
 
 namespace engine {
 class Component;

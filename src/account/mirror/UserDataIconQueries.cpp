@@ -5,7 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/CharacterDataBase.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 
 namespace {

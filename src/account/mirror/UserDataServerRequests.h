@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/states/social/Friend.h"
-#include "server/api/records/client/ZuvPremiumState.h"
-#include "server/api/records/player/ShopRecords.h"
+#include "server/records/client/ZuvPremiumState.h"
+#include "server/records/player/ShopRecords.h"
 
 // The server requests the account mirror makes itself (follow, unfollow, player search, skins,
 // shop special favours, premium benefits). Each callback runs once, after the answer was applied

@@ -15,7 +15,7 @@
 #include "masterdata/equipment/cEquipmentCostExpTable.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
 #include "masterdata/equipment/cEquipmentTable.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 // The held count of every equipment item as the server last sent it, the three equipment
 // tables, and the views of one piece at an experience. Counts are not published.

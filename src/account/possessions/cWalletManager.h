@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/core/SceneSingleton.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 class cIconKeysData;
 class cReward;

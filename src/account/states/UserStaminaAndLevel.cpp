@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "account/states/RankUpNoticeHold.h"
 #include "engine/core/Debug.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/cUserStatusTableData.h"
-#include "missions/missions/MissionNotificationManager.h"
 
 using engine::DateTime;
 
@@ -141,7 +142,7 @@ void UserStaminaAndLevel::CalcLevel() {
   if (m_beforeLevel != 0 && m_beforeLevel < m_level) {
     m_isLevelup = true;
     // The rank-up window comes before any mission notice.
-    MissionNotificationManager::SetStop(true);
+    if (const auto hold = ServiceLocator::Find<IRankUpNoticeHold>()) hold->HoldForRankUp();
     TrackingService::SendLevelAchievedEvent(m_level);
   }
   Raise(Notice::Exp);

@@ -8,7 +8,9 @@
 #include "account/states/StatesTestSupport.h"
 #include "engine/testing/World.h"
 #include "foundation/analytics/TrackingTestSupport.h"
+#include "foundation/core/ServiceLocator.h"
 #include "missions/missions/MissionNotificationManager.h"
+#include "missions/missions/MissionRankUpNoticeHold.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ TEST_F(StaminaTest, CanStaminaReceiveAgainstTheAbsoluteCap) {
 
 TEST_F(StaminaTest, LevelRiseFlagAndBeforeLevel) {
   auto tracking = RecordingTracking::InstallNew();
+  ServiceLocator::Bind<IRankUpNoticeHold>(std::make_shared<MissionRankUpNoticeHold>());
   user->SetExpData(Exp(450));  // first record after login: no rise
   EXPECT_EQ(user->Level(), 5);
   EXPECT_FALSE(user->IsLevelup());

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "masterdata/messages/MessageData.h"
-#include "server/api/records/client/ZuvPremiumState.h"
+#include "server/records/client/ZuvPremiumState.h"
 
 // The account's premium-membership benefit of the month: the answer's state plus whether the
 // reward window was shown in this run of the client, which answers never change.

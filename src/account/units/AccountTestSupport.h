@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "server/api/records/client/player/PlayerUnit.h"
+#include "server/records/client/player/PlayerUnit.h"
 
 namespace account_test {
 

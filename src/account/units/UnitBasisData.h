@@ -10,7 +10,7 @@
 #include "account/units/eDrawIllust.h"
 #include "account/units/talents/SkillBasisData.h"
 #include "masterdata/equipment/EquipmentBasisData.h"
-#include "server/api/records/client/player/PlayerUnit.h"
+#include "server/records/client/player/PlayerUnit.h"
 
 class DeckSlotData;
 

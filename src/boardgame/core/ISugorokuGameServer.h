@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 
 // The game server as the turn engine asks it; a failed call fails the task.
 class ISugorokuGameServer {

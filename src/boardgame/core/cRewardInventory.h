@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "server/api/records/ResourceOrder.h"
+#include "server/records/ResourceOrder.h"
 
 // One reward amount; negative amounts occur in difference inventories.
 class cRewardData {

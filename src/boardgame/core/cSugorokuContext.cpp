@@ -8,7 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/json/Record.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
-#include "server/api/records/client/player/PlayerTeamSlot.h"
+#include "server/records/client/player/PlayerTeamSlot.h"
 
 namespace {
 

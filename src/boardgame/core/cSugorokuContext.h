@@ -8,7 +8,7 @@
 
 #include "boardgame/core/cSugorokuInventory.h"
 #include "masterdata/boardgame/cSugorokuTables.h"
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/events/SugorokuContext.h"
 
 class DeckData;
 

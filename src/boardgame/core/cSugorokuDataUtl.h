@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "masterdata/boardgame/cSugorokuTables.h"
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/events/SugorokuContext.h"
 
 class cSugorokuContext;
 class cIconKeysData;

@@ -10,8 +10,8 @@
 #include "boardgame/core/cSugorokuInventory.h"
 #include "engine/tasks/Task.h"
 #include "quest/detail/ISugorokuBattleEvent.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/events/SugorokuContext.h"
 
 enum class eSugorokuGameEvent : int {
   None = 0,

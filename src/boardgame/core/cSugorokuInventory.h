@@ -6,7 +6,7 @@
 
 #include "boardgame/core/cRewardInventory.h"
 #include "boardgame/core/cSugorokuItemTypeUtl.h"
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/events/SugorokuContext.h"
 
 // What the player holds inside one board game: dice, fixed-dice items and the rewards won. The
 // dice are counted in DiceCount, never among the items. A difference inventory (permitMinus)

@@ -1,6 +1,6 @@
 #include "boardgame/core/cSugorokuItemTypeUtl.h"
 
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/events/SugorokuContext.h"
 
 eSugorokuItemType cSugorokuItemTypeUtl::Parse(std::optional<std::string_view> name) {
   if (!name.has_value()) return eSugorokuItemType::None;

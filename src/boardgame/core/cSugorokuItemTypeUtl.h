@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/api/records/events/eSugorokuItemType.h"
+#include "server/records/events/eSugorokuItemType.h"
 
 using eSugorokuItemType = pav::api::eSugorokuItemType;
 

@@ -7,7 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 
 // The board game's doors outside its scene: the stage select, resuming or force-ending a
 // suspended game, and the way back home.

@@ -14,8 +14,8 @@
 #include "boot/BaseScene.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Camera.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/events/SugorokuContext.h"
 
 class DeckData;
 class cSugorokuContext;

@@ -12,9 +12,9 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/tables/cTextTables.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PaymentRecords.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/PaymentRecords.h"
+#include "server/records/client/PresentResponseData.h"
 
 // What the menu-state chores (header and footer buttons, the home-entry processes) call of other
 // subsystems, behind two narrow interfaces found through the service locator: the parts the

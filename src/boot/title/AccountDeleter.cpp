@@ -16,8 +16,8 @@
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/player/PlayerModules.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/player/PlayerModules.h"
 #include "ui/pages/WindowPageManager.h"
 
 engine::Routine AccountDeleter::OpenAccountDeletionPopup(std::function<void()> onDeleteAction) {

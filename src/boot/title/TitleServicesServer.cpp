@@ -37,7 +37,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/services/StartupRequestServices.h"
 #include "server/access/sync/UserDataSyncTarget.h"
-#include "server/api/records/client/GachaResponseData.h"
+#include "server/records/client/GachaResponseData.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/loading/TipsLoadingImageDataBase.h"

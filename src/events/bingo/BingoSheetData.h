@@ -12,7 +12,7 @@
 #include "engine/rx/Disposable.h"
 #include "masterdata/event/BingoData.h"
 #include "masterdata/rewards/cReward.h"
-#include "server/api/records/events/SessionBingoState.h"
+#include "server/records/events/SessionBingoState.h"
 
 using eBingoLineType = ServerData::eBingoLineType;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "feeds/battlelog/BattleLogBanner.h"
 #include "masterdata/messages/MessageData.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogEndpoints.h"
 #include "ui/lists/RowIconLoader.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"

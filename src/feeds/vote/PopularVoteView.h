@@ -10,7 +10,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/BonusPassVoteRaidEndpoints.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/lists/ScrollContentBase.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/time/DateTime.h"
-#include "server/api/records/client/GachaResponseData.h"
+#include "server/records/client/GachaResponseData.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/IRecycleScrollNode.h"
 

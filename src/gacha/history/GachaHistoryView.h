@@ -12,7 +12,7 @@
 #include "foundation/screen/CanvasOrderController.h"
 #include "gacha/history/GachaHistoryContent.h"
 #include "gacha/history/GachaHistoryNode.h"
-#include "server/api/records/client/GachaResponseData.h"
+#include "server/records/client/GachaResponseData.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageController.h"

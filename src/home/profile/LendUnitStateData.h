@@ -8,7 +8,7 @@
 #include "account/states/UserMetaData.h"
 #include "account/units/UnitBasisData.h"
 #include "engine/time/DateTime.h"
-#include "server/api/records/client/player/PlayerModules.h"
+#include "server/records/client/player/PlayerModules.h"
 
 // What a profile shows of one player: the player's own account when the opener says it is the own
 // profile, else the friend record of that player code (a friend whose code happens to equal the

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "masterdata/messages/MessageData.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/cPoolingScroll.h"

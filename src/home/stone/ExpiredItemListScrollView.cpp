@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/clock/ClientTime.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 void ExpiredItemListScrollView::OnCloned(const engine::CloneMap& map) {
   cPoolingScroll::OnCloned(map);

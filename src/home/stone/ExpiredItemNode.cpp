@@ -3,7 +3,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "masterdata/sort/cSortTypeExpand.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 ExpiredItemNode::ExpiredItemNode(const ServerData::ExpiredItem& expiredItem) {
   SetIconData(expiredItem.rid);

@@ -9,7 +9,7 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "home/stone/ExpiredItemListScrollView.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // The popup of paid-currency lots about to expire, soonest first, filled once it has opened.

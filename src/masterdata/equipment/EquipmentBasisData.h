@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 // The equipment of a unit slot as the unit data reads it: the equipment id and its experience.
 class EquipmentBasisData {

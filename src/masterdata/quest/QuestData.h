@@ -13,7 +13,7 @@
 #include "masterdata/quest/cQuestTrainingDataTable.h"
 #include "masterdata/rewards/cProbabilityReward.h"
 #include "masterdata/rewards/cReward.h"
-#include "server/api/records/client/player/PlayerQuest.h"
+#include "server/records/client/player/PlayerQuest.h"
 
 class cSubSkillPrizeTable;
 

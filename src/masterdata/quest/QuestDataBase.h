@@ -12,8 +12,8 @@
 #include "masterdata/quest/cQuestDataTable.h"
 #include "masterdata/quest/cQuestReleaseConditionDataTable.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"
-#include "server/api/records/SyncData.h"
-#include "server/api/records/client/player/PlayerQuest.h"
+#include "server/records/SyncData.h"
+#include "server/records/client/player/PlayerQuest.h"
 
 // The quests: the master tables joined with the player's quest records as the server last
 // reported them. Every answer is built fresh from the tables, the clock and the records; the

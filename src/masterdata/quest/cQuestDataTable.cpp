@@ -7,7 +7,7 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
-#include "server/api/records/client/player/PlayerQuest.h"
+#include "server/records/client/player/PlayerQuest.h"
 
 int cQuestData::Chapter() const {
   if (category != eQuestCategory::SpecialChallenge) return chapter;

@@ -7,7 +7,7 @@
 
 #include "foundation/core/Singleton.h"
 #include "server/access/ServerAccessManager.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/PresentResponseData.h"
 
 // The player's current login-bonus sheets for the preview, fetched once and reused until the
 // day-change run clears them; each use drops the sheets that have expired since.

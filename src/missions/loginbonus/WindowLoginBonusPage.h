@@ -19,7 +19,7 @@
 #include "foundation/screen/SortingOrderController.h"
 #include "masterdata/missions/cLoginBonusTable.h"
 #include "missions/loginbonus/LoginBonusStamp.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/PresentResponseData.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/widgets/standing/StandingPicture.h"
 

@@ -6,7 +6,7 @@
 
 #include "foundation/core/Singleton.h"
 #include "masterdata/missions/cMissionDataTable.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 // Lookups over the mission, collection and panel tables. Every call reads the tables from the
 // master-data cache afresh and tests release against the game clock at that moment; rows are

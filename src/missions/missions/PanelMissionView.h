@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "missions/missions/PanelMissionUIData.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class cPoolingScroll;

@@ -8,7 +8,7 @@
 
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/PresentResponseData.h"
 #include "ui/filters/ISortData.h"
 #include "ui/filters/conditions/oConditions.h"
 #include "ui/lists/IRecycleScrollNode.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "deck/copy/IBattleTeamInfo.h"
-#include "server/api/records/EmbeddedRecord.h"
-#include "server/api/records/game/QuestEndpoints.h"
+#include "server/records/EmbeddedRecord.h"
+#include "server/records/game/QuestEndpoints.h"
 
 class BomData;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "masterdata/quest/QuestData.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "unit/subskill/AttachAbilityContent.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 
 void EveryonesKillChoreEvent::SetupEveryonesKillSession(int id, std::shared_ptr<ServerData::SubdueRaidResponseData> data) {
   if (const std::shared_ptr<UserData>& user = UserData::Instance()) user->EveryonesKillData.Setup(id, data.get());

@@ -12,7 +12,7 @@
 #include "quest/events/cQuestEveryonesKillEventEpisode.h"
 #include "quest/events/cQuestEveryonesKillEventRewardPopup.h"
 #include "quest/events/cQuestEveryonesKillEventScore.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {

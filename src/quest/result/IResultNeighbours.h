@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "masterdata/event/training/EventCharacterGrowth.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 class PlayerData;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "masterdata/messages/eMessage.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowPageController.h"
 

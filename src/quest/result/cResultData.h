@@ -13,9 +13,9 @@
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/phases/eResultPagePrefabData.h"
 #include "masterdata/messages/eMessage.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/QuestResponseData.h"
-#include "server/api/records/client/player/PlayerModules.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/QuestResponseData.h"
+#include "server/records/client/player/PlayerModules.h"
 #include "tsl/ordered_map.h"
 
 // The reward lists of a quest answer.

@@ -13,9 +13,9 @@
 #include "server/access/ServerRequestService.h"
 #include "server/access/sdk/IZuvSdk.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
-#include "server/api/records/ApiRecordFamily.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "server/records/ApiRecordFamily.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace access_test {

@@ -5,8 +5,8 @@
 
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/ResponseDataBase.h"
-#include "server/api/records/player/AuthRecords.h"
+#include "server/records/client/ResponseDataBase.h"
+#include "server/records/player/AuthRecords.h"
 
 // The areas a partial-maintenance check found closed; duplicates are kept here.
 class CheckMicroMaintenanceResponse : public ServerData::ResponseDataBase {

@@ -7,8 +7,8 @@
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "server/access/sync/IResponseDataSynchronizer.h"
-#include "server/api/records/IRequestPva.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "server/records/IRequestPva.h"
 
 // The untyped face through which the access manager drives a request service.
 class IServerRequestService {

@@ -1,4 +1,4 @@
-#include "account/mirror/UserDataAccessRequests.h"
+#include "server/access/mirror/UserDataAccessRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -17,14 +17,14 @@
 #include "server/access/IServerRequestService.h"
 #include "server/access/services/GrowthEndpointTypes.h"
 #include "server/access/sync/ResponseDataSynchronizer.h"
-#include "server/api/records/client/BingoResponseData.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PaymentRecords.h"
-#include "server/api/records/client/PresentResponseData.h"
-#include "server/api/records/client/QuestResponseData.h"
-#include "server/api/records/client/ResponseDataBase.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "server/records/client/BingoResponseData.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/PaymentRecords.h"
+#include "server/records/client/PresentResponseData.h"
+#include "server/records/client/QuestResponseData.h"
+#include "server/records/client/ResponseDataBase.h"
+#include "server/records/game/BattleLogEndpoints.h"
 
 class CheckMicroMaintenanceResponse;
 class Prefs;

@@ -5,7 +5,7 @@
 #include "foundation/clock/ClientTime.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/access/BuiltInMessages.h"
-#include "server/api/records/game/QuestEndpoints.h"
+#include "server/records/game/QuestEndpoints.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
 #include "ui/pages/WindowPopupPage.h"

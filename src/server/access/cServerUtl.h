@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "server/api/records/ResourceDeliverResult.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/ResourceDeliverResult.h"
+#include "server/records/client/ItemRecords.h"
 
 class cServerUtl {
  public:

@@ -5,7 +5,7 @@
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "shop/data/ShopViewLog.h"
+#include "account/states/shop/ShopViewLog.h"
 #include "shop/data/cShopUtil.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"

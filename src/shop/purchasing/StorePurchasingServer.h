@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/tasks/Routine.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/ResponseDataBase.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/ResponseDataBase.h"
 
 // How one request of the store purchasing ended: ok with the answer, or not (refused before
 // sending, failed, or given up); the access manager has shown its error dialogs by then.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/widgets/rewards/cAcceptedPresentContent.h"
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
-#include "account/mirror/UserDataAccessRequests.h"
 #include "account/units/GameDataFactory.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
+#include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/dialogs/WindowChangeSkinPopup.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/tasks/Routine.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/ReinforceUnitRequest.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/ReinforceUnitRequest.h"
 
 class DeckData;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "server/api/records/game/GearRecords.h"
+#include "server/records/game/GearRecords.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "unit/subskill/AttachAbilityContent.h"

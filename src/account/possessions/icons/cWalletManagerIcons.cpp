@@ -15,7 +15,7 @@
 #include "masterdata/event/BonusPassDataBase.h"
 #include "masterdata/rewards/cReward.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"

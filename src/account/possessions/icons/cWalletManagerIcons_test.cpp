@@ -6,7 +6,7 @@
 #include "account/possessions/icons/PossessionIconsTestSupport.h"
 #include "account/possessions/icons/RidComparer.h"
 #include "account/units/AccountTestSupport.h"
-#include "server/api/records/client/PresentResponseData.h"
+#include "server/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"

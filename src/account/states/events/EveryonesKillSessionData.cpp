@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "masterdata/event/EveryonesKillEventDataBase.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "server/api/records/client/OtherResponseData.h"
+#include "server/records/client/OtherResponseData.h"
 
 namespace {
 

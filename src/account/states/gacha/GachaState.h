@@ -9,7 +9,7 @@
 
 #include "account/states/gacha/GachaEnclosureState.h"
 #include "account/states/gacha/GachaStampCardState.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 // The mirror's gacha record: per gacha the draws since the last reset (reset locally at the
 // boundary) and completed step-up loops; per stamp card how far it is.

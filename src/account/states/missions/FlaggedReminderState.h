@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/states/missions/RevisionReminder.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 struct FlaggedReminderKey {
   RevisionReminderGroupType GroupType = RevisionReminderGroupType::None;

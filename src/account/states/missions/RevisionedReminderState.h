@@ -7,7 +7,7 @@
 
 #include "account/states/missions/RevisionReminder.h"
 #include "engine/time/DateTime.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 class FriendState;
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "account/states/shop/LimitReset.h"
+#include "account/states/shop/ShopViewLog.h"
 #include "account/states/shop/eShopWindowType.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/shop/ShopDataBase.h"
-#include "shop/data/ShopViewLog.h"
 
 using engine::DateTime;
 

@@ -6,8 +6,8 @@
 
 #include "account/states/shop/ShopFavorState.h"
 #include "account/states/shop/ShopItemState.h"
-#include "server/api/records/SyncData.h"
-#include "server/api/records/player/ShopRecords.h"
+#include "server/records/SyncData.h"
+#include "server/records/player/ShopRecords.h"
 
 class cShopData;
 

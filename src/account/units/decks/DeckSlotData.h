@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/api/records/client/player/PlayerTeamSlot.h"
+#include "server/records/client/player/PlayerTeamSlot.h"
 
 class UnitBasisData;
 

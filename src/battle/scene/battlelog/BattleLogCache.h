@@ -10,8 +10,8 @@
 #include "battle/scene/battlelog/BattleLogInfo.h"
 #include "battle/scene/battlelog/BattleLogViewLog.h"
 #include "engine/time/TimeSpan.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/game/BattleLogEndpoints.h"
 
 // The server calls of the battle-log lists; a failed call never answers.
 class IBattleLogServer {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boardgame/core/cSugorokuContext.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 // The arguments of the last normal battle start, kept for the process so that a retry can start
 // the same battle again. A replay never writes it.

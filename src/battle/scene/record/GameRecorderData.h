@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/scene/record/UserRecordData.h"
-#include "server/api/records/client/player/PlayerUnit.h"
+#include "server/records/client/player/PlayerUnit.h"
 
 // The battle log: header, sortie team, seed and recorded commands, as one compact JSON object
 // whose keys and their order are fixed, because every client replays every other's logs.

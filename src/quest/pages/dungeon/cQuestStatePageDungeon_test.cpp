@@ -6,7 +6,7 @@
 #include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "quest/pages/dungeon/QuestPagesDungeonTestSupport.h"
-#include "server/api/records/client/QuestResponseData.h"
+#include "server/records/client/QuestResponseData.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"
 

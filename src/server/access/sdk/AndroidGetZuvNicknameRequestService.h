@@ -3,8 +3,8 @@
 #include <string>
 
 #include "server/access/sdk/AndroidServerRequestService.h"
-#include "server/api/records/RequestBasic.h"
-#include "server/api/records/client/ResponseDataBase.h"
+#include "server/records/RequestBasic.h"
+#include "server/records/client/ResponseDataBase.h"
 
 // The platform nickname record. It names the nickname path, but its service asks the platform
 // SDK's people query instead of sending it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/access/sdk/AndroidServerRequestService.h"
-#include "server/api/records/client/PaymentRecords.h"
+#include "server/records/client/PaymentRecords.h"
 
 // A purchase with the platform's points, in three platform steps inside one queued request: the
 // platform issues the payment, the game server is told its procedure, and the player confirms or

@@ -11,7 +11,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerRequestService.h"
 #include "server/access/sdk/IZuvSdk.h"
-#include "server/api/records/ResponseType.h"
+#include "server/records/ResponseType.h"
 
 // A request service whose call goes through the platform SDK's make-request instead of the
 // game server's transport: the SDK relays the post data and hands back the server's answer,

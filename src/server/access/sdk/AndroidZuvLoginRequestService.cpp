@@ -5,12 +5,12 @@
 #include "engine/settings/Settings.h"
 #include "server/api/crypto/RsaCryptUtil.h"
 #include "server/api/crypto/SecretString.h"
-#include "server/api/records/ResponseType.h"
-#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/RsaHttpClient.h"
 #include "server/api/transport/TransportSettings.h"
 #include "server/api/transport/UrlEscape.h"
+#include "server/records/AnswerLimits.h"
+#include "server/records/ResponseType.h"
 
 AndroidZuvLoginRequest::AndroidZuvLoginRequest(std::string cv_, std::string cvr_, std::string ab_)
     : RequestBasic(Path, {}), cv(std::move(cv_)), cvr(std::move(cvr_)), ab(std::move(ab_)) {}

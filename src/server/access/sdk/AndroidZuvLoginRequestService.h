@@ -5,8 +5,8 @@
 
 #include "server/access/sdk/AndroidServerRequestService.h"
 #include "server/api/crypto/RsaCrypt.h"
-#include "server/api/records/RequestBasic.h"
-#include "server/api/records/client/ResponseDataBase.h"
+#include "server/records/RequestBasic.h"
+#include "server/records/client/ResponseDataBase.h"
 
 // The platform login record: the client identification, app version and bundle version, sent
 // through the platform SDK to "/gha/login/os".

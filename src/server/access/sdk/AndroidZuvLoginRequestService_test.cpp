@@ -5,8 +5,8 @@
 
 #include "engine/json/Json.h"
 #include "server/access/AccessTestSupport.h"
-#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
+#include "server/records/AnswerLimits.h"
 
 namespace {
 

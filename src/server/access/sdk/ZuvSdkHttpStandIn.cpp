@@ -3,7 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/text/PercentEncoding.h"
-#include "server/api/transport/AnswerLimits.h"
+#include "server/records/AnswerLimits.h"
 
 engine::Task<ZuvSdkMakeRequestResult> ZuvSdkHttpStandIn::MakeRequest(const std::string& url, const ZuvPostData& postData) {
   ZuvSdkMakeRequestResult result;

@@ -4,15 +4,15 @@
 // what they read goes into the holder's base fields, from where the sync steps hand it on.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/game/CompositionRecords.h"
-#include "server/api/records/game/FarmingRecords.h"
-#include "server/api/records/game/GearRecords.h"
-#include "server/api/records/game/SocialEndpoints.h"
-#include "server/api/records/game/UnitEndpoints.h"
-#include "server/api/records/player/CounterRecords.h"
-#include "server/api/records/player/PlayerRecords.h"
-#include "server/api/records/player/StoryMissionRecords.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/game/CompositionRecords.h"
+#include "server/records/game/FarmingRecords.h"
+#include "server/records/game/GearRecords.h"
+#include "server/records/game/SocialEndpoints.h"
+#include "server/records/game/UnitEndpoints.h"
+#include "server/records/player/CounterRecords.h"
+#include "server/records/player/PlayerRecords.h"
+#include "server/records/player/StoryMissionRecords.h"
 
 using ServerData::ResponseDataBase;
 

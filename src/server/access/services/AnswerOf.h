@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "server/api/records/IResponsePva.h"
+#include "server/records/IResponsePva.h"
 
 namespace services_detail {
 

@@ -12,7 +12,7 @@
 #include "server/access/services/PresentRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
 #include "server/access/services/ServiceTestSupport.h"
-#include "server/api/records/ResponseType.h"
+#include "server/records/ResponseType.h"
 
 namespace {
 

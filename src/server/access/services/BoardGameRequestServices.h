@@ -4,8 +4,8 @@
 // board state of each answer into its holder for the board-game screens.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/events/SugorokuRecords.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/events/SugorokuRecords.h"
 
 class StartSugorokuGameRequestService
     : public ServerRequestService<pav::api::PavStartSugorokuGameRequest, ServerData::StartSugorokuGameResponseData> {

@@ -5,12 +5,12 @@
 // state to the screen that asked; rewards reach the mirror through the sync block.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/BingoResponseData.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PresentResponseData.h"
-#include "server/api/records/events/BingoRecords.h"
-#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
-#include "server/api/records/game/GearRecords.h"
+#include "server/records/client/BingoResponseData.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/PresentResponseData.h"
+#include "server/records/events/BingoRecords.h"
+#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/game/GearRecords.h"
 
 class GetBingoRecordRequestService
     : public ServerRequestService<pav::api::PavGetBingoRecordAllRequest, ServerData::BingoCampaignResponseData> {

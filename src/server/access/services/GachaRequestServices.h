@@ -4,8 +4,8 @@
 // draw (held currency, platform payment, loot box), the draw history and the stamp cards.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/GachaResponseData.h"
-#include "server/api/records/game/GachaEndpoints.h"
+#include "server/records/client/GachaResponseData.h"
+#include "server/records/game/GachaEndpoints.h"
 
 class GetGachaListRequestService
     : public ServerRequestService<pav::api::PavGetGachaListRequest, ServerData::GetGachaListResponseData> {

@@ -5,13 +5,13 @@
 // service adds only a copy of the grown unit for the screen, or the ranch's reward list.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PresentResponseData.h"
-#include "server/api/records/game/CompositionRecords.h"
-#include "server/api/records/game/FarmingRecords.h"
-#include "server/api/records/game/GearRecords.h"
-#include "server/api/records/game/UnitEndpoints.h"
-#include "server/api/records/player/ShopRecords.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/PresentResponseData.h"
+#include "server/records/game/CompositionRecords.h"
+#include "server/records/game/FarmingRecords.h"
+#include "server/records/game/GearRecords.h"
+#include "server/records/game/UnitEndpoints.h"
+#include "server/records/player/ShopRecords.h"
 
 class ReinforceUnitRequestService
     : public ServerRequestService<pav::api::PavEnhanceUnitRequest, ServerData::ReinforceUnitResponseData> {

@@ -4,7 +4,7 @@
 #include "account/states/missions/MissionState.h"
 #include "missions/loginbonus/LoginBonusDataBase.h"
 #include "server/access/services/AnswerOf.h"
-#include "server/api/records/client/GameTimeOf.h"
+#include "server/records/client/GameTimeOf.h"
 
 #include <stdexcept>
 #include <string>

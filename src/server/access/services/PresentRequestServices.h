@@ -5,9 +5,9 @@
 // mirror through the sync block; these turn the rest of each answer into the screens' records.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/PresentResponseData.h"
-#include "server/api/records/player/InboxRecords.h"
-#include "server/api/records/player/StoryMissionRecords.h"
+#include "server/records/client/PresentResponseData.h"
+#include "server/records/player/InboxRecords.h"
+#include "server/records/player/StoryMissionRecords.h"
 
 class GetPresentsRequestService
     : public ServerRequestService<pav::api::PavGetInboxListSeqStartRequest, ServerData::GetPresentsResponseData> {

@@ -4,10 +4,10 @@
 // records, the decks other players cleared a quest with, and the sub-skill prize table.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/QuestResponseData.h"
-#include "server/api/records/game/GearRecords.h"
-#include "server/api/records/game/QuestEndpoints.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/QuestResponseData.h"
+#include "server/records/game/GearRecords.h"
+#include "server/records/game/QuestEndpoints.h"
 
 class StartQuestRequestService
     : public ServerRequestService<pav::api::PavStartQuestRequest, ServerData::StartQuestResponseData> {

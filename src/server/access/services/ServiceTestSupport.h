@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "server/api/records/IResponsePva.h"
+#include "server/records/IResponsePva.h"
 
 namespace services_test {
 

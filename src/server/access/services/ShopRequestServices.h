@@ -4,11 +4,11 @@
 // receipts, unexchanged payments, paid-currency lots, special favours and premium benefits.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/client/PresentResponseData.h"
-#include "server/api/records/player/MileageRecords.h"
-#include "server/api/records/player/PaymentRecords.h"
-#include "server/api/records/player/ShopRecords.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/client/PresentResponseData.h"
+#include "server/records/player/MileageRecords.h"
+#include "server/records/player/PaymentRecords.h"
+#include "server/records/player/ShopRecords.h"
 
 // The exchanged goods reach the mirror through the sync block; rewards stays unset.
 class ExchangeShopItemRequestService

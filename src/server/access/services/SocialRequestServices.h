@@ -5,9 +5,9 @@
 
 #include "account/states/social/FriendState.h"
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/game/BattleLogEndpoints.h"
-#include "server/api/records/game/SocialEndpoints.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/game/BattleLogEndpoints.h"
+#include "server/records/game/SocialEndpoints.h"
 
 class GetFollowFriendsRequestService
     : public ServerRequestService<pav::api::PavGetSocialFollowListRequest, ServerData::ResponseDataBase> {

@@ -6,9 +6,9 @@
 
 #include "masterdata/messages/eMessage.h"
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/client/OtherResponseData.h"
-#include "server/api/records/player/AuthRecords.h"
-#include "server/api/records/player/PlayerRecords.h"
+#include "server/records/client/OtherResponseData.h"
+#include "server/records/player/AuthRecords.h"
+#include "server/records/player/PlayerRecords.h"
 
 // The announced address is only reported; the client keeps talking to its configured server.
 class AppEndpointConfigRequestService

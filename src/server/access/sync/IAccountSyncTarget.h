@@ -11,13 +11,13 @@
 #include "account/states/missions/MissionState.h"
 #include "account/states/missions/RevisionedReminderState.h"
 #include "account/states/missions/StoryState.h"
-#include "server/api/records/SyncData.h"
-#include "server/api/records/client/ItemRecords.h"
-#include "server/api/records/client/player/PlayerModules.h"
-#include "server/api/records/client/player/PlayerQuest.h"
-#include "server/api/records/client/player/PlayerTeam.h"
-#include "server/api/records/client/player/PlayerUnit.h"
-#include "server/api/records/events/VotesCampaignSummary.h"
+#include "server/records/SyncData.h"
+#include "server/records/client/ItemRecords.h"
+#include "server/records/client/player/PlayerModules.h"
+#include "server/records/client/player/PlayerQuest.h"
+#include "server/records/client/player/PlayerTeam.h"
+#include "server/records/client/player/PlayerUnit.h"
+#include "server/records/events/VotesCampaignSummary.h"
 
 class Prefs;
 class FriendState;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "server/access/sync/IResponseDataSynchronizer.h"
-#include "server/api/records/IResponsePva.h"
-#include "server/api/records/client/ResponseDataBase.h"
+#include "server/records/IResponsePva.h"
+#include "server/records/client/ResponseDataBase.h"
 
 // Brings one answer's sync block into the account: fills the holder from the own entries of the
 // block (fields the endpoint service already set stay), splits its items into equipment,

@@ -15,7 +15,7 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "server/access/sync/IAccountSyncTarget.h"
-#include "server/api/records/client/GameTimeOf.h"
+#include "server/records/client/GameTimeOf.h"
 
 #include <algorithm>
 #include <charconv>

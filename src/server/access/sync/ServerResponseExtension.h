@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "server/api/records/ApiStatus.h"
-#include "server/api/records/ResourceDeliverResult.h"
-#include "server/api/records/SyncData.h"
-#include "server/api/records/client/ItemRecords.h"
-#include "server/api/records/client/player/PlayerModules.h"
-#include "server/api/records/client/player/PlayerQuest.h"
-#include "server/api/records/client/player/PlayerTeam.h"
-#include "server/api/records/client/player/PlayerUnit.h"
-#include "server/api/records/game/SocialEndpoints.h"
+#include "server/records/ApiStatus.h"
+#include "server/records/ResourceDeliverResult.h"
+#include "server/records/SyncData.h"
+#include "server/records/client/ItemRecords.h"
+#include "server/records/client/player/PlayerModules.h"
+#include "server/records/client/player/PlayerQuest.h"
+#include "server/records/client/player/PlayerTeam.h"
+#include "server/records/client/player/PlayerUnit.h"
+#include "server/records/game/SocialEndpoints.h"
 
 // Conversions from the API's records to the client's, with the player-scope test: only entries
 // scoped "player@<own code>" may reach the account mirror. Each scoped conversion gives none for

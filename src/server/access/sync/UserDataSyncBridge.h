@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "server/api/records/client/ItemRecords.h"
-#include "server/api/records/client/player/PlayerModules.h"
-#include "server/api/records/client/player/PlayerQuest.h"
-#include "server/api/records/client/player/PlayerTeam.h"
-#include "server/api/records/client/player/PlayerUnit.h"
+#include "server/records/client/ItemRecords.h"
+#include "server/records/client/player/PlayerModules.h"
+#include "server/records/client/player/PlayerQuest.h"
+#include "server/records/client/player/PlayerTeam.h"
+#include "server/records/client/player/PlayerUnit.h"
 
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 class FriendState;
 class Prefs;

@@ -5,7 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "engine/json/Record.h"
 #include "engine/testing/World.h"
-#include "server/api/records/SyncData.h"
+#include "server/records/SyncData.h"
 
 namespace {
 

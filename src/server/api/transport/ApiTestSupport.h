@@ -3,9 +3,9 @@
 // Test helpers of the transport tests: a sender that keeps requests until a test answers them,
 // and a small endpoint family.
 
-#include "server/api/records/ApiResponses.h"
-#include "server/api/records/RequestBasic.h"
 #include "server/api/transport/HttpSender.h"
+#include "server/records/ApiResponses.h"
+#include "server/records/RequestBasic.h"
 
 #include <deque>
 #include <string>

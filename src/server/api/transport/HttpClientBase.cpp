@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/net/UrlPolicy.h"
-#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
+#include "server/records/AnswerLimits.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,12 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/net/UrlPolicy.h"
 #include "server/api/transport/AesHttpClient.h"
-#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
 #include "server/api/transport/PlainHttpClient.h"
 #include "server/api/transport/RsaHttpClient.h"
 #include "server/api/transport/SecretMask.h"
+#include "server/records/AnswerLimits.h"
 
 #include <exception>
 

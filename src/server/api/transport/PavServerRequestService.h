@@ -4,11 +4,11 @@
 #include "engine/di/MessageBus.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
-#include "server/api/records/IRequestPva.h"
 #include "server/api/transport/ApiCallResult.h"
 #include "server/api/transport/HttpClientBase.h"
 #include "server/api/transport/HttpSender.h"
 #include "server/api/transport/TransportSettings.h"
+#include "server/records/IRequestPva.h"
 
 #include <functional>
 #include <memory>

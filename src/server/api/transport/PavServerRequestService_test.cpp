@@ -1,5 +1,5 @@
 #include "server/api/transport/PavServerRequestService.h"
-#include "server/api/transport/AnswerLimits.h"
+#include "server/records/AnswerLimits.h"
 
 #include "engine/core/Debug.h"
 #include "engine/crypto/Base64.h"

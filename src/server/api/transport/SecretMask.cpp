@@ -3,7 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/text/Regex.h"
 #include "engine/text/Utf.h"
-#include "server/api/transport/AnswerLimits.h"
+#include "server/records/AnswerLimits.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "server/api/transport/AnswerLimits.h"
+#include "server/records/AnswerLimits.h"
 
 namespace pav::api {
 namespace {

@@ -7,7 +7,7 @@
 #include "account/states/units/PictureBookData.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitBasisData.h"
-#include "server/api/records/client/player/PlayerUnit.h"
+#include "server/records/client/player/PlayerUnit.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"

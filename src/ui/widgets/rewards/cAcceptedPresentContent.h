@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "server/api/records/client/ItemRecords.h"
+#include "server/records/client/ItemRecords.h"
 
 // The row of an accepted present: the present's name and count.
 class cAcceptedPresentContent : public engine::Cloneable<cAcceptedPresentContent> {

@@ -12,7 +12,7 @@
 #include "engine/core/Application.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
-#include "server/api/records/client/player/PlayerTeamSlot.h"
+#include "server/records/client/player/PlayerTeamSlot.h"
 
 namespace endpoints_detail {
 

@@ -6,7 +6,7 @@
 #include "account/states/Prefs.h"
 #include "engine/core/Debug.h"
 #include "server/access/services/endpoints/EndpointSupport.h"
-#include "server/api/records/client/OptionRecords.h"
+#include "server/records/client/OptionRecords.h"
 
 using namespace pav::api;
 using namespace endpoints_detail;

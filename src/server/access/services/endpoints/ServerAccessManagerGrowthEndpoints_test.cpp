@@ -5,7 +5,7 @@
 #include "account/units/decks/DeckData.h"
 #include "engine/json/Record.h"
 #include "server/access/services/EndpointTestSupport.h"
-#include "server/api/records/client/player/PlayerTeamSlot.h"
+#include "server/records/client/player/PlayerTeamSlot.h"
 
 namespace {
 

@@ -1,0 +1,35 @@
+// The JSON readers and range checks of the records declared in GearRecords.h, compiled once here.
+
+#include "server/records/game/GearRecords.h"
+
+#include "engine/json/RecordDefine.h"
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(GearSlot)
+ENGINE_JSON_DEFINE(EquipGearRequestBody)
+ENGINE_JSON_DEFINE(SkinItem)
+ENGINE_JSON_DEFINE(GetSkinAllResponse200Data)
+ENGINE_JSON_DEFINE(EquipSkinRequestBody)
+ENGINE_JSON_DEFINE(AttachSkillRequestBody)
+ENGINE_JSON_DEFINE(DetachSkillRequestBody)
+ENGINE_JSON_DEFINE(SynthesizeWildcardSpecFromUnit)
+ENGINE_JSON_DEFINE(SynthesizeSubskillRequestAlt)
+ENGINE_JSON_DEFINE(SynthesizeSubskillRequestWcSkill)
+ENGINE_JSON_DEFINE(SynthesizeSubskillRequestWcAlt)
+ENGINE_JSON_DEFINE(SynthesizeSubskillRequestBody)
+ENGINE_JSON_DEFINE(SynthesizeSubskillResponse200Data)
+ENGINE_JSON_DEFINE(SubSkillPrizeProbability)
+ENGINE_JSON_DEFINE(GetSubSkillProbabilitiesRequestBody)
+ENGINE_JSON_DEFINE(GetSubSkillProbabilitiesResponse200Data)
+ENGINE_JSON_DEFINE(ConfirmGrowCharaRequestBody)
+ENGINE_JSON_DEFINE(ConfirmGrowCharaResponse200Data)
+ENGINE_JSON_DEFINE(AppyedSealedCharaMod)
+ENGINE_JSON_DEFINE(SelectSealedCharaMod)
+ENGINE_JSON_DEFINE(SealedCharaEventRecord)
+ENGINE_JSON_DEFINE(ConfirmSealedCharaRequestBody)
+ENGINE_JSON_DEFINE(ConfirmSealedCharaResponse200Data)
+ENGINE_JSON_DEFINE(ModifySealedCharaRequestBody)
+ENGINE_JSON_DEFINE(ModifySealedCharaResponse200Data)
+
+}  // namespace pav::api
