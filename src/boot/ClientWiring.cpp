@@ -21,6 +21,9 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
+#include "battle/talents/enemyacts/SpActionDatabase.h"
+#include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "boardgame/core/cSugorokuUtl.h"
@@ -87,6 +90,7 @@
 #include "home/stone/StoneTemplateTypes.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
+#include "home/tutorial/TutorialManager.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -128,6 +132,7 @@
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/equip/ClassChangeCostDataBase.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/growth/UnitGrowthServer.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
@@ -138,6 +143,7 @@
 #include "unit/select/UnitSelectTemplateTypes.h"
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
+#include "unit/subskill/SubSkillRecipeDataBase.h"
 #include "unit/support/BomTemplateTypes.h"
 
 namespace {
@@ -503,12 +509,24 @@ void ClientWiring::InstallLocal() {
   SugorokuScene::RegisterScene();
 }
 
+void ClientWiring::AddTitleSteps(TitleServicesServer& services) {
+  // The title's data load fills the battle's, the unit screens' and the story's tables.
+  services.AddInitStep("SpecialActionDatabase.Init", [] { SpecialActionDatabase::Instance()->Init(); });
+  services.AddInitStep("StoryDataBase.Init", [] { StoryDataBaseTables::Instance()->Init(); });
+  services.AddInitStep("SortConfigManager.Init", [] { SortConfigManager::Instance()->Init(); });
+  services.AddInitStep("SkillDataBase.Init", [] { SkillDataBase::Instance()->Init(); });
+  services.AddInitStep("ClassChangeCostDataBase.Init", [] { ClassChangeCostDataBase::Instance()->Init(); });
+  services.AddInitStep("SubSkillRecipeDataBase.Init", [] { SubSkillRecipeDataBase::Instance()->Init(); });
+  services.TutorialSceneMove = [] { return TutorialManager::Instance()->MoveNextScene(); };
+}
+
 bool ClientWiring::Install(const engine::Settings& settings) {
   ClientSettings::Install(settings);
   InstallLocal();
   // The platform store SDK's Android library lies outside the client.
   if (ZuvAndroidLibraryStandIn::Install()) NoteStandIn("platform store SDK's Android library");
   if (!m_link.Install(settings)) return false;
+  AddTitleSteps(*m_link.Services());
   BindStandIn<IZuvSdk>(m_link.Sdk(), "platform store SDK (over HTTP to the platform of the settings)");
   ServiceLocator::Bind<ITitleServices>(m_link.Services());
   ServiceLocator::Bind<IAccessService>(std::make_shared<LinkedAccessService>(m_link.Services()));
