@@ -10,6 +10,7 @@
 #include "account/possessions/EquipmentManager.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/hud/BattleSceneParts.h"
@@ -20,9 +21,11 @@
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/talents/skills/Skill.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
@@ -315,6 +318,17 @@ void BindUiNeighbours() {
   };
   UiNeighbourServices::OpenRecomend() = [](std::function<void()> callback) {
     ShopRecomendChain::OpenRecomend(std::move(callback));
+  };
+  // A window over the battle (an enemy's help) holds it while it shows.
+  UiNeighbourServices::SuspendBattle() = [] {
+    if (const auto& system = GameSystem::Instance()) system->Suspend();
+  };
+  UiNeighbourServices::ResumeBattle() = [] {
+    if (const auto& system = GameSystem::Instance()) system->Resume();
+  };
+  UiNeighbourServices::UnitSkillName() = [](const CharacterDataBase& unit) -> std::string {
+    const std::shared_ptr<Skill> skill = unit.GetSkill();
+    return skill != nullptr ? skill->GetName() : std::string();
   };
 }
 

@@ -12,6 +12,7 @@
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/system/GameSystem.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "quest/result/BattleEndResultNeighbours.h"
@@ -227,6 +228,14 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
 }
 
 // The hooks the rank-up page, the popups and the help window ask for reach the real pieces.
+TEST_F(ClientWiringTest, AWindowOverTheBattleHoldsTheBattleWhileItShows) {
+  ASSERT_FALSE(GameSystem::Instance()->IsSuspended());
+  UiNeighbourServices::SuspendBattle()();
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+  UiNeighbourServices::ResumeBattle()();
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+}
+
 TEST_F(ClientWiringTest, ThePagesHooksReachTheRealPieces) {
   // The new shop offers: the temporary data's record, and nothing opens without one.
   EXPECT_FALSE(UiNeighbourServices::CheckRecomend()());
