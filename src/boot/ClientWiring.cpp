@@ -98,6 +98,7 @@
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
@@ -397,6 +398,8 @@ void ClientWiring::InstallLocal() {
   RegisterFeedTemplateTypes();
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
+  // The request flows, the title and the menu chores hold the achieved-mission notices through it.
+  ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
   // The Mission state, its mission window and the panel-board window are real.
   RegisterMissionTemplateTypes();
   RegisterPanelMissionTemplateTypes();

@@ -15,6 +15,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "story/battle/BattleEntryNeighbours.h"
@@ -128,6 +129,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"shop item-sale dialog", Kind::Real},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
+      {"mission notices", Kind::Real},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -161,6 +163,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<MissionNoticesService>(ServiceLocator::Find<IMissionNotices>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
