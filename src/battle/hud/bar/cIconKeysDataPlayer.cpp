@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/battle/PlayerData.h"
 #include "battle/units/standby/CharacterStandbyData.h"
 
 cIconKeysDataPlayer::cIconKeysDataPlayer(eIconType iconType, std::shared_ptr<const CharacterStandbyData> standbyData)
