@@ -79,12 +79,6 @@ engine::Ref<engine::Canvas> CanvasManager::SetupCanvas(engine::Ref<engine::Trans
   return SetupCanvas(obj, orderInLayer);
 }
 
-float CanvasManager::ScreenToCanvasScale() {
-  const int shorter = std::min(engine::Screen::width(), engine::Screen::height());
-  if (shorter <= 0) return 1.f;
-  return std::min(CanvasSize.x, CanvasSize.y) / static_cast<float>(shorter);
-}
-
 float CanvasManager::TallScreenOffset() {
   const float width = static_cast<float>(engine::Screen::width());
   const float height = static_cast<float>(engine::Screen::height());
@@ -107,15 +101,12 @@ void CanvasManager::AdjustBottomUi(engine::Ref<engine::Transform> target) {
   target->SetLocalPosition(p);
 }
 
-std::shared_ptr<CoroutineRunner> CanvasManager::RunHosted(engine::Routine routine) {
-  engine::Ref<CanvasManager> host = Instance();
-  if (host != nullptr && host->isActiveAndEnabled()) {
-    return CoroutineRunner::Run(std::move(routine), engine::Ref<engine::Behaviour>(host.get()));
-  }
-  return CoroutineRunner::Run(std::move(routine));
+void CanvasManager::ActAwake() {
+  ProcessRoutineHost::Register(engine::Ref<engine::Behaviour>(Instance().get()));
+  StartRoutine(AwakeAction(engine::Ref<CanvasManager>(this)));
 }
 
-void CanvasManager::ActAwake() { StartRoutine(AwakeAction(engine::Ref<CanvasManager>(this))); }
+void CanvasManager::ActDestroy() { ProcessRoutineHost::Unregister(this); }
 
 engine::Routine CanvasManager::AwakeAction(engine::Ref<CanvasManager> self) {
   engine::Application::SetTargetFrameRate(Global::FrameRate());

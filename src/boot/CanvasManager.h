@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "boot/SceneType.h"
 #include "engine/core/GameObject.h"
@@ -11,12 +12,14 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/routines/ProcessRoutineHost.h"
+#include "foundation/screen/CanvasLayout.h"
 
 // The boot object: runs the boot routine once, gives every screen-space canvas its set-up and
 // hosts, for the whole process, the routines that must outlive the objects that start them.
 class CanvasManager : public SceneSingleton<CanvasManager> {
  public:
-  static constexpr engine::Vector2 CanvasSize{1280.f, 720.f};
+  static constexpr engine::Vector2 CanvasSize = CanvasLayout::CanvasSize;
   static constexpr const char* CanvasContentName = "CanvasManagerContent";
   // Plane distance of screen canvases: the depth of the CanvasUI sort layer.
   static constexpr float CanvasUIDepth = 200.f;
@@ -29,14 +32,15 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
                                                  int orderInLayer);
   // Top, bottom, left and right insets: kept at zero.
   static std::array<float, 4> GetSafeAreaSize() { return {0.f, 0.f, 0.f, 0.f}; }
-  // The size of one screen pixel in canvas units.
-  static float ScreenToCanvasScale();
   // Moves a top bar up (a bottom bar down) by half the screen height beyond 16:9; never the other way.
   static void AdjustTopUi(engine::Ref<engine::Transform> target);
   static void AdjustBottomUi(engine::Ref<engine::Transform> target);
 
-  // Runs a routine on the boot object, or on the hidden host when there is no boot object.
-  static std::shared_ptr<CoroutineRunner> RunHosted(engine::Routine routine);
+  // Runs a routine on the boot object, or on the hidden host when there is no boot object (the
+  // boot object is the process routine host).
+  static std::shared_ptr<CoroutineRunner> RunHosted(engine::Routine routine) {
+    return ProcessRoutineHost::Run(std::move(routine));
+  }
 
   SceneType mStartCanvasType = SceneType::Title;
 
@@ -44,6 +48,7 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
 
  protected:
   void ActAwake() override;
+  void ActDestroy() override;
 
  private:
   static float TallScreenOffset();

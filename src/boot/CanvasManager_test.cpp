@@ -23,7 +23,7 @@ class Screens : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(Screens, CanvasScaleAndTallScreenAdjustments) {
   engine::testing::World world;
   engine::Screen::SetResolution(GetParam().width, GetParam().height);
-  EXPECT_FLOAT_EQ(CanvasManager::ScreenToCanvasScale(), GetParam().scale);
+  EXPECT_FLOAT_EQ(CanvasLayout::ScreenToCanvasScale(), GetParam().scale);
   engine::Ref<engine::GameObject> top = engine::GameObject::Create("Top");
   engine::Ref<engine::GameObject> bottom = engine::GameObject::Create("Bottom");
   CanvasManager::AdjustTopUi(engine::Ref<engine::Transform>(top->transform()));

@@ -9,6 +9,7 @@
 #include "account/possessions/EquipmentManager.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/hud/BattleSceneParts.h"
@@ -19,7 +20,12 @@
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
+#include "battle/talents/enemyacts/SpActionDatabase.h"
+#include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/talents/skills/Skill.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "boardgame/core/cSugorokuUtl.h"
@@ -86,11 +92,13 @@
 #include "home/stone/StoneTemplateTypes.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
+#include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/MissionRankUpNoticeHold.h"
@@ -130,6 +138,7 @@
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/equip/ClassChangeCostDataBase.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/growth/UnitGrowthServer.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
@@ -140,6 +149,7 @@
 #include "unit/select/UnitSelectTemplateTypes.h"
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
+#include "unit/subskill/SubSkillRecipeDataBase.h"
 #include "unit/support/BomTemplateTypes.h"
 
 namespace {
@@ -312,6 +322,17 @@ void BindUiNeighbours() {
   UiNeighbourServices::OpenRecomend() = [](std::function<void()> callback) {
     ShopRecomendChain::OpenRecomend(std::move(callback));
   };
+  // A window over the battle (an enemy's help) holds it while it shows.
+  UiNeighbourServices::SuspendBattle() = [] {
+    if (const auto& system = GameSystem::Instance()) system->Suspend();
+  };
+  UiNeighbourServices::ResumeBattle() = [] {
+    if (const auto& system = GameSystem::Instance()) system->Resume();
+  };
+  UiNeighbourServices::UnitSkillName() = [](const CharacterDataBase& unit) -> std::string {
+    const std::shared_ptr<Skill> skill = unit.GetSkill();
+    return skill != nullptr ? skill->GetName() : std::string();
+  };
 }
 
 }  // namespace
@@ -382,6 +403,8 @@ void ClientWiring::InstallLocal() {
   RegisterFeedTemplateTypes();
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
+  // The request flows, the title and the menu chores hold the achieved-mission notices through it.
+  ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
   // The Mission state, its mission window and the panel-board window are real.
   RegisterMissionTemplateTypes();
   RegisterPanelMissionTemplateTypes();
@@ -508,12 +531,24 @@ void ClientWiring::InstallLocal() {
   SugorokuScene::RegisterScene();
 }
 
+void ClientWiring::AddTitleSteps(TitleServicesServer& services) {
+  // The title's data load fills the battle's, the unit screens' and the story's tables.
+  services.AddInitStep("SpecialActionDatabase.Init", [] { SpecialActionDatabase::Instance()->Init(); });
+  services.AddInitStep("StoryDataBase.Init", [] { StoryDataBaseTables::Instance()->Init(); });
+  services.AddInitStep("SortConfigManager.Init", [] { SortConfigManager::Instance()->Init(); });
+  services.AddInitStep("SkillDataBase.Init", [] { SkillDataBase::Instance()->Init(); });
+  services.AddInitStep("ClassChangeCostDataBase.Init", [] { ClassChangeCostDataBase::Instance()->Init(); });
+  services.AddInitStep("SubSkillRecipeDataBase.Init", [] { SubSkillRecipeDataBase::Instance()->Init(); });
+  services.TutorialSceneMove = [] { return TutorialManager::Instance()->MoveNextScene(); };
+}
+
 bool ClientWiring::Install(const engine::Settings& settings) {
   ClientSettings::Install(settings);
   InstallLocal();
   // The platform store SDK's Android library lies outside the client.
   if (ZuvAndroidLibraryStandIn::Install()) NoteStandIn("platform store SDK's Android library");
   if (!m_link.Install(settings)) return false;
+  AddTitleSteps(*m_link.Services());
   BindStandIn<IZuvSdk>(m_link.Sdk(), "platform store SDK (over HTTP to the platform of the settings)");
   ServiceLocator::Bind<ITitleServices>(m_link.Services());
   ServiceLocator::Bind<IAccessService>(std::make_shared<LinkedAccessService>(m_link.Services()));

@@ -28,6 +28,8 @@ class ClientWiring {
   // services and the boot's server access, and the stand-ins of the platform store SDK (over HTTP)
   // and of its Android library. False (logged) when the game server cannot be used.
   bool Install(const engine::Settings& settings);
+  // The title's load steps for the tables of the subsystems above boot, and its tutorial scene move.
+  static void AddTitleSteps(TitleServicesServer& services);
   // Delivers HTTP answers; once per frame.
   void Poll() { m_link.Poll(); }
 

@@ -12,8 +12,10 @@
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/system/GameSystem.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "story/battle/BattleEntryNeighbours.h"
@@ -129,6 +131,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"shop item-sale dialog", Kind::Real},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
+      {"mission notices", Kind::Real},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -163,6 +166,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<MissionNoticesService>(ServiceLocator::Find<IMissionNotices>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -230,6 +234,14 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
 }
 
 // The hooks the rank-up page, the popups and the help window ask for reach the real pieces.
+TEST_F(ClientWiringTest, AWindowOverTheBattleHoldsTheBattleWhileItShows) {
+  ASSERT_FALSE(GameSystem::Instance()->IsSuspended());
+  UiNeighbourServices::SuspendBattle()();
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+  UiNeighbourServices::ResumeBattle()();
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+}
+
 TEST_F(ClientWiringTest, ThePagesHooksReachTheRealPieces) {
   // The new shop offers: the temporary data's record, and nothing opens without one.
   EXPECT_FALSE(UiNeighbourServices::CheckRecomend()());

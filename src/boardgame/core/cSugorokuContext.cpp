@@ -89,6 +89,21 @@ const cSugorokuCellData* cSugorokuContext::CellAt(int index) const {
   return &m_cellDataList[static_cast<std::size_t>(index)];
 }
 
+std::optional<IBoardGameBattle::eCellKind> cSugorokuContext::CurrentCellKind() const {
+  const cSugorokuCellData* cell = CurrentCellData();
+  if (cell == nullptr) return std::nullopt;
+  if (cSugorokuDataUtl::GetAbility(cell) == eSugorokuAbilityType::Goal) return eCellKind::Goal;
+  if (cSugorokuDataUtl::IsForceStop(*cell, this)) return eCellKind::ForceBattle;
+  return eCellKind::Plain;
+}
+
+std::optional<std::vector<pav::api::ResourceOrder>> cSugorokuContext::CurrentCellRewards(
+    const std::vector<pav::api::SugorokuCellReward>& rewardsInTurn) const {
+  const cSugorokuCellData* cell = CurrentCellData();
+  if (cell == nullptr) return std::nullopt;
+  return cSugorokuDataUtl::EnumerateRewardsByCellNumber(rewardsInTurn, cell->cell_number);
+}
+
 void cSugorokuContext::SetupPossItemDatas(const std::vector<pav::api::SugorokuInvItem>& items) {
   for (const auto& item : items) AddPossItemData(item.name, item.quantity);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/scene/entry/BoardGameBattle.h"
 #include "boardgame/core/cSugorokuInventory.h"
 #include "masterdata/boardgame/cSugorokuTables.h"
 #include "server/records/events/SugorokuContext.h"
@@ -17,7 +18,7 @@ class DeckData;
 // sent into battle, the random cell's choice and the fast-play switch. The battle scene reads it
 // while a board battle runs. A cell index is a position in CellDataList; the map numbers the
 // cells 1 to N in list order.
-class cSugorokuContext {
+class cSugorokuContext : public IBoardGameBattle {
  public:
   // An empty game: no stage, its deck new with number -1 and 6 slots.
   cSugorokuContext();
@@ -28,7 +29,7 @@ class cSugorokuContext {
   cSugorokuContext(int id, std::string txid, int charaId, const pav::api::SugorokuContext& context,
                    const pav::api::SugorokuBattleDeck* deck);
 
-  const std::string& Txid() const { return m_txid; }
+  const std::string& Txid() const override { return m_txid; }
   const cSugorokuData* Data() const { return m_data; }
   int Difficulty() const { return m_difficulty; }
   int MapId() const { return m_mapId; }
@@ -49,7 +50,10 @@ class cSugorokuContext {
   const std::vector<int>& AlreadySortieUnitInvIdList() const { return m_alreadySortieUnitInvIdList; }
   const std::vector<cRewardDataPtr>& RewardDataList() const { return m_inventory.Rewards(); }
   eSugorokuItemType UseItemType() const { return m_useItemType; }
-  const std::shared_ptr<::DeckData>& DeckData() const { return m_deckData; }
+  const std::shared_ptr<::DeckData>& DeckData() const override { return m_deckData; }
+  std::optional<eCellKind> CurrentCellKind() const override;
+  std::optional<std::vector<pav::api::ResourceOrder>> CurrentCellRewards(
+      const std::vector<pav::api::SugorokuCellReward>& rewardsInTurn) const override;
   int DicePlayCount() const { return m_dicePlayCount; }
   int BattleWinCount() const { return m_battleWinCount; }
   bool IsFastMode() const { return m_isFastMode; }

@@ -10,8 +10,8 @@
 #include "engine/core/Debug.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/MissionNotices.h"
 #include "foundation/core/TemporaryData.h"
-#include "missions/missions/MissionNotificationManager.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ engine::Routine WindowStateController::DateChangeProcess(std::function<void()> c
     UserData::Instance()->FriendState.ClearNotFollowingFriends();
     neighbours.ClearTodayAcceptedLoginBonusSheetIds();
   } else if (!neighbours.ShouldLoginBonusApi()) {
-    MissionNotificationManager::SetStopNotification(false);
+    if (auto notices = IMissionNotices::Bound()) notices->SetStop(false);
     // Nothing to do is still an end: the caller's flow goes on.
     if (complete) complete();
     co_return;
@@ -130,18 +130,20 @@ engine::Routine WindowStateController::DateChangeProcess(std::function<void()> c
   }
 
   UserData::Instance()->MissionState.Clear();
-  MissionNotificationManager::SetExclude(true);
+  if (auto notices = IMissionNotices::Bound()) notices->SetExclude(true);
   for (int category = 1; category <= 7; ++category) {
     engine::Routine missions = MenuChoreServices::Server().GetMissions(category);
     co_yield std::move(missions);
   }
-  MissionNotificationManager::SetExclude(false);
-  MissionNotificationManager::SetStopNotification(true);
+  if (auto notices = IMissionNotices::Bound()) {
+    notices->SetExclude(false);
+    notices->SetStop(true);
+  }
 
   {
     // Named before it is yielded: the compiler mishandles lambda temporaries in a yield.
     std::function<void()> afterPages = [complete] {
-      MissionNotificationManager::RestartNotification();
+      if (auto notices = IMissionNotices::Bound()) notices->Restart();
       if (complete) complete();
     };
     engine::Routine loginBonus = ShowLoginBonus(std::move(afterPages));

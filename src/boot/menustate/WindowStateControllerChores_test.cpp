@@ -13,6 +13,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "missions/missions/MissionNotificationManager.h"
 
 namespace {
@@ -209,6 +210,7 @@ class ChoresTest : public ::testing::Test {
     ServiceLocator::Bind<IMenuChoreDialogs>(dialogs);
     ServiceLocator::Bind<IMenuChoreNeighbours>(neighbours);
     ServiceLocator::Bind<IMenuChoreKillEvent>(neighbours);
+    ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
   }
   // Runs a routine to its end (bounded); false when it did not end.
   bool Run(engine::Routine routine) {

@@ -6,7 +6,7 @@
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServices.h"
 #include "engine/core/Debug.h"
-#include "missions/missions/MissionNotificationManager.h"
+#include "foundation/core/MissionNotices.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
 
 namespace {
@@ -146,15 +146,16 @@ void TitleDataLoad::UpdateHomePrefs() {
 engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> done) {
   ITitleServices& services = TitleServices::Get();
   auto state = std::make_shared<LoadState>();
-  MissionNotificationManager::Instance()->Setup();
+  const std::shared_ptr<IMissionNotices> notices = IMissionNotices::Bound();
+  if (notices != nullptr) notices->Setup();
   // The mission notices wait until the player record is in.
-  MissionNotificationManager::SetStop(true);
+  if (notices != nullptr) notices->SetStop(true);
   // Each step runs only while nothing has failed.
   auto steps = std::vector<std::function<engine::Routine()>>{
       [=] { return Fetch(state, "GetPlayer"); },
       [=, &services]() -> engine::Routine {
         if (services.Account().TutorialProgress == 0) services.SaveSelectDeck(1);
-        MissionNotificationManager::SetStop(false);
+        if (notices != nullptr) notices->SetStop(false);
         co_yield Fetch(state, "GetZuvNickname");
       },
       [=] { return Fetch(state, "ServerAccessGetZuvPremiumBenefits"); },
@@ -199,7 +200,7 @@ engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> d
     co_yield step();
   }
   // A load that stopped before the player record leaves no notices held.
-  if (state->failed) MissionNotificationManager::SetStop(false);
+  if (state->failed && notices != nullptr) notices->SetStop(false);
   // The store needs the catalogue and the login; its recovery grants what an earlier run left.
   if (!state->failed)
     if (auto store = GamingServicesBehaviour::Instance()) store->SetupInAppPurchasing();

@@ -12,6 +12,7 @@
 #include "engine/testing/World.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "missions/missions/MissionNotificationManager.h"
 
 namespace {
@@ -23,6 +24,7 @@ class TitleDataLoadTest : public ::testing::Test {
   void SetUp() override {
     services_ = std::make_shared<TitleServicesStandIn>();
     ServiceLocator::Bind<ITitleServices>(services_);
+    ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
     host_ = engine::GameObject::Create("Host")->AddComponent<Host>();
   }
   // Runs the routine to its end.

@@ -12,9 +12,6 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/talents/enemyacts/SpActionDatabase.h"
-#include "battle/talents/ordering/SortConfigManager.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
@@ -22,7 +19,6 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
-#include "home/tutorial/TutorialManager.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/cUserStatusTableData.h"
@@ -38,11 +34,8 @@
 #include "server/access/services/StartupRequestServices.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/records/client/GachaResponseData.h"
-#include "story/data/StoryDataBaseTables.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/loading/TipsLoadingImageDataBase.h"
-#include "unit/equip/ClassChangeCostDataBase.h"
-#include "unit/subskill/SubSkillRecipeDataBase.h"
 
 namespace {
 
@@ -212,9 +205,15 @@ engine::Routine TitleServicesServer::InitializePlayer(std::function<void(bool ok
   if (done) done(outcome->ok);
 }
 
+void TitleServicesServer::AddInitStep(const std::string& step, std::function<void()> load) {
+  m_addedSteps[step] = std::move(load);
+}
+
 engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
   Record(step);
-  if (step == "DataBaseManager.Preload") {
+  if (const auto added = m_addedSteps.find(step); added != m_addedSteps.end()) {
+    if (added->second) added->second();
+  } else if (step == "DataBaseManager.Preload") {
     engine::Ref<pav::database::DataBaseManager> tables = pav::database::DataBaseManager::Instance();
     if (tables == nullptr) {
       engine::Debug::LogError("title: no table manager; the master data is not loaded");
@@ -234,14 +233,10 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     MasterDataLookupLoader::InitBeforeUserData();
   } else if (step == "AbilityDataBase.Init") {
     AbilityDataBase::Instance()->Init();
-  } else if (step == "SpecialActionDatabase.Init") {
-    SpecialActionDatabase::Instance()->Init();
   } else if (step == "QuestDataBase.Init") {
     QuestDataBase::Instance()->Init();
   } else if (step == "TermDataBase.Init") {
     TermDataBase::Instance()->Init();
-  } else if (step == "StoryDataBase.Init") {
-    StoryDataBaseTables::Instance()->Init();
   } else if (step == "EventDataBase.Init") {
     EventDataBase::Instance()->Init();
   } else if (step == "cUserStatusTableData.LoadUserStatusJsonData") {
@@ -263,18 +258,10 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     EndlessChallengeBuffDataBase::Instance()->Init();
   } else if (step == "SubSkillPrizeTableDataBase.Init") {
     SubSkillPrizeTableDataBase::Instance()->Init();
-  } else if (step == "SortConfigManager.Init") {
-    SortConfigManager::Instance()->Init();
-  } else if (step == "SkillDataBase.Init") {
-    SkillDataBase::Instance()->Init();
   } else if (step == "TipsLoadingImageDataBase.Init") {
     TipsLoadingImageDataBase::Instance()->Init();
   } else if (step == "UniqueWeaponDataBase.Init") {
     UniqueWeaponDataBase::Instance()->Init();
-  } else if (step == "ClassChangeCostDataBase.Init") {
-    ClassChangeCostDataBase::Instance()->Init();
-  } else if (step == "SubSkillRecipeDataBase.Init") {
-    SubSkillRecipeDataBase::Instance()->Init();
   } else if (step == "GachaDataBase.LoadGachaData") {
     co_yield GachaDataBase::Instance()->LoadGachaData();
   } else if (step == "GeneralResourceLoader.Init") {
@@ -476,7 +463,11 @@ void TitleServicesServer::ClearAccount() { m_account = TitleAccount(); }
 
 bool TitleServicesServer::TutorialMoveNextScene() {
   Record("TutorialManager.MoveNextScene");
-  return TutorialManager::Instance()->MoveNextScene();
+  if (!TutorialSceneMove) {
+    engine::Debug::LogError("title: no tutorial scene move is set; the title goes home");
+    return false;
+  }
+  return TutorialSceneMove();
 }
 
 std::vector<int> TitleServicesServer::ActiveStampIds() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +11,8 @@
 // The title flow over the real pieces: the platform login and the player initialisation through
 // the access manager, the master-data steps on the table manager and the lookups that exist, and
 // the user-data requests, the home-preference write and the player-text updates through the
-// access manager's typed methods, the tutorial's scene move through the tutorial manager.
+// access manager's typed methods. The table loads of the subsystems above boot and the tutorial's
+// scene move are the composition root's to add.
 class TitleServicesServer : public ITitleServices {
  public:
   TitleServicesServer();
@@ -33,6 +36,13 @@ class TitleServicesServer : public ITitleServices {
   void ClearAccount() override;
   bool TutorialMoveNextScene() override;
 
+  // A load step of a subsystem above boot, run by RunInitStep under its step name; a step added
+  // again replaces the load.
+  void AddInitStep(const std::string& step, std::function<void()> load);
+  // The tutorial's scene move (true when it takes the scene change). Unset, it is logged and the
+  // title goes home.
+  std::function<bool()> TutorialSceneMove;
+
   // Every call by name.
   std::vector<std::string> Calls;
   std::function<void(const std::string&)> OnCall;
@@ -45,6 +55,7 @@ class TitleServicesServer : public ITitleServices {
   void RefreshAccount();
   engine::Routine RequestAssetBundleVersion(bool ignoreError, std::function<void(const std::string& abVersion)> done);
 
+  std::map<std::string, std::function<void()>> m_addedSteps;
   TitleAccount m_account;
   std::vector<std::string> m_noted;
   bool m_downloadSucceeded = false;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/PossessionsTestSupport.h"
+#include "boot/ClientWiring.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "foundation/sound/SoundManager.h"
@@ -145,7 +148,38 @@ TEST_F(TitleServicesServerTest, TheSoundStepSetsTheSoundManagerUpOrSaysWhyNot) {
   EXPECT_TRUE(world_.HasLog("the music table is not loaded"));
 }
 
+TEST_F(TitleServicesServerTest, AnAddedStepRunsUnderItsNameAndTheLastAddedLoadHolds) {
+  int first = 0;
+  int second = 0;
+  services_.AddInitStep("HigherDataBase.Init", [&] { ++first; });
+  services_.AddInitStep("HigherDataBase.Init", [&] { ++second; });
+  Run(services_.RunInitStep("HigherDataBase.Init"));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(services_.Calls.back(), "HigherDataBase.Init");
+  EXPECT_FALSE(world_.HasLog("unknown load step"));
+}
+
+TEST_F(TitleServicesServerTest, TheHigherTablesAreTheCompositionRootsSteps) {
+  const std::vector<std::string> steps = {"SpecialActionDatabase.Init",   "StoryDataBase.Init",
+                                          "SortConfigManager.Init",       "SkillDataBase.Init",
+                                          "ClassChangeCostDataBase.Init", "SubSkillRecipeDataBase.Init"};
+  TitleServicesServer bare;
+  Run(bare.RunInitStep(steps.front()));
+  EXPECT_TRUE(world_.HasLog("unknown load step SpecialActionDatabase.Init"));
+  ClientWiring::AddTitleSteps(services_);
+  for (const std::string& step : steps) Run(services_.RunInitStep(step));
+  EXPECT_FALSE(world_.HasLog("unknown load step StoryDataBase.Init"));
+  EXPECT_EQ(services_.Calls, steps);
+}
+
+TEST_F(TitleServicesServerTest, WithoutTheSceneMoveTheTitleGoesHome) {
+  EXPECT_FALSE(services_.TutorialMoveNextScene());
+  EXPECT_TRUE(world_.HasLog("no tutorial scene move is set"));
+}
+
 TEST_F(TitleServicesServerTest, TheTutorialSceneMoveIsTheTutorialManagers) {
+  ClientWiring::AddTitleSteps(services_);
   UserData::Instance()->MetaData = std::make_shared<UserMetaData>();
   UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;
   EXPECT_FALSE(services_.TutorialMoveNextScene()) << "a finished tutorial goes home";

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/time/TimeSpan.h"
 #include "foundation/clock/ClientTime.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 
 void LoginBonusCache::RemoveExpiredSheets(Sheets& sheets) {
   const auto& db = LoginBonusDataBase::Instance();

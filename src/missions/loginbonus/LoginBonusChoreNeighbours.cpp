@@ -1,8 +1,8 @@
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 
 #include "account/mirror/UserData.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 #include "missions/loginbonus/LoginBonusCache.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 
 bool LoginBonusChoreNeighbours::ShouldLoginBonusApi() { return UserData::Instance()->LoginBonusState.ShouldLoginBonusApi(); }

@@ -1,4 +1,4 @@
-#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "missions/loginbonus/WindowLoginBonusBackCoverPage.h"
 
 #include "foundation/utils/cDisplayUtl.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 
 void WindowLoginBonusBackCoverPage::Setup(std::optional<int> orderInLayer) {
   if (orderInLayer.has_value() && m_canvas != nullptr) m_canvas->SetSortingOrder(*orderInLayer + m_orderInLayerOffset);

@@ -23,7 +23,7 @@
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusBackCoverPage.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "story/scenes/AdvScene.h"

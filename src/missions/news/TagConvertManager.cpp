@@ -11,8 +11,8 @@
 #include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 #include "masterdata/shop/ShopDataBase.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
 
 namespace {
 

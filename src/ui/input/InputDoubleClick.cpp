@@ -1,8 +1,8 @@
 #include "ui/input/InputDoubleClick.h"
 
-#include "boot/CanvasManager.h"
 #include "engine/core/Time.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/routines/ProcessRoutineHost.h"
 
 InputDoubleClick::~InputDoubleClick() {
   *m_alive = false;
@@ -23,7 +23,7 @@ void InputDoubleClick::Run(const std::string& senderName) {
   }
   mClickFlag = true;
   std::shared_ptr<bool> alive = m_alive;
-  mUpdateCoroutine = CanvasManager::RunHosted(
+  mUpdateCoroutine = ProcessRoutineHost::Run(
       [](InputDoubleClick* self, std::shared_ptr<bool> alive, std::string sender) -> engine::Routine {
         float elapsed = 0.f;
         while (true) {

@@ -8,7 +8,7 @@
 #include "account/states/units/PictureBookData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
-#include "battle/units/hits/cDamageCalcTypeExpand.h"
+#include "masterdata/battle/cDamageCalcTypeExpand.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 namespace {

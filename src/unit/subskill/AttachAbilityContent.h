@@ -11,13 +11,16 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/EffectiveComponent.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
+#include "ui/filters/IAttachAbilitySortData.h"
 #include "ui/filters/ISortData.h"
 
 class DeckData;
 
 // One sub-skill row of a sub-skill list: its name and text, how many copies the player has in
 // all and how many are free, and a decide button that hands the row's sub-skill on.
-class AttachAbilityContent : public engine::Cloneable<AttachAbilityContent, engine::Behaviour>, public ISortData {
+class AttachAbilityContent : public engine::Cloneable<AttachAbilityContent, engine::Behaviour>,
+                             public ISortData,
+                             public IAttachAbilitySortData {
  public:
   using DecideAction = std::function<void(const cAttachAbilityData&, int64_t)>;
 
@@ -44,6 +47,11 @@ class AttachAbilityContent : public engine::Cloneable<AttachAbilityContent, engi
 
   const std::optional<cAttachAbilityData>& Data() const { return m_data; }
   int64_t TotalPoss() const { return m_totalPoss; }
+  // The sub-skill filters' view: the row's sub-skill and, while it has one, its total count.
+  const cAttachAbilityData* AttachAbilityRow() const override { return m_data ? &*m_data : nullptr; }
+  std::optional<std::int64_t> TotalPossessed() const override {
+    return m_data ? std::optional<std::int64_t>(m_totalPoss) : std::nullopt;
+  }
   int64_t RemainNum() const { return m_remainNum; }
 
   void OnCloned(const engine::CloneMap& map) override;

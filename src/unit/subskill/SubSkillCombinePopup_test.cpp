@@ -4,6 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "account/units/talents/SubSkillRecipeCheck.h"
 #include "engine/core/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -216,7 +217,7 @@ TEST_F(SubSkillCombineTest, CanCombineCountsAttachedCopiesAsAvailable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Hold(c.stock, c.attached);
-    EXPECT_EQ(SubSkillCombineUtil::CanCombine(*SubSkillRecipeDataBase::Instance()->GetData(c.recipe)), c.can);
+    EXPECT_EQ(SubSkillRecipeCheck::CanCombine(*SubSkillRecipeDataBase::Instance()->GetData(c.recipe)), c.can);
   }
 }
 

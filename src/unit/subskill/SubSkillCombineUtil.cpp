@@ -5,7 +5,6 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
-#include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/Debug.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/eIconType.h"
@@ -16,42 +15,7 @@ namespace {
 
 constexpr int kUnitPickerOrder = 1400;
 
-int64_t Held(int id) {
-  const auto& abilities = AbilityDataBase::Instance();
-  return abilities->GetPossessCount(id) + abilities->GetUseCount(id);
-}
-
 }  // namespace
-
-bool SubSkillCombineUtil::CanCombine(const cSubSkillRecipeData& recipe) {
-  const auto& abilities = AbilityDataBase::Instance();
-  std::map<int, int64_t> counts;
-  for (const auto& material : recipe.materials) {
-    if (material.id != 0) ++counts[material.id];
-  }
-  for (const auto& [id, needed] : counts) {
-    if (abilities->GetPossessCount(id) < needed && Held(id) < needed) return false;
-  }
-  for (const auto& material : recipe.materials) {
-    if (material.id != 0 || material.rarity.empty()) continue;
-    const auto candidate =
-        GetEnableTargetData(recipe, abilities->GetPossessAttachAbilityRarityData(material.rarity), counts);
-    if (!candidate) return false;
-    ++counts[candidate->id];
-  }
-  return true;
-}
-
-std::optional<cAttachAbilityData> SubSkillCombineUtil::GetEnableTargetData(const cSubSkillRecipeData& recipe,
-                                                                           const std::vector<cAttachAbilityData>& candidates,
-                                                                           const std::map<int, int64_t>& counts) {
-  for (const auto& candidate : candidates) {
-    if (candidate.purchase && !recipe.include_purchase) continue;
-    const auto it = counts.find(candidate.id);
-    if (it == counts.end() || it->second < Held(candidate.id)) return candidate;
-  }
-  return std::nullopt;
-}
 
 int SubSkillCombineUtil::GetAlreadySetCount(const std::vector<SubSkillCombineMaterialInfo>& infoData, int id) {
   int count = 0;

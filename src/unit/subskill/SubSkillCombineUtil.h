@@ -11,17 +11,10 @@
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
-// The possession rules of sub-skill combining that screens use without the combine popup.
+// The material slot rules of sub-skill combining (whether a recipe can be combined at all is
+// SubSkillRecipeCheck's).
 class SubSkillCombineUtil {
  public:
-  // Whether the held and attached sub-skills cover every material of the recipe. Attached copies
-  // count as available whichever unit carries them.
-  static bool CanCombine(const cSubSkillRecipeData& recipe);
-  // The first candidate, in list order, allowed by the purchase rule and not yet used up by the
-  // counts so far; none when there is none.
-  static std::optional<cAttachAbilityData> GetEnableTargetData(const cSubSkillRecipeData& recipe,
-                                                               const std::vector<cAttachAbilityData>& candidates,
-                                                               const std::map<int, int64_t>& counts);
   using Slots = std::vector<SubSkillCombineMaterialInfo>;
 
   // The owned units that carry the sub-skill, without those whose carried copies are all claimed

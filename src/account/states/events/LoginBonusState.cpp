@@ -1,6 +1,6 @@
 #include "account/states/events/LoginBonusState.h"
 
-#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 
 bool LoginBonusState::ShouldLoginBonusApi() const {
   for (int id : LoginBonusDataBase::Instance()->GetIsInTermEventLoginBonusIds()) {

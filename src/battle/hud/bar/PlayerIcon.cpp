@@ -2,6 +2,7 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/hud/info/SkillMeter.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "masterdata/unit/AttributeDataTable.h"
-#include "ui/icons/data/cIconKeysDataPlayer.h"
 #include "ui/icons/data/cIconTypeExpand.h"
 #include "ui/icons/data/cUnitIconPaths.h"
 

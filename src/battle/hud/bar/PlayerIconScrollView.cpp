@@ -4,6 +4,7 @@
 
 #include "account/battle/TokenData.h"
 #include "battle/hud/bar/PlayerBomIcon.h"
+#include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
@@ -13,7 +14,6 @@
 #include "engine/core/RectTransform.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopup.h"
-#include "ui/icons/data/cIconKeysDataPlayer.h"
 #include "ui/icons/data/cIconTypeExpand.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/hud/bar/PlayerBomIcon.h"
+#include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/hud/info/SkillMeter.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/testing/World.h"
-#include "ui/icons/data/cIconKeysDataPlayer.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/battle/CharacterResourceLoader.h"
+#include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/hud/tutorial/TutorialMessageWindow.h"
 #include "battle/scene/cost/SortieCostManager.h"
@@ -30,7 +31,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/core/Global.h"
 #include "foundation/widgets/buttons/TutorialButtonCover.h"
-#include "ui/icons/data/cIconKeysDataPlayer.h"
 
 namespace {
 

@@ -7,14 +7,13 @@
 #include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/end/BattleEndServerAccess.h"
+#include "battle/scene/entry/BoardGameBattle.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
-#include "boardgame/core/cSugorokuContext.h"
-#include "boardgame/core/cSugorokuDataUtl.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
@@ -75,7 +74,7 @@ void BattleEndReport::FinishServerFunc(eGamePhase phase) {
   TakeSnapshot(phase);
   m_neighbours.SetBeforeRecomend();
   if (m_battle.sugorokuContext != nullptr) {
-    const std::shared_ptr<cSugorokuContext> context = m_battle.sugorokuContext;
+    const std::shared_ptr<IBoardGameBattle> context = m_battle.sugorokuContext;
     // A defeat still tells the board game, with the failure result.
     std::vector<int> used;
     if (context->DeckData() != nullptr) used = context->DeckData()->GetSlots();
@@ -183,25 +182,23 @@ void BattleEndReport::OnPutBattleLog(std::shared_ptr<ServerData::FinishQuestResp
 }
 
 std::vector<ServerData::ItemData> BattleEndReport::SugorokuCellRewards(
-    const ServerData::EndSugorokuIngameBattleResponseData& answer, const cSugorokuContext& context) {
+    const ServerData::EndSugorokuIngameBattleResponseData& answer, const IBoardGameBattle& context) {
   std::vector<ServerData::ItemData> items;
-  const cSugorokuCellData* cell = context.CurrentCellData();
-  if (cell == nullptr) {
+  if (!context.CurrentCellKind()) {
     engine::Debug::LogError("battle end: the board game's piece stands on no cell; its rewards are not shown");
     return items;
   }
   if (!answer.context || !answer.context->turn_ctx || !answer.context->turn_ctx->rewards_in_turn) return items;
-  for (const pav::api::ResourceOrder& order :
-       cSugorokuDataUtl::EnumerateRewardsByCellNumber(*answer.context->turn_ctx->rewards_in_turn, cell->cell_number))
+  for (const pav::api::ResourceOrder& order : context.CurrentCellRewards(*answer.context->turn_ctx->rewards_in_turn)
+                                                  .value_or(std::vector<pav::api::ResourceOrder>{}))
     items.emplace_back(order);
   return items;
 }
 
-std::optional<eMessage> BattleEndReport::GetSugorokuRetireConfirmMessage(const cSugorokuContext& context) {
-  const cSugorokuCellData* cell = context.CurrentCellData();
-  if (cell == nullptr) return std::nullopt;
-  if (cSugorokuDataUtl::GetAbility(cell) == eSugorokuAbilityType::Goal) return eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM;
-  if (cSugorokuDataUtl::IsForceStop(*cell, &context)) return eMessage::SUGOROKU_BATTLE_FORCE_BATTLE_RETIRE_CONFIRM;
+std::optional<eMessage> BattleEndReport::GetSugorokuRetireConfirmMessage(const IBoardGameBattle& context) {
+  const std::optional<IBoardGameBattle::eCellKind> cell = context.CurrentCellKind();
+  if (cell == IBoardGameBattle::eCellKind::Goal) return eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM;
+  if (cell == IBoardGameBattle::eCellKind::ForceBattle) return eMessage::SUGOROKU_BATTLE_FORCE_BATTLE_RETIRE_CONFIRM;
   return std::nullopt;
 }
 

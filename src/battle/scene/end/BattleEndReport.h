@@ -20,7 +20,7 @@
 class DeckData;
 class QuestData;
 class UnitBasisData;
-class cSugorokuContext;
+class IBoardGameBattle;
 
 // The battle-end requests, each answered only on success (failures are the access manager's).
 class IBattleEndServer {
@@ -112,7 +112,7 @@ class BattleEndReport {
     int questId = 0;
     std::shared_ptr<const QuestData> quest;
     bool playScenario = false;
-    std::shared_ptr<cSugorokuContext> sugorokuContext;
+    std::shared_ptr<IBoardGameBattle> sugorokuContext;
     bool isTutorialBattle = false;
     // Changes the battle scene's phase.
     std::function<void(eGamePhase)> changePhase;
@@ -145,9 +145,9 @@ class BattleEndReport {
   static std::string ExportRecord();
   // The rewards of the answer's turn that belong to the cell the piece stands on, as items.
   static std::vector<ServerData::ItemData> SugorokuCellRewards(const ServerData::EndSugorokuIngameBattleResponseData& answer,
-                                                               const cSugorokuContext& context);
+                                                               const IBoardGameBattle& context);
   // The result's retire confirmation for the cell the piece stands on; none for a plain cell.
-  static std::optional<eMessage> GetSugorokuRetireConfirmMessage(const cSugorokuContext& context);
+  static std::optional<eMessage> GetSugorokuRetireConfirmMessage(const IBoardGameBattle& context);
   void SetRewardNumber();
   bool CanPlayScenario(eGamePhase phase) const;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "boardgame/core/cSugorokuContext.h"
+#include "battle/scene/entry/BoardGameBattle.h"
 #include "server/records/client/ItemRecords.h"
 
 // The arguments of the last normal battle start, kept for the process so that a retry can start
@@ -19,5 +19,5 @@ class PlayBattleData {
   bool IsReplay = false;
   bool UseReplayUnit = false;
   int QuestMode = 0;
-  std::shared_ptr<cSugorokuContext> SugorokuContext;
+  std::shared_ptr<IBoardGameBattle> SugorokuContext;
 };

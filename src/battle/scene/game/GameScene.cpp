@@ -171,7 +171,7 @@ void GameScene::MoveToGame(const std::string& bootText) {
 
 void GameScene::CallGameScene(int questId, bool playScenario, const std::string& txid,
                               const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay, bool useReplayUnit,
-                              bool playPreAdv, int questMode, std::shared_ptr<cSugorokuContext> sugorokuContext) {
+                              bool playPreAdv, int questMode, std::shared_ptr<IBoardGameBattle> sugorokuContext) {
   PlayBattleData& retry = GetPlayBattleData();
   retry.QuestId = questId;
   retry.PlayScenario = playScenario;

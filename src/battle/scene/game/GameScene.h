@@ -43,7 +43,7 @@ class GameScene : public BaseScene {
   // Entry points.
   static void CallGameScene(int questId, bool playScenario, const std::string& txid,
                             const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay, bool useReplayUnit,
-                            bool playPreAdv, int questMode, std::shared_ptr<cSugorokuContext> sugorokuContext);
+                            bool playPreAdv, int questMode, std::shared_ptr<IBoardGameBattle> sugorokuContext);
   // False (with a logged reason) when the replay could not start; the caller's screen stays.
   static bool PlayReplay(int questId, const std::string& replay, const std::string& replayFileName, int defeatMax,
                          bool isDebug);

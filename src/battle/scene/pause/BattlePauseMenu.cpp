@@ -4,19 +4,17 @@
 #include "account/states/units/DeckDataUtil.h"
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/end/BattleEndReport.h"
+#include "battle/scene/entry/BoardGameBattle.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
-#include "boardgame/core/cSugorokuContext.h"
-#include "boardgame/core/cSugorokuDataUtl.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 
-std::string BattlePauseMenu::GetSugorokuRetirePrefabName(const cSugorokuContext* context) {
-  const cSugorokuCellData* cell = context != nullptr ? context->CurrentCellData() : nullptr;
-  if (cell == nullptr) return SugorokuRetirePrefabName;
-  if (cSugorokuDataUtl::GetAbility(cell) == eSugorokuAbilityType::Goal) return SugorokuRetireBossPrefabName;
-  if (cSugorokuDataUtl::IsForceStop(*cell, context)) return SugorokuRetireForceBattlePrefabName;
+std::string BattlePauseMenu::GetSugorokuRetirePrefabName(const IBoardGameBattle* context) {
+  const std::optional<IBoardGameBattle::eCellKind> cell = context != nullptr ? context->CurrentCellKind() : std::nullopt;
+  if (cell == IBoardGameBattle::eCellKind::Goal) return SugorokuRetireBossPrefabName;
+  if (cell == IBoardGameBattle::eCellKind::ForceBattle) return SugorokuRetireForceBattlePrefabName;
   return SugorokuRetirePrefabName;
 }
 

@@ -5,7 +5,7 @@
 #include "battle/scene/game/IBattleSceneParts.h"
 
 class GameScene;
-class cSugorokuContext;
+class IBoardGameBattle;
 
 // How the battle's pause pages are configured.
 class BattlePauseMenu {
@@ -19,7 +19,7 @@ class BattlePauseMenu {
 
   // The board-game retire page of the cell the piece stands on; a random cell follows the cell it
   // chose this turn.
-  static std::string GetSugorokuRetirePrefabName(const cSugorokuContext* context);
+  static std::string GetSugorokuRetirePrefabName(const IBoardGameBattle* context);
   // The pause page's settings for the scene's battle.
   static IBattleSceneParts::PauseSetup CreatePauseSetup(GameScene& scene, bool isEndless, bool isSugoroku);
 };

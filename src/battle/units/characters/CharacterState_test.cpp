@@ -49,13 +49,11 @@ TEST(CharacterStateTest, StatesWithoutARowGetAFreshEmptyRow) {
   }
 }
 
-TEST(CharacterTypeLookupsTest, AttributeRateAndJobIcon) {
+TEST(CharacterTypeLookupsTest, AttributeRate) {
   engine::testing::World w;
   // Without a property sheet the constants read 0; Normal stays exactly 1 whatever they are.
   EXPECT_EQ(CharacterType::GetAttributeRate(CharacterType::AttributeResult::Normal), 1.0f);
   EXPECT_EQ(CharacterType::GetAttributeRate(CharacterType::AttributeResult::Advantage), 0.0f);
-  EXPECT_EQ(CharacterType::GetJobIconPath(7), "Icon/Icon_Job/Icon_Job_007.png");
-  EXPECT_EQ(CharacterType::GetJobIconPath(1234), "Icon/Icon_Job/Icon_Job_1234.png");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "battle/units/characters/CharacterTypeLookups.h"
 
-#include <cstdio>
-
 #include "account/units/GameDataFactory.h"
 #include "masterdata/ExtraDefine.h"
 
@@ -22,12 +20,6 @@ float GetAttributeRate(AttributeResult attributeResult) {
              100.f;
     default: return 1.0f;
   }
-}
-
-std::string GetJobIconPath(int jobIndex) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%03d", jobIndex);
-  return std::string("Icon/Icon_Job/Icon_Job_") + digits + ".png";
 }
 
 }  // namespace CharacterType

@@ -15,7 +15,5 @@ enum class ParamActionTiming : int { None = 0, Create = 1, Dead = 2 };
 Rarity GetRarityData(RarityType rarity);
 // Advantage and Disadvantage read their game constants as percentages; anything else is 1.
 float GetAttributeRate(AttributeResult attributeResult);
-// "Icon/Icon_Job/Icon_Job_{0}.png" with the index in three digits.
-std::string GetJobIconPath(int jobIndex);
 
 }  // namespace CharacterType

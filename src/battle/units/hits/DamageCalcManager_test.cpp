@@ -9,7 +9,7 @@
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/HitTestSupport.h"
-#include "battle/units/hits/cDamageCalcTypeExpand.h"
+#include "masterdata/battle/cDamageCalcTypeExpand.h"
 
 namespace {
 

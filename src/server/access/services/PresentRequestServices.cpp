@@ -2,7 +2,7 @@
 #include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "account/states/missions/MissionState.h"
-#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "masterdata/missions/LoginBonusDataBase.h"
 #include "server/access/services/AnswerOf.h"
 #include "server/records/client/GameTimeOf.h"
 

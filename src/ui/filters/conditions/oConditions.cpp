@@ -1,17 +1,17 @@
 #include "ui/filters/conditions/oConditions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/units/hits/cDamageCalcTypeExpand.h"
 #include "engine/text/Format.h"
+#include "masterdata/battle/cDamageCalcTypeExpand.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/filters/IAttachAbilitySortData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "unit/subskill/AttachAbilityContent.h"
 
 namespace Filter {
 
@@ -145,8 +145,9 @@ std::string oCondition_MoveType::GetButtonMessage() const {
 }
 
 bool oCondition_PossSubSkill::IsMatch(const ISortData& data) const {
-  const auto* row = dynamic_cast<const AttachAbilityContent*>(&data);
-  return row != nullptr && row->Data() && MatchesPossCount(row->TotalPoss());
+  const auto* entry = dynamic_cast<const IAttachAbilitySortData*>(&data);
+  const std::optional<std::int64_t> total = entry != nullptr ? entry->TotalPossessed() : std::nullopt;
+  return total.has_value() && MatchesPossCount(*total);
 }
 
 std::string oCondition_PossSubSkill::GetButtonMessage() const {
@@ -197,8 +198,6 @@ std::string oCondition_Rarity::GetButtonMessage() const {
 }
 
 bool oCondition_SubSkillCategory::IsMatch(const ISortData& data) const {
-  if (const auto* row = dynamic_cast<const AttachAbilityContent*>(&data))
-    return row->Data() && IsMatch(row->Data()->category);
   const auto* entry = dynamic_cast<const IAttachAbilitySortData*>(&data);
   const cAttachAbilityData* row = entry != nullptr ? entry->AttachAbilityRow() : nullptr;
   return row != nullptr && IsMatch(row->category);

@@ -8,7 +8,7 @@
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitBasisData.h"
 #include "server/records/client/player/PlayerUnit.h"
-#include "battle/units/characters/CharacterTypeLookups.h"
+#include "masterdata/unit/CharacterType.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUnitSkin.h"
@@ -122,7 +122,7 @@ cIconKeysDataNpc::cIconKeysDataNpc(const cIconKeysDataNpc& other)
 
 std::string cIconKeysDataNpc::GetJobIconPath() const {
   if (ClassId == 0 || OverRideIconType == eIconType::PlayerBom) return "";
-  return CharacterType::GetJobIconPath(ClassId);
+  return cUnitIconPaths::Job(ClassId);
 }
 
 std::string cIconKeysDataNpc::GetAttributePath() const {

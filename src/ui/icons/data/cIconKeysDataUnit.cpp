@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/units/standby/CharacterStandbyData.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
@@ -12,7 +11,6 @@
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "masterdata/sort/cSortTypeExpand.h"
-#include "ui/icons/data/cIconKeysDataPlayer.h"
 #include "ui/icons/data/cIconTypeExpand.h"
 #include "ui/icons/data/cUnitIconPaths.h"
 
@@ -139,8 +137,3 @@ SortKey cIconKeysDataUnit::GetComparison(eSortType sortType) const {
                           (name != nullptr ? name : std::to_string(static_cast<int>(sortType))));
   return Int(0);
 }
-
-cIconKeysDataPlayer::cIconKeysDataPlayer(eIconType iconType, std::shared_ptr<const CharacterStandbyData> standbyData)
-    : cIconKeysDataUnit(iconType, standbyData != nullptr ? standbyData->Data() : nullptr,
-                        standbyData != nullptr ? standbyData->Index() : 0),
-      StandbyData(std::move(standbyData)) {}

@@ -13,6 +13,7 @@
 #include "ui/icons/data/cIconKeysDataUnitSkin.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/icons/data/cIconTypeExpand.h"
+#include "ui/icons/data/cUnitIconPaths.h"
 
 namespace {
 
@@ -154,6 +155,11 @@ TEST_F(IconKeysTest, AUnitKeyTakesOnlyUnitPresentations) {
   cIconKeysDataItem item(eIconType::ViewerItem, nullptr);
   item.ChangeIconType(eIconType::PossItem);
   EXPECT_EQ(item.IconType(), eIconType::ViewerItem);
+}
+
+TEST(UnitIconPaths, TheJobMarkHasAtLeastThreeDigits) {
+  EXPECT_EQ(cUnitIconPaths::Job(7), "Icon/Icon_Job/Icon_Job_007.png");
+  EXPECT_EQ(cUnitIconPaths::Job(1234), "Icon/Icon_Job/Icon_Job_1234.png");
 }
 
 TEST(IconTypeExpand, TemplatesUnitTypesAndSuffixes) {

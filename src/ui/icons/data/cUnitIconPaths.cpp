@@ -1,5 +1,7 @@
 #include "ui/icons/data/cUnitIconPaths.h"
 
+#include <cstdio>
+
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/units/CharacterDataBase.h"
 #include "ui/icons/data/cIconTypeExpand.h"
@@ -22,4 +24,10 @@ std::string cUnitIconPaths::Icon(eIconType type, const CharacterDataBase* unit, 
 std::string cUnitIconPaths::Frame(eIconType type, const CharacterDataBase* unit) {
   if (unit == nullptr) return "";
   return unit->RarityData().GetFramePath(cIconTypeExpand::GetSuffix(type, unit));
+}
+
+std::string cUnitIconPaths::Job(int jobIndex) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", jobIndex);
+  return std::string("Icon/Icon_Job/Icon_Job_") + digits + ".png";
 }

@@ -18,4 +18,6 @@ class cUnitIconPaths {
   static std::string Frame(eIconType type, const CharacterDataBase* unit);
   // Face background of an attribute with a suffix; "" without an attribute.
   static std::string AttributeBack(const AttributeData* attribute, const std::string& suffix);
+  // The class (job) mark: "Icon/Icon_Job/Icon_Job_{0}.png" with the index in three digits.
+  static std::string Job(int jobIndex);
 };

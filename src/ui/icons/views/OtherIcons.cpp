@@ -1,6 +1,5 @@
 #include "ui/icons/views/OtherIcons.h"
 
-#include "battle/scene/system/GameSystem.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUniqueWeapon.h"
@@ -54,7 +53,7 @@ void EnemyIcon::SetHelpWindowId(int id) {
 
 void EnemyIcon::OnSelectButton() {
   if (m_helpWindowId <= 0) return;
-  if (const auto& system = GameSystem::Instance()) system->Suspend();
+  UiNeighbourServices::SuspendBattle()();
   const int helpId = m_helpWindowId;
   WindowPageManager::CreateWindowAsync<WindowPageHelp>(
       WindowPageHelp::PrefabPath,
@@ -63,9 +62,7 @@ void EnemyIcon::OnSelectButton() {
         page->Setup("");
         page->SetHelpWindowId(helpId);
         page->SetCarouselIgnoreTimeScale(true);
-        page->AddFinishCloseFunction([] {
-          if (const auto& system = GameSystem::Instance()) system->Resume();
-        });
+        page->AddFinishCloseFunction([] { UiNeighbourServices::ResumeBattle()(); });
         page->SetPlayableTimeUpdateModeInUnscaledGameTime();
         if (auto manager = WindowPageManager::Instance()) {
           manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);

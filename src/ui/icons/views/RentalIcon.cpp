@@ -4,7 +4,6 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitCommonDataManager.h"
-#include "battle/talents/skills/Skill.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -32,10 +31,7 @@ void RentalIcon::SetData(const std::shared_ptr<cIconKeysDataUnit>& unitData) {
   UnitIcon::SetData(unitData);
   if (unitData == nullptr || unitData->UnitData == nullptr) return;
   ShowCount(m_awakeningNum, AwakeCount(unitData->UnitData.get()));
-  if (m_skillName != nullptr) {
-    const auto skill = unitData->UnitData->GetSkill();
-    m_skillName->SetText(skill != nullptr ? skill->GetName() : "");
-  }
+  if (m_skillName != nullptr) m_skillName->SetText(UiNeighbourServices::UnitSkillName()(*unitData->UnitData));
 }
 
 void RentalIcon::SetFriendInfo(const std::string& friendName, int friendRank) {

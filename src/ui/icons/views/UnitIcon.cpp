@@ -6,8 +6,8 @@
 #include "account/mirror/UserData.h"
 #include "account/states/units/PlayerGrowthCheck.h"
 #include "account/units/decks/DeckData.h"
-#include "battle/units/characters/CharacterTypeLookups.h"
 #include "engine/text/Utf.h"
+#include "ui/icons/data/cUnitIconPaths.h"
 
 std::array<eUnitIconFaceType, 2> UnitIcon::s_faceTypeArray{};
 
@@ -69,7 +69,7 @@ void UnitIcon::SetData(const std::shared_ptr<cIconKeysDataUnit>& unitData) {
     return;
   }
   if (m_face == nullptr) return;
-  m_face->SetJob(CharacterType::GetJobIconPath(m_unitData->ClassId()), true);
+  m_face->SetJob(cUnitIconPaths::Job(m_unitData->ClassId()), true);
   const auto* player = dynamic_cast<const PlayerData*>(m_unitData.get());
   m_face->SetRank(player != nullptr ? std::optional<int>(player->Rank()) : std::nullopt, true);
 }
@@ -256,7 +256,7 @@ void UnitIcon::ShowAttr(bool isShow) {
 
 void UnitIcon::ShowJob(bool isShow) {
   if (m_face == nullptr) return;
-  m_face->SetJob(m_unitData != nullptr ? CharacterType::GetJobIconPath(m_unitData->ClassId()) : "", isShow);
+  m_face->SetJob(m_unitData != nullptr ? cUnitIconPaths::Job(m_unitData->ClassId()) : "", isShow);
 }
 
 void UnitIcon::SetCenterLimitText(const std::string& text) {

@@ -1,6 +1,5 @@
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
 
-#include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
@@ -8,6 +7,7 @@
 #include "foundation/core/Global.h"
 #include "foundation/core/SceneNavigator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/routines/ProcessRoutineHost.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/eVoiceType.h"
@@ -66,8 +66,7 @@ void WindowPageUnitAcquisition::Setup(std::vector<UnitPair> getUnitInvIds, bool 
 
 void WindowPageUnitAcquisition::StartOnHost(engine::Routine routine) {
   // On the boot object, so the show runs on whatever happens to the page's own object.
-  engine::Ref<CanvasManager> host = CanvasManager::Instance();
-  if (host != nullptr && host->isActiveAndEnabled()) {
+  if (engine::Ref<engine::Behaviour> host = ProcessRoutineHost::Active()) {
     host->StartRoutine(std::move(routine));
     return;
   }

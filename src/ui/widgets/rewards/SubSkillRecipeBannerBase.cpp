@@ -1,11 +1,11 @@
 #include "ui/widgets/rewards/SubSkillRecipeBannerBase.h"
 
 #include "account/units/talents/AbilityDataBase.h"
+#include "account/units/talents/SubSkillRecipeCheck.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
-#include "unit/subskill/SubSkillCombineUtil.h"
 
 void SubSkillRecipeBannerBase::DoSetup() {
   const auto* key = dynamic_cast<const cIconKeysDataSubSkillRecipe*>(m_data.get());
@@ -21,7 +21,7 @@ void SubSkillRecipeBannerBase::DoSetup() {
   if (m_possCountText != nullptr) {
     m_possCountText->SetText(cMessageExpand::GetMessage(eMessage::POSSESS_COUNT_FORMAT, {key->GetPossNum()}).message());
   }
-  const bool can = SubSkillCombineUtil::CanCombine(*recipe);
+  const bool can = SubSkillRecipeCheck::CanCombine(*recipe);
   if (m_shortageMaterialLabel != nullptr) m_shortageMaterialLabel->SetActive(!can);
   if (m_canCombineLabel != nullptr) m_canCombineLabel->SetActive(can);
 }

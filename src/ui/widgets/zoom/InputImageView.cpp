@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundation/screen/CanvasLayout.h"
 
 InputImageView::InputImageView(const InputImageView& other)
     : engine::Cloneable<InputImageView>(other),
@@ -26,7 +26,7 @@ void InputImageView::OnCloned(const engine::CloneMap& map) {
 }
 
 float InputImageView::ScreenToCanvasScale() {
-  if (m_screenToCanvasScale == 0.f) m_screenToCanvasScale = CanvasManager::ScreenToCanvasScale();
+  if (m_screenToCanvasScale == 0.f) m_screenToCanvasScale = CanvasLayout::ScreenToCanvasScale();
   return m_screenToCanvasScale;
 }
 

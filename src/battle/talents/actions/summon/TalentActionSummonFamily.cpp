@@ -16,8 +16,8 @@
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "foundation/sound/eVoiceType.h"
+#include "masterdata/battle/BattleMemberDataBase.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
-#include "quest/detail/BattleMemberDataBase.h"
 
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;

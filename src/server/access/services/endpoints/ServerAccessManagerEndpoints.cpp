@@ -2,7 +2,7 @@
 // builds its record from the caller's values and queues it.
 
 #include "account/mirror/UserData.h"
-#include "missions/missions/MissionNotificationManager.h"
+#include "foundation/core/MissionNotices.h"
 #include "server/access/services/endpoints/EndpointSupport.h"
 
 using endpoints_detail::Factory;
@@ -13,7 +13,7 @@ namespace {
 // A failing quest report resumes the mission notices before the caller hears of it.
 ServerAccessManager::ErrorCallback ResumingMissionNotices(ServerAccessManager::ErrorCallback onError) {
   return [onError = std::move(onError)](std::exception_ptr error) {
-    MissionNotificationManager::SetStop(false);
+    if (auto notices = IMissionNotices::Bound()) notices->SetStop(false);
     if (onError) onError(error);
   };
 }
@@ -103,7 +103,7 @@ ServerAccessManager::Handle ServerAccessManager::FinishQuest(const std::string& 
                                                              int ecScore, const std::vector<int>& dropIds,
                                                              OnSuccessOf<ServerData::FinishQuestResponseData> onSuccess,
                                                              ErrorCallback onError) {
-  MissionNotificationManager::SetStop(true);
+  if (auto notices = IMissionNotices::Bound()) notices->SetStop(true);
   onError = ResumingMissionNotices(std::move(onError));
   PAV_QUEUE(CreateFinishQuestRequestService, PavEndQuestRequest, txid, result,
             EndQuestRequestStatement{rank, ecScore, dropIds});
@@ -112,7 +112,7 @@ ServerAccessManager::Handle ServerAccessManager::FinishQuest(const std::string& 
 ServerAccessManager::Handle ServerAccessManager::SkipQuest(int questId, int deckNo, int count,
                                                            OnSuccessOf<ServerData::SkipQuestResponseData> onSuccess,
                                                            ErrorCallback onError) {
-  MissionNotificationManager::SetStop(true);
+  if (auto notices = IMissionNotices::Bound()) notices->SetStop(true);
   onError = ResumingMissionNotices(std::move(onError));
   PAV_QUEUE(CreateSkipQuestRequestService, PavCycleExecQuestRequest, questId, count,
             CycleExecQuestRequestStatement{CycleExecQuestRequestStatementUseDeck{kDeckSection, deckNo}});

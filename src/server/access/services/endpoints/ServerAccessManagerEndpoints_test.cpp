@@ -4,6 +4,8 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
+#include "foundation/core/ServiceLocator.h"
+#include "missions/missions/MissionNoticesService.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "server/access/services/EndpointTestSupport.h"
 
@@ -70,6 +72,7 @@ TEST_F(EndpointsTest, StartQuestSendsTheSelectedRentalUnitsInstanceIdOnlyWithIts
 }
 
 TEST_F(EndpointsTest, AFailingQuestFinishResumesMissionNoticesBeforeTheCallerHears) {
+  ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
   std::optional<bool> stopWhenToldOfTheError;
   ASSERT_TRUE(w.manager->FinishQuest("tx", "COMPLETE", 3, 0, {}, nullptr, [&](std::exception_ptr) {
     stopWhenToldOfTheError = MissionNotificationManager::IsStop();
@@ -83,6 +86,7 @@ TEST_F(EndpointsTest, AFailingQuestFinishResumesMissionNoticesBeforeTheCallerHea
 }
 
 TEST_F(EndpointsTest, ASuccessfulQuestFinishLeavesMissionNoticesStopped) {
+  ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
   bool done = false;
   ASSERT_TRUE(w.manager->FinishQuest(
       "tx", "", 0, 0, {5}, [&](auto) { done = true; }, nullptr));

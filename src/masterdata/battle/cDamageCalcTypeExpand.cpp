@@ -1,4 +1,4 @@
-#include "battle/units/hits/cDamageCalcTypeExpand.h"
+#include "masterdata/battle/cDamageCalcTypeExpand.h"
 
 std::string cDamageCalcTypeExpand::GetHitTypeText(eDamageCalcType hitType) {
   switch (hitType) {

@@ -1,4 +1,4 @@
-#include "quest/detail/BattleMemberDataBase.h"
+#include "masterdata/battle/BattleMemberDataBase.h"
 
 #include "masterdata/DataBaseManager.h"
 
