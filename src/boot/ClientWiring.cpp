@@ -41,6 +41,7 @@
 #include "boot/sdk/ZuvSdk.h"
 #include "boot/sdk/ZuvSdkBridge.h"
 #include "boot/title/TitleAccountSyncTarget.h"
+#include "deck/DeckTemplateTypes.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/organise/DeckPickPages.h"
@@ -96,6 +97,7 @@
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "missions/present/PresentChoreNeighbours.h"
+#include "quest/QuestTemplateTypes.h"
 #include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
@@ -138,6 +140,7 @@
 #include "unit/select/UnitSelectTemplateTypes.h"
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
+#include "unit/state/UnitTemplateTypes.h"
 #include "unit/support/BomTemplateTypes.h"
 
 namespace {
@@ -396,6 +399,10 @@ void ClientWiring::InstallLocal() {
   // The home flows' announcement images and vote ranking are real.
   ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();
+  // The Quest, Deck and Unit states' templates name their screens' controllers.
+  RegisterQuestTemplateTypes();
+  RegisterDeckTemplateTypes();
+  RegisterUnitTemplateTypes();
   // The Other sub-menu page, its options pages and the movie list. Its battle-log button goes
   // through the menu chores' battle-log screen; its item button stacks the item page on it.
   RegisterOptionTemplateTypes();

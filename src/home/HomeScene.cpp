@@ -30,7 +30,6 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/state/UnitStateController.h"
 
 namespace {
 
@@ -182,7 +181,7 @@ void HomeScene::ChangeHomeState(WindowStateManager::Cmd stateCmd) {
 WindowStateManager::Cmd HomeScene::DefaultCommand(eHomeStateData state) {
   switch (state) {
     case eHomeStateData::Home: return std::make_shared<HomeStateController::StateCmd>();
-    case eHomeStateData::Unit: return std::make_shared<UnitStateController::StateCmd>();
+    case eHomeStateData::Unit: return std::make_shared<UnitStateCmd>();
     case eHomeStateData::Story: return std::make_shared<StoryStateCmd>();
     case eHomeStateData::Quest: return std::make_shared<QuestStateCmd>(0, false);
     case eHomeStateData::Gacha: return std::make_shared<GachaStateCmd>("");

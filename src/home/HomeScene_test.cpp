@@ -6,15 +6,18 @@
 #include <sstream>
 
 #include "boot/jumps/StateCommandKinds.h"
+#include "deck/DeckTemplateTypes.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/HomeTestSupport.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "missions/missions/MissionPages.h"
+#include "quest/QuestTemplateTypes.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
+#include "unit/state/UnitTemplateTypes.h"
 
 namespace {
 
@@ -66,6 +69,9 @@ class HomeSceneStart : public ::testing::Test {
   HomeSceneStart() {
     RegisterUiPageTemplateTypes();
     RegisterHomeTemplateTypes();
+    RegisterQuestTemplateTypes();
+    RegisterDeckTemplateTypes();
+    RegisterUnitTemplateTypes();
     RegisterGachaTemplateTypes();
     RegisterShopTemplateTypes();
     RegisterStoryPageTemplateTypes();
