@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "deck/copy/IBattleTeamInfo.h"
+#include "home/states/IBattleTeamInfo.h"
 #include "server/api/records/EmbeddedRecord.h"
 #include "server/api/records/game/QuestEndpoints.h"
 
