@@ -9,7 +9,6 @@
 #include "boot/SceneServices.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "boot/title/TitleAccountSummary.h"
-#include "deck/state/DeckStateController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
@@ -24,6 +23,7 @@
 #include "home/ShowHideTriggers.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "home/states/DeckStateCmd.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
 #include "shop/top/cShopStatePageMain.h"
 #include "shop/window/WindowPurchaseBase.h"
@@ -187,7 +187,7 @@ WindowStateManager::Cmd HomeScene::DefaultCommand(eHomeStateData state) {
     case eHomeStateData::Gacha: return std::make_shared<GachaStateCmd>("");
     case eHomeStateData::Shop: return std::make_shared<ShopStateCmd>();
     case eHomeStateData::Mission: return std::make_shared<MissionStateCmd>();
-    case eHomeStateData::Deck: return std::make_shared<DeckStateController::StateCmd>();
+    case eHomeStateData::Deck: return std::make_shared<DeckStateCmd>();
     default: return nullptr;
   }
 }
