@@ -4,10 +4,10 @@
 #include "account/units/talents/AbilityDataBase.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/cDeckStateUtl.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 #include "unit/box/IUnitDetailOpener.h"
 #include "unit/growth/UnitGrowthScreens.h"
 

@@ -2,7 +2,6 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/text/Markup.h"
@@ -13,6 +12,7 @@
 #include "home/profile/cPopupInputTextArea.h"
 #include "masterdata/messages/eMessage.h"
 #include "server/access/ServerAccessManager.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 #include "unit/box/IUnitDetailOpener.h"
 
 void ProfileMain::Setup(int orderInLayer, std::shared_ptr<LendUnitStateData> state, bool isOrigin) {
