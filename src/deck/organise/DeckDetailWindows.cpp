@@ -6,9 +6,9 @@
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
-#include "unit/box/IUnitDetailOpener.h"
 #include "unit/growth/UnitGrowthScreens.h"
 
 void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,

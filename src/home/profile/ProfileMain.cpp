@@ -6,6 +6,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/text/Markup.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/LendUnitStateData.h"
 #include "home/profile/cPopupInputPlayerName.h"
@@ -13,7 +14,6 @@
 #include "masterdata/messages/eMessage.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
-#include "unit/box/IUnitDetailOpener.h"
 
 void ProfileMain::Setup(int orderInLayer, std::shared_ptr<LendUnitStateData> state, bool isOrigin) {
   m_lendUnitStateData = std::move(state);
