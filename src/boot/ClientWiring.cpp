@@ -84,7 +84,6 @@
 #include "home/options/OptionTemplateTypes.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/ProfileTemplateTypes.h"
-#include "home/profile/StandUnitProfileWindows.h"
 #include "home/stone/StoneTemplateTypes.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
@@ -140,6 +139,7 @@
 #include "unit/select/UnitSelectTemplateTypes.h"
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
+#include "unit/stand/StandUnitProfileWindows.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "unit/support/BomTemplateTypes.h"
 
