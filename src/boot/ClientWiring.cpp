@@ -112,6 +112,7 @@
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
+#include "shop/window/ShopPages.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -140,6 +141,7 @@
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
 #include "unit/stand/StandUnitProfileWindows.h"
+#include "unit/state/HomeUnitPages.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "unit/support/BomTemplateTypes.h"
 
@@ -399,6 +401,10 @@ void ClientWiring::InstallLocal() {
   // The home flows' announcement images and vote ranking are real.
   ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();
+  // The shop's windows the home, quest and unit screens open.
+  ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
+  // The unit screens' windows that home opens.
+  ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
   // The Quest, Deck and Unit states' templates name their screens' controllers.
   RegisterQuestTemplateTypes();
   RegisterDeckTemplateTypes();

@@ -23,10 +23,8 @@
 #include "home/ShowHideTriggers.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "home/open/IShopPages.h"
 #include "home/states/DeckStateCmd.h"
-#include "shop/stamina/WindowPurchaseStaminaPage.h"
-#include "shop/top/cShopStatePageMain.h"
-#include "shop/window/WindowPurchaseBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageManager.h"
@@ -215,16 +213,12 @@ void HomeScene::OpenFriend() {
   }
 }
 
-void HomeScene::OpenStaminaPlus() { WindowPurchaseStaminaPage::Open(StaminaRecoverySortingOrder); }
+void HomeScene::OpenStaminaPlus() {
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenStaminaPurchase(StaminaRecoverySortingOrder);
+}
 
 void HomeScene::OpenStonePlus() {
-  if (engine::Ref<cShopStatePageMain> shop = cShopStatePageMain::FindOpen()) {
-    shop->OpenStonePage();
-    return;
-  }
-  WindowPurchaseBase::Open(WindowPageController::ParentType::Main, GetActiveOrderInLayer(),
-                           static_cast<int>(eShopWindowType::StonePage), nullptr, true,
-                           WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenStonePage(GetActiveOrderInLayer());
 }
 
 void HomeScene::OnFooterSelect(eHomeStateData state) {

@@ -16,12 +16,12 @@
 #include "home/HomeServer.h"
 #include "home/ShowHideTriggers.h"
 #include "home/cHomeUnitPlayer.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "missions/missions/PanelMissionView.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 namespace {
@@ -369,7 +369,7 @@ void HomeStateController::SetupShopSales() {
 
 void HomeStateController::OnOpenShopFirstPurchaseWindow() {
   if (MicroMaintenance::Instance()->ShowDialogIfInMaintenance(MicroMaintenance::SubCategory::StoneShop)) return;
-  ShopFirstPurchaseInductionWindow::Open(nullptr, -1);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenFirstPurchaseInduction();
 }
 
 void HomeStateController::SetFriendBadge() {

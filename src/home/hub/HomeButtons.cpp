@@ -11,19 +11,19 @@
 #include "engine/core/Debug.h"
 #include "events/bingo/BingoSheetData.h"
 #include "feeds/vote/PopularVoteView.h"
+#include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/cHomeUnitPlayer.h"
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubNeighbours.h"
 #include "home/hub/HomeHubScreen.h"
+#include "home/open/IShopPages.h"
+#include "home/open/IUnitPages.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "server/access/MicroMaintenance.h"
-#include "shop/ranch/RanchView.h"
-#include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/TemplateRegistration.h"
-#include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
 
 namespace {
 
@@ -82,7 +82,9 @@ void HomeButtons::OnStateChangeButton(HomeStateController&, int state) {
 
 void HomeButtons::OnUnitSelectButton(HomeStateController& home) {
   engine::Ref<HomeStateController> self(&home);
-  HomeWindowPageMyPageUnitSelect::Open([self] {
+  auto units = ServiceLocator::Find<IUnitPages>();
+  if (units == nullptr) return;
+  units->OpenMyPageUnitSelect([self] {
     if (self == nullptr) return;
     if (self->m_homeUnit != nullptr) self->m_homeUnit->PlayHelloMessage();
     HomeHubNeighbours().SetupUnitShiftButton(*self);
@@ -99,8 +101,10 @@ void HomeButtons::OnOpenShop(HomeStateController&) {
   if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
     if (engine::Ref<BaseScene> scene = changer->GetNowScene()) order = scene->GetActiveOrderInLayer();
   }
-  WindowPurchaseBase::Open(WindowPurchaseBase::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend),
-                           nullptr, true, WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) {
+    shop->OpenPurchaseWindow(IShopPages::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend), 0, 0,
+                             false, nullptr);
+  }
 }
 
 void HomeButtons::OnOpenShopFirstPurchaseWindow(HomeStateController& home) { home.OnOpenShopFirstPurchaseWindow(); }
@@ -120,8 +124,7 @@ void HomeButtons::OnBeginnerPanelMissionButton(HomeStateController& home) {
 }
 
 void HomeButtons::OnRanchViewButton(HomeStateController&) {
-  using pav::ui::ranch::RanchView;
-  RanchView::Open(nullptr, RanchViewOrder, RanchView::ParentType::TopPopup);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenRanchView(RanchViewOrder, IShopPages::ParentType::TopPopup);
 }
 
 void RegisterHomeButtonHandlers() {

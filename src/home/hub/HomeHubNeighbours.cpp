@@ -24,6 +24,7 @@
 #include "feeds/news/NewsData.h"
 #include "feeds/news/WebPicture.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utils/cDisplayUtl.h"
@@ -32,6 +33,7 @@
 #include "home/HomeStateController.h"
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubScreen.h"
+#include "home/open/IUnitPages.h"
 #include "home/profile/MyProfilePage.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "masterdata/event/BingoDataBase.h"
@@ -39,7 +41,6 @@
 #include "masterdata/tables/MovieLinkDataBase.h"
 #include "ui/dialogs/ViewIdLog.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/detail/HomeWindowPageUnitDetailRework.h"
 
 namespace {
 
@@ -394,8 +395,8 @@ void HomeHubNeighbours::CloseOverlayPageForHome() {
 }
 
 bool HomeHubNeighbours::IsUnitDetailPageOpen() const {
-  engine::Ref<WindowPageManager> manager = WindowPageManager::Instance();
-  return manager != nullptr && manager->IsOpened<HomeWindowPageUnitDetailRework>();
+  auto units = ServiceLocator::Find<IUnitPages>();
+  return units != nullptr && units->IsUnitDetailOpen();
 }
 
 void HomeHubNeighbours::OnProfileButton(HomeStateController& home) {

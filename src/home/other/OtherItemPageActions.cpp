@@ -8,8 +8,11 @@
 #include "account/possessions/cWalletManager.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "gacha/SimpleGachaPlay.h"
 #include "gacha/lootbox/GachaLootBoxBase.h"
+#include "home/open/IShopPages.h"
+#include "home/open/IUnitPages.h"
 #include "home/other/EquipItemQuestPopup.h"
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
@@ -17,14 +20,12 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/selectbox/ShopSelectBoxView.h"
 #include "ui/dialogs/WindowSimpleDetailPage.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
-#include "unit/select/WindowPageUnitSelectTicket.h"
 
 namespace {
 
@@ -116,20 +117,17 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
         detail->SetupButton(
             WindowSimpleDetailPage::ButtonType::CLOSE_CENTER,
             [self, rid] {
-              WindowPageUnitSelectTicket::Open(rid, UnitSelectSortingOrder,
-                                               [self, rid](engine::Ref<WindowPageUnitSelectTicket> choice) {
-                                                 if (choice == nullptr) return;
-                                                 choice->OnDecisionAction = [self, rid](const cShopData& row) {
-                                                   // One exchange, and none without a ticket left.
-                                                   const std::int64_t count = std::min<std::int64_t>(1, HeldOf(rid));
-                                                   if (count < 1) {
-                                                     engine::Debug::LogWarning("item page: no unit-select ticket " + rid +
-                                                                               " is held; nothing is exchanged");
-                                                     return;
-                                                   }
-                                                   CanvasManager::RunHosted(PlaySelectTicketReward(self, row, count));
-                                                 };
-                                               });
+              auto units = ServiceLocator::Find<IUnitPages>();
+              if (units == nullptr) return;
+              units->OpenUnitSelectTicket(rid, UnitSelectSortingOrder, [self, rid](const cShopData& row) {
+                // One exchange, and none without a ticket left.
+                const std::int64_t count = std::min<std::int64_t>(1, HeldOf(rid));
+                if (count < 1) {
+                  engine::Debug::LogWarning("item page: no unit-select ticket " + rid + " is held; nothing is exchanged");
+                  return;
+                }
+                CanvasManager::RunHosted(PlaySelectTicketReward(self, row, count));
+              });
             },
             UseButtonLabel);
       });
@@ -151,13 +149,9 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
       return;
     }
     if (cWalletManager::IsSelectBox(rid)) {
-      ShopSelectBoxView::Open(
-          rid,
-          [self](engine::Ref<ShopSelectBoxView> view) {
-            if (view == nullptr) return;
-            view->OnCompleteExchange = [self](const cShopData&, const std::vector<cReward>&) { RefreshItemTab(self); };
-          },
-          SelectBoxSortingOrder, ParentType::TopPopup);
+      if (auto shop = ServiceLocator::Find<IShopPages>()) {
+        shop->OpenSelectBox(rid, SelectBoxSortingOrder, ParentType::TopPopup, [self] { RefreshItemTab(self); });
+      }
       return;
     }
     icon->OpenSimpleDetailPage(0, nullptr);

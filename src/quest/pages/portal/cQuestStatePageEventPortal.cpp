@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "events/bingo/BingoSheetData.h"
 #include "events/bonuspass/BonusPassPage.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/open/IShopPages.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/event/EventDataBase.h"
@@ -17,7 +19,6 @@
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/state/ChapterQuestListPopup.h"
 #include "quest/state/cQuestSelectStateData.h"
-#include "shop/window/WindowPurchaseBase.h"
 #include "story/scenes/ExpandNovelFileAssetBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
@@ -40,9 +41,10 @@ std::function<void(int eventId)>& cQuestStatePageEventPortal::OpenStageSelectPag
 cQuestStatePageEventPortal::Openers cQuestStatePageEventPortal::DefaultOpeners() {
   Openers o;
   o.shop = [](int shopTabId, eShopWindowType windowType, bool isSingleTab) {
-    WindowPurchaseBase::Open(WindowPurchaseBase::ParentType::TopPopup, PortalActiveOrderInLayer(),
-                             static_cast<int>(windowType), shopTabId, 0, nullptr, true,
-                             WindowPurchaseBase::PurchaseWindowType::BasicPage, isSingleTab);
+    if (auto pages = ServiceLocator::Find<IShopPages>()) {
+      pages->OpenPurchaseWindow(IShopPages::ParentType::TopPopup, PortalActiveOrderInLayer(), static_cast<int>(windowType),
+                                shopTabId, 0, isSingleTab, nullptr);
+    }
   };
   o.missionPopup = [](std::shared_ptr<WindowStateManager> stateManager, std::optional<int> collectiveId) {
     WindowPageManager::CreateWindowAsyncWithCover<MissionPopup>(
