@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "feeds/share/BattleLogSharePopup.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
@@ -24,7 +25,6 @@
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/share/BattleLogSharePopup.h"
 
 namespace {
 
