@@ -23,7 +23,9 @@
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
+#include "boardgame/core/SugorokuHomePages.h"
 #include "boardgame/core/cSugorokuUtl.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "boot/BaseScene.h"
 #include "boot/BootScenes.h"
@@ -53,6 +55,7 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "events/back/EventBackTemplateTypes.h"
+#include "events/bingo/BingoHomePages.h"
 #include "events/bingo/BingoPage.h"
 #include "events/bonuspass/BonusPassPage.h"
 #include "events/enhance/EventCharacterEnhance.h"
@@ -70,6 +73,7 @@
 #include "gacha/GachaRewardPopup.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
+#include "gacha/HomeGachaPages.h"
 #include "home/BattleEndHomeNeighbours.h"
 #include "home/HomeEntryFlows.h"
 #include "home/HomeScene.h"
@@ -91,6 +95,7 @@
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
@@ -405,6 +410,15 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
   // The unit screens' windows that home opens.
   ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
+  // The board game's and the bingo's pages that home opens; the home screen's board-game button is
+  // the board game's template type.
+  ServiceLocator::Bind<IBoardGamePages>(std::make_shared<SugorokuHomePages>());
+  ServiceLocator::Bind<IBingoPages>(std::make_shared<BingoHomePages>());
+  RegisterSugorokuBoardTemplateTypes();
+  // The mission windows home opens.
+  ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());
+  // The ticket draws and the loot box of the item page.
+  ServiceLocator::Bind<IGachaPages>(std::make_shared<HomeGachaPages>());
   // The Quest, Deck and Unit states' templates name their screens' controllers.
   RegisterQuestTemplateTypes();
   RegisterDeckTemplateTypes();

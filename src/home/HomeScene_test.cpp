@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "deck/DeckTemplateTypes.h"
 #include "gacha/GachaTemplateTypes.h"
@@ -72,6 +73,7 @@ class HomeSceneStart : public ::testing::Test {
     RegisterQuestTemplateTypes();
     RegisterDeckTemplateTypes();
     RegisterUnitTemplateTypes();
+    RegisterSugorokuBoardTemplateTypes();
     RegisterGachaTemplateTypes();
     RegisterShopTemplateTypes();
     RegisterStoryPageTemplateTypes();

@@ -69,7 +69,8 @@ std::vector<cIconKeysDataPtr> cDeckViewPageSelectRentalUnit::UpdateIconData() {
   std::set<std::pair<std::string, int>> refused;
   for (const auto& owner : friends.Friends()) {
     for (const auto& unit : owner->RentalUnits()) {
-      if (unit != nullptr && !OtherPlayerUnitCheck::CheckOtherPlayerUnit(*unit)) refused.insert({owner->UserCode, unit->InvId});
+      if (unit != nullptr && !OtherPlayerUnitCheck::CheckOtherPlayerUnit(*unit))
+        refused.insert({owner->UserCode, unit->InvId});
     }
   }
   std::vector<cIconKeysDataPtr> icons;

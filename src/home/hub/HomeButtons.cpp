@@ -4,12 +4,10 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/shop/eShopWindowType.h"
-#include "boardgame/core/cSugorokuUtl.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
-#include "events/bingo/BingoSheetData.h"
 #include "feeds/vote/PopularVoteView.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
@@ -18,6 +16,8 @@
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubNeighbours.h"
 #include "home/hub/HomeHubScreen.h"
+#include "home/open/IBingoPages.h"
+#include "home/open/IBoardGamePages.h"
 #include "home/open/IShopPages.h"
 #include "home/open/IUnitPages.h"
 #include "masterdata/event/BingoDataBase.h"
@@ -54,7 +54,9 @@ void HomeButtons::OpenFriend(HomeStateController& home, eFriendViewTab selectTab
       FriendsPageOrder, [self](engine::Ref<OtherFriendsPage>) { HomeHubNeighbours::OnHideByPage(self); }, selectTab);
 }
 
-void HomeButtons::OnSugorokuButton(HomeStateController&) { cSugorokuUtl::OpenStageSelectPage(0); }
+void HomeButtons::OnSugorokuButton(HomeStateController&) {
+  if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->OpenStageSelect(0);
+}
 
 void HomeButtons::OnBingoButton(HomeStateController& home) {
   std::shared_ptr<const BingoData> bingo = BingoDataBase::Instance()->GetIsSessionBingoData(true);
@@ -63,7 +65,9 @@ void HomeButtons::OnBingoButton(HomeStateController& home) {
     return;
   }
   engine::Ref<HomeStateController> self(&home);
-  BingoUtil::OpenPage(bingo, BingoPageOrder, [self](engine::Ref<BingoPage>) { HomeHubNeighbours::OnHideByPage(self); });
+  auto pages = ServiceLocator::Find<IBingoPages>();
+  if (pages == nullptr) return;
+  pages->OpenBingoPage(bingo, BingoPageOrder, [self] { HomeHubNeighbours::OnHideByPage(self); });
 }
 
 void HomeButtons::OnPopularVoteButton(HomeStateController&) { PopularVoteView::Open(); }
@@ -102,8 +106,8 @@ void HomeButtons::OnOpenShop(HomeStateController&) {
     if (engine::Ref<BaseScene> scene = changer->GetNowScene()) order = scene->GetActiveOrderInLayer();
   }
   if (auto shop = ServiceLocator::Find<IShopPages>()) {
-    shop->OpenPurchaseWindow(IShopPages::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend), 0, 0,
-                             false, nullptr);
+    shop->OpenPurchaseWindow(IShopPages::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend), 0, 0, false,
+                             nullptr);
   }
 }
 

@@ -7,9 +7,6 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/RevisionReminder.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
-#include "boardgame/core/SugorokuPeriodButton.h"
-#include "boardgame/core/SugorokuStageSelect.h"
-#include "boardgame/core/cSugorokuUtl.h"
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
@@ -20,7 +17,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "events/bingo/BingoPage.h"
 #include "feeds/news/NewsData.h"
 #include "feeds/news/WebPicture.h"
 #include "foundation/clock/ClientTime.h"
@@ -33,6 +29,8 @@
 #include "home/HomeStateController.h"
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubScreen.h"
+#include "home/open/IBingoPages.h"
+#include "home/open/IBoardGamePages.h"
 #include "home/open/IUnitPages.h"
 #include "home/profile/MyProfilePage.h"
 #include "home/submenu/OtherSubMenuPage.h"
@@ -269,18 +267,18 @@ void HomeHubNeighbours::SetupUnitShiftButton(HomeStateController& home) {
 
 void HomeHubNeighbours::SetupSugorokuButton(HomeStateController& home, bool fromTimer) {
   if (home.m_sugorokuEventButton == nullptr) return;
-  engine::Ref<SugorokuPeriodButton> button = home.m_sugorokuEventButton->GetComponent<SugorokuPeriodButton>();
-  if (button == nullptr) {
+  auto board = ServiceLocator::Find<IBoardGamePages>();
+  if (board == nullptr) return;
+  engine::GameObject& button = *home.m_sugorokuEventButton;
+  if (!board->HasPeriodButton(button)) {
     // A plain button stands for the current stage, without its period.
-    if (!fromTimer || home.m_sugorokuEventButton->activeSelf()) {
-      SetHubActive(home.m_sugorokuEventButton, SugorokuPeriodButton::GetSugorokuData() != nullptr);
-    }
+    if (!fromTimer || button.activeSelf()) SetHubActive(home.m_sugorokuEventButton, board->HasCurrentStage());
     return;
   }
   if (fromTimer) {
-    if (home.m_sugorokuEventButton->activeSelf()) button->UpdateAppearance();
+    if (button.activeSelf()) board->RefreshPeriodButton(button);
   } else {
-    button->Setup();
+    board->SetupPeriodButton(button);
   }
 }
 
@@ -390,8 +388,8 @@ void HomeHubNeighbours::CloseOverlayPageForHome() {
     return true;
   };
   if (closeOpen(engine::Ref<WindowPage>(manager->FindPageType<OtherFriendsPage>().get()))) return;
-  if (closeOpen(engine::Ref<WindowPage>(manager->FindPageType<BingoPage>().get()))) return;
-  closeOpen(engine::Ref<WindowPage>(manager->FindPageType<SugorokuStageSelect>().get()));
+  if (auto bingo = ServiceLocator::Find<IBingoPages>(); bingo != nullptr && bingo->CloseBingoPage()) return;
+  if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->CloseStageSelect();
 }
 
 bool HomeHubNeighbours::IsUnitDetailPageOpen() const {
@@ -408,7 +406,9 @@ void HomeHubNeighbours::OnProfileButton(HomeStateController& home) {
   MyProfilePage::Open(nickname, kHubProfilePageOrder, [self](engine::Ref<MyProfilePage>) { OnHideByPage(self); });
 }
 
-void HomeHubNeighbours::OpenSugorokuStageSelect(HomeStateController&) { cSugorokuUtl::OpenStageSelectPage(0); }
+void HomeHubNeighbours::OpenSugorokuStageSelect(HomeStateController&) {
+  if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->OpenStageSelect(0);
+}
 
 void HomeHubNeighbours::OnHideByPage(engine::Ref<HomeStateController> home) {
   if (home == nullptr) return;

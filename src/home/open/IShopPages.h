@@ -23,8 +23,8 @@ class IShopPages {
   virtual ~IShopPages() = default;
   // The product list (its basic page, not over an open one) at a window type, tab and product;
   // opened runs with the window once it is made.
-  virtual void OpenPurchaseWindow(ParentType parent, int sortingOrder, int shopWindowType, int shopTabId,
-                                  int shopDataId, bool isSingleTab, Opened opened) = 0;
+  virtual void OpenPurchaseWindow(ParentType parent, int sortingOrder, int shopWindowType, int shopTabId, int shopDataId,
+                                  bool isSingleTab, Opened opened) = 0;
   // The stone page: on the open shop page when there is one, else as a window over the scene.
   virtual void OpenStonePage(int sortingOrder) = 0;
   // The stamina recovery list.

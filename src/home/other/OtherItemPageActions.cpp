@@ -9,8 +9,7 @@
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
-#include "gacha/SimpleGachaPlay.h"
-#include "gacha/lootbox/GachaLootBoxBase.h"
+#include "home/open/IGachaPages.h"
 #include "home/open/IShopPages.h"
 #include "home/open/IUnitPages.h"
 #include "home/other/EquipItemQuestPopup.h"
@@ -24,6 +23,7 @@
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
 
@@ -181,13 +181,9 @@ engine::Routine OtherItemPage::PlayGacha(Page page, std::string ticet_name, std:
       if (wallet != nullptr && wallet->Name() == ticet_name && cWalletManager::IsGachaTicket(wallet->Rid()))
         held += wallet->Value;
   }
-  for (const cGachaEnclosureData* gacha : SimpleGachaPlay::TicketGachas(ticet_name, held)) {
-    if (gacha == nullptr) continue;
-    SimpleGachaPlay play;
-    play.StartGacha(*gacha);
-    while (!play.IsEnd() && !play.IsFailed()) co_yield nullptr;
-    // A refused draw ends the run: the next would be refused the same way.
-    if (play.IsFailed()) break;
+  if (auto gachas = ServiceLocator::Find<IGachaPages>()) {
+    engine::Routine draws = gachas->PlayTicketGachas(ticet_name, held);
+    co_yield std::move(draws);
   }
   RefreshItemTab(page);
   if (onEnd) onEnd();
@@ -250,15 +246,18 @@ engine::Routine OtherItemPage::PlayLootBoxGacha(Page page, std::string rid, std:
   }
   auto closed = std::make_shared<bool>(false);
   auto created = std::make_shared<bool>(false);
+  auto gachas = ServiceLocator::Find<IGachaPages>();
   std::shared_ptr<CoroutineRunner> box =
-      GachaLootBoxBase::Open(rarity, LootBoxOpeningSortingOrder, [closed, created](engine::Ref<GachaLootBoxBase> opened) {
-        *created = true;
-        if (opened == nullptr) {
-          *closed = true;
-          return;
-        }
-        opened->AddFinishCloseFunction([closed] { *closed = true; });
-      });
+      gachas == nullptr
+          ? nullptr
+          : gachas->OpenLootBox(rarity, LootBoxOpeningSortingOrder, [closed, created](engine::Ref<WindowPage> opened) {
+              *created = true;
+              if (opened == nullptr) {
+                *closed = true;
+                return;
+              }
+              opened->AddFinishCloseFunction([closed] { *closed = true; });
+            });
   while (!*closed) {
     if (!*created && (box == nullptr || !box->IsRunning())) break;
     co_yield nullptr;

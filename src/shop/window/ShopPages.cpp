@@ -15,8 +15,8 @@
 #include "shop/top/cShopStatePageMain.h"
 #include "shop/window/WindowPurchaseBase.h"
 
-void ShopPages::OpenPurchaseWindow(ParentType parent, int sortingOrder, int shopWindowType, int shopTabId,
-                                   int shopDataId, bool isSingleTab, Opened opened) {
+void ShopPages::OpenPurchaseWindow(ParentType parent, int sortingOrder, int shopWindowType, int shopTabId, int shopDataId,
+                                   bool isSingleTab, Opened opened) {
   WindowPurchaseBase::Callback callback = nullptr;
   if (opened) {
     callback = [opened = std::move(opened)](engine::Ref<WindowPurchaseBase> window) {

@@ -9,8 +9,8 @@ class ShopPages : public IShopPages {
                           bool isSingleTab, Opened opened) override;
   void OpenStonePage(int sortingOrder) override;
   void OpenStaminaPurchase(int orderInLayer) override;
-  void OpenStaminaConfirm(std::function<void()> retry, int orderInLayer, int purchaseOrder,
-                          std::function<void()> closed, ParentType parent) override;
+  void OpenStaminaConfirm(std::function<void()> retry, int orderInLayer, int purchaseOrder, std::function<void()> closed,
+                          ParentType parent) override;
   bool CheckPriceItemMaxValueOver(const cShopData& shop) override;
   void OpenExchangeDetail(ParentType parent, int sortingOrder, int shopId,
                           std::function<void(int exchanges)> exchanged) override;
