@@ -14,8 +14,8 @@ namespace pav::api {
 struct PeriodInfo;
 }
 
-// The mission windows home opens: the panel-mission board and the login-bonus preview. The
-// missions implement it; the composition root binds it.
+// The mission windows that home and the shop open: the panel-mission board and the login-bonus
+// previews. The missions implement it; the composition root binds it.
 class IMissionPages {
  public:
   static constexpr const char* kServiceName = "mission pages of home";
@@ -27,4 +27,6 @@ class IMissionPages {
                                                                 std::function<void(engine::Ref<WindowPage>)> opened) = 0;
   // The login-bonus sheets as a preview, at the order once they are read.
   virtual void ShowLoginBonusPreview(std::function<std::optional<int>()> order) = 0;
+  // One login-bonus sheet as a preview.
+  virtual void ShowLoginBonusSheetPreview(int sheetId, std::optional<int> order) = 0;
 };

@@ -21,3 +21,9 @@ void HomeMissionPages::ShowLoginBonusPreview(std::function<std::optional<int>()>
       },
       nullptr);
 }
+
+void HomeMissionPages::ShowLoginBonusSheetPreview(int sheetId, std::optional<int> order) {
+  ServerData::LoginBonusStatus sheet;
+  sheet.sheet_id = sheetId;
+  WindowLoginBonusPage::ShowPreviewLoginBonus({sheet}, nullptr, order);
+}

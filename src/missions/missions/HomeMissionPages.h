@@ -9,4 +9,5 @@ class HomeMissionPages : public IMissionPages {
                                                         const std::vector<pav::api::PeriodInfo>* periods,
                                                         std::function<void(engine::Ref<WindowPage>)> opened) override;
   void ShowLoginBonusPreview(std::function<std::optional<int>()> order) override;
+  void ShowLoginBonusSheetPreview(int sheetId, std::optional<int> order) override;
 };
