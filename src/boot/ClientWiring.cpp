@@ -55,12 +55,12 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "events/back/EventBackTemplateTypes.h"
-#include "events/bingo/BingoHomePages.h"
 #include "events/bingo/BingoPage.h"
 #include "events/bonuspass/BonusPassPage.h"
 #include "events/enhance/EventCharacterEnhance.h"
 #include "events/enhance/EventCharacterEnhanceInjectionOpener.h"
 #include "events/growth/EventCharacterGrowthPopups.h"
+#include "events/home/EventHomePages.h"
 #include "feeds/FeedChoreNeighbours.h"
 #include "feeds/FeedsHomeNeighbours.h"
 #include "feeds/news/UiMarkupParser.h"
@@ -410,10 +410,10 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
   // The unit screens' windows that home opens.
   ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
-  // The board game's and the bingo's pages that home opens; the home screen's board-game button is
-  // the board game's template type.
+  // The board game's and the events' pages that home and the quest screens open; the home
+  // screen's board-game button is the board game's template type.
   ServiceLocator::Bind<IBoardGamePages>(std::make_shared<SugorokuHomePages>());
-  ServiceLocator::Bind<IBingoPages>(std::make_shared<BingoHomePages>());
+  ServiceLocator::Bind<IEventPages>(std::make_shared<EventHomePages>());
   RegisterSugorokuBoardTemplateTypes();
   // The mission windows home opens.
   ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());

@@ -16,8 +16,8 @@
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubNeighbours.h"
 #include "home/hub/HomeHubScreen.h"
-#include "home/open/IBingoPages.h"
 #include "home/open/IBoardGamePages.h"
+#include "home/open/IEventPages.h"
 #include "home/open/IShopPages.h"
 #include "home/open/IUnitPages.h"
 #include "masterdata/event/BingoDataBase.h"
@@ -65,7 +65,7 @@ void HomeButtons::OnBingoButton(HomeStateController& home) {
     return;
   }
   engine::Ref<HomeStateController> self(&home);
-  auto pages = ServiceLocator::Find<IBingoPages>();
+  auto pages = ServiceLocator::Find<IEventPages>();
   if (pages == nullptr) return;
   pages->OpenBingoPage(bingo, BingoPageOrder, [self] { HomeHubNeighbours::OnHideByPage(self); });
 }

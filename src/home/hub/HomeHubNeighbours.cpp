@@ -29,8 +29,8 @@
 #include "home/HomeStateController.h"
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubScreen.h"
-#include "home/open/IBingoPages.h"
 #include "home/open/IBoardGamePages.h"
+#include "home/open/IEventPages.h"
 #include "home/open/IUnitPages.h"
 #include "home/profile/MyProfilePage.h"
 #include "home/submenu/OtherSubMenuPage.h"
@@ -388,7 +388,7 @@ void HomeHubNeighbours::CloseOverlayPageForHome() {
     return true;
   };
   if (closeOpen(engine::Ref<WindowPage>(manager->FindPageType<OtherFriendsPage>().get()))) return;
-  if (auto bingo = ServiceLocator::Find<IBingoPages>(); bingo != nullptr && bingo->CloseBingoPage()) return;
+  if (auto bingo = ServiceLocator::Find<IEventPages>(); bingo != nullptr && bingo->CloseBingoPage()) return;
   if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->CloseStageSelect();
 }
 

@@ -10,12 +10,14 @@
 class CoroutineRunner;
 class PanelMissionFrameData;
 class WindowPage;
+class WindowStateManager;
 namespace pav::api {
 struct PeriodInfo;
 }
 
-// The mission windows that home and the shop open: the panel-mission board and the login-bonus
-// previews. The missions implement it; the composition root binds it.
+// The mission windows that home, the quest screens and the shop open: the panel-mission board,
+// the mission popup and the login-bonus previews. The missions implement it; the composition root
+// binds it.
 class IMissionPages {
  public:
   static constexpr const char* kServiceName = "mission pages of home";
@@ -29,4 +31,8 @@ class IMissionPages {
   virtual void ShowLoginBonusPreview(std::function<std::optional<int>()> order) = 0;
   // One login-bonus sheet as a preview.
   virtual void ShowLoginBonusSheetPreview(int sheetId, std::optional<int> order) = 0;
+  // The mission popup without tabs, at one mission group or all.
+  virtual void OpenMissionPopup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> collectiveId) = 0;
+  // The mission group of an event; 0 when it has none.
+  virtual int EventMissionGroupId(int eventId) const = 0;
 };

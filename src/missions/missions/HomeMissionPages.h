@@ -2,7 +2,7 @@
 
 #include "home/open/IMissionPages.h"
 
-// The panel-mission board and the login-bonus preview behind IMissionPages.
+// The panel-mission board, the mission popup and the login-bonus previews behind IMissionPages.
 class HomeMissionPages : public IMissionPages {
  public:
   std::shared_ptr<CoroutineRunner> OpenPanelMissionView(const PanelMissionFrameData& frame,
@@ -10,4 +10,6 @@ class HomeMissionPages : public IMissionPages {
                                                         std::function<void(engine::Ref<WindowPage>)> opened) override;
   void ShowLoginBonusPreview(std::function<std::optional<int>()> order) override;
   void ShowLoginBonusSheetPreview(int sheetId, std::optional<int> order) override;
+  void OpenMissionPopup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> collectiveId) override;
+  int EventMissionGroupId(int eventId) const override;
 };

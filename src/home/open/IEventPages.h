@@ -5,14 +5,15 @@
 
 class BingoData;
 
-// The bingo page home opens from its campaign button and closes on the way home. The events
-// implement it; the composition root binds it.
-class IBingoPages {
+// The event pages that home and the quest screens open: the bingo page (closed again on the way
+// home) and the bonus pass. The events implement it; the composition root binds it.
+class IEventPages {
  public:
-  static constexpr const char* kServiceName = "bingo pages of home";
-  virtual ~IBingoPages() = default;
+  static constexpr const char* kServiceName = "event pages";
+  virtual ~IEventPages() = default;
   // Asks for the player's cards and opens the campaign's page; opened runs with the page's answer.
   virtual void OpenBingoPage(std::shared_ptr<const BingoData> bingo, int orderInLayer, std::function<void()> opened) = 0;
   // Closes an open bingo page that is not already closing; answers whether it did.
   virtual bool CloseBingoPage() = 0;
+  virtual void OpenBonusPassPage(int passId, int orderInLayer) = 0;
 };
