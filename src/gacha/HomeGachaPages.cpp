@@ -17,7 +17,7 @@ engine::Routine HomeGachaPages::PlayTicketGachas(std::string ticketName, std::in
 }
 
 std::shared_ptr<CoroutineRunner> HomeGachaPages::OpenLootBox(const Rarity& rarity, int sortingOrder,
-                                                            std::function<void(engine::Ref<WindowPage>)> opened) {
+                                                             std::function<void(engine::Ref<WindowPage>)> opened) {
   return GachaLootBoxBase::Open(rarity, sortingOrder, [opened = std::move(opened)](engine::Ref<GachaLootBoxBase> box) {
     if (opened) opened(engine::Ref<WindowPage>(box.get()));
   });
