@@ -37,6 +37,11 @@ class IShopPages {
   // An exchange of a product; exchanged runs with the number exchanged after each exchange.
   virtual void OpenExchangeDetail(ParentType parent, int sortingOrder, int shopId,
                                   std::function<void(int exchanges)> exchanged) = 0;
+  // An exchange of exactly one, its count and info hidden, whose exchange button hands over to
+  // confirmed (with the window) instead of exchanging. wanted is asked once the window is made: when
+  // it answers false the window stays a plain exchange.
+  virtual void OpenForcedExchange(ParentType parent, int sortingOrder, int shopId, std::function<bool()> wanted,
+                                  std::function<void(engine::Ref<WindowPage>)> confirmed) = 0;
   // A select box's choice; exchanged runs after each exchange.
   virtual void OpenSelectBox(const std::string& itemId, int sortingOrder, ParentType parent,
                              std::function<void()> exchanged) = 0;

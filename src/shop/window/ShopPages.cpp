@@ -55,6 +55,21 @@ void ShopPages::OpenExchangeDetail(ParentType parent, int sortingOrder, int shop
                              });
 }
 
+void ShopPages::OpenForcedExchange(ParentType parent, int sortingOrder, int shopId, std::function<bool()> wanted,
+                                   std::function<void(engine::Ref<WindowPage>)> confirmed) {
+  WindowExchangeDetail::Open(
+      parent, sortingOrder, shopId,
+      [wanted = std::move(wanted), confirmed = std::move(confirmed)](engine::Ref<WindowExchangeDetail> window) {
+        if (window == nullptr || (wanted && !wanted())) return;
+        window->SetEnableInfo(false);
+        window->ForceSliderAdd(1);
+        engine::Ref<WindowExchangeDetail> exchange = window;
+        window->OnForceExChange = [exchange, confirmed] {
+          if (confirmed) confirmed(engine::Ref<WindowPage>(exchange.get()));
+        };
+      });
+}
+
 void ShopPages::OpenSelectBox(const std::string& itemId, int sortingOrder, ParentType parent,
                               std::function<void()> exchanged) {
   ShopSelectBoxView::Open(

@@ -14,6 +14,8 @@ class ShopPages : public IShopPages {
   bool CheckPriceItemMaxValueOver(const cShopData& shop) override;
   void OpenExchangeDetail(ParentType parent, int sortingOrder, int shopId,
                           std::function<void(int exchanges)> exchanged) override;
+  void OpenForcedExchange(ParentType parent, int sortingOrder, int shopId, std::function<bool()> wanted,
+                          std::function<void(engine::Ref<WindowPage>)> confirmed) override;
   void OpenSelectBox(const std::string& itemId, int sortingOrder, ParentType parent,
                      std::function<void()> exchanged) override;
   void OpenRanchView(int sortingOrder, ParentType parent) override;
