@@ -28,7 +28,9 @@
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
+#include "boardgame/core/SugorokuHomePages.h"
 #include "boardgame/core/cSugorokuUtl.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "boot/BaseScene.h"
 #include "boot/BootScenes.h"
@@ -46,6 +48,7 @@
 #include "boot/sdk/ZuvSdk.h"
 #include "boot/sdk/ZuvSdkBridge.h"
 #include "boot/title/TitleAccountSyncTarget.h"
+#include "deck/DeckTemplateTypes.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/organise/DeckPickPages.h"
@@ -62,6 +65,7 @@
 #include "events/enhance/EventCharacterEnhance.h"
 #include "events/enhance/EventCharacterEnhanceInjectionOpener.h"
 #include "events/growth/EventCharacterGrowthPopups.h"
+#include "events/home/EventHomePages.h"
 #include "feeds/FeedChoreNeighbours.h"
 #include "feeds/FeedsHomeNeighbours.h"
 #include "feeds/news/UiMarkupParser.h"
@@ -74,6 +78,7 @@
 #include "gacha/GachaRewardPopup.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
+#include "gacha/HomeGachaPages.h"
 #include "home/BattleEndHomeNeighbours.h"
 #include "home/HomeEntryFlows.h"
 #include "home/HomeScene.h"
@@ -88,7 +93,6 @@
 #include "home/options/OptionTemplateTypes.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/ProfileTemplateTypes.h"
-#include "home/profile/StandUnitProfileWindows.h"
 #include "home/stone/StoneTemplateTypes.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
@@ -98,6 +102,7 @@
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "missions/missions/MissionNoticesService.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionPages.h"
@@ -105,6 +110,7 @@
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "missions/present/PresentChoreNeighbours.h"
+#include "quest/QuestTemplateTypes.h"
 #include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
@@ -121,6 +127,7 @@
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
+#include "shop/window/ShopPages.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -149,6 +156,9 @@
 #include "unit/select/UnitSelectTemplateTypes.h"
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
+#include "unit/stand/StandUnitProfileWindows.h"
+#include "unit/state/HomeUnitPages.h"
+#include "unit/state/UnitTemplateTypes.h"
 #include "unit/subskill/SubSkillRecipeDataBase.h"
 #include "unit/support/BomTemplateTypes.h"
 
@@ -424,6 +434,23 @@ void ClientWiring::InstallLocal() {
   // The home flows' announcement images and vote ranking are real.
   ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();
+  // The shop's windows the home, quest and unit screens open.
+  ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
+  // The unit screens' windows that home opens.
+  ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
+  // The board game's and the events' pages that home and the quest screens open; the home
+  // screen's board-game button is the board game's template type.
+  ServiceLocator::Bind<IBoardGamePages>(std::make_shared<SugorokuHomePages>());
+  ServiceLocator::Bind<IEventPages>(std::make_shared<EventHomePages>());
+  RegisterSugorokuBoardTemplateTypes();
+  // The mission windows home opens.
+  ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());
+  // The ticket draws and the loot box of the item page.
+  ServiceLocator::Bind<IGachaPages>(std::make_shared<HomeGachaPages>());
+  // The Quest, Deck and Unit states' templates name their screens' controllers.
+  RegisterQuestTemplateTypes();
+  RegisterDeckTemplateTypes();
+  RegisterUnitTemplateTypes();
   // The Other sub-menu page, its options pages and the movie list. Its battle-log button goes
   // through the menu chores' battle-log screen; its item button stacks the item page on it.
   RegisterOptionTemplateTypes();

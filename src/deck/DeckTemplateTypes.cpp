@@ -8,7 +8,6 @@
 #include "deck/organise/cDeckViewPageMulti.h"
 #include "deck/organise/cDeckViewPageSelectBom.h"
 #include "deck/organise/cDeckViewPageSelectRentalUnit.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "deck/state/DeckStateController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
@@ -16,6 +15,7 @@
 #include "foundation/screen/SortingOrderController.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 #include "ui/widgets/small/WebGLNativeInputField.h"
 #include "ui/widgets/standing/StandingPicture.h"
 

@@ -7,7 +7,6 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "boardgame/core/cSugorokuUtl.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"
 #include "engine/core/Debug.h"
@@ -20,6 +19,7 @@
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeFeedsNeighbours.h"
 #include "home/HomeStateController.h"
+#include "home/open/IBoardGamePages.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "home/tutorial/TutorialManager.h"
@@ -473,7 +473,9 @@ engine::Routine HomeEntryFlows::EndExpiredSugorokuPlay() {
   const auto& sugoroku = SugorokuDataBase::Instance();
   const cSugorokuData* row = sugoroku != nullptr ? sugoroku->GetData(playId) : nullptr;
   if (!ShouldForceEndSugorokuPlay(row)) co_return;
-  engine::Routine resume = cSugorokuUtl::coResumeSugorokuGame(playId, 0, true);
+  auto board = ServiceLocator::Find<IBoardGamePages>();
+  if (board == nullptr) co_return;
+  engine::Routine resume = board->ForceEndPlay(playId);
   co_yield std::move(resume);
 }
 

@@ -9,7 +9,6 @@
 #include "boot/SceneServices.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "boot/title/TitleAccountSummary.h"
-#include "deck/state/DeckStateController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
@@ -24,13 +23,11 @@
 #include "home/ShowHideTriggers.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
-#include "shop/stamina/WindowPurchaseStaminaPage.h"
-#include "shop/top/cShopStatePageMain.h"
-#include "shop/window/WindowPurchaseBase.h"
+#include "home/open/IShopPages.h"
+#include "home/states/DeckStateCmd.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/state/UnitStateController.h"
 
 namespace {
 
@@ -182,13 +179,13 @@ void HomeScene::ChangeHomeState(WindowStateManager::Cmd stateCmd) {
 WindowStateManager::Cmd HomeScene::DefaultCommand(eHomeStateData state) {
   switch (state) {
     case eHomeStateData::Home: return std::make_shared<HomeStateController::StateCmd>();
-    case eHomeStateData::Unit: return std::make_shared<UnitStateController::StateCmd>();
+    case eHomeStateData::Unit: return std::make_shared<UnitStateCmd>();
     case eHomeStateData::Story: return std::make_shared<StoryStateCmd>();
     case eHomeStateData::Quest: return std::make_shared<QuestStateCmd>(0, false);
     case eHomeStateData::Gacha: return std::make_shared<GachaStateCmd>("");
     case eHomeStateData::Shop: return std::make_shared<ShopStateCmd>();
     case eHomeStateData::Mission: return std::make_shared<MissionStateCmd>();
-    case eHomeStateData::Deck: return std::make_shared<DeckStateController::StateCmd>();
+    case eHomeStateData::Deck: return std::make_shared<DeckStateCmd>();
     default: return nullptr;
   }
 }
@@ -216,16 +213,12 @@ void HomeScene::OpenFriend() {
   }
 }
 
-void HomeScene::OpenStaminaPlus() { WindowPurchaseStaminaPage::Open(StaminaRecoverySortingOrder); }
+void HomeScene::OpenStaminaPlus() {
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenStaminaPurchase(StaminaRecoverySortingOrder);
+}
 
 void HomeScene::OpenStonePlus() {
-  if (engine::Ref<cShopStatePageMain> shop = cShopStatePageMain::FindOpen()) {
-    shop->OpenStonePage();
-    return;
-  }
-  WindowPurchaseBase::Open(WindowPageController::ParentType::Main, GetActiveOrderInLayer(),
-                           static_cast<int>(eShopWindowType::StonePage), nullptr, true,
-                           WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenStonePage(GetActiveOrderInLayer());
 }
 
 void HomeScene::OnFooterSelect(eHomeStateData state) {

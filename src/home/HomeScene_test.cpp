@@ -5,16 +5,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boot/jumps/StateCommandKinds.h"
+#include "deck/DeckTemplateTypes.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/HomeTestSupport.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "missions/missions/MissionPages.h"
+#include "quest/QuestTemplateTypes.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
+#include "unit/state/UnitTemplateTypes.h"
 
 namespace {
 
@@ -66,6 +70,10 @@ class HomeSceneStart : public ::testing::Test {
   HomeSceneStart() {
     RegisterUiPageTemplateTypes();
     RegisterHomeTemplateTypes();
+    RegisterQuestTemplateTypes();
+    RegisterDeckTemplateTypes();
+    RegisterUnitTemplateTypes();
+    RegisterSugorokuBoardTemplateTypes();
     RegisterGachaTemplateTypes();
     RegisterShopTemplateTypes();
     RegisterStoryPageTemplateTypes();

@@ -2,7 +2,6 @@
 
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 
-#include "deck/DeckTemplateTypes.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
@@ -11,9 +10,7 @@
 #include "home/hub/HomeHubScreen.h"
 #include "home/other/OtherStateController.h"
 #include "home/tutorial/TutorialTemplateTypes.h"
-#include "quest/QuestTemplateTypes.h"
 #include "ui/pages/TemplateRegistration.h"
-#include "unit/state/UnitTemplateTypes.h"
 
 void HomeShellHooks::ClearObjectFactory() {
   if (m_objectFactory != nullptr) m_objectFactory->ClearObjectFactory();
@@ -54,12 +51,6 @@ void RegisterHomeTemplateTypes() {
   // The Menu state's template names the Other menu's controller.
   RegisterOtherMenuTemplateTypes();
   RegisterRewardPopupTemplateTypes();
-  // The Quest state's template names the quest screens' controller.
-  RegisterQuestTemplateTypes();
-  // The Deck state's template names the deck state's controller.
-  RegisterDeckTemplateTypes();
-  // The Unit state's template names the unit box's controller.
-  RegisterUnitTemplateTypes();
   // The tutorial's attract cover comes from its template.
   RegisterTutorialTemplateTypes();
 }

@@ -18,5 +18,6 @@ class HomeShellHooks : public IHomeShellHooks {
   std::shared_ptr<IHomeShellHooks> m_objectFactory;
 };
 
-// Lets the state templates name the home controllers.
+// Lets the state templates name the home controllers. The Quest, Deck and Unit states' controllers
+// are their screens' own, registered beside this by whoever starts the home menu.
 void RegisterHomeTemplateTypes();

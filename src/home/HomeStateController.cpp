@@ -16,12 +16,13 @@
 #include "home/HomeServer.h"
 #include "home/ShowHideTriggers.h"
 #include "home/cHomeUnitPlayer.h"
+#include "home/open/IMissionPages.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
-#include "missions/missions/PanelMissionView.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
+#include "ui/pages/WindowPage.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 namespace {
@@ -313,8 +314,10 @@ engine::Routine HomeStateController::OpenPanelMissionView(PanelMissionFrameData 
                                                           std::vector<pav::api::PeriodInfo> periodInfo) {
   auto open = std::make_shared<bool>(true);
   auto created = std::make_shared<bool>(false);
+  auto missions = ServiceLocator::Find<IMissionPages>();
+  if (missions == nullptr) co_return;
   std::shared_ptr<CoroutineRunner> load =
-      PanelMissionViewBase::Open(frameData, &periodInfo, [open, created](engine::Ref<PanelMissionViewBase> view) {
+      missions->OpenPanelMissionView(frameData, &periodInfo, [open, created](engine::Ref<WindowPage> view) {
         *created = true;
         if (view == nullptr || view->IsStartClosing()) {
           *open = false;
@@ -369,7 +372,7 @@ void HomeStateController::SetupShopSales() {
 
 void HomeStateController::OnOpenShopFirstPurchaseWindow() {
   if (MicroMaintenance::Instance()->ShowDialogIfInMaintenance(MicroMaintenance::SubCategory::StoneShop)) return;
-  ShopFirstPurchaseInductionWindow::Open(nullptr, -1);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenFirstPurchaseInduction();
 }
 
 void HomeStateController::SetFriendBadge() {

@@ -12,9 +12,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "home/HomeEntryNeighbours.h"
 #include "home/HomeServer.h"
+#include "home/hub/ShopSalesPeriodButton.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "server/records/SyncData.h"
-#include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/MotionObject.h"
 
 class cHomeUnitPlayer;

@@ -5,12 +5,14 @@
 #include "account/mirror/UserData.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/core/ServiceLocator.h"
 #include "home/HomeTestSupport.h"
 #include "home/cHomeUnitPlayer.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/MicroMaintenance.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
+#include "shop/window/ShopPages.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -173,12 +175,16 @@ class HomeFirstPurchase : public ::testing::Test {
     engine::Settings::SetCurrent(
         engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     RegisterShopTemplateTypes();
+    ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
     w.LoadMessages({{eMessage::SHOP_FIRST_PURCHASE_INDUCTION, "first", "hello {0}"}});
     engine::Ref<engine::GameObject> obj = engine::GameObject::Create("Home_Home");
     obj->SetActive(false);
     home = obj->AddComponent<HomeStateController>();
   }
-  ~HomeFirstPurchase() override { MicroMaintenance::Instance()->SetClosed({}, {}, {}); }
+  ~HomeFirstPurchase() override {
+    MicroMaintenance::Instance()->SetClosed({}, {}, {});
+    ServiceLocator::Unbind<IShopPages>();
+  }
 
   uipages_test::PageWorld w;
   std::shared_ptr<masterdata_test::MasterDataPlayerFake> player;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "deck/copy/IBattleTeamInfo.h"
+#include "home/states/IBattleTeamInfo.h"
 
 class DeckData;
 class DeckSlotData;

@@ -4,11 +4,11 @@
 #include "account/units/talents/AbilityDataBase.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/cDeckStateUtl.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/box/IUnitDetailOpener.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 #include "unit/growth/UnitGrowthScreens.h"
 
 void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,

@@ -7,7 +7,6 @@
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "deck/organise/DeckPickPages.h"
-#include "deck/organise/cDeckStateUtl.h"
 #include "deck/organise/cDeckViewPageIndividual.h"
 #include "deck/organise/cDeckViewPageMulti.h"
 #include "deck/organise/cDeckViewPageSelectBom.h"
@@ -17,6 +16,7 @@
 #include "engine/text/Markup.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "home/profile/OtherPlayerUnitCheck.h"
 #include "home/tutorial/TutorialManager.h"
 #include "ui/icons/data/cIconKeysDataFriend.h"
 #include "ui/icons/views/RentalIcon.h"
@@ -357,11 +357,11 @@ TEST_F(RentalPageTest, ExperienceOfOtherPlayersIsClampedToTheCardsReach) {
   auto unit = std::make_shared<UnitBasisData>(account_test::Unit(1, 101));
   unit->LevelExp = 1'000'000'000;
   unit->SkillLevelExp = -5;
-  ASSERT_TRUE(cDeckStateUtl::CheckOtherPlayerUnit(*unit));
+  ASSERT_TRUE(OtherPlayerUnitCheck::CheckOtherPlayerUnit(*unit));
   EXPECT_LE(unit->LevelExp, 600);
   EXPECT_EQ(unit->SkillLevelExp, 0);
   UnitBasisData unknown(account_test::Unit(2, 777));
-  EXPECT_FALSE(cDeckStateUtl::CheckOtherPlayerUnit(unknown));
+  EXPECT_FALSE(OtherPlayerUnitCheck::CheckOtherPlayerUnit(unknown));
 }
 
 TEST_F(PickPagesTest, OnlyThePickPagesAreOpenedFromTemplatesTheRestGoesOn) {

@@ -6,8 +6,6 @@
 #include "deck/DeckTemplateTypes.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
-#include "deck/organise/INgWordCheck.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "deck/state/DeckListPage.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -19,6 +17,8 @@
 #include "ui/filters/ISearchContext.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "ui/widgets/naming/INgWordCheck.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "unit/state/cUnitStatePageDeckList.h"
 

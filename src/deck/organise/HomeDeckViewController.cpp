@@ -14,7 +14,6 @@
 #include "deck/copy/cDeckViewNotPossUnitPopup.h"
 #include "deck/organise/IDeckPickPages.h"
 #include "deck/organise/cDeckStateUtl.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "deck/support/BomStaticBuffView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +33,7 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
 namespace {
 

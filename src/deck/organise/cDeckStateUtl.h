@@ -5,8 +5,6 @@
 
 #include "deck/organise/cDeckViewStateData.h"
 
-class UnitBasisData;
-
 // Deck-screen steps shared by the deck organisation screen, its pick pages and the board-game
 // deck view.
 class cDeckStateUtl {
@@ -30,8 +28,4 @@ class cDeckStateUtl {
                        std::function<void()> onError = nullptr);
   // The deck numbered by the saved deck choice.
   static std::shared_ptr<DeckData> SelectedDeck();
-
-  // Another player's unit (a rental candidate) checked against the master data: false for an
-  // unknown card or skin; experience totals are clamped to what the card can reach.
-  static bool CheckOtherPlayerUnit(UnitBasisData& unit);
 };

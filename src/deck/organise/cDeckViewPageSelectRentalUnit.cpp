@@ -11,6 +11,7 @@
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/profile/OtherPlayerUnitCheck.h"
 #include "home/profile/OtherProfilePage.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "ui/filters/SearchContext.h"
@@ -68,7 +69,8 @@ std::vector<cIconKeysDataPtr> cDeckViewPageSelectRentalUnit::UpdateIconData() {
   std::set<std::pair<std::string, int>> refused;
   for (const auto& owner : friends.Friends()) {
     for (const auto& unit : owner->RentalUnits()) {
-      if (unit != nullptr && !cDeckStateUtl::CheckOtherPlayerUnit(*unit)) refused.insert({owner->UserCode, unit->InvId});
+      if (unit != nullptr && !OtherPlayerUnitCheck::CheckOtherPlayerUnit(*unit))
+        refused.insert({owner->UserCode, unit->InvId});
     }
   }
   std::vector<cIconKeysDataPtr> icons;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
-#include "deck/copy/IBattleTeamInfo.h"
+#include "home/states/IBattleTeamInfo.h"
 
 // The state shared by the deck organisation screen and the pick pages it opens.
 struct cDeckViewStateData {

@@ -4,6 +4,7 @@
 
 #include "boot/menustate/WindowStateController.h"
 #include "engine/core/Component.h"
+#include "home/states/DeckStateCmd.h"
 
 class IBattleTeamInfo;
 struct cUnitStateData;
@@ -14,19 +15,7 @@ class DeckStateController : public engine::Cloneable<DeckStateController, Window
  public:
   static constexpr int PageHierarchy = 10;
 
-  class StateCmd : public WindowStateManager::SceneStateCmd {
-   public:
-    explicit StateCmd(std::shared_ptr<IBattleTeamInfo> copyDeckTeamInfo = nullptr)
-        : SceneStateCmd(eHomeStateData::Deck), CopyDeckTeamInfo(std::move(copyDeckTeamInfo)) {}
-    // Sets the command run on back; answers this command.
-    StateCmd& SetBackCmd(WindowStateManager::Cmd backCmd) {
-      BackCmd = std::move(backCmd);
-      return *this;
-    }
-
-    WindowStateManager::Cmd BackCmd;
-    std::shared_ptr<IBattleTeamInfo> CopyDeckTeamInfo;
-  };
+  using StateCmd = DeckStateCmd;
 
   void ActSetActiveUI(bool set) override;
   void ActSubFunction(const WindowStateManager::Cmd& subString) override;

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/back/EventBackBase.h"
 #include "events/back/IEventCharacterEnhanceInjectionPopup.h"
+#include "quest/pages/event/EventBackBase.h"
 
 // The sealed-character enhance event's back screen: the points the player holds and the button
 // that opens the enhance popup; the event's background and music come with it.

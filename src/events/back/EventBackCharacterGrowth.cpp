@@ -1,10 +1,10 @@
 #include "events/back/EventBackCharacterGrowth.h"
 
 #include "engine/core/Debug.h"
-#include "events/back/IEventCharacterGrowthListPopup.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "home/open/IEventCharacterGrowthListPopup.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "events/back/EventBackBase.h"
 #include "masterdata/event/training/EventCharacterGrowth.h"
+#include "quest/pages/event/EventBackBase.h"
 
 // The character growth event's back screen: its reward list button opens the list of the event's
 // growth rewards, gathered once from the growth table.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/back/EventBackBase.h"
 #include "quest/events/cQuestEveryonesKillEventEpisode.h"
+#include "quest/pages/event/EventBackBase.h"
 
 class EveryonesKillSessionData;
 class cEveryonesKillEventEpisode;

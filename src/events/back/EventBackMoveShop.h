@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/back/EventBackBase.h"
+#include "quest/pages/event/EventBackBase.h"
 
 // The move-to-shop button of an event with an exchange shop: the count of the shop's main
 // currency beside a button that opens the event's exchange tab.

@@ -7,12 +7,12 @@
 #include "engine/text/Format.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "masterdata/event/EventDataBase.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/scroll/ExpandButton.h"
 #include "ui/widgets/standing/StandingPicture.h"
-#include "unit/box/IUnitDetailOpener.h"
 
 // ---- data
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "events/back/IEventCharacterGrowthListPopup.h"
+#include "home/open/IEventCharacterGrowthListPopup.h"
 #include "masterdata/event/training/EventCharacterGrowth.h"
 #include "masterdata/quest/QuestData.h"
 #include "quest/result/IResultNeighbours.h"

@@ -11,10 +11,10 @@
 #include "engine/text/Format.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf.h"
+#include "feeds/banners/RowUnitDetail.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "quest/cleardeck/RowUnitDetail.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 

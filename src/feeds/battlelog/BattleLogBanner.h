@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "feeds/banners/BattleLogBannerUnitSlot.h"
 #include "masterdata/messages/eMessage.h"
-#include "quest/cleardeck/BattleLogBannerUnitSlot.h"
 #include "ui/lists/FoldableScrollContentBase.h"
 #include "ui/lists/cFoldableScrollNode.h"
 

@@ -9,22 +9,22 @@
 #include "battle/scene/battlelog/BattleLogCache.h"
 #include "battle/scene/battlelog/BattleLogInfo.h"
 #include "battle/scene/game/GameScene.h"
-#include "deck/copy/IBattleTeamInfo.h"
-#include "deck/state/DeckStateController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "feeds/share/BattleLogSharePopup.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
+#include "home/states/DeckStateCmd.h"
+#include "home/states/IBattleTeamInfo.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/share/BattleLogSharePopup.h"
 
 namespace {
 
@@ -567,7 +567,7 @@ void HomeWindowPageBattleLog::ChangeDeckState(const InfoPtr& info) {
   if (info == nullptr) return;
   auto back = std::make_shared<HomeStateController::StateCmd>(HomeStateCmd::AddState::OpenBattleLog);
   back->SetSelectBattleLogFile(info->FileName());
-  auto cmd = std::make_shared<DeckStateController::StateCmd>(std::make_shared<BattleLogTeamInfo>(info));
+  auto cmd = std::make_shared<DeckStateCmd>(std::make_shared<BattleLogTeamInfo>(info));
   cmd->SetBackCmd(back);
   HomeScene::ChangeHomeState(cmd);
 }

@@ -5,7 +5,6 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/UserMetaData.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Regex.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
 namespace {
 

@@ -4,26 +4,26 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/shop/eShopWindowType.h"
-#include "boardgame/core/cSugorokuUtl.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
-#include "events/bingo/BingoSheetData.h"
 #include "feeds/vote/PopularVoteView.h"
+#include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/cHomeUnitPlayer.h"
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubNeighbours.h"
 #include "home/hub/HomeHubScreen.h"
+#include "home/open/IBoardGamePages.h"
+#include "home/open/IEventPages.h"
+#include "home/open/IShopPages.h"
+#include "home/open/IUnitPages.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "server/access/MicroMaintenance.h"
-#include "shop/ranch/RanchView.h"
-#include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/TemplateRegistration.h"
-#include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
 
 namespace {
 
@@ -54,7 +54,9 @@ void HomeButtons::OpenFriend(HomeStateController& home, eFriendViewTab selectTab
       FriendsPageOrder, [self](engine::Ref<OtherFriendsPage>) { HomeHubNeighbours::OnHideByPage(self); }, selectTab);
 }
 
-void HomeButtons::OnSugorokuButton(HomeStateController&) { cSugorokuUtl::OpenStageSelectPage(0); }
+void HomeButtons::OnSugorokuButton(HomeStateController&) {
+  if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->OpenStageSelect(0);
+}
 
 void HomeButtons::OnBingoButton(HomeStateController& home) {
   std::shared_ptr<const BingoData> bingo = BingoDataBase::Instance()->GetIsSessionBingoData(true);
@@ -63,7 +65,9 @@ void HomeButtons::OnBingoButton(HomeStateController& home) {
     return;
   }
   engine::Ref<HomeStateController> self(&home);
-  BingoUtil::OpenPage(bingo, BingoPageOrder, [self](engine::Ref<BingoPage>) { HomeHubNeighbours::OnHideByPage(self); });
+  auto pages = ServiceLocator::Find<IEventPages>();
+  if (pages == nullptr) return;
+  pages->OpenBingoPage(bingo, BingoPageOrder, [self] { HomeHubNeighbours::OnHideByPage(self); });
 }
 
 void HomeButtons::OnPopularVoteButton(HomeStateController&) { PopularVoteView::Open(); }
@@ -82,7 +86,9 @@ void HomeButtons::OnStateChangeButton(HomeStateController&, int state) {
 
 void HomeButtons::OnUnitSelectButton(HomeStateController& home) {
   engine::Ref<HomeStateController> self(&home);
-  HomeWindowPageMyPageUnitSelect::Open([self] {
+  auto units = ServiceLocator::Find<IUnitPages>();
+  if (units == nullptr) return;
+  units->OpenMyPageUnitSelect([self] {
     if (self == nullptr) return;
     if (self->m_homeUnit != nullptr) self->m_homeUnit->PlayHelloMessage();
     HomeHubNeighbours().SetupUnitShiftButton(*self);
@@ -99,8 +105,10 @@ void HomeButtons::OnOpenShop(HomeStateController&) {
   if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
     if (engine::Ref<BaseScene> scene = changer->GetNowScene()) order = scene->GetActiveOrderInLayer();
   }
-  WindowPurchaseBase::Open(WindowPurchaseBase::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend),
-                           nullptr, true, WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) {
+    shop->OpenPurchaseWindow(IShopPages::ParentType::Main, order, static_cast<int>(eShopWindowType::Recommend), 0, 0, false,
+                             nullptr);
+  }
 }
 
 void HomeButtons::OnOpenShopFirstPurchaseWindow(HomeStateController& home) { home.OnOpenShopFirstPurchaseWindow(); }
@@ -120,8 +128,7 @@ void HomeButtons::OnBeginnerPanelMissionButton(HomeStateController& home) {
 }
 
 void HomeButtons::OnRanchViewButton(HomeStateController&) {
-  using pav::ui::ranch::RanchView;
-  RanchView::Open(nullptr, RanchViewOrder, RanchView::ParentType::TopPopup);
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenRanchView(RanchViewOrder, IShopPages::ParentType::TopPopup);
 }
 
 void RegisterHomeButtonHandlers() {

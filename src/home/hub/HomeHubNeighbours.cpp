@@ -7,9 +7,6 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/RevisionReminder.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
-#include "boardgame/core/SugorokuPeriodButton.h"
-#include "boardgame/core/SugorokuStageSelect.h"
-#include "boardgame/core/cSugorokuUtl.h"
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
@@ -20,10 +17,10 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "events/bingo/BingoPage.h"
 #include "feeds/news/NewsData.h"
 #include "feeds/news/WebPicture.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utils/cDisplayUtl.h"
@@ -32,6 +29,9 @@
 #include "home/HomeStateController.h"
 #include "home/friends/OtherFriendsPage.h"
 #include "home/hub/HomeHubScreen.h"
+#include "home/open/IBoardGamePages.h"
+#include "home/open/IEventPages.h"
+#include "home/open/IUnitPages.h"
 #include "home/profile/MyProfilePage.h"
 #include "home/submenu/OtherSubMenuPage.h"
 #include "masterdata/event/BingoDataBase.h"
@@ -39,7 +39,6 @@
 #include "masterdata/tables/MovieLinkDataBase.h"
 #include "ui/dialogs/ViewIdLog.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/detail/HomeWindowPageUnitDetailRework.h"
 
 namespace {
 
@@ -268,18 +267,18 @@ void HomeHubNeighbours::SetupUnitShiftButton(HomeStateController& home) {
 
 void HomeHubNeighbours::SetupSugorokuButton(HomeStateController& home, bool fromTimer) {
   if (home.m_sugorokuEventButton == nullptr) return;
-  engine::Ref<SugorokuPeriodButton> button = home.m_sugorokuEventButton->GetComponent<SugorokuPeriodButton>();
-  if (button == nullptr) {
+  auto board = ServiceLocator::Find<IBoardGamePages>();
+  if (board == nullptr) return;
+  engine::GameObject& button = *home.m_sugorokuEventButton;
+  if (!board->HasPeriodButton(button)) {
     // A plain button stands for the current stage, without its period.
-    if (!fromTimer || home.m_sugorokuEventButton->activeSelf()) {
-      SetHubActive(home.m_sugorokuEventButton, SugorokuPeriodButton::GetSugorokuData() != nullptr);
-    }
+    if (!fromTimer || button.activeSelf()) SetHubActive(home.m_sugorokuEventButton, board->HasCurrentStage());
     return;
   }
   if (fromTimer) {
-    if (home.m_sugorokuEventButton->activeSelf()) button->UpdateAppearance();
+    if (button.activeSelf()) board->RefreshPeriodButton(button);
   } else {
-    button->Setup();
+    board->SetupPeriodButton(button);
   }
 }
 
@@ -389,13 +388,13 @@ void HomeHubNeighbours::CloseOverlayPageForHome() {
     return true;
   };
   if (closeOpen(engine::Ref<WindowPage>(manager->FindPageType<OtherFriendsPage>().get()))) return;
-  if (closeOpen(engine::Ref<WindowPage>(manager->FindPageType<BingoPage>().get()))) return;
-  closeOpen(engine::Ref<WindowPage>(manager->FindPageType<SugorokuStageSelect>().get()));
+  if (auto bingo = ServiceLocator::Find<IEventPages>(); bingo != nullptr && bingo->CloseBingoPage()) return;
+  if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->CloseStageSelect();
 }
 
 bool HomeHubNeighbours::IsUnitDetailPageOpen() const {
-  engine::Ref<WindowPageManager> manager = WindowPageManager::Instance();
-  return manager != nullptr && manager->IsOpened<HomeWindowPageUnitDetailRework>();
+  auto units = ServiceLocator::Find<IUnitPages>();
+  return units != nullptr && units->IsUnitDetailOpen();
 }
 
 void HomeHubNeighbours::OnProfileButton(HomeStateController& home) {
@@ -407,7 +406,9 @@ void HomeHubNeighbours::OnProfileButton(HomeStateController& home) {
   MyProfilePage::Open(nickname, kHubProfilePageOrder, [self](engine::Ref<MyProfilePage>) { OnHideByPage(self); });
 }
 
-void HomeHubNeighbours::OpenSugorokuStageSelect(HomeStateController&) { cSugorokuUtl::OpenStageSelectPage(0); }
+void HomeHubNeighbours::OpenSugorokuStageSelect(HomeStateController&) {
+  if (auto board = ServiceLocator::Find<IBoardGamePages>()) board->OpenStageSelect(0);
+}
 
 void HomeHubNeighbours::OnHideByPage(engine::Ref<HomeStateController> home) {
   if (home == nullptr) return;

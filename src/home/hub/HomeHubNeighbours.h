@@ -9,8 +9,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "home/HomeEntryNeighbours.h"
+#include "home/banners/NewsDataBase.h"
 #include "masterdata/tables/cTextTables.h"
-#include "missions/news/NewsDataBase.h"
 
 class Carousel;
 class HomeHubScreen;

@@ -1,6 +1,5 @@
 #include "home/hub/HomeHubScreen.h"
 
-#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
 #include "foundation/widgets/carousel/Carousel.h"
@@ -46,7 +45,6 @@ void RegisterHomeHubTemplateTypes() {
                         Member<T>("ranchBadge", &T::m_ranchBadge), Member<T>("bannerCarousel", &T::m_bannerCarousel),
                         Member<T>("bannerSource", &T::m_bannerSource)});
   RegisterHomeButtonHandlers();
-  // The screen's carousel and board-game period button.
+  // The screen's carousel; the board game registers its period button itself.
   RegisterWidgetTemplateTypes();
-  RegisterSugorokuBoardTemplateTypes();
 }

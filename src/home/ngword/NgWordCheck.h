@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deck/organise/INgWordCheck.h"
+#include "ui/widgets/naming/INgWordCheck.h"
 
 // The input popups' forbidden-word check over the built-in list.
 class NgWordCheck : public INgWordCheck {

@@ -8,8 +8,10 @@
 #include "account/possessions/cWalletManager.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
-#include "gacha/SimpleGachaPlay.h"
-#include "gacha/lootbox/GachaLootBoxBase.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/open/IGachaPages.h"
+#include "home/open/IShopPages.h"
+#include "home/open/IUnitPages.h"
 #include "home/other/EquipItemQuestPopup.h"
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
@@ -17,14 +19,13 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/selectbox/ShopSelectBoxView.h"
 #include "ui/dialogs/WindowSimpleDetailPage.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
-#include "unit/select/WindowPageUnitSelectTicket.h"
 
 namespace {
 
@@ -116,20 +117,17 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
         detail->SetupButton(
             WindowSimpleDetailPage::ButtonType::CLOSE_CENTER,
             [self, rid] {
-              WindowPageUnitSelectTicket::Open(rid, UnitSelectSortingOrder,
-                                               [self, rid](engine::Ref<WindowPageUnitSelectTicket> choice) {
-                                                 if (choice == nullptr) return;
-                                                 choice->OnDecisionAction = [self, rid](const cShopData& row) {
-                                                   // One exchange, and none without a ticket left.
-                                                   const std::int64_t count = std::min<std::int64_t>(1, HeldOf(rid));
-                                                   if (count < 1) {
-                                                     engine::Debug::LogWarning("item page: no unit-select ticket " + rid +
-                                                                               " is held; nothing is exchanged");
-                                                     return;
-                                                   }
-                                                   CanvasManager::RunHosted(PlaySelectTicketReward(self, row, count));
-                                                 };
-                                               });
+              auto units = ServiceLocator::Find<IUnitPages>();
+              if (units == nullptr) return;
+              units->OpenUnitSelectTicket(rid, UnitSelectSortingOrder, [self, rid](const cShopData& row) {
+                // One exchange, and none without a ticket left.
+                const std::int64_t count = std::min<std::int64_t>(1, HeldOf(rid));
+                if (count < 1) {
+                  engine::Debug::LogWarning("item page: no unit-select ticket " + rid + " is held; nothing is exchanged");
+                  return;
+                }
+                CanvasManager::RunHosted(PlaySelectTicketReward(self, row, count));
+              });
             },
             UseButtonLabel);
       });
@@ -151,13 +149,9 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
       return;
     }
     if (cWalletManager::IsSelectBox(rid)) {
-      ShopSelectBoxView::Open(
-          rid,
-          [self](engine::Ref<ShopSelectBoxView> view) {
-            if (view == nullptr) return;
-            view->OnCompleteExchange = [self](const cShopData&, const std::vector<cReward>&) { RefreshItemTab(self); };
-          },
-          SelectBoxSortingOrder, ParentType::TopPopup);
+      if (auto shop = ServiceLocator::Find<IShopPages>()) {
+        shop->OpenSelectBox(rid, SelectBoxSortingOrder, ParentType::TopPopup, [self] { RefreshItemTab(self); });
+      }
       return;
     }
     icon->OpenSimpleDetailPage(0, nullptr);
@@ -187,13 +181,9 @@ engine::Routine OtherItemPage::PlayGacha(Page page, std::string ticet_name, std:
       if (wallet != nullptr && wallet->Name() == ticet_name && cWalletManager::IsGachaTicket(wallet->Rid()))
         held += wallet->Value;
   }
-  for (const cGachaEnclosureData* gacha : SimpleGachaPlay::TicketGachas(ticet_name, held)) {
-    if (gacha == nullptr) continue;
-    SimpleGachaPlay play;
-    play.StartGacha(*gacha);
-    while (!play.IsEnd() && !play.IsFailed()) co_yield nullptr;
-    // A refused draw ends the run: the next would be refused the same way.
-    if (play.IsFailed()) break;
+  if (auto gachas = ServiceLocator::Find<IGachaPages>()) {
+    engine::Routine draws = gachas->PlayTicketGachas(ticet_name, held);
+    co_yield std::move(draws);
   }
   RefreshItemTab(page);
   if (onEnd) onEnd();
@@ -256,15 +246,18 @@ engine::Routine OtherItemPage::PlayLootBoxGacha(Page page, std::string rid, std:
   }
   auto closed = std::make_shared<bool>(false);
   auto created = std::make_shared<bool>(false);
+  auto gachas = ServiceLocator::Find<IGachaPages>();
   std::shared_ptr<CoroutineRunner> box =
-      GachaLootBoxBase::Open(rarity, LootBoxOpeningSortingOrder, [closed, created](engine::Ref<GachaLootBoxBase> opened) {
-        *created = true;
-        if (opened == nullptr) {
-          *closed = true;
-          return;
-        }
-        opened->AddFinishCloseFunction([closed] { *closed = true; });
-      });
+      gachas == nullptr
+          ? nullptr
+          : gachas->OpenLootBox(rarity, LootBoxOpeningSortingOrder, [closed, created](engine::Ref<WindowPage> opened) {
+              *created = true;
+              if (opened == nullptr) {
+                *closed = true;
+                return;
+              }
+              opened->AddFinishCloseFunction([closed] { *closed = true; });
+            });
   while (!*closed) {
     if (!*created && (box == nullptr || !box->IsRunning())) break;
     co_yield nullptr;

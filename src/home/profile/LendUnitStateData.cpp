@@ -2,8 +2,8 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/social/Friend.h"
-#include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
+#include "home/profile/OtherPlayerUnitCheck.h"
 
 LendUnitStateData::LendUnitStateData(const std::string& userCode, bool isOwn) {
   const auto& user = UserData::Instance();
@@ -41,6 +41,6 @@ LendUnitStateData::LendUnitStateData(const std::string& userCode, bool isOwn) {
     // A copy: the check clamps it, and it is never taken for one of the player's own units.
     auto copy = std::make_shared<UnitBasisData>(*unit);
     copy->InvId = 0;
-    unitsBaseData.push_back(cDeckStateUtl::CheckOtherPlayerUnit(*copy) ? copy : nullptr);
+    unitsBaseData.push_back(OtherPlayerUnitCheck::CheckOtherPlayerUnit(*copy) ? copy : nullptr);
   }
 }

@@ -5,12 +5,12 @@
 #include "account/mirror/UserData.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
-#include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/UICanvasType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "home/profile/IProfileWindows.h"
+#include "home/profile/OtherPlayerUnitCheck.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -82,7 +82,7 @@ void MyProfilePage::DoSetup() {
     UnitBasisData basis;
     basis.CharaId = m_lendUnitStateData->favoriteUnitCardId;
     basis.SkinId = m_lendUnitStateData->favoriteUnitSkinId;
-    if (basis.CharaId != 0 && cDeckStateUtl::CheckOtherPlayerUnit(basis)) {
+    if (basis.CharaId != 0 && OtherPlayerUnitCheck::CheckOtherPlayerUnit(basis)) {
       unit = GameDataBuilders::CreatePlayerData(&basis, true);
     }
   } else if (auto owned = user->GetPossUnitFromCardId(m_lendUnitStateData->favoriteUnitCardId)) {

@@ -2,18 +2,18 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/text/Markup.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/LendUnitStateData.h"
 #include "home/profile/cPopupInputPlayerName.h"
 #include "home/profile/cPopupInputTextArea.h"
 #include "masterdata/messages/eMessage.h"
 #include "server/access/ServerAccessManager.h"
-#include "unit/box/IUnitDetailOpener.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
 void ProfileMain::Setup(int orderInLayer, std::shared_ptr<LendUnitStateData> state, bool isOrigin) {
   m_lendUnitStateData = std::move(state);

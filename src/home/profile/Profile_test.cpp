@@ -5,7 +5,6 @@
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "deck/DeckTemplateTypes.h"
-#include "deck/organise/INgWordCheck.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateEvent.h"
@@ -27,6 +26,7 @@
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/naming/INgWordCheck.h"
 #include "unit/box/UnitDetailOpenerTestSupport.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
 // The one-line player-name input: at most 12 characters; after a decide it hands on the text
 // without line breaks, and only a changed, non-blank one unless forced.

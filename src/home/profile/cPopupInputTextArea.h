@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deck/organise/cPopupInputDeckName.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
 // The multi-line text input: its decide always checks for forbidden words.
 class cPopupInputTextArea : public engine::Cloneable<cPopupInputTextArea, cPopupInputDeckName> {

@@ -7,12 +7,12 @@
 #include "boot/title/pages/OtherOptionPage.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/open/IMissionPages.h"
 #include "home/options/BomCutinOptionPage.h"
 #include "home/stone/RightNotation.h"
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
-#include "missions/loginbonus/LoginBonusCache.h"
-#include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "ui/dialogs/OtherGalleryPage.h"
 #include "ui/dialogs/UseTerms.h"
 #include "ui/dialogs/WindowMovieLinkPopup.h"
@@ -160,15 +160,13 @@ void OtherSubMenuPage::OnBomCutinButton() {
 
 void OtherSubMenuPage::OnLoginBonusButton() {
   engine::Ref<OtherSubMenuPage> self(this);
-  LoginBonusCache::Instance()->GetList(
-      [self](const LoginBonusCache::Sheets& sheets) {
-        std::optional<int> order;
-        if (self != nullptr) {
-          if (std::optional<int> own = self->GetSortingOrderOpt()) order = *own + 50;
-        }
-        WindowLoginBonusPage::ShowPreviewLoginBonus(sheets, nullptr, order);
-      },
-      nullptr);
+  auto missions = ServiceLocator::Find<IMissionPages>();
+  if (missions == nullptr) return;
+  missions->ShowLoginBonusPreview([self]() -> std::optional<int> {
+    if (self == nullptr) return std::nullopt;
+    if (std::optional<int> own = self->GetSortingOrderOpt()) return *own + 50;
+    return std::nullopt;
+  });
 }
 
 void OtherSubMenuPage::OnBattleLogButton() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "home/banners/NewsDataBase.h"
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
-#include "missions/news/NewsDataBase.h"
 
 // The menu chores' present box and banners on top of the login-bonus calls; the rest goes to the
 // neighbours given.

@@ -6,8 +6,8 @@
 #include "boot/menustate/WindowStateManager.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "home/banners/NewsDataBase.h"
 #include "masterdata/tables/cTextTables.h"
-#include "missions/news/NewsDataBase.h"
 
 // A strip of banner buttons of one transition kind at one location; a tap moves the menu to the
 // banner's target. Event banners whose event has no unlocked quest yet can show a lock overlay

@@ -8,9 +8,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
+#include "feeds/banners/RowUnitDetail.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/cleardeck/ClearDeckInfo.h"
-#include "quest/cleardeck/RowUnitDetail.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 

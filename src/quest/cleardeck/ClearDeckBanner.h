@@ -8,8 +8,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "feeds/banners/BattleLogBannerUnitSlot.h"
 #include "masterdata/messages/eMessage.h"
-#include "quest/cleardeck/BattleLogBannerUnitSlot.h"
 #include "ui/lists/IRecycleScrollNode.h"
 #include "ui/lists/ScrollContentBase.h"
 

@@ -4,11 +4,11 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
-#include "deck/state/DeckStateController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "home/HomeScene.h"
+#include "home/states/DeckStateCmd.h"
 #include "quest/cleardeck/ClearDeckInfo.h"
 #include "quest/state/QuestStateController.h"
 #include "ui/pages/WindowPageManager.h"
@@ -95,7 +95,7 @@ void ClearDeckDialog::ActFinishCloseFunction() {
 void ClearDeckDialog::ChangeDeckState(std::shared_ptr<ClearDeckInfo> info) {
   auto back = std::make_shared<QuestStateController::StateCmd>(m_questId, false);
   back->SetShowDetail(true);
-  auto cmd = std::make_shared<DeckStateController::StateCmd>(std::move(info));
+  auto cmd = std::make_shared<DeckStateCmd>(std::move(info));
   cmd->SetBackCmd(back);
   HomeScene::ChangeHomeState(cmd);
 }

@@ -8,9 +8,9 @@
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/UnitCommonDataManager.h"
-#include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Markup.h"
+#include "home/profile/OtherPlayerUnitCheck.h"
 
 ClearDeckInfo::ClearDeckInfo(const pav::api::QuestTeamLog& teamLog, bool isFollow, bool isFollower, int questId)
     : m_userName(teamLog.name),
@@ -51,7 +51,7 @@ std::optional<UnitBasisData> Basis(const R& record) {
 std::shared_ptr<PlayerData> ClearDeckInfo::ToUnit(const std::optional<pav::api::PlayerUnit>& record) {
   if (!record) return nullptr;
   std::optional<UnitBasisData> basis = Basis(*record);
-  if (!basis || !cDeckStateUtl::CheckOtherPlayerUnit(*basis)) return nullptr;
+  if (!basis || !OtherPlayerUnitCheck::CheckOtherPlayerUnit(*basis)) return nullptr;
   return GameDataBuilders::CreatePlayerData(&*basis, false);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "deck/copy/IBattleTeamInfo.h"
+#include "home/states/IBattleTeamInfo.h"
 #include "server/records/EmbeddedRecord.h"
 #include "server/records/game/QuestEndpoints.h"
 

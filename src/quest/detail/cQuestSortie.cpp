@@ -5,16 +5,17 @@
 #include "battle/scene/game/GameScene.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "home/open/IShopPages.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -169,14 +170,19 @@ void cQuestSortie::Refuse(cQuestSortieChecks::eRefusal refusal, const SortieFact
       break;
     }
     case R::NotEnoughStamina:
-      WindowPurchaseStaminaConfirmPage::Open(
-          [self, isPlayScenario, acceptEmpty] {
-            if (self != nullptr) self->ActGameStart(isPlayScenario, acceptEmpty);
-          },
-          StaminaConfirmOrder, StaminaConfirmOrder,
-          [self] {
-            if (self != nullptr) self->ClearBusy();
-          });
+      if (auto shop = ServiceLocator::Find<IShopPages>()) {
+        shop->OpenStaminaConfirm(
+            [self, isPlayScenario, acceptEmpty] {
+              if (self != nullptr) self->ActGameStart(isPlayScenario, acceptEmpty);
+            },
+            StaminaConfirmOrder, StaminaConfirmOrder,
+            [self] {
+              if (self != nullptr) self->ClearBusy();
+            },
+            IShopPages::ParentType::Main);
+      } else {
+        ClearBusy();
+      }
       break;
     case R::None: break;
   }

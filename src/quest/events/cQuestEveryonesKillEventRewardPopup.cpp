@@ -6,8 +6,9 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/open/IShopPages.h"
 #include "quest/events/EveryonesKillDisplay.h"
-#include "shop/skin/IconDetailDialog.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -53,7 +54,9 @@ void cEveryonesKillEventRewardContent::Setup(const cEveryonesKillRewardScrollNod
   }
 }
 
-void cEveryonesKillEventRewardContent::OnIconLongPress(const cIconKeysDataPtr& icon) { IconDetailDialog::Open(icon); }
+void cEveryonesKillEventRewardContent::OnIconLongPress(const cIconKeysDataPtr& icon) {
+  if (auto shop = ServiceLocator::Find<IShopPages>()) shop->OpenIconDetail(icon);
+}
 
 std::shared_ptr<CoroutineRunner> Popup::Open(KillKind kind, std::shared_ptr<const EveryonesKillSessionData> sessionData,
                                              std::function<void(engine::Ref<Popup>)> opened) {

@@ -1,12 +1,12 @@
 #include "quest/pages/QuestPageTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "events/back/EventBackBase.h"
 #include "quest/pages/boss/cQuestBossChallengeContent.h"
 #include "quest/pages/boss/cQuestBossChallengePopup.h"
 #include "quest/pages/boss/cQuestStatePageBossChallenge.h"
 #include "quest/pages/dungeon/cQuestStatePageDungeon.h"
 #include "quest/pages/dungeon/cQuestStatePageDungeonAttack.h"
+#include "quest/pages/event/EventBackBase.h"
 #include "quest/pages/event/QuestStatePageEventContent.h"
 #include "quest/pages/event/cQuestStatePageEvent.h"
 #include "quest/pages/event/cTrainingEventQuestMapDetail.h"

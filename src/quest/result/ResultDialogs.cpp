@@ -9,10 +9,10 @@
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "missions/missions/MissionNotificationManager.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/cPageTemplateLoader.h"
@@ -37,7 +37,9 @@ WindowMessagePopupManager::Callback OnMain(std::function<void()> onClosed = null
 
 std::shared_ptr<ResultDialogs> ResultDialogs::Default() { return std::make_shared<ResultDialogs>(); }
 
-void ResultDialogs::RestartNotification() { MissionNotificationManager::RestartNotification(); }
+void ResultDialogs::RestartNotification() {
+  if (auto& restart = UiNeighbourServices::RestartMissionNotification()) restart();
+}
 
 void ResultDialogs::UpdateRank(Done closed) {
   WindowPlayerRankupPage::UpdateRank(std::move(closed), WindowPageController::ParentType::Result, std::nullopt);

@@ -9,12 +9,12 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/cResultRetryConfirm.h"
 #include "quest/result/victory/ResultCanvas.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/cPageTemplateLoader.h"
@@ -167,11 +167,13 @@ void WindowPageResult::Retry(bool isStamina) {
         return;
       }
     } else if (UserData::Instance()->StaminaLevel.Stamina() < quest.mana()) {
-      WindowPurchaseStaminaConfirmPage::Open(
-          [self] {
-            if (self != nullptr) self->Retry(true);
-          },
-          610, 610, nullptr, WindowPageController::ParentType::Result);
+      if (auto shop = ServiceLocator::Find<IShopPages>()) {
+        shop->OpenStaminaConfirm(
+            [self] {
+              if (self != nullptr) self->Retry(true);
+            },
+            610, 610, nullptr, IShopPages::ParentType::Result);
+      }
       return;
     }
   }

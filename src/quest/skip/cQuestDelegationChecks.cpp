@@ -4,10 +4,11 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/widgets/toast/cToastUtl.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/skip/cQuestDelegationWindow.h"
-#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
 DelegationFacts DelegationFacts::FromAccount(const QuestData& quest) {
@@ -74,8 +75,9 @@ void cQuestDelegationChecks::Show(eRefusal refusal, const DelegationFacts& facts
       WindowMessagePopupManager::OpenNotEnoughItem(NotEnoughItemOrder, facts.itemName, nullptr, nullptr);
       return;
     case eRefusal::NotEnoughStamina:
-      WindowPurchaseStaminaConfirmPage::Open(std::move(retry), how.staminaOrder, how.staminaPurchaseOrder, nullptr,
-                                             how.staminaParent);
+      if (auto shop = ServiceLocator::Find<IShopPages>()) {
+        shop->OpenStaminaConfirm(std::move(retry), how.staminaOrder, how.staminaPurchaseOrder, nullptr, how.staminaParent);
+      }
       return;
   }
 }

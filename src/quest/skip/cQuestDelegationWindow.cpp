@@ -8,13 +8,14 @@
 #include "account/possessions/cWalletManager.h"
 #include "battle/scene/game/GameScene.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/skip/cQuestDelegationChecks.h"
 #include "server/access/ServerAccessManager.h"
-#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
@@ -157,11 +158,13 @@ void cQuestDelegationWindow::ActGameStart() {
   }
   engine::Ref<cQuestDelegationWindow> self(this);
   if (!facts.item && facts.stamina < facts.mana) {
-    WindowPurchaseStaminaConfirmPage::Open(
-        [self] {
-          if (self != nullptr) self->ActGameStart();
-        },
-        610, 610);
+    if (auto shop = ServiceLocator::Find<IShopPages>()) {
+      shop->OpenStaminaConfirm(
+          [self] {
+            if (self != nullptr) self->ActGameStart();
+          },
+          610, 610, nullptr, IShopPages::ParentType::Main);
+    }
     return;
   }
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();

@@ -1,7 +1,8 @@
 #include "shop/list/ShopIconDetail.h"
 
 #include "account/battle/PlayerData.h"
-#include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/open/IMissionPages.h"
 #include "ui/icons/data/cIconKeysDataLoginBonus.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
@@ -22,9 +23,9 @@ void ShopIconDetail::Open(const std::shared_ptr<cIconKeysData>& icon, const Opti
   }
   if (options.previewLoginBonus) {
     if (auto bonus = std::dynamic_pointer_cast<cIconKeysDataLoginBonus>(icon)) {
-      ServerData::LoginBonusStatus sheet;
-      sheet.sheet_id = bonus->SheetId();
-      WindowLoginBonusPage::ShowPreviewLoginBonus({sheet}, nullptr, options.loginBonusOrder);
+      if (auto missions = ServiceLocator::Find<IMissionPages>()) {
+        missions->ShowLoginBonusSheetPreview(bonus->SheetId(), options.loginBonusOrder);
+      }
       return;
     }
   }

@@ -5,12 +5,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "home/hub/ShopSalesPeriodButton.h"
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/cShopUtil.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
-#include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit/box/IUnitDetailOpener.h"
+#include "home/open/IUnitDetailOpener.h"
 
 // The unit box's windows: the unit and support-unit detail windows, the unique-weapon popups and
 // the sub-skill combine popup, each opened through its own entry.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/battle/PlayerData.h"
-#include "unit/box/IUnitDetailOpener.h"
+#include "home/open/IUnitDetailOpener.h"
 
 namespace unitbox_test {
 

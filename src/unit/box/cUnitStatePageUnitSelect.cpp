@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
@@ -20,7 +21,6 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/widgets/standing/StandingPicture.h"
-#include "unit/box/IUnitDetailOpener.h"
 
 namespace {
 

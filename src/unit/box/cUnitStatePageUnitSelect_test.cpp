@@ -11,12 +11,12 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "masterdata/battle/BomDataTable.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/parts/cIconFaceUnit.h"
 #include "ui/icons/views/UnitIcon.h"
-#include "unit/box/IUnitDetailOpener.h"
 #include "unit/box/UnitDetailOpenerTestSupport.h"
 #include "unit/support/BomStatusView.h"
 

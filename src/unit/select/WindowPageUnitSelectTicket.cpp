@@ -6,12 +6,14 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/sort/cSortTypeExpand.h"
-#include "shop/exchange/WindowExchangeDetail.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/select/IconEventRouting.h"
@@ -138,31 +140,24 @@ void Ticket::OnDecision() {
   const int order = m_canvasOrderController != nullptr ? m_canvasOrderController->CanvasMaxSortingOrder() : 0;
   engine::Ref<Ticket> self(this);
   const cShopData chosen = *product;
-  WindowExchangeDetail::Open(WindowPageController::ParentType::TopPopup, order, chosen.id,
-                             [self, chosen](engine::Ref<WindowExchangeDetail> window) {
-                               if (self != nullptr) self->OnExchangeWindowOpened(window, chosen);
-                             });
-}
-
-void Ticket::OnExchangeWindowOpened(engine::Ref<WindowExchangeDetail> window, const cShopData& product) {
-  if (window == nullptr) return;
-  window->SetEnableInfo(false);
-  window->ForceSliderAdd(1);
-  engine::Ref<Ticket> self(this);
-  engine::Ref<WindowExchangeDetail> exchange = window;
-  window->OnForceExChange = [self, exchange, product] {
-    auto covers = CanvasCoverManager::Instance();
-    if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, true);
-    auto finish = [self, product] {
-      if (self != nullptr) {
-        if (self->OnDecisionAction) self->OnDecisionAction(product);
-        self->Close();
-      }
-      if (auto covers = CanvasCoverManager::Instance()) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, false);
-    };
-    if (exchange != nullptr)
-      exchange->AddFinishCloseFunction(finish);
-    else
-      finish();
-  };
+  auto shop = ServiceLocator::Find<IShopPages>();
+  if (shop == nullptr) return;
+  shop->OpenForcedExchange(
+      WindowPageController::ParentType::TopPopup, order, chosen.id, [self] { return self != nullptr; },
+      [self, chosen](engine::Ref<WindowPage> exchange) {
+        auto covers = CanvasCoverManager::Instance();
+        if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, true);
+        auto finish = [self, chosen] {
+          if (self != nullptr) {
+            if (self->OnDecisionAction) self->OnDecisionAction(chosen);
+            self->Close();
+          }
+          if (auto covers = CanvasCoverManager::Instance())
+            covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, false);
+        };
+        if (exchange != nullptr)
+          exchange->AddFinishCloseFunction(finish);
+        else
+          finish();
+      });
 }

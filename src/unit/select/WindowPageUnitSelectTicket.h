@@ -11,7 +11,6 @@
 #include "unit/select/WindowPageUnitSelectBase.h"
 
 class PlayerData;
-class WindowExchangeDetail;
 
 // The page of a unit-select ticket: the units the ticket can be exchanged for, one picked, and
 // the exchange window turned into a confirmation. The page's owner does the exchange with the
@@ -47,8 +46,6 @@ class WindowPageUnitSelectTicket : public engine::Cloneable<WindowPageUnitSelect
                              engine::Ref<HomeWindowPageUnitDetailRework> detailPage) override;
 
  private:
-  void OnExchangeWindowOpened(engine::Ref<WindowExchangeDetail> window, const cShopData& product);
-
   std::string m_unitSelectTicketRid;
   // Copies, so that a reload of the shop tables while the page is open leaves them valid.
   std::map<int, cShopData> m_unitCardShopDataPair;

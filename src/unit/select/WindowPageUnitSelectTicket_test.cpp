@@ -4,9 +4,11 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "shop/exchange/WindowExchangeDetail.h"
+#include "shop/window/ShopPages.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
@@ -53,7 +55,9 @@ class UnitSelectTicketTest : public ::testing::Test {
     RegisterUnitDetailTemplateTypes();
     RegisterShopTemplateTypes();
     RegisterUnitSelectTemplateTypes();
+    ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
   }
+  void TearDown() override { ServiceLocator::Unbind<IShopPages>(); }
 
   engine::Ref<Ticket> Open(const std::string& rid) {
     engine::Ref<Ticket> page;

@@ -1,9 +1,9 @@
 #include "unit/share/UnitPopupTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "feeds/share/BattleLogSharePopup.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "unit/dressup/WindowMenuDressUp.h"
-#include "unit/share/BattleLogSharePopup.h"
 
 using template_registration::Allow;
 using template_registration::Member;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/units/UnitCommonDataManager.h"
-#include "deck/copy/IBattleTeamInfo.h"
+#include "home/states/IBattleTeamInfo.h"
 
 // What the Unit and Deck states' pages share while the state lives.
 struct cUnitStateData {

@@ -3,9 +3,9 @@
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "home/open/IUnitDetailOpener.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "unit/box/IUnitDetailOpener.h"
 
 void cUnitStatePageBase::Setup(std::shared_ptr<cUnitStateData> data) {
   cStateBasePage<std::shared_ptr<cUnitStateData>>::Setup(data);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "server/api/records/events/SugorokuContext.h"
+#include "server/records/events/SugorokuContext.h"
 
 class DeckData;
 

@@ -1,10 +1,10 @@
 #include "boot/title/cooperation/PopupInputField.h"
 
 #include "boot/PanelPopup.h"
-#include "deck/organise/cPopupInputDeckName.h"
 #include "engine/ui/Text.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
 void PopupInputField::OnCloned(const engine::CloneMap& map) {
   text = map(text);

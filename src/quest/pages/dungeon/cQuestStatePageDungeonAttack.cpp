@@ -5,9 +5,10 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
-#include "events/back/IEventCharacterGrowthListPopup.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/cHeader.h"
+#include "home/open/IEventCharacterGrowthListPopup.h"
+#include "home/open/IShopPages.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -15,8 +16,6 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "missions/missions/MissionDataBase.h"
 #include "missions/missions/MissionPages.h"
-#include "shop/data/cShopUtil.h"
-#include "shop/exchange/WindowExchangeDetail.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -195,21 +194,17 @@ void cQuestStatePageDungeonAttack::OnExchangeButton() {
   const cShopData* shop = ShopDataBase::Instance()->GetData(m_keyExchangeShopId);
   if (shop == nullptr) return;
   // 2.
-  if (!cShopUtil::CheckPriceItemMaxValueOver(*shop)) return;
+  auto pages = ServiceLocator::Find<IShopPages>();
+  if (pages == nullptr || !pages->CheckPriceItemMaxValueOver(*shop)) return;
   // 3.
   const int shopId = m_keyExchangeShopId;
-  WindowExchangeDetail::Open(WindowExchangeDetail::ParentType::State, ExchangeSortingOrder, shopId,
-                             [shopId](engine::Ref<WindowExchangeDetail> window) {
-                               if (window == nullptr) return;
-                               window->OnCompleteExchangeEvent = [shopId](int exchanges) {
-                                 const cShopData* row = ShopDataBase::Instance()->GetData(shopId);
-                                 if (row == nullptr) return;
-                                 WindowPageRewardItemViewBase::Open(
-                                     ExchangedRewards(*row, exchanges),
-                                     cMessageExpand::GetMessage(eMessage::GET_REWARD_ITEM_TEXT),
-                                     WindowPageRewardItemViewBase::ParentType::State, RewardViewSortingOrder, nullptr);
-                               };
-                             });
+  pages->OpenExchangeDetail(IShopPages::ParentType::State, ExchangeSortingOrder, shopId, [shopId](int exchanges) {
+    const cShopData* row = ShopDataBase::Instance()->GetData(shopId);
+    if (row == nullptr) return;
+    WindowPageRewardItemViewBase::Open(ExchangedRewards(*row, exchanges),
+                                       cMessageExpand::GetMessage(eMessage::GET_REWARD_ITEM_TEXT),
+                                       WindowPageRewardItemViewBase::ParentType::State, RewardViewSortingOrder, nullptr);
+  });
 }
 
 std::vector<std::pair<std::shared_ptr<cIconKeysData>, std::int64_t>> cQuestStatePageDungeonAttack::ExchangedRewards(

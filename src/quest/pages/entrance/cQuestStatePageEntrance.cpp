@@ -2,11 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
+#include "home/banners/NewsDataBase.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "missions/news/NewsDataBase.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 void cQuestStatePageEntrance::Awake() {

@@ -5,10 +5,10 @@
 #include "account/mirror/UserData.h"
 #include "battle/scene/tutorial/TutorialAttractCover.h"
 #include "engine/ui/ButtonPress.h"
+#include "home/banners/NewsDataBase.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
-#include "missions/news/NewsDataBase.h"
 #include "quest/QuestRoadTestSupport.h"
 
 namespace {

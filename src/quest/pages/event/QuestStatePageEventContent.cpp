@@ -7,10 +7,12 @@
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/widgets/WidgetSprites.h"
+#include "home/open/IShopPages.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/shop/ShopDataBase.h"
-#include "shop/window/WindowPurchaseBase.h"
+#include "ui/pages/WindowPage.h"
 
 namespace {
 
@@ -71,16 +73,16 @@ void QuestStatePageTrainingEventContent::OnExchangeButton() {
   if (event == nullptr) return;
   engine::Ref<BaseScene> scene = EventContentNowScene();
   engine::Ref<QuestStatePageTrainingEventContent> self(this);
-  WindowPurchaseBase::Open(
-      WindowPurchaseBase::ParentType::TopPopup, scene != nullptr ? scene->GetActiveOrderInLayer() : 0,
-      static_cast<int>(eShopWindowType::TrainingEvent), event->shop_id,
-      [self](engine::Ref<WindowPurchaseBase> window) {
-        if (window == nullptr) return;
-        window->AddFinishCloseFunction([self] {
-          if (self != nullptr) self->RefreshView();
-        });
-      },
-      true, WindowPurchaseBase::PurchaseWindowType::BasicPage);
+  auto shop = ServiceLocator::Find<IShopPages>();
+  if (shop == nullptr) return;
+  shop->OpenPurchaseWindow(IShopPages::ParentType::TopPopup, scene != nullptr ? scene->GetActiveOrderInLayer() : 0,
+                           static_cast<int>(eShopWindowType::TrainingEvent), event->shop_id, 0, false,
+                           [self](engine::Ref<WindowPage> window) {
+                             if (window == nullptr) return;
+                             window->AddFinishCloseFunction([self] {
+                               if (self != nullptr) self->RefreshView();
+                             });
+                           });
 }
 
 IQuestStatePageEventContent* FindQuestStatePageEventContent(engine::GameObject* root) {

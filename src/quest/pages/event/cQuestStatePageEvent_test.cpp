@@ -6,11 +6,11 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
-#include "events/back/EventBackBase.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/QuestTemplateTypes.h"
+#include "quest/pages/event/EventBackBase.h"
 #include "quest/pages/event/QuestStatePageEventContent.h"
 #include "ui/pages/UiPagesTestSupport.h"
 

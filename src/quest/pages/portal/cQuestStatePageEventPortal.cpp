@@ -6,18 +6,17 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
-#include "events/bingo/BingoSheetData.h"
-#include "events/bonuspass/BonusPassPage.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/open/IEventPages.h"
+#include "home/open/IMissionPages.h"
+#include "home/open/IShopPages.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "missions/missions/MissionDataBase.h"
-#include "missions/missions/MissionPages.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/state/ChapterQuestListPopup.h"
 #include "quest/state/cQuestSelectStateData.h"
-#include "shop/window/WindowPurchaseBase.h"
 #include "story/scenes/ExpandNovelFileAssetBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
@@ -40,20 +39,14 @@ std::function<void(int eventId)>& cQuestStatePageEventPortal::OpenStageSelectPag
 cQuestStatePageEventPortal::Openers cQuestStatePageEventPortal::DefaultOpeners() {
   Openers o;
   o.shop = [](int shopTabId, eShopWindowType windowType, bool isSingleTab) {
-    WindowPurchaseBase::Open(WindowPurchaseBase::ParentType::TopPopup, PortalActiveOrderInLayer(),
-                             static_cast<int>(windowType), shopTabId, 0, nullptr, true,
-                             WindowPurchaseBase::PurchaseWindowType::BasicPage, isSingleTab);
+    if (auto pages = ServiceLocator::Find<IShopPages>()) {
+      pages->OpenPurchaseWindow(IShopPages::ParentType::TopPopup, PortalActiveOrderInLayer(), static_cast<int>(windowType),
+                                shopTabId, 0, isSingleTab, nullptr);
+    }
   };
   o.missionPopup = [](std::shared_ptr<WindowStateManager> stateManager, std::optional<int> collectiveId) {
-    WindowPageManager::CreateWindowAsyncWithCover<MissionPopup>(
-        MissionPopup::NoTabPrefabPath,
-        [stateManager, collectiveId](engine::Ref<MissionPopup> popup) {
-          if (popup == nullptr) return;
-          popup->Setup(stateManager, std::nullopt, std::nullopt, collectiveId, collectiveId.has_value(), nullptr);
-          if (auto pages = WindowPageManager::Instance())
-            pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-        },
-        true, false, true);
+    if (auto missions = ServiceLocator::Find<IMissionPages>())
+      missions->OpenMissionPopup(std::move(stateManager), collectiveId);
   };
   o.bingo = [](int bingoId) {
     std::shared_ptr<const BingoData> bingo = BingoDataBase::Instance()->GetBingoData(bingoId);
@@ -61,7 +54,9 @@ cQuestStatePageEventPortal::Openers cQuestStatePageEventPortal::DefaultOpeners()
       engine::Debug::LogError("event portal: bingo " + std::to_string(bingoId) + " is not in the bingo table");
       return;
     }
-    BingoUtil::OpenPage(std::move(bingo), PortalActiveOrderInLayer() + PageOverSceneOrder);
+    if (auto events = ServiceLocator::Find<IEventPages>()) {
+      events->OpenBingoPage(std::move(bingo), PortalActiveOrderInLayer() + PageOverSceneOrder, nullptr);
+    }
   };
   o.stageSelect = [](int eventId) {
     if (auto& hook = OpenStageSelectPageHook()) {
@@ -70,7 +65,11 @@ cQuestStatePageEventPortal::Openers cQuestStatePageEventPortal::DefaultOpeners()
       engine::Debug::LogError("event portal: no board-game stage select is set");
     }
   };
-  o.bonusPass = [](int passId) { BonusPassPage::Open(passId, PortalActiveOrderInLayer() + PageOverSceneOrder); };
+  o.bonusPass = [](int passId) {
+    if (auto events = ServiceLocator::Find<IEventPages>()) {
+      events->OpenBonusPassPage(passId, PortalActiveOrderInLayer() + PageOverSceneOrder);
+    }
+  };
   o.chapterNotice = [](const std::string& prefabPath, const std::string& title, const std::string& message,
                        std::function<void()> onOk) {
     auto row = std::make_shared<cMessageData>();
@@ -167,8 +166,7 @@ void cQuestStatePageEventPortal::OnButton(EventPortalButtonBase& button) {
   } else if (auto* mission = dynamic_cast<EventPortalMissionButton*>(&button)) {
     int collective = mission->CollectiveId();
     if (collective == 0 && m_eventData) {
-      auto group = MissionDataBase::Instance()->GetCategoryCollectiveDataFromEventId(m_eventData->id);
-      collective = group != nullptr ? group->id : 0;
+      if (auto missions = ServiceLocator::Find<IMissionPages>()) collective = missions->EventMissionGroupId(m_eventData->id);
     }
     if (m_openers.missionPopup)
       m_openers.missionPopup(m_stateManager, collective != 0 ? std::optional<int>(collective) : std::nullopt);

@@ -1,4 +1,4 @@
-#include "quest/cleardeck/BattleLogBannerUnitSlot.h"
+#include "feeds/banners/BattleLogBannerUnitSlot.h"
 
 #include "engine/core/GameObject.h"
 #include "ui/icons/views/UnitIcon.h"

@@ -1,4 +1,4 @@
-#include "events/back/EventBackBase.h"
+#include "quest/pages/event/EventBackBase.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "quest/cleardeck/RowUnitDetail.h"
+#include "feeds/banners/RowUnitDetail.h"
 
 #include <algorithm>
 

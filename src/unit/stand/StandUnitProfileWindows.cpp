@@ -1,4 +1,4 @@
-#include "home/profile/StandUnitProfileWindows.h"
+#include "unit/stand/StandUnitProfileWindows.h"
 
 #include <utility>
 

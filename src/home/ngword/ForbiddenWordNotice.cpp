@@ -1,4 +1,4 @@
-#include "unit/detail/ForbiddenWordNotice.h"
+#include "home/ngword/ForbiddenWordNotice.h"
 
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/box/IUnitDetailOpener.h"
+#include "home/open/IUnitDetailOpener.h"
 
 class cIconKeysDataUnit;
 

@@ -1,14 +1,14 @@
-#include "unit/share/BattleLogSharePopup.h"
+#include "feeds/share/BattleLogSharePopup.h"
 
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "home/ngword/ForbiddenWordNotice.h"
 #include "home/ngword/cNgWordData.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
-#include "unit/detail/ForbiddenWordNotice.h"
 
 void BattleLogSharePopup::Setup(eMessage message, const std::string& defaultText, int limit, bool isMaxLog,
                                 ShareCallback shareCallback) {

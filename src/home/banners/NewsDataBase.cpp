@@ -1,4 +1,4 @@
-#include "missions/news/NewsDataBase.h"
+#include "home/banners/NewsDataBase.h"
 
 #include <stdexcept>
 

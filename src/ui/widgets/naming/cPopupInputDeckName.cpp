@@ -1,6 +1,5 @@
-#include "deck/organise/cPopupInputDeckName.h"
+#include "ui/widgets/naming/cPopupInputDeckName.h"
 
-#include "deck/organise/INgWordCheck.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
@@ -8,6 +7,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/widgets/naming/INgWordCheck.h"
 
 void cPopupInputDeckName::Setup(eMessage message, const std::string& defaultText,
                                 std::function<void(const std::string&)> onDecideAction, int limit,

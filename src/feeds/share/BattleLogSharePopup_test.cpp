@@ -1,4 +1,4 @@
-#include "unit/share/BattleLogSharePopup.h"
+#include "feeds/share/BattleLogSharePopup.h"
 
 #include <gtest/gtest.h>
 

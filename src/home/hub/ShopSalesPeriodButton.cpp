@@ -1,4 +1,4 @@
-#include "shop/stepup/ShopSalesPeriodButton.h"
+#include "home/hub/ShopSalesPeriodButton.h"
 
 #include <cstdint>
 #include <string>

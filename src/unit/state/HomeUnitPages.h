@@ -1,0 +1,12 @@
+#pragma once
+
+#include "home/open/IUnitPages.h"
+
+// The unit screens' own windows behind IUnitPages.
+class HomeUnitPages : public IUnitPages {
+ public:
+  void OpenMyPageUnitSelect(std::function<void()> ended) override;
+  void OpenUnitSelectTicket(const std::string& ticketId, int sortingOrder,
+                            std::function<void(const cShopData&)> decided) override;
+  bool IsUnitDetailOpen() const override;
+};
