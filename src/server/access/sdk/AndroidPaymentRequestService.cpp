@@ -58,6 +58,7 @@ engine::Task<void> AndroidPaymentRequestService::DoRequest() {
   const store::OsapiPaymentResult result = co_await PublishPayment(CreatePaymentItem());
   Request()->payment_id = result.Response.PaymentId;
   engine::Debug::Log("Published PaymentID: " + result.Response.PaymentId);
+  if (m_onPublished) m_onPublished(result.Response.PaymentId);
   co_await SendPaymentInfo();
   const store::OpenTransactionDialogData dialog = co_await RequireZuvSdk()->OpenTransactionDialog(result);
   auto status = ServerData::PaymentResultStatus::None;
