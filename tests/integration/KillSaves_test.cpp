@@ -521,7 +521,9 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
     EXPECT_EQ(granted.size(), static_cast<std::size_t>(paid));
     // The killed run's own payment: granted exactly when the platform took it.
     EXPECT_EQ(granted.count(issued), issuedPaid ? 1u : 0u) << issued;
-    if (kill.paid) EXPECT_EQ(issuedPaid, *kill.paid) << issued;
+    if (kill.paid) {
+      EXPECT_EQ(issuedPaid, *kill.paid) << issued;
+    }
     const bool droppedUnpaid = out.find("payment " + issued + " was never paid; it is no longer kept") != std::string::npos;
     EXPECT_EQ(droppedUnpaid, kill.keptAtKill && !issuedPaid) << out;
     // Nothing is left to ask for once the server granted it or told it was never paid.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "shop/purchasing/InAppPurchasingManager.h"
@@ -21,6 +23,8 @@ constexpr const char* kNoPaidPaymentBody =
 class KeptPaymentGrantTest : public access_test::EndpointFixture {
  protected:
   KeptPaymentGrantTest() {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
   }
 
@@ -51,6 +55,7 @@ class KeptPaymentGrantCases : public KeptPaymentGrantTest, public ::testing::Wit
 TEST_P(KeptPaymentGrantCases, TheKeptIdIsDroppedOnlyWhenGrantedOrNeverPaid) {
   const KeptGrantCase& c = GetParam();
   ProcessingPaymentId::Add("pay-5");
+  ASSERT_EQ(ProcessingPaymentId::Values(), std::vector<std::string>{"pay-5"});
   FinishStored();
   ASSERT_EQ(w.sender->sent.size(), 1u);
   EXPECT_EQ(SentPath(0), "sales/exchange/item/payment");
@@ -62,9 +67,11 @@ TEST_P(KeptPaymentGrantCases, TheKeptIdIsDroppedOnlyWhenGrantedOrNeverPaid) {
   w.pages.Settle();
   EXPECT_EQ(ProcessingPaymentId::Values(), c.kept ? std::vector<std::string>{"pay-5"} : std::vector<std::string>{});
   EXPECT_EQ(ErrorShown(), c.errorShown);
-  if (!c.errorShown) EXPECT_FALSE(AnyErrorLogged()) << "a plain answer, not a failure";
-  if (c.status == 404 && !c.kept)
-    EXPECT_TRUE(w.pages.world.HasLog(engine::LogType::Log, "payment pay-5 was never paid; it is no longer kept"));
+  if (!c.errorShown) {
+    EXPECT_FALSE(AnyErrorLogged()) << "a plain answer, not a failure";
+  }
+  EXPECT_EQ(w.pages.world.HasLog(engine::LogType::Log, "payment pay-5 was never paid; it is no longer kept"),
+            c.status == 404 && !c.kept);
   // The next start asks again for exactly what is still kept.
   w.manager->ClearTasks();
   w.pages.Settle();
