@@ -440,7 +440,8 @@ TEST_F(KillProgramTest, KilledAroundTheDrawTheExchangeAndTheLevelUpItStartsAgain
 }
 
 // The paid stone pack bought through its purchase page and the platform's payment: killed with
-// the payment issued and not paid, paid and its grant not yet answered, and granted.
+// the payment issued and not paid, paid and its grant not yet answered, and granted; and paid with
+// the dialog's answer lost on its way to the client.
 TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheRestart) {
   const fs::path script = scratch_->dir() / "pay.road";
   {
@@ -458,25 +459,45 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
     // Held so that the kill falls before the platform's dialog, also on a loaded machine: the
     // payment is issued and never paid.
     std::optional<devserver::Fault> procedureFault;
+    std::optional<devserver::Fault> dialogFault;
+    // Whether the killed run's payment is known to be kept at the kill, and to be paid.
+    bool keptAtKill = false;
+    std::optional<bool> paid;
   };
-  const std::vector<PayKill> kills{{{"Published PaymentID", 0}, std::nullopt, devserver::Fault::Delay(3000)},
-                                   {{"購入に成功しました", 0}, std::nullopt, std::nullopt},
-                                   {{"taken; its grant is asked for", 0}, std::nullopt, std::nullopt},
-                                   {{"taken; its grant is asked for", 3}, std::nullopt, std::nullopt},
-                                   {{"taken; its grant is asked for", 15}, std::nullopt, std::nullopt},
-                                   {{"pay: product 7103", 0}, std::nullopt, std::nullopt},
-                                   {{"taken; its grant is asked for", 400}, devserver::Fault::Drop(), std::nullopt},
-                                   {{"taken; its grant is asked for", 400}, devserver::Fault::DropAnswer(), std::nullopt}};
+  using devserver::Fault;
+  const std::vector<PayKill> kills{
+      {{"Published PaymentID", 0}, std::nullopt, Fault::Delay(3000), std::nullopt, true, false},
+      {{"購入に成功しました", 0}, std::nullopt, std::nullopt, std::nullopt, true, true},
+      {{"taken; its grant is asked for", 0}, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt},
+      {{"taken; its grant is asked for", 3}, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt},
+      {{"taken; its grant is asked for", 15}, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt},
+      {{"pay: product 7103", 0}, std::nullopt, std::nullopt, std::nullopt, false, true},
+      {{"taken; its grant is asked for", 400}, Fault::Drop(), std::nullopt, std::nullopt, true, true},
+      {{"taken; its grant is asked for", 400}, Fault::DropAnswer(), std::nullopt, std::nullopt, true, true},
+      // The platform took the payment and its answer never reached the client.
+      {{"購入に失敗しました", 0}, std::nullopt, std::nullopt, Fault::DropAnswer(), true, true}};
   for (const PayKill& kill : kills) {
     const KillPoint& point = kill.point;
     SCOPED_TRACE(std::string("killed ") + std::to_string(point.delayMs) + " ms after \"" + point.marker + "\"" +
-                 (kill.grantFault ? ", the grant " + kill.grantFault->Describe() : std::string()));
+                 (kill.grantFault ? ", the grant " + kill.grantFault->Describe() : std::string()) +
+                 (kill.dialogFault ? ", the dialog " + kill.dialogFault->Describe() : std::string()));
     std::string out;
     if (kill.grantFault) server_->Server().Faults().Add("/api/sales/exchange/item/payment", *kill.grantFault);
     if (kill.procedureFault) server_->Server().Faults().Add("/gha/payment/procedure", *kill.procedureFault);
+    if (kill.dialogFault) server_->Server().Faults().Add("/platform/payment/dialog", *kill.dialogFault);
     ASSERT_TRUE(KillAt(point, &out, payRun)) << out;
     server_->Server().Faults().Clear();
     EXPECT_TRUE(UnreadableSaves(Saves()).empty());
+    // The killed run's payment, as the platform issued it.
+    const std::string issuedMarker = "Published PaymentID: ";
+    const std::size_t issuedAt = out.rfind(issuedMarker);
+    ASSERT_NE(issuedAt, std::string::npos) << out;
+    const std::size_t idFrom = issuedAt + issuedMarker.size();
+    const std::string issued = out.substr(idFrom, out.find_first_of("\r\n", idFrom) - idFrom);
+    if (kill.keptAtKill) {
+      FileLocalDataRepository killed(Saves());
+      EXPECT_EQ(killed.Load(Kind::StorePurchasingPaymentId, std::string()), issued) << "not kept at the kill";
+    }
 
     ASSERT_EQ(RunClient({"--until", "home", "--log"}, &out), 0) << out;
     EXPECT_NE(out.find("home scene reached"), std::string::npos) << out;
@@ -485,7 +506,11 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
 
     // Each payment the platform took is granted once: its stones once, its id once.
     int paid = 0;
-    for (const auto& payment : server_->Store().Payments()) paid += payment.paid ? 1 : 0;
+    bool issuedPaid = false;
+    for (const auto& payment : server_->Store().Payments()) {
+      paid += payment.paid ? 1 : 0;
+      if (payment.id == issued) issuedPaid = payment.paid;
+    }
     const nlohmann::ordered_json account = Account();
     ASSERT_TRUE(account.is_object()) << "not one account that loads";
     EXPECT_EQ(WalletOf(account, "paid_coin"), coinsBefore + 120LL * paid) << paid << " paid";
@@ -494,15 +519,22 @@ TEST_F(KillProgramTest, KilledAroundAPaidPurchaseItIsGrantedExactlyOnceAfterTheR
       EXPECT_TRUE(granted.insert(id.get<std::string>()).second) << "granted twice: " << id;
     }
     EXPECT_EQ(granted.size(), static_cast<std::size_t>(paid));
-    // Nothing is left to ask for once the server granted it.
+    // The killed run's own payment: granted exactly when the platform took it.
+    EXPECT_EQ(granted.count(issued), issuedPaid ? 1u : 0u) << issued;
+    if (kill.paid) {
+      EXPECT_EQ(issuedPaid, *kill.paid) << issued;
+    }
+    const bool droppedUnpaid = out.find("payment " + issued + " was never paid; it is no longer kept") != std::string::npos;
+    EXPECT_EQ(droppedUnpaid, kill.keptAtKill && !issuedPaid) << out;
+    // Nothing is left to ask for once the server granted it or told it was never paid.
     FileLocalDataRepository repository(Saves());
-    EXPECT_EQ(repository.Load(Kind::StorePurchasingPaymentId, std::string()), "") << "a granted payment still kept";
+    EXPECT_EQ(repository.Load(Kind::StorePurchasingPaymentId, std::string()), "") << "a payment still kept";
     EXPECT_EQ(Accounts(), 1u);
   }
-  // Every kill after the platform took the payment was of a paid purchase: seven were paid.
+  // Every kill after the platform took the payment was of a paid purchase: eight were paid.
   int paid = 0;
   for (const auto& payment : server_->Store().Payments()) paid += payment.paid ? 1 : 0;
-  EXPECT_GE(paid, 7);
+  EXPECT_GE(paid, 8);
 }
 
 #endif  // PAV_GAME_CLIENT

@@ -252,7 +252,7 @@ std::optional<engine::Task<void>> ServerAccessManager::GetZuvNickname(
 std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
     const std::string& skuId, const std::string& name, const std::string& desc, std::int32_t price, std::int32_t quantity,
     const std::string& imageUrl, std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess,
-    ErrorCallback onError) {
+    ErrorCallback onError, std::function<void(const std::string&)> onPublished) {
   auto request = std::make_shared<ServerData::PaymentRequest>();
   request->sku_id = skuId;
   request->name = name;
@@ -262,6 +262,7 @@ std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
   request->image_url = imageUrl;
   auto service = endpoints_detail::Factory().CreatePaymentRequestService();
   service->SetRequest(request);
+  service->OnPublished(std::move(onPublished));
   return Request<ServerData::PaymentRequest, ServerData::PaymentResponse>(service, std::move(onSuccess), std::move(onError));
 }
 

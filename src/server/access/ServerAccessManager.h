@@ -128,11 +128,13 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   // The player's platform nickname through the SDK's people query; the answer's meta data carries it.
   std::optional<engine::Task<void>> GetZuvNickname(
       std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError);
-  // A purchase with the platform's points: publish, procedure, the platform's dialog.
+  // A purchase with the platform's points: publish, procedure, the platform's dialog. onPublished
+  // hears the payment's id as soon as the platform issued it, before the dialog opens.
   std::optional<engine::Task<void>> StartPayment(const std::string& skuId, const std::string& name, const std::string& desc,
                                                  std::int32_t price, std::int32_t quantity, const std::string& imageUrl,
                                                  std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess,
-                                                 ErrorCallback onError);
+                                                 ErrorCallback onError,
+                                                 std::function<void(const std::string&)> onPublished = nullptr);
 
   // ---- typed endpoint methods (defined in services/ServerAccessManager*Endpoints.cpp, one file per group)
   template <class T>
@@ -334,6 +336,10 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle GetShopPeriod(OnBase onSuccess, ErrorCallback onError);
   Handle GetShopPeriodByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
   Handle FinishPayment(const std::string& paymentId, bool ignoreError, OnBase onSuccess, ErrorCallback onError);
+  // The grant of a payment id kept from an earlier run: the server's answer that it has no paid
+  // payment of that id (404) is an answer here, not a failure, and goes to onNoPaidPayment.
+  Handle FinishKeptPayment(const std::string& paymentId, OnBase onGranted, std::function<void()> onNoPaidPayment,
+                           ErrorCallback onError);
   Handle GetIncompletePayments(OnSuccessOf<ServerData::GetIncompletePaymentResponse> onSuccess, ErrorCallback onError);
   Handle BeginPayment(const std::string& skuId, OnBase onSuccess, ErrorCallback onError);
   Handle CancelPayment(const std::string& skuId, OnBase onSuccess, ErrorCallback onError);

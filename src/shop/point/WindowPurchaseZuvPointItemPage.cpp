@@ -129,25 +129,35 @@ engine::Routine WindowPurchaseZuvPointItemPage::Pay(engine::Ref<WindowPurchaseZu
   const std::string imageUrl = host + "/web/images/payment/" + payment.skuId + ".png";
   auto answer = std::make_shared<std::shared_ptr<ServerData::PaymentResponse>>();
   auto ended = std::make_shared<bool>(false);
+  auto issued = std::make_shared<std::string>();
   auto task = server->StartPayment(
       payment.skuId, name, description, shop.price, 1, imageUrl,
       [answer, ended](std::shared_ptr<ServerData::PaymentResponse> response) {
         *answer = std::move(response);
         *ended = true;
       },
-      [ended](std::exception_ptr) { *ended = true; });
+      [ended](std::exception_ptr) { *ended = true; },
+      // Kept from the moment the platform issued it: should this run end before the dialog's
+      // answer, the next start asks the server, which tells whether it was paid.
+      [issued](const std::string& paymentId) {
+        *issued = paymentId;
+        ProcessingPaymentId::Add(paymentId);
+      });
   if (!task.has_value()) *ended = true;
   while (!*ended) co_yield nullptr;
   const PaymentResultStatus status = *answer != nullptr ? (*answer)->paymentResultStatus : PaymentResultStatus::None;
   if (*answer == nullptr || status != PaymentResultStatus::Succeeded) {
-    // No payment was taken (or the request itself failed): nothing to grant.
+    // Not taken as far as this run heard: nothing to grant now. Only a cancel is known to be
+    // unpaid; a dialog that failed or gave no answer may still have taken it, so its id stays
+    // kept for the next start.
+    if (status == PaymentResultStatus::Canceled && !issued->empty()) ProcessingPaymentId::Remove(*issued);
     if (self == nullptr) co_return;
     self->AllButton(true);
     if (status == PaymentResultStatus::Failed || status == PaymentResultStatus::Canceled) self->Close();
     co_return;
   }
-  // Paid: the id is kept until the grant answered, so a grant cut off by the end of the process is
-  // asked for again at the next start (the server grants a payment once).
+  // Paid: the id stays kept until the grant answered, so a grant cut off by the end of the process
+  // is asked for again at the next start (the server grants a payment once).
   const std::string paymentId = (*answer)->paymentId;
   ProcessingPaymentId::Add(paymentId);
   engine::Debug::Log("shop: payment " + paymentId + " taken; its grant is asked for");

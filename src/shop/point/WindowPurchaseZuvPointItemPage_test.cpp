@@ -141,10 +141,14 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, APaymentNotTakenGrantsNothingAndOnlyA
   struct Case {
     OpenTransactionDialogResult dialog;
     bool staysOpen;
+    // Only a cancel is known to be unpaid; after any other answer the next start asks the server.
+    bool kept;
   };
-  for (const Case& c : {Case{OpenTransactionDialogResult::None, true}, Case{OpenTransactionDialogResult::Cancel, false},
-                        Case{OpenTransactionDialogResult::Error, false}}) {
+  for (const Case& c :
+       {Case{OpenTransactionDialogResult::None, true, true}, Case{OpenTransactionDialogResult::Cancel, false, false},
+        Case{OpenTransactionDialogResult::Error, false, true}}) {
     SCOPED_TRACE(static_cast<int>(c.dialog));
+    ProcessingPaymentId::Remove("pay-77");
     sdk->dialog.Status = c.dialog;
     auto page = Open({Product(7)}, {Payment(7)}, 7);
     ASSERT_TRUE(page);
@@ -152,7 +156,7 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, APaymentNotTakenGrantsNothingAndOnlyA
     w.pages.Settle();
     EXPECT_TRUE(w.sender->sent.empty());
     EXPECT_TRUE(completed.empty());
-    EXPECT_TRUE(ProcessingPaymentId::Values().empty()) << "nothing paid, nothing kept";
+    EXPECT_EQ(ProcessingPaymentId::Values(), c.kept ? std::vector<std::string>{"pay-77"} : std::vector<std::string>{});
     EXPECT_EQ(IsOpen(), c.staysOpen);
     if (c.staysOpen) {
       EXPECT_TRUE(BuyButtonOn(page));
@@ -160,6 +164,34 @@ TEST_F(WindowPurchaseZuvPointItemPageTest, APaymentNotTakenGrantsNothingAndOnlyA
       w.pages.Settle();
     }
   }
+}
+
+// The platform's dialog as seen by the player: it notes what the client kept when it opened.
+struct DialogNotingKeptIds : access_test::ScriptedZuvSdk {
+  std::vector<std::string> keptAtDialog;
+  engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
+      const Zuv::Games::Store::OsapiPaymentResult& p) override {
+    keptAtDialog = ProcessingPaymentId::Values();
+    return ScriptedZuvSdk::OpenTransactionDialog(p);
+  }
+};
+
+TEST_F(WindowPurchaseZuvPointItemPageTest, TheIssuedPaymentIsKeptBeforeItsDialogOpens) {
+  auto noting = std::make_shared<DialogNotingKeptIds>();
+  noting->payment = sdk->payment;
+  noting->dialog = sdk->dialog;
+  ServiceLocator::Bind<IZuvSdk>(noting);
+  auto page = Open({Product(7)}, {Payment(7)}, 7);
+  ASSERT_TRUE(page);
+  page->OnPurchaseButton();
+  w.pages.world.Step(4);
+  // A run ended while the dialog is open leaves the id for the next start to ask about.
+  EXPECT_EQ(noting->keptAtDialog, std::vector<std::string>{"pay-77"});
+  ASSERT_EQ(SentPath(0), "sales/exchange/item/payment");
+  Reply(R"({"status":{"code":0}})");
+  w.pages.Settle();
+  EXPECT_EQ(completed, std::vector<int>{1});
+  EXPECT_TRUE(ProcessingPaymentId::Values().empty());
 }
 
 TEST_F(WindowPurchaseZuvPointItemPageTest, WithoutACatalogueRowNothingIsAskedAndThePageStays) {

@@ -393,7 +393,19 @@ engine::Routine InAppPurchasingManager::ConfirmRestoredTransaction() {
 
 engine::Routine InAppPurchasingManager::FinishStoredPayments() {
   for (const std::string& paymentId : ProcessingPaymentId::Values()) {
-    auto failed = std::make_shared<bool>(false);
-    co_yield Impl::FinishPayment(paymentId, failed);
+    auto answer = std::make_shared<KeptPaymentAnswer>();
+    co_yield StorePurchasingServices::Server().FinishKeptPayment(paymentId, answer);
+    switch (answer->outcome) {
+      case KeptPaymentAnswer::Outcome::Granted: ProcessingPaymentId::Remove(paymentId); break;
+      case KeptPaymentAnswer::Outcome::NoPaidPayment:
+        // Kept when its payment was issued; its dialog never took it, so there is nothing to grant.
+        Log("[InAppPurchasingManager] payment " + paymentId + " was never paid; it is no longer kept");
+        ProcessingPaymentId::Remove(paymentId);
+        break;
+      case KeptPaymentAnswer::Outcome::Failed:
+        // Kept: the grant is asked for again at the next start.
+        Log("[InAppPurchasingManager] FinishPayment 失敗");
+        break;
+    }
   }
 }

@@ -85,6 +85,12 @@ struct ScriptedServer : IStorePurchasingServer {
     Reply(answer, finishOk);
     if (finishOk) ++grants[paymentId];
   }
+  engine::Routine FinishKeptPayment(std::string paymentId, std::shared_ptr<KeptPaymentAnswer> answer) override {
+    calls.push_back("finish " + paymentId);
+    co_yield nullptr;
+    answer->outcome = finishOk ? KeptPaymentAnswer::Outcome::Granted : KeptPaymentAnswer::Outcome::Failed;
+    if (finishOk) ++grants[paymentId];
+  }
   int Count(const std::string& prefix) const {
     int n = 0;
     for (const auto& c : calls) n += c.rfind(prefix, 0) == 0;

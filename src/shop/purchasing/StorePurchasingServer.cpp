@@ -22,6 +22,7 @@ class NoStorePurchasingServer : public IStorePurchasingServer {
   engine::Routine ConfirmPaymentByGooglePlay(std::string, std::string, std::string, Answer<Gp>) override { co_return; }
   engine::Routine ConfirmPaymentByAppStore(std::string, std::string, Answer<As>) override { co_return; }
   engine::Routine FinishPayment(std::string, Answer<Base>) override { co_return; }
+  engine::Routine FinishKeptPayment(std::string, std::shared_ptr<KeptPaymentAnswer>) override { co_return; }
 };
 
 template <class T>
@@ -80,4 +81,17 @@ engine::Routine StorePurchasingServerRequests::FinishPayment(std::string payment
   };
   engine::Routine queued = Queue(std::move(send), answer, "store purchasing: the grant");
   co_yield std::move(queued);
+}
+
+engine::Routine StorePurchasingServerRequests::FinishKeptPayment(std::string paymentId,
+                                                                 std::shared_ptr<KeptPaymentAnswer> answer) {
+  auto notPaid = std::make_shared<bool>(false);
+  Send<Base> send = [paymentId, notPaid](ServerAccessManager& m, auto ok, auto err) {
+    return m.FinishKeptPayment(paymentId, std::move(ok), [notPaid] { *notPaid = true; }, std::move(err));
+  };
+  auto granted = std::make_shared<StorePurchasingAnswer<Base>>();
+  engine::Routine queued = Queue(std::move(send), granted, "store purchasing: the grant of a kept payment");
+  co_yield std::move(queued);
+  using Outcome = KeptPaymentAnswer::Outcome;
+  answer->outcome = granted->ok ? Outcome::Granted : *notPaid ? Outcome::NoPaidPayment : Outcome::Failed;
 }

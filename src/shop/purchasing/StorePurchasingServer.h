@@ -15,6 +15,13 @@ struct StorePurchasingAnswer {
   std::shared_ptr<T> data;
 };
 
+// How the grant of a payment id kept from an earlier run ended: granted (now or before), the
+// server has no paid payment of that id, or no answer to go by (kept for the next start).
+struct KeptPaymentAnswer {
+  enum class Outcome { Failed, Granted, NoPaidPayment };
+  Outcome outcome = Outcome::Failed;
+};
+
 // The game-server requests of a device-store purchase; each routine ends when its request has
 // ended either way. The composition root binds the access-manager form; tests bind their own.
 class IStorePurchasingServer {
@@ -36,6 +43,8 @@ class IStorePurchasingServer {
                                                    Answer<ServerData::ConfirmPaymentByAppStoreReceiptResponse> answer) = 0;
   // "sales/exchange/item/payment": grants the product of a confirmed payment.
   virtual engine::Routine FinishPayment(std::string paymentId, Answer<ServerData::ResponseDataBase> answer) = 0;
+  // The same grant for a payment id kept from an earlier run, which may never have been paid.
+  virtual engine::Routine FinishKeptPayment(std::string paymentId, std::shared_ptr<KeptPaymentAnswer> answer) = 0;
 };
 
 // The access manager's form; failures reach the access manager's error dialogs.
@@ -48,6 +57,8 @@ class StorePurchasingServerRequests : public IStorePurchasingServer {
   engine::Routine ConfirmPaymentByAppStore(std::string receipt, std::string skuId,
                                            Answer<ServerData::ConfirmPaymentByAppStoreReceiptResponse> answer) override;
   engine::Routine FinishPayment(std::string paymentId, Answer<ServerData::ResponseDataBase> answer) override;
+  // Failures other than "no paid payment" reach the access manager's error dialogs.
+  engine::Routine FinishKeptPayment(std::string paymentId, std::shared_ptr<KeptPaymentAnswer> answer) override;
 };
 
 class StorePurchasingServices {

@@ -57,6 +57,8 @@ engine::Task<void> AndroidPaymentRequestService::SendPaymentInfo() {
 engine::Task<void> AndroidPaymentRequestService::DoRequest() {
   const store::OsapiPaymentResult result = co_await PublishPayment(CreatePaymentItem());
   Request()->payment_id = result.Response.PaymentId;
+  // Kept before anything else is done or said of it.
+  if (m_onPublished) m_onPublished(result.Response.PaymentId);
   engine::Debug::Log("Published PaymentID: " + result.Response.PaymentId);
   co_await SendPaymentInfo();
   const store::OpenTransactionDialogData dialog = co_await RequireZuvSdk()->OpenTransactionDialog(result);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "server/access/sdk/AndroidServerRequestService.h"
 #include "server/records/client/PaymentRecords.h"
 
@@ -14,6 +17,9 @@ class AndroidPaymentRequestService
   // The item the platform's dialog shows, from the request.
   Zuv::Games::Store::PaymentItem CreatePaymentItem() const;
   ZuvPostData GetPostParameter() override;
+  // Hears the payment's id as soon as the platform issued it, before its dialog can take the
+  // payment, so that the owner can keep it past a run that ends before the dialog's answer.
+  void OnPublished(std::function<void(const std::string& paymentId)> action) { m_onPublished = std::move(action); }
 
  protected:
   void CreateResponseData(const nlohmann::json& /*jsonData*/) override {}
@@ -22,4 +28,7 @@ class AndroidPaymentRequestService
 
   engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(Zuv::Games::Store::PaymentItem item);
   engine::Task<void> SendPaymentInfo();
+
+ private:
+  std::function<void(const std::string&)> m_onPublished;
 };

@@ -73,6 +73,18 @@ TEST_F(PaymentFixture, PublishProcedureAndDialogRunInOrderWithTheIssuedId) {
   EXPECT_TRUE(w.sender->sent.empty()) << "nothing goes through the game server's own transport";
 }
 
+TEST_F(PaymentFixture, TheOwnerHearsTheIssuedIdBeforeTheProcedureAndTheDialog) {
+  std::vector<std::string> heard;
+  w.manager->StartPayment(
+      "sku.gem.120", "120 gems", "a pouch of gems", 120, 1, "", nullptr, nullptr,
+      [this, &heard](const std::string& paymentId) {
+        heard.push_back(paymentId + " after " + std::to_string(sdk->calls.size()) + " calls: " + sdk->calls.back());
+      });
+  w.pages.world.Step(4);
+  EXPECT_EQ(heard, std::vector<std::string>{"pay-77 after 2 calls: publish https://game.example.com/gha/payment/os"});
+  EXPECT_EQ(sdk->calls.back(), "dialog pay-77");
+}
+
 struct DialogCase {
   OpenTransactionDialogResult dialog;
   PaymentResultStatus status;

@@ -136,7 +136,7 @@ class IServerRequestServiceFactory {
   // The platform-SDK variants.
   virtual std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> CreateZuvLoginRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> CreateGetZuvNicknameRequestService() const = 0;
-  virtual std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> CreatePaymentRequestService() const = 0;
+  virtual std::shared_ptr<AndroidPaymentRequestService> CreatePaymentRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<HandshakeRequestService>> CreateHandshakeRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>> CreateIssueClientCredentialRequestService()
       const = 0;
@@ -324,7 +324,7 @@ class ServerRequestServiceFactory : public IServerRequestServiceFactory {
       const override;
   std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> CreateZuvLoginRequestService() const override;
   std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> CreateGetZuvNicknameRequestService() const override;
-  std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> CreatePaymentRequestService() const override;
+  std::shared_ptr<AndroidPaymentRequestService> CreatePaymentRequestService() const override;
   std::shared_ptr<ServiceFace<HandshakeRequestService>> CreateHandshakeRequestService() const override;
   std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>> CreateIssueClientCredentialRequestService()
       const override;

@@ -91,7 +91,7 @@ std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>>
 ServerRequestServiceFactory::CreateExchangeShopItemRequestService() const {
   return std::make_shared<::ExchangeShopItemRequestService>();
 }
-std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> ServerRequestServiceFactory::CreatePaymentRequestService() const {
+std::shared_ptr<AndroidPaymentRequestService> ServerRequestServiceFactory::CreatePaymentRequestService() const {
   return std::make_shared<AndroidPaymentRequestService>();
 }
 std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> ServerRequestServiceFactory::CreateFinishPaymentRequestService()

@@ -6,6 +6,7 @@
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
 #include "server/api/transport/PlainHttpClient.h"
+#include "server/api/transport/RefusalAnswer.h"
 #include "server/api/transport/RsaHttpClient.h"
 #include "server/api/transport/SecretMask.h"
 #include "server/records/AnswerLimits.h"
@@ -173,8 +174,17 @@ void PavServerRequestService::Finish(const std::shared_ptr<IRequestPva>& request
     client.AddError("未定義のレスポンスコードを受信しました。Code = " + std::to_string(status));
   }
 
-  if (!client.Errors().empty()) {
-    onDone(Fail(url, JoinErrors(client.Errors())));
+  std::vector<std::string> errors = client.Errors();
+  const auto* readsRefusal = dynamic_cast<const IReadsRefusalAsAnswer*>(request.get());
+  if (status >= 400 && readsRefusal != nullptr && readsRefusal->IsAnswerStatus(status)) {
+    // The status the request takes as its answer is no error; a body that did not read still is.
+    const std::string refusal =
+        std::string(engine::net::HttpResultKindName(engine::net::HttpResultKind::ProtocolError)) + " (HTTP " +
+        std::to_string(status) + ",";
+    std::erase_if(errors, [&refusal](const std::string& e) { return e.rfind(refusal, 0) == 0; });
+  }
+  if (!errors.empty()) {
+    onDone(Fail(url, JoinErrors(errors)));
     return;
   }
   try {

@@ -11,6 +11,7 @@
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
+#include "server/api/transport/RefusalAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,33 @@ TEST_F(ServiceTest, A422IsDecodedAndStillFails) {
   EXPECT_EQ(response->data->rejected_reason, "stamina");
   EXPECT_EQ(response->SyncData(), nullptr);
   EXPECT_EQ(request->processed, 0);
+}
+
+// A request that reads a 422 as its answer (and nothing else of 400 or above).
+struct ProbeTaking422 : ProbeRequest, IReadsRefusalAsAnswer {
+  ProbeTaking422() : ProbeRequest("", 0, 1001, "secret-psw") {}
+  bool IsAnswerStatus(std::int64_t status) const override { return status == 422; }
+};
+
+TEST_F(ServiceTest, AStatusTheRequestTakesAsItsAnswerEndsAsASuccessOnlyWhenItsBodyReads) {
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  auto request = std::make_shared<ProbeTaking422>();
+  auto result = Call(
+      request, FakeHttpSender::Reply(422, R"({"status":{"code":422,"message":"no"},"data":{"rejected_reason":"stamina"}})"));
+  EXPECT_EQ(result.status, ApiCallStatus::Completed);
+  EXPECT_EQ(request->HttpStatusCode(), 422);
+  auto response = std::dynamic_pointer_cast<ProbeResponse422>(request->Response());
+  ASSERT_NE(response, nullptr);
+  EXPECT_EQ(response->data->rejected_reason, "stamina");
+  EXPECT_EQ(request->processed, 1);
+  for (const auto& entry : engine::Debug::Captured()) EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+  // A body that does not read, or another status, is still a failure.
+  EXPECT_EQ(Call(std::make_shared<ProbeTaking422>(), FakeHttpSender::Reply(422, R"({"status":)")).status,
+            ApiCallStatus::Failed);
+  EXPECT_EQ(Call(std::make_shared<ProbeTaking422>(), FakeHttpSender::Reply(400, R"({"status":{"code":1}})")).status,
+            ApiCallStatus::Failed);
+  engine::Debug::SetCapture(false);
 }
 
 TEST_F(ServiceTest, TwoFailuresOfOneCallJoinInOrder) {

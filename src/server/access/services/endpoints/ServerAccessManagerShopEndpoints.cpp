@@ -4,6 +4,7 @@
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "server/access/services/endpoints/EndpointSupport.h"
+#include "server/api/transport/RefusalAnswer.h"
 
 using namespace pav::api;
 using Handle = ServerAccessManager::Handle;
@@ -15,6 +16,18 @@ using endpoints_detail::kPageSize;
 using endpoints_detail::Queue;
 
 // ---- shop and payments
+
+namespace {
+
+// The grant of a kept payment id, which reads the server's "no paid payment of that id" as its answer.
+class KeptPaymentGrantRecord : public PavExchangeShopItemByPaymentRequest, public IReadsRefusalAsAnswer {
+ public:
+  static constexpr std::int64_t kNoPaidPayment = 404;
+  using PavExchangeShopItemByPaymentRequest::PavExchangeShopItemByPaymentRequest;
+  bool IsAnswerStatus(std::int64_t status) const override { return status == kNoPaidPayment; }
+};
+
+}  // namespace
 
 Handle ServerAccessManager::ExchangeShopItem(int shopItemId, int count,
                                              OnSuccessOf<ServerData::ExchangeShopItemResponseData> onSuccess,
@@ -78,6 +91,23 @@ Handle ServerAccessManager::FinishPayment(const std::string& paymentId, bool ign
   auto service = Factory().CreateFinishPaymentRequestService();
   service->SetIgnoreError(ignoreError);
   return Queue(*this, service, std::make_shared<PavExchangeShopItemByPaymentRequest>(paymentId), std::move(onSuccess),
+               std::move(onError));
+}
+
+Handle ServerAccessManager::FinishKeptPayment(const std::string& paymentId, OnBase onGranted,
+                                              std::function<void()> onNoPaidPayment, ErrorCallback onError) {
+  auto record = std::make_shared<KeptPaymentGrantRecord>(paymentId);
+  std::weak_ptr<KeptPaymentGrantRecord> sent = record;
+  OnBase answered = [sent, onGranted = std::move(onGranted),
+                     onNoPaidPayment = std::move(onNoPaidPayment)](std::shared_ptr<ServerData::ResponseDataBase> data) {
+    const auto kept = sent.lock();
+    if (kept != nullptr && kept->HttpStatusCode() == KeptPaymentGrantRecord::kNoPaidPayment) {
+      if (onNoPaidPayment) onNoPaidPayment();
+    } else if (onGranted) {
+      onGranted(std::move(data));
+    }
+  };
+  return Queue(*this, Factory().CreateFinishPaymentRequestService(), std::move(record), std::move(answered),
                std::move(onError));
 }
 
