@@ -128,6 +128,7 @@
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
+#include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -321,13 +322,13 @@ void BindUiNeighbours() {
     ShopRecomendChain::OpenRecomend(std::move(callback));
   };
   // A window over the battle (an enemy's help) holds it while it shows.
-  UiNeighbourServices::SuspendBattle() = [] {
+  IconNeighbourHooks::SuspendBattle() = [] {
     if (const auto& system = GameSystem::Instance()) system->Suspend();
   };
-  UiNeighbourServices::ResumeBattle() = [] {
+  IconNeighbourHooks::ResumeBattle() = [] {
     if (const auto& system = GameSystem::Instance()) system->Resume();
   };
-  UiNeighbourServices::UnitSkillName() = [](const CharacterDataBase& unit) -> std::string {
+  IconNeighbourHooks::UnitSkillName() = [](const CharacterDataBase& unit) -> std::string {
     const std::shared_ptr<Skill> skill = unit.GetSkill();
     return skill != nullptr ? skill->GetName() : std::string();
   };

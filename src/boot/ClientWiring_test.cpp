@@ -50,6 +50,7 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "ui/icons/IconNeighbourHooks.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
@@ -233,9 +234,9 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
 // The hooks the rank-up page, the popups and the help window ask for reach the real pieces.
 TEST_F(ClientWiringTest, AWindowOverTheBattleHoldsTheBattleWhileItShows) {
   ASSERT_FALSE(GameSystem::Instance()->IsSuspended());
-  UiNeighbourServices::SuspendBattle()();
+  IconNeighbourHooks::SuspendBattle()();
   EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
-  UiNeighbourServices::ResumeBattle()();
+  IconNeighbourHooks::ResumeBattle()();
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
 }
 
