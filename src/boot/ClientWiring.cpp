@@ -47,6 +47,7 @@
 #include "boot/sdk/ZuvSdk.h"
 #include "boot/sdk/ZuvSdkBridge.h"
 #include "boot/title/TitleAccountSyncTarget.h"
+#include "boot/title/TitleDataLoad.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/organise/DeckPickPages.h"
@@ -116,6 +117,7 @@
 #include "server/api/records/client/ServerRecordLookups.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/point/ShopRecomendChain.h"
+#include "shop/purchasing/GamingServicesBehaviour.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
@@ -491,6 +493,11 @@ void ClientWiring::InstallLocal() {
   RegisterUnitGrowthTemplateTypes();
   // The shop's product lists, its purchase dialogs and the device-store purchasing are real.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
+  // The boot scene starts the store's online services; a complete user-data load starts purchasing.
+  BootScenes::AddStoreServices() = [](engine::GameObject& managers) { managers.AddComponent<GamingServicesBehaviour>(); };
+  TitleDataLoad::SetupStorePurchasing() = [] {
+    if (auto store = GamingServicesBehaviour::Instance()) store->SetupInAppPurchasing();
+  };
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
   ServiceLocator::Bind<IShopItemSaleDialog>(std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>());
   RegisterShopTemplateTypes();
