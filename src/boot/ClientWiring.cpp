@@ -48,6 +48,7 @@
 #include "boot/sdk/ZuvSdkBridge.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "boot/title/TitleDataLoad.h"
+#include "boot/title/TitleScene.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/organise/DeckPickPages.h"
@@ -454,6 +455,8 @@ void ClientWiring::InstallLocal() {
   // The older unit detail window: no screen opens it, its template types are known all the same.
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
+  // A visit to the title starts the home afresh too.
+  TitleScene::ForgetScreenReturns() = [] { HomeScene::BackHomeData() = nullptr; };
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   // The quest pages, the event portal, the event back screens, the growth reward list and the
   // enhance event's popup are real.
