@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/SortingLayer.h"
 #include "foundation/core/TemporaryData.h"
@@ -19,7 +20,6 @@
 #include "foundation/screen/ScreenOutCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/cUserStatusTableData.h"
-#include "shop/purchasing/GamingServicesBehaviour.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
@@ -39,6 +39,13 @@ void SetPageAdjuncts(WindowPageManager& pages) {
 }
 
 }  // namespace
+
+std::function<void(engine::GameObject&)>& BootScenes::AddStoreServices() {
+  struct StoreServicesSlot {
+    std::function<void(engine::GameObject&)> add;
+  };
+  return engine::ResettableStatic<StoreServicesSlot>().add;
+}
 
 void BootScenes::Register() {
   // The project's sorting layers, back to front: the screen-out cover draws over everything.
@@ -63,7 +70,7 @@ void BootScenes::Register() {
     managers->AddComponent<TemporaryData>();
     managers->AddComponent<PushNotificationBehaviour>();
     // Starts the online services now; the purchasing service itself follows the login.
-    managers->AddComponent<GamingServicesBehaviour>();
+    if (AddStoreServices()) AddStoreServices()(*managers);
     // The developer key is a setting; without one the receiver still installs the no-op tracking.
     std::string devKey;
     try {

@@ -48,6 +48,8 @@
 #include "boot/sdk/ZuvSdk.h"
 #include "boot/sdk/ZuvSdkBridge.h"
 #include "boot/title/TitleAccountSyncTarget.h"
+#include "boot/title/TitleDataLoad.h"
+#include "boot/title/TitleScene.h"
 #include "deck/DeckTemplateTypes.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -124,6 +126,7 @@
 #include "server/records/client/ServerRecordLookups.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/point/ShopRecomendChain.h"
+#include "shop/purchasing/GamingServicesBehaviour.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
@@ -137,6 +140,7 @@
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
+#include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -333,13 +337,13 @@ void BindUiNeighbours() {
     ShopRecomendChain::OpenRecomend(std::move(callback));
   };
   // A window over the battle (an enemy's help) holds it while it shows.
-  UiNeighbourServices::SuspendBattle() = [] {
+  IconNeighbourHooks::SuspendBattle() = [] {
     if (const auto& system = GameSystem::Instance()) system->Suspend();
   };
-  UiNeighbourServices::ResumeBattle() = [] {
+  IconNeighbourHooks::ResumeBattle() = [] {
     if (const auto& system = GameSystem::Instance()) system->Resume();
   };
-  UiNeighbourServices::UnitSkillName() = [](const CharacterDataBase& unit) -> std::string {
+  IconNeighbourHooks::UnitSkillName() = [](const CharacterDataBase& unit) -> std::string {
     const std::shared_ptr<Skill> skill = unit.GetSkill();
     return skill != nullptr ? skill->GetName() : std::string();
   };
@@ -483,6 +487,8 @@ void ClientWiring::InstallLocal() {
   // The older unit detail window: no screen opens it, its template types are known all the same.
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
+  // A visit to the title starts the home afresh too.
+  TitleScene::ForgetScreenReturns() = [] { HomeScene::BackHomeData() = nullptr; };
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   // The quest pages, the event portal, the event back screens, the growth reward list and the
   // enhance event's popup are real.
@@ -522,6 +528,11 @@ void ClientWiring::InstallLocal() {
   RegisterUnitGrowthTemplateTypes();
   // The shop's product lists, its purchase dialogs and the device-store purchasing are real.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
+  // The boot scene starts the store's online services; a complete user-data load starts purchasing.
+  BootScenes::AddStoreServices() = [](engine::GameObject& managers) { managers.AddComponent<GamingServicesBehaviour>(); };
+  TitleDataLoad::SetupStorePurchasing() = [] {
+    if (auto store = GamingServicesBehaviour::Instance()) store->SetupInAppPurchasing();
+  };
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
   ServiceLocator::Bind<IShopItemSaleDialog>(std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>());
   RegisterShopTemplateTypes();

@@ -32,9 +32,11 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/social/Friend.h"
+#include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/sdk/ZuvSdkBridge.h"
+#include "boot/title/TitleDataLoad.h"
 #include "boot/title/TitleServicesServer.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
@@ -51,6 +53,8 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "shop/purchasing/GamingServicesBehaviour.h"
+#include "ui/icons/IconNeighbourHooks.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
@@ -234,11 +238,19 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
 }
 
 // The hooks the rank-up page, the popups and the help window ask for reach the real pieces.
+TEST_F(ClientWiringTest, TheBootScenePutsTheStoreServicesOnItsManagers) {
+  ASSERT_TRUE(BootScenes::AddStoreServices());
+  engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
+  BootScenes::AddStoreServices()(*managers);
+  EXPECT_NE(managers->GetComponent<GamingServicesBehaviour>(), nullptr);
+  EXPECT_TRUE(TitleDataLoad::SetupStorePurchasing());
+}
+
 TEST_F(ClientWiringTest, AWindowOverTheBattleHoldsTheBattleWhileItShows) {
   ASSERT_FALSE(GameSystem::Instance()->IsSuspended());
-  UiNeighbourServices::SuspendBattle()();
+  IconNeighbourHooks::SuspendBattle()();
   EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
-  UiNeighbourServices::ResumeBattle()();
+  IconNeighbourHooks::ResumeBattle()();
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
 }
 

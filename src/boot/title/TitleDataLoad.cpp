@@ -6,8 +6,8 @@
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServices.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "foundation/core/MissionNotices.h"
-#include "shop/purchasing/GamingServicesBehaviour.h"
 
 namespace {
 
@@ -143,6 +143,13 @@ void TitleDataLoad::UpdateHomePrefs() {
   TitleServices::Get().UpdateHomePrefs(account.MyPageUnitCardIds, 2);
 }
 
+std::function<void()>& TitleDataLoad::SetupStorePurchasing() {
+  struct StorePurchasingSlot {
+    std::function<void()> setup;
+  };
+  return engine::ResettableStatic<StorePurchasingSlot>().setup;
+}
+
 engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> done) {
   ITitleServices& services = TitleServices::Get();
   auto state = std::make_shared<LoadState>();
@@ -202,7 +209,6 @@ engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> d
   // A load that stopped before the player record leaves no notices held.
   if (state->failed && notices != nullptr) notices->SetStop(false);
   // The store needs the catalogue and the login; its recovery grants what an earlier run left.
-  if (!state->failed)
-    if (auto store = GamingServicesBehaviour::Instance()) store->SetupInAppPurchasing();
+  if (!state->failed && SetupStorePurchasing()) SetupStorePurchasing()();
   if (done) done(!state->failed);
 }

@@ -26,5 +26,8 @@ class TitleDataLoad {
   // Fills the account mirror, one request at a time; done(false) when a request found no answer
   // after MaxUserDataTries tries (the load stops there).
   static engine::Routine LoadUserData(std::function<void(bool complete)> done);
+  // Starts the store's purchasing (and its recovery) once a user-data load is complete; the
+  // composition root sets it (the store lies above boot). Unset, there is no store to start.
+  static std::function<void()>& SetupStorePurchasing();
   static void UpdateHomePrefs();
 };

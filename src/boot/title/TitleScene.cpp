@@ -29,7 +29,6 @@
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/sound/SoundManager.h"
-#include "home/HomeScene.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -106,6 +105,13 @@ void TitleScene::SetStageListener(std::function<void(const std::string&)> listen
 
 engine::Ref<TitleScene> TitleScene::Current() { return Statics().current; }
 
+std::function<void()>& TitleScene::ForgetScreenReturns() {
+  struct ScreenReturnsSlot {
+    std::function<void()> forget;
+  };
+  return engine::ResettableStatic<ScreenReturnsSlot>().forget;
+}
+
 void TitleScene::Stage(const std::string& text) {
   engine::Debug::Log("title: " + text);
   if (Statics().listener) Statics().listener(text);
@@ -126,7 +132,7 @@ engine::Routine TitleScene::ActStart() {
   // the next home entry runs the date change.
   UserData::Instance()->Clear();
   ClientTime::ClearTimestamps();
-  HomeScene::BackHomeData() = nullptr;
+  if (ForgetScreenReturns()) ForgetScreenReturns()();
   TitleServices::Get().ClearAccount();
   {
     engine::Routine preload = SceneServices::Resources().Preload();

@@ -62,6 +62,9 @@ class TitleScene : public BaseScene {
   static const char* const CacheDownloadingText;
   // Every step as it happens.
   static void SetStageListener(std::function<void(const std::string&)> listener);
+  // Makes the screens above boot forget where they were to come back to, as a visit to the title
+  // starts the account afresh; the composition root sets it.
+  static std::function<void()>& ForgetScreenReturns();
   static engine::Ref<TitleScene> Current();
 
   bool firstConnectFlag = true;

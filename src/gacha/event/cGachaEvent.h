@@ -8,15 +8,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
+#include "ui/widgets/acquisition/UnitAcquisitionShow.h"
 
 // Background and particles of the unit acquisition show. The client has no unit parameter view,
 // so the show never waits for one: set-up wraps the scene objects at once.
-class cGachaEvent : public engine::Cloneable<cGachaEvent> {
+class cGachaEvent : public engine::Cloneable<cGachaEvent, UnitAcquisitionShow> {
  public:
-  engine::Routine Setup(std::shared_ptr<PlayerData> data, int orderInLayer);
-  void PlayBg();
-  void PlayParticle();
-  void PlayBgParticle();
+  engine::Routine Setup(std::shared_ptr<PlayerData> data, int orderInLayer) override;
+  void PlayBg() override;
+  void PlayParticle() override;
+  void PlayBgParticle() override;
 
   const engine::Ref<TimelineDrawObject>& ActionBaseDrawObject() const { return m_actionBaseDrawObject; }
   const engine::Ref<TimelineDrawObject>& BgColorDrawObject() const { return m_bgColorDrawObject; }

@@ -44,9 +44,6 @@ struct MaxFollowAtTag {};
 struct MissionTag {};
 struct RecomendTag {};
 struct OpenRecomendTag {};
-struct SuspendBattleTag {};
-struct ResumeBattleTag {};
-struct UnitSkillNameTag {};
 
 void WriteFirstLabel(const engine::Ref<engine::GameObject>& obj, const std::string& text) {
   if (obj == nullptr) return;
@@ -204,17 +201,4 @@ std::function<void(int, bool)>& UiNeighbourServices::OpenUnitDetail() {
 std::function<void(const UiNeighbourServices::IconKey&, int)>& UiNeighbourServices::OpenNpcDetail() {
   using F = std::function<void(const IconKey&, int)>;
   return UiNeighbourHook<NpcDetailTag, F>([](const IconKey&, int) { engine::Debug::LogError("no npc detail page is set"); });
-}
-
-std::function<void()>& UiNeighbourServices::SuspendBattle() {
-  return UiNeighbourHook<SuspendBattleTag, std::function<void()>>([] {});
-}
-
-std::function<void()>& UiNeighbourServices::ResumeBattle() {
-  return UiNeighbourHook<ResumeBattleTag, std::function<void()>>([] {});
-}
-
-std::function<std::string(const CharacterDataBase&)>& UiNeighbourServices::UnitSkillName() {
-  using F = std::function<std::string(const CharacterDataBase&)>;
-  return UiNeighbourHook<UnitSkillNameTag, F>([](const CharacterDataBase&) { return std::string(); });
 }

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
-class CharacterDataBase;
 class cMovieLinkData;
 // The seen-log of the movie links, kept by the home menus.
 class MovieLinkViewLog;
@@ -111,12 +110,6 @@ class UiNeighbourServices {
   static std::function<int()>& MaxStamina();
   static std::function<int(int)>& MaxStaminaAtLevel();
   static std::function<int(int)>& MaxFollowAtLevel();
-  // Holds the battle in play while a window shows over it, and lets it go on; without a battle
-  // there is nothing to hold.
-  static std::function<void()>& SuspendBattle();
-  static std::function<void()>& ResumeBattle();
-  // The name of a unit's skill; "" when the unit has none (or no skill layer is set).
-  static std::function<std::string(const CharacterDataBase&)>& UnitSkillName();
   // Restarts the achieved-mission notifications.
   static std::function<void()>& RestartMissionNotification();
   // True when new shop recommendations were recorded; OpenRecomend shows them, then runs the callback.

@@ -1,5 +1,6 @@
 #include "ui/icons/views/OtherIcons.h"
 
+#include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUniqueWeapon.h"
@@ -53,7 +54,7 @@ void EnemyIcon::SetHelpWindowId(int id) {
 
 void EnemyIcon::OnSelectButton() {
   if (m_helpWindowId <= 0) return;
-  UiNeighbourServices::SuspendBattle()();
+  IconNeighbourHooks::SuspendBattle()();
   const int helpId = m_helpWindowId;
   WindowPageManager::CreateWindowAsync<WindowPageHelp>(
       WindowPageHelp::PrefabPath,
@@ -62,7 +63,7 @@ void EnemyIcon::OnSelectButton() {
         page->Setup("");
         page->SetHelpWindowId(helpId);
         page->SetCarouselIgnoreTimeScale(true);
-        page->AddFinishCloseFunction([] { UiNeighbourServices::ResumeBattle()(); });
+        page->AddFinishCloseFunction([] { IconNeighbourHooks::ResumeBattle()(); });
         page->SetPlayableTimeUpdateModeInUnscaledGameTime();
         if (auto manager = WindowPageManager::Instance()) {
           manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);

@@ -6,6 +6,7 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
+#include "ui/icons/IconNeighbourHooks.h"
 #include "ui/pages/UiNeighbourServices.h"
 
 namespace {
@@ -31,7 +32,7 @@ void RentalIcon::SetData(const std::shared_ptr<cIconKeysDataUnit>& unitData) {
   UnitIcon::SetData(unitData);
   if (unitData == nullptr || unitData->UnitData == nullptr) return;
   ShowCount(m_awakeningNum, AwakeCount(unitData->UnitData.get()));
-  if (m_skillName != nullptr) m_skillName->SetText(UiNeighbourServices::UnitSkillName()(*unitData->UnitData));
+  if (m_skillName != nullptr) m_skillName->SetText(IconNeighbourHooks::UnitSkillName()(*unitData->UnitData));
 }
 
 void RentalIcon::SetFriendInfo(const std::string& friendName, int friendRank) {

@@ -215,7 +215,7 @@ engine::Routine WindowPageUnitAcquisition::AcquisitionInit(std::shared_ptr<Playe
     engine::Debug::LogError("WindowPageUnitAcquisition: no effect for the unit: " + path);
     co_return;
   }
-  m_event = obj->GetComponent<cGachaEvent>();
+  m_event = obj->GetComponent<UnitAcquisitionShow>();
   if (m_event == nullptr) {
     engine::Debug::LogError("WindowPageUnitAcquisition: the effect has no effect component: " + path);
     engine::Destroy(obj);

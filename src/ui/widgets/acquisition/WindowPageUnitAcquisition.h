@@ -16,9 +16,9 @@
 #include "engine/ui/Graphic.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/sound/cSoundPlayer.h"
-#include "gacha/event/cGachaEvent.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "ui/widgets/acquisition/UnitAcquisitionShow.h"
 
 // Shows the units just received one after the other, each with its rarity's effect, standing
 // picture and (for a new unit) its join voice, driven by the template's timeline. The player can
@@ -83,7 +83,7 @@ class WindowPageUnitAcquisition : public WindowCreatePage, public engine::INotif
   bool SkipAcquired() const { return m_skipAcquired; }
   const std::shared_ptr<PlayerData>& NowPlayerData() const { return m_nowPlayerData; }
   bool NowPlayDataIsNewFace() const { return m_nowPlayDataIsNewFace; }
-  engine::Ref<cGachaEvent> Event() const { return m_event; }
+  engine::Ref<UnitAcquisitionShow> Event() const { return m_event; }
   const std::vector<engine::Ref<engine::GameObject>>& CreatedObjects() const { return m_createObject; }
   engine::Ref<WindowCreatePage> BackContent() const { return m_backContent; }
 
@@ -93,7 +93,7 @@ class WindowPageUnitAcquisition : public WindowCreatePage, public engine::INotif
   void FinishShow();
   void StopVoice();
 
-  engine::Ref<cGachaEvent> m_event;
+  engine::Ref<UnitAcquisitionShow> m_event;
   std::function<void()> m_finishCallback;
   bool m_skipAcquired = false;
   engine::Ref<WindowCreatePage> m_backContent;

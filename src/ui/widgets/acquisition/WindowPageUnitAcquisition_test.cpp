@@ -17,6 +17,7 @@
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "gacha/event/cGachaEvent.h"
 #include "ui/icons/data/cIconKeysDataPlane.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/input/InputManager.h"
@@ -129,7 +130,7 @@ class UnitAcquisitionTest : public ::testing::Test {
   std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
   engine::Ref<CanvasCoverManager> covers;
   engine::Ref<WindowPageManager> pages;
-  engine::Ref<cGachaEvent> lastEvent;
+  engine::Ref<UnitAcquisitionShow> lastEvent;
   int finished = 0;
 };
 
@@ -138,8 +139,11 @@ TEST_F(UnitAcquisitionTest, UnitsAreShownInOrderWithTheirEffectAndStandingPictur
   auto page = Page();
   ASSERT_NE(page->Event(), nullptr);
   EXPECT_EQ(page->NowPlayerData()->Id(), 101);
-  ASSERT_NE(page->Event()->ActionBaseDrawObject(), nullptr);
-  ASSERT_NE(page->Event()->BackParticleDrawObject(), nullptr);
+  // The gacha screens' show is the effect template's component.
+  const auto* show = dynamic_cast<const cGachaEvent*>(page->Event().get());
+  ASSERT_NE(show, nullptr);
+  ASSERT_NE(show->ActionBaseDrawObject(), nullptr);
+  ASSERT_NE(show->BackParticleDrawObject(), nullptr);
   EXPECT_NE(page->BackContent(), nullptr);
   // The timeline's marks reach the effect and bring the unit's figure above it.
   ASSERT_TRUE(world().StepUntil([&] { return page->CreatedObjects().size() == 2; }, 60));
