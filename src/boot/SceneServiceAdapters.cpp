@@ -187,7 +187,7 @@ void ClientPlatformService::InitializeSdk() { ZuvSdk::Initialize(); }
 
 void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
 void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }
-void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer = abVersion; }
+void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer() = abVersion; }
 
 void ClientMenuStateService::ClearCharacterResources() {
   if (const auto& loader = CharacterResourceLoader::Instance()) loader->Clear();

@@ -235,7 +235,7 @@ engine::Routine TitleScene::OnSplashScreenEnd() {
     co_yield std::move(pending);
   }
   // A failed request keeps the version stored before.
-  if (m_abVer.empty()) m_abVer = cConstData::AbVer;
+  if (m_abVer.empty()) m_abVer = cConstData::AbVer();
   Stage("bundle version " + (m_abVer.empty() ? std::string("(unknown)") : m_abVer));
   // The next size check fetches the list of that version.
   if (engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance()) loader->ClearFileList();

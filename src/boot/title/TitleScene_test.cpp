@@ -418,12 +418,12 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
 }
 
 TEST_F(TitleSceneTest, AFailedBundleVersionRequestKeepsTheStoredVersion) {
-  cConstData::AbVer = "7";
+  cConstData::AbVer() = "7";
   services_->BundleVersion = "";
   ToTitlePage();
   EXPECT_TRUE(HasStage("bundle version 7"));
   EXPECT_EQ(TitleScene::Current()->TitlePage()->AssetBundleVersion(), "Res.7");
-  EXPECT_EQ(cConstData::AbVer, "7");
+  EXPECT_EQ(cConstData::AbVer(), "7");
 }
 
 TEST_F(TitleSceneTest, AnAccountThatCannotBeFetchedOpensNoDeletionPopupAndDropsTheCover) {

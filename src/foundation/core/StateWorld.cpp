@@ -11,6 +11,15 @@ namespace {
 // (statics of other units may still reach it at exit); a worker's goes when the thread ends.
 struct StateWorldDefault {
   std::unique_ptr<StateWorld> world;
+  StateWorldDefault() = default;
+  StateWorldDefault& operator=(StateWorldDefault&&) = default;
+  // Freed while current, as a battle's world is: a destructor reaches its neighbours here.
+  ~StateWorldDefault() {
+    if (world == nullptr) return;
+    StateWorld* const before = StateWorld::Exchange(world.get());
+    world->Clear();
+    StateWorld::Exchange(before == world.get() ? nullptr : before);
+  }
 };
 
 }  // namespace

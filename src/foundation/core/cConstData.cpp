@@ -6,18 +6,16 @@
 #include "engine/text/Format.h"
 
 const std::array<std::string, 4> cConstData::DataSizeUnits = {"B", "KB", "MB", "GB"};
-std::string cConstData::NetVer;
-std::string cConstData::AbVer;
 
 namespace {
-const bool kResetRegistered = [] {
-  engine::RegisterStaticReset([] {
-    cConstData::NetVer.clear();
-    cConstData::AbVer.clear();
-  });
-  return true;
-}();
+struct ConstDataVersions {
+  std::string netVer;
+  std::string abVer;
+};
 }  // namespace
+
+std::string& cConstData::NetVer() { return engine::ResettableStatic<ConstDataVersions>().netVer; }
+std::string& cConstData::AbVer() { return engine::ResettableStatic<ConstDataVersions>().abVer; }
 
 std::string cConstData::GetPlatformName() { return std::string("android") + "_" + "nrm"; }
 

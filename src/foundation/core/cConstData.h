@@ -14,11 +14,12 @@ class cConstData {
   static constexpr std::string_view kABPathSetting = ClientSettings::AssetsBaseUrl;
   static const std::array<std::string, 4> DataSizeUnits;
 
-  static std::string NetVer;
+  // The thread's versions, emptied by a reset of its statics.
+  static std::string& NetVer();
   // The bundle version whose folder holds the bundle list; the game server names it.
-  static std::string AbVer;
+  static std::string& AbVer();
 
-  static const std::string& GetAbVersion() { return AbVer; }
+  static const std::string& GetAbVersion() { return AbVer(); }
   // Platform and edition: "android_nrm".
   static std::string GetPlatformName();
   // The asset host's base address, always ending with "/"; empty (logged) when the setting is missing.

@@ -21,7 +21,7 @@ TEST(cConstDataTest, HumanReadableSizes) {
 TEST(cConstDataTest, ListFolderFromTheSettingAndTheServersVersion) {
   engine::testing::World world;
   engine::Settings::SetCurrent(engine::Settings::Parse(R"({"assets": {"baseUrl": "http://127.0.0.1:9/assets"}})"));
-  cConstData::AbVer = "42";
+  cConstData::AbVer() = "42";
   EXPECT_EQ(cConstData::GetABPath(), "http://127.0.0.1:9/assets/");
   EXPECT_EQ(cConstData::GetFLPath(), "http://127.0.0.1:9/assets/assetbundles/ver_42/android_nrm/");
 }

@@ -17,6 +17,6 @@ void oAppConfig::Setup() {
     engine::Debug::LogError("no AppConfig.");
     return;
   }
-  cConstData::NetVer = config->m_networkVer;
-  cConstData::AbVer = std::to_string(config->m_assetbundleVer);
+  cConstData::NetVer() = config->m_networkVer;
+  cConstData::AbVer() = std::to_string(config->m_assetbundleVer);
 }

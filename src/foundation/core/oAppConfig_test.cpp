@@ -31,8 +31,8 @@ class AppConfigTest : public ::testing::Test {
 TEST_F(AppConfigTest, ShippedRecordSetsTheVersions) {
   UseResources(RepoPath("data/resources"));
   oAppConfig::Setup();
-  EXPECT_EQ(cConstData::NetVer, "1.0.0");
-  EXPECT_EQ(cConstData::AbVer, "110");
+  EXPECT_EQ(cConstData::NetVer(), "1.0.0");
+  EXPECT_EQ(cConstData::AbVer(), "110");
 }
 
 TEST_F(AppConfigTest, StoredValuesWinOverTheDefaults) {
@@ -43,20 +43,20 @@ TEST_F(AppConfigTest, StoredValuesWinOverTheDefaults) {
   EXPECT_EQ(config->BdlVer(), 207);
   EXPECT_EQ(config->PreVer(), 11);
   oAppConfig::Setup();
-  EXPECT_EQ(cConstData::AbVer, "207");
+  EXPECT_EQ(cConstData::AbVer(), "207");
 }
 
 TEST_F(AppConfigTest, MissingOrForeignRecordChangesNothing) {
-  cConstData::AbVer = "99";
+  cConstData::AbVer() = "99";
   UseResources(world.dataDir() / "empty");
   oAppConfig::Setup();
-  EXPECT_EQ(cConstData::AbVer, "99");
+  EXPECT_EQ(cConstData::AbVer(), "99");
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no AppConfig."));
 
   world.ClearLogs();
   Write(R"({"type": "Property", "data": {}})");
   oAppConfig::Setup();
-  EXPECT_EQ(cConstData::AbVer, "99");
+  EXPECT_EQ(cConstData::AbVer(), "99");
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no AppConfig."));
 }
 

@@ -3,20 +3,25 @@
 #include "engine/core/StaticReset.h"
 
 AssetBundleRef::Registry& AssetBundleRef::Refs() {
-  static auto* refs = [] {
-    auto* r = new Registry();
-    engine::RegisterStaticReset([r] {
-      // Handles hold each other; drop the links first so nothing is left cycling.
+  // The thread's handles, emptied by a reset of its statics and at a worker's end.
+  struct BundleRefTable {
+    Registry refs;
+    BundleRefTable() {
+      engine::RegisterStaticReset([] { engine::ThreadStatic<BundleRefTable>().Drop(); });
+    }
+    BundleRefTable& operator=(BundleRefTable&&) = default;
+    ~BundleRefTable() { Drop(); }
+    // Handles hold each other; drop the links first so nothing is left cycling.
+    void Drop() {
       Registry old;
-      old.swap(*r);
+      old.swap(refs);
       for (auto& [name, ref] : old) {
         ref->m_dependencies.clear();
         ref->m_assetBundle = nullptr;
       }
-    });
-    return r;
-  }();
-  return *refs;
+    }
+  };
+  return engine::ThreadStatic<BundleRefTable>().refs;
 }
 
 AssetBundleRef::AssetBundleRef(std::shared_ptr<engine::AssetBundle> assetBundle, bool isExplicitBundle)

@@ -66,7 +66,7 @@ engine::RoutineHandle cImageUtl::LoadStockOfImageSprite(engine::Ref<engine::Spri
   });
 }
 
-std::vector<engine::RaycastResult> cEventSystemUtl::s_RaycastResults;
+thread_local std::vector<engine::RaycastResult> cEventSystemUtl::s_RaycastResults;
 
 engine::RaycastResult cEventSystemUtl::RaycastByScreenPoint(const engine::EventSystem* eventSystem,
                                                             engine::Vector2 screenPoint) {

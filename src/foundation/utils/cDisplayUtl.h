@@ -57,8 +57,8 @@ class cEventSystemUtl {
                                                       const engine::Camera* camera);
 
  private:
-  // Scratch of the casts; main thread only.
-  static std::vector<engine::RaycastResult> s_RaycastResults;
+  // Scratch of the casts, one per thread.
+  static thread_local std::vector<engine::RaycastResult> s_RaycastResults;
 };
 
 class cPlayableUtl {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Text.h"
 
-std::array<char, cTextUtl::BufferSize> cTextUtl::s_charArray{};
+thread_local std::array<char, cTextUtl::BufferSize> cTextUtl::s_charArray{};
 
 int cTextUtl::WriteToCharArray(std::int64_t value, std::span<char> dest, bool isSigned) {
   const int capacity = static_cast<int>(dest.size());

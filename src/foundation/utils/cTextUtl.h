@@ -22,5 +22,6 @@ class cTextUtl {
 
  private:
   static void SetFromBuffer(engine::Text& text, std::int64_t number, bool isSigned);
-  static std::array<char, BufferSize> s_charArray;
+  // Scratch of SetFromBuffer, one per thread.
+  static thread_local std::array<char, BufferSize> s_charArray;
 };

@@ -122,7 +122,7 @@ void cTransformUtl::DestroyChildAll(engine::Transform& transform) {
   for (engine::Transform* child : children) engine::Destroy(child->gameObject());
 }
 
-std::array<engine::Vector3, 4> cRectTransformUtl::m_fourVectors{};
+thread_local std::array<engine::Vector3, 4> cRectTransformUtl::m_fourVectors{};
 
 void cRectTransformUtl::GetLocalCorners(const engine::RectTransform& transform, const engine::Transform* targetTransform,
                                         std::array<engine::Vector3, 4>& fourCornersArray) {

@@ -84,6 +84,6 @@ class cRectTransformUtl {
   }
 
  private:
-  // Scratch of GetLocalRect; main thread only.
-  static std::array<engine::Vector3, 4> m_fourVectors;
+  // Scratch of GetLocalRect, one per thread.
+  static thread_local std::array<engine::Vector3, 4> m_fourVectors;
 };

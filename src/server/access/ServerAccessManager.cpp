@@ -234,7 +234,7 @@ void ServerAccessManager::DropWaitingTasks() {
 std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
   auto request =
-      std::make_shared<AndroidZuvLoginRequest>(ZuvLoginClientText, engine::Application::version(), cConstData::AbVer);
+      std::make_shared<AndroidZuvLoginRequest>(ZuvLoginClientText, engine::Application::version(), cConstData::AbVer());
   request->SetCryptoProtocol(3);
   auto service = endpoints_detail::Factory().CreateZuvLoginRequestService();
   service->SetRequest(request);

@@ -5,7 +5,13 @@
 #include "foundation/utils/cDataUtl.h"
 #include "foundation/widgets/carousel/CarouselParts.h"
 
-std::map<std::string, int>& Carousel::StartIndices() { return engine::ResettableStatic<std::map<std::string, int>>(); }
+namespace {
+struct CarouselStartIndices {
+  std::map<std::string, int> indices;
+};
+}  // namespace
+
+std::map<std::string, int>& Carousel::StartIndices() { return engine::ResettableStatic<CarouselStartIndices>().indices; }
 
 void Carousel::Setup(std::vector<engine::Ref<engine::GameObject>> contents, std::function<void()> onClose, bool useDummy) {
   m_contents = std::move(contents);

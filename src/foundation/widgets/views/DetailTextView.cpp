@@ -12,7 +12,10 @@
 namespace {
 
 // A pending or open pop-up: only one at a time.
-bool& Pending() { return engine::ResettableStatic<bool>(); }
+struct DetailTextViewPending {
+  bool pending = false;
+};
+bool& Pending() { return engine::ResettableStatic<DetailTextViewPending>().pending; }
 
 }  // namespace
 

@@ -63,7 +63,7 @@ M::Handle M::LoginByClientCredential(const std::string& id, const std::string& p
                                      OnSuccessOf<ServerData::LoginByClientCredentialResponse> onSuccess,
                                      ErrorCallback onError) {
   auto record = std::make_shared<PavLoginByClientCredentialRequest>(GetProvider(), id, password, GetClientVariation(),
-                                                                    AppVersion(), cConstData::AbVer, token);
+                                                                    AppVersion(), cConstData::AbVer(), token);
   return Request(With(Factory().CreateLoginByClientCredentialRequestService(), std::move(record)), std::move(onSuccess),
                  std::move(onError));
 }
