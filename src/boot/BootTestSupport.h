@@ -33,14 +33,10 @@ inline std::filesystem::path RepoRoot() { return engine::testing::SourceRoot(); 
 inline void UseRepoResources() { engine::Resources::SetRoot(RepoRoot() / "data" / "resources"); }
 
 // What the recording scenes and controllers did, in order.
-inline std::vector<std::string>& Journal() {
-  static std::vector<std::string>* journal = [] {
-    auto* j = new std::vector<std::string>();
-    engine::RegisterStaticReset([j] { j->clear(); });
-    return j;
-  }();
-  return *journal;
-}
+struct BootJournal {
+  std::vector<std::string> entries;
+};
+inline std::vector<std::string>& Journal() { return engine::ResettableStatic<BootJournal>().entries; }
 
 inline int CountOf(const std::string& entry) {
   int n = 0;
