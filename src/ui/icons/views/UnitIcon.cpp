@@ -9,7 +9,7 @@
 #include "battle/units/characters/CharacterTypeLookups.h"
 #include "engine/text/Utf.h"
 
-std::array<eUnitIconFaceType, 2> UnitIcon::s_faceTypeArray{};
+thread_local std::array<eUnitIconFaceType, 2> UnitIcon::s_faceTypeArray{};
 
 // Unit views share the image set-up.
 

@@ -47,5 +47,6 @@ class UnitIcon : public engine::Cloneable<UnitIcon, UnitIconBase> {
 
  protected:
   void ShowFooterTypes(const eUnitIconFaceType* types, std::size_t count);
-  static std::array<eUnitIconFaceType, 2> s_faceTypeArray;
+  // Scratch of the footer, one per thread.
+  static thread_local std::array<eUnitIconFaceType, 2> s_faceTypeArray;
 };
