@@ -1,6 +1,7 @@
 #include "quest/pages/entrance/cQuestStatePageEntrance.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "foundation/clock/ClientTime.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/EventDataBase.h"
@@ -189,10 +190,17 @@ bool cQuestStatePageEntrance::TutorialStepAction() {
   return true;
 }
 
+bool& cQuestStatePageEntrance::HasShowedFirstTimeRecommended() {
+  struct EntranceFirstRecommendShown {
+    bool shown = false;
+  };
+  return engine::ResettableStatic<EntranceFirstRecommendShown>().shown;
+}
+
 void cQuestStatePageEntrance::SetGuideMessage(eQuestGuideType type) {
   if (!guideMessageSet) guideMessageSet = QuestGuideMessageSet::Create(ClientTime::Now());
-  if (type == eQuestGuideType::Recommended && !hasShowedFirstTimeRecommended) {
-    hasShowedFirstTimeRecommended = true;
+  if (type == eQuestGuideType::Recommended && !HasShowedFirstTimeRecommended()) {
+    HasShowedFirstTimeRecommended() = true;
     type = eQuestGuideType::FirstTimeRecommended;
   }
   if (guideMessageText != nullptr) guideMessageText->SetText(guideMessageSet->GetMessage(type));

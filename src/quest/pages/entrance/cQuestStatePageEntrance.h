@@ -75,7 +75,7 @@ class cQuestStatePageEntrance : public engine::Cloneable<cQuestStatePageEntrance
   const std::vector<std::string>& EventTags() const { return eventTags; }
   std::string GuideText() const { return guideMessageText != nullptr ? guideMessageText->text() : std::string(); }
   // For a test of the once-a-process line.
-  static void ResetFirstTimeRecommendedForTest() { hasShowedFirstTimeRecommended = false; }
+  static void ResetFirstTimeRecommendedForTest() { HasShowedFirstTimeRecommended() = false; }
 
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -104,5 +104,6 @@ class cQuestStatePageEntrance : public engine::Cloneable<cQuestStatePageEntrance
   std::vector<std::string> eventTags;
   std::shared_ptr<IBannerDataRepository> m_bannerRepository;
   bool m_tutorialRunning = false;
-  static inline bool hasShowedFirstTimeRecommended = false;
+  // The thread's, set back by a reset of its statics.
+  static bool& HasShowedFirstTimeRecommended();
 };

@@ -6,6 +6,7 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "events/bingo/BingoSheetData.h"
 #include "events/bonuspass/BonusPassPage.h"
 #include "home/tutorial/TutorialManager.h"
@@ -33,8 +34,10 @@ int PortalActiveOrderInLayer() {
 }  // namespace
 
 std::function<void(int eventId)>& cQuestStatePageEventPortal::OpenStageSelectPageHook() {
-  static std::function<void(int)> hook;
-  return hook;
+  struct PortalStageSelectHook {
+    std::function<void(int)> hook;
+  };
+  return engine::ResettableStatic<PortalStageSelectHook>().hook;
 }
 
 cQuestStatePageEventPortal::Openers cQuestStatePageEventPortal::DefaultOpeners() {
