@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/AnnounceImageLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -72,12 +73,14 @@ void AnnounceImageScrollContent::SetSprite(std::shared_ptr<engine::Sprite> sprit
 // ---- popup
 
 WindowAnnounceImagePopup::PictureLoad& WindowAnnounceImagePopup::LoadPicture() {
-  static PictureLoad load = [](int id, std::function<void(std::shared_ptr<engine::Sprite>)> loaded) {
-    AnnounceImageLoader::Instance()->LoadAssetAsync(id, [loaded](ResourcePtr<engine::Sprite> sprite) {
-      if (loaded) loaded(std::move(sprite));
-    });
+  struct AnnouncePictureLoad {
+    PictureLoad load = [](int id, std::function<void(std::shared_ptr<engine::Sprite>)> loaded) {
+      AnnounceImageLoader::Instance()->LoadAssetAsync(id, [loaded](ResourcePtr<engine::Sprite> sprite) {
+        if (loaded) loaded(std::move(sprite));
+      });
+    };
   };
-  return load;
+  return engine::ResettableStatic<AnnouncePictureLoad>().load;
 }
 
 void WindowAnnounceImagePopup::OnCloned(const engine::CloneMap& map) {

@@ -38,7 +38,7 @@ std::string LogMessageText(eMessage key) { return cMessageExpand::GetMessage(key
 
 // The one text builder the feed rows share for their comments.
 std::u32string& SharedCommentBuilder() {
-  static std::u32string builder;
+  thread_local std::u32string builder;
   return builder;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticReset.h"
 #include "engine/random/XorShift128.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -120,8 +121,10 @@ void PopularVoteAccessServer::Ranking(std::function<void()> done) {
 }
 
 std::shared_ptr<IPopularVoteServer>& PopularVoteView::Server() {
-  static std::shared_ptr<IPopularVoteServer> server = std::make_shared<PopularVoteAccessServer>();
-  return server;
+  struct PopularVoteServerSlot {
+    std::shared_ptr<IPopularVoteServer> server = std::make_shared<PopularVoteAccessServer>();
+  };
+  return engine::ResettableStatic<PopularVoteServerSlot>().server;
 }
 
 // ---- vote page
