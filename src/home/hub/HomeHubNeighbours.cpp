@@ -15,6 +15,7 @@
 #include "boot/jumps/StateCommandBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticReset.h"
 #include "engine/net/UrlPolicy.h"
 #include "engine/rx/Interval.h"
 #include "engine/settings/Settings.h"
@@ -57,15 +58,17 @@ std::string HubLower(std::string text) {
 }  // namespace
 
 std::function<std::shared_ptr<IBannerDataRepository>()>& HomeHubNeighbours::BannerRepositoryFactory() {
-  static std::function<std::shared_ptr<IBannerDataRepository>()> factory;
-  return factory;
+  struct HubBannerRepositoryFactory {
+    std::function<std::shared_ptr<IBannerDataRepository>()> factory;
+  };
+  return engine::ResettableStatic<HubBannerRepositoryFactory>().factory;
 }
 
 HomeHubNeighbours::PictureFetcher& HomeHubNeighbours::BannerPictureFetcher() {
-  static PictureFetcher fetcher = [](const std::string& url, PictureDone done) {
-    feeds::RequestPicture(url, std::move(done));
+  struct HubBannerPictureFetcher {
+    PictureFetcher fetcher = [](const std::string& url, PictureDone done) { feeds::RequestPicture(url, std::move(done)); };
   };
-  return fetcher;
+  return engine::ResettableStatic<HubBannerPictureFetcher>().fetcher;
 }
 
 std::string HomeHubNeighbours::BannerPictureRefusal(const std::string& url) {
