@@ -26,24 +26,24 @@
 
 namespace {
 
-struct ProbeService {
+struct ThreadProbeService {
   static constexpr const char* kServiceName = "thread probe";
   std::string owner;
 };
 
-class ProbeSingleton : public Singleton<ProbeSingleton> {
+class ThreadProbeSingleton : public Singleton<ThreadProbeSingleton> {
  public:
   std::string owner;
 };
 
-class ProbeSceneManager : public SceneSingleton<ProbeSceneManager> {};
+class ThreadProbeSceneManager : public SceneSingleton<ThreadProbeSceneManager> {};
 
-struct FreedProbe {
+struct ThreadFreedProbe {
   std::string owner;
 };
 
 // The quest rows of the sample master data, read from the file as the table loader reads it.
-std::shared_ptr<const cQuestDataTable> SampleQuests() {
+std::shared_ptr<const cQuestDataTable> ThreadSampleQuests() {
   std::ifstream in(engine::testing::SourceRoot() / "data/sample/assets/MdF_Output/Data/quest_data.asset");
   std::stringstream text;
   text << in.rdbuf();
@@ -54,20 +54,20 @@ std::shared_ptr<const cQuestDataTable> SampleQuests() {
 }
 
 // One quest row of the table, alone in a table of its own.
-std::shared_ptr<const cQuestDataTable> OnlyQuest(const cQuestDataTable& all, int id) {
+std::shared_ptr<const cQuestDataTable> ThreadOnlyQuest(const cQuestDataTable& all, int id) {
   auto one = std::make_shared<cQuestDataTable>();
   if (const cQuestData* row = all.GetData(id)) one->table.push_back(*row);
   return one;
 }
 
-void UseQuests(std::shared_ptr<const cQuestDataTable> quests) {
+void ThreadUseQuests(std::shared_ptr<const cQuestDataTable> quests) {
   QuestDataBase::Instance()->SetTables(std::move(quests), std::make_shared<cQuestChapterTable>(),
                                        std::make_shared<cQuestTrainingDataTable>(),
                                        std::make_shared<cQuestReleaseConditionDataTable>());
 }
 
 // What a thread sees of the states the test sets.
-struct Seen {
+struct ThreadSeen {
   bool serviceBound = false;
   std::string service;
   std::string singleton;
@@ -78,24 +78,24 @@ struct Seen {
   bool sceneOwn = false;
 };
 
-Seen Look(const engine::Ref<ProbeSceneManager>& own, int questId, int otherQuestId) {
-  Seen seen;
-  seen.serviceBound = ServiceLocator::IsBound<ProbeService>();
-  if (seen.serviceBound) seen.service = ServiceLocator::Find<ProbeService>()->owner;
-  seen.singleton = ProbeSingleton::Instance()->owner;
+ThreadSeen ThreadLook(const engine::Ref<ThreadProbeSceneManager>& own, int questId, int otherQuestId) {
+  ThreadSeen seen;
+  seen.serviceBound = ServiceLocator::IsBound<ThreadProbeService>();
+  if (seen.serviceBound) seen.service = ServiceLocator::Find<ThreadProbeService>()->owner;
+  seen.singleton = ThreadProbeSingleton::Instance()->owner;
   seen.bundleVersion = cConstData::AbVer();
   seen.quest = QuestDataBase::Instance()->GetDataFromId(questId).Name();
   seen.otherQuest = QuestDataBase::Instance()->GetDataFromId(otherQuestId).Row() != nullptr;
-  seen.sceneEmpty = ProbeSceneManager::Instance() == nullptr;
-  seen.sceneOwn = own != nullptr && ProbeSceneManager::Instance() == own;
+  seen.sceneEmpty = ThreadProbeSceneManager::Instance() == nullptr;
+  seen.sceneOwn = own != nullptr && ThreadProbeSceneManager::Instance() == own;
   return seen;
 }
 
 // Lets the workers meet at a point and take the engine in turns: the engine's steps (objects,
 // the log) never overlap, so the case holds whether or not the scene graph is the thread's own.
-class Meeting {
+class ThreadMeeting {
  public:
-  explicit Meeting(int parties) : m_parties(parties) {}
+  explicit ThreadMeeting(int parties) : m_parties(parties) {}
 
   void Arrive() {
     std::unique_lock lock(m_mutex);
@@ -120,48 +120,48 @@ class Meeting {
   int m_round = 0;
 };
 
-struct WorkerReport {
-  Seen atStart;
-  Seen afterSetup;
-  Seen afterBoth;  // once the other worker set up its own
-  Seen afterReset;
+struct ThreadWorkerReport {
+  ThreadSeen atStart;
+  ThreadSeen afterSetup;
+  ThreadSeen afterBoth;  // once the other worker set up its own
+  ThreadSeen afterReset;
 };
 
-void Work(Meeting& meeting, const std::string& name, int questId, int otherQuestId, WorkerReport& report) {
+void ThreadWork(ThreadMeeting& meeting, const std::string& name, int questId, int otherQuestId, ThreadWorkerReport& report) {
   std::unique_lock engine(meeting.Engine());
   engine::ResetAllStatics();
   engine::Application::SetIsPlaying(true);
-  report.atStart = Look(nullptr, questId, otherQuestId);
+  report.atStart = ThreadLook(nullptr, questId, otherQuestId);
 
-  ServiceLocator::Bind<ProbeService>(std::make_shared<ProbeService>(ProbeService{name}));
-  ProbeSingleton::Instance()->owner = name;
+  ServiceLocator::Bind<ThreadProbeService>(std::make_shared<ThreadProbeService>(ThreadProbeService{name}));
+  ThreadProbeSingleton::Instance()->owner = name;
   cConstData::AbVer() = name;
-  WorldStatic<FreedProbe>().owner = name;
-  const auto all = SampleQuests();
-  if (all != nullptr) UseQuests(OnlyQuest(*all, questId));
+  WorldStatic<ThreadFreedProbe>().owner = name;
+  const auto all = ThreadSampleQuests();
+  if (all != nullptr) ThreadUseQuests(ThreadOnlyQuest(*all, questId));
   engine::Ref<engine::GameObject> host = engine::GameObject::Create("Probe " + name);
-  engine::Ref<ProbeSceneManager> own = host->AddComponent<ProbeSceneManager>();
+  engine::Ref<ThreadProbeSceneManager> own = host->AddComponent<ThreadProbeSceneManager>();
   // A scene search finds live objects only: the next thread's registration meets none of this one.
   host->SetActive(false);
-  report.afterSetup = Look(own, questId, otherQuestId);
+  report.afterSetup = ThreadLook(own, questId, otherQuestId);
   engine.unlock();
 
   meeting.Arrive();  // both set up
   engine.lock();
-  report.afterBoth = Look(own, questId, otherQuestId);
+  report.afterBoth = ThreadLook(own, questId, otherQuestId);
   engine.unlock();
   meeting.Arrive();  // both looked
 
   engine.lock();
   engine::DestroyImmediate(host);
   engine::ResetAllStatics();
-  report.afterReset = Look(nullptr, questId, otherQuestId);
+  report.afterReset = ThreadLook(nullptr, questId, otherQuestId);
   engine::ResetAllStatics();
 }
 
 TEST(ThreadStatesTest, TwoWorkersAtOnceSeeOnlyTheirOwnAndLeaveTheMainThreadsAlone) {
   engine::testing::World world;
-  const auto all = SampleQuests();
+  const auto all = ThreadSampleQuests();
   ASSERT_NE(all, nullptr);
   ASSERT_NE(all->GetData(1), nullptr);
   ASSERT_NE(all->GetData(2), nullptr);
@@ -169,22 +169,22 @@ TEST(ThreadStatesTest, TwoWorkersAtOnceSeeOnlyTheirOwnAndLeaveTheMainThreadsAlon
   const std::string secondQuest = all->GetData(2)->name;
 
   // The main thread's own: quest 9101 alone, its service, singleton, version and scene manager.
-  ServiceLocator::Bind<ProbeService>(std::make_shared<ProbeService>(ProbeService{"main"}));
-  ProbeSingleton::Instance()->owner = "main";
+  ServiceLocator::Bind<ThreadProbeService>(std::make_shared<ThreadProbeService>(ThreadProbeService{"main"}));
+  ThreadProbeSingleton::Instance()->owner = "main";
   cConstData::AbVer() = "main";
-  WorldStatic<FreedProbe>().owner = "main";
-  UseQuests(OnlyQuest(*all, 9101));
+  WorldStatic<ThreadFreedProbe>().owner = "main";
+  ThreadUseQuests(ThreadOnlyQuest(*all, 9101));
   engine::Ref<engine::GameObject> mainHost = engine::GameObject::Create("Probe main");
-  engine::Ref<ProbeSceneManager> mainOwn = mainHost->AddComponent<ProbeSceneManager>();
+  engine::Ref<ThreadProbeSceneManager> mainOwn = mainHost->AddComponent<ThreadProbeSceneManager>();
   mainHost->SetActive(false);
-  ASSERT_TRUE(Look(mainOwn, 9101, 1).sceneOwn);
+  ASSERT_TRUE(ThreadLook(mainOwn, 9101, 1).sceneOwn);
 
-  Meeting meeting(2);
-  WorkerReport first;
-  WorkerReport second;
+  ThreadMeeting meeting(2);
+  ThreadWorkerReport first;
+  ThreadWorkerReport second;
   {
-    std::thread a([&] { Work(meeting, "first", 1, 2, first); });
-    std::thread b([&] { Work(meeting, "second", 2, 1, second); });
+    std::thread a([&] { ThreadWork(meeting, "first", 1, 2, first); });
+    std::thread b([&] { ThreadWork(meeting, "second", 2, 1, second); });
     a.join();
     b.join();
   }
@@ -198,7 +198,7 @@ TEST(ThreadStatesTest, TwoWorkersAtOnceSeeOnlyTheirOwnAndLeaveTheMainThreadsAlon
     EXPECT_EQ(report->atStart.quest, "");
     EXPECT_TRUE(report->atStart.sceneEmpty);
     // Set up, and still its own once the other set up too.
-    for (const Seen* seen : {&report->afterSetup, &report->afterBoth}) {
+    for (const ThreadSeen* seen : {&report->afterSetup, &report->afterBoth}) {
       const std::string name = report == &first ? "first" : "second";
       EXPECT_EQ(seen->service, name);
       EXPECT_EQ(seen->singleton, name);
@@ -215,25 +215,25 @@ TEST(ThreadStatesTest, TwoWorkersAtOnceSeeOnlyTheirOwnAndLeaveTheMainThreadsAlon
     EXPECT_TRUE(report->afterReset.sceneEmpty);
   }
 
-  const Seen mine = Look(mainOwn, 9101, 1);
+  const ThreadSeen mine = ThreadLook(mainOwn, 9101, 1);
   EXPECT_EQ(mine.service, "main");
   EXPECT_EQ(mine.singleton, "main");
   EXPECT_EQ(mine.bundleVersion, "main");
   EXPECT_EQ(mine.quest, all->GetData(9101)->name);
   EXPECT_FALSE(mine.otherQuest);
   EXPECT_TRUE(mine.sceneOwn);
-  EXPECT_EQ(WorldStatic<FreedProbe>().owner, "main");
+  EXPECT_EQ(WorldStatic<ThreadFreedProbe>().owner, "main");
 }
 
 // A worker's default world goes with the thread, while still current: a state freed there that
 // looks at its neighbours finds them, not a fresh world.
-struct NeighbourProbe {
+struct ThreadNeighbourProbe {
   std::string name;
 };
-struct FreeingProbe {
+struct ThreadFreeingProbe {
   std::string* seen = nullptr;
-  ~FreeingProbe() {
-    if (seen != nullptr) *seen = WorldStatic<NeighbourProbe>().name;
+  ~ThreadFreeingProbe() {
+    if (seen != nullptr) *seen = WorldStatic<ThreadNeighbourProbe>().name;
   }
 };
 
@@ -241,11 +241,11 @@ TEST(ThreadStatesTest, AWorkersOwnWorldIsFreedWhileCurrentAtItsEnd) {
   engine::ResetAllStatics();
   std::string seen = "none";
   std::thread([&] {
-    WorldStatic<NeighbourProbe>().name = "neighbour";
-    WorldStatic<FreeingProbe>().seen = &seen;
+    WorldStatic<ThreadNeighbourProbe>().name = "neighbour";
+    WorldStatic<ThreadFreeingProbe>().seen = &seen;
   }).join();
   EXPECT_EQ(seen, "neighbour");
-  EXPECT_EQ(WorldStatic<NeighbourProbe>().name, "");  // the main thread's own is untouched
+  EXPECT_EQ(WorldStatic<ThreadNeighbourProbe>().name, "");  // the main thread's own is untouched
 }
 
 }  // namespace

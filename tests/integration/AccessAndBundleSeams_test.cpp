@@ -224,7 +224,7 @@ class BundleSeamsIntegration : public ::testing::Test {
     engine::Settings settings = engine::Settings::LoadFile(kSeamSettings);
     settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", server->BaseUrl() + "/assets/"}}}});
     engine::Settings::SetCurrent(settings);
-    cConstData::AbVer = "1";
+    cConstData::AbVer() = "1";
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
   }
   void TearDown() override { server->Stop(); }

@@ -86,7 +86,7 @@ class ResourceLoadTest : public ::testing::Test {
     engine::Settings settings = engine::Settings::LoadFile(kSettings);
     settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", server->BaseUrl() + "/assets/"}}}});
     engine::Settings::SetCurrent(settings);
-    cConstData::AbVer = "1";
+    cConstData::AbVer() = "1";
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     executer = std::static_pointer_cast<Executer>(loader->LoadExecuter());
   }
@@ -316,7 +316,7 @@ TEST_F(ResourceLoadTest, BadListValuesAndWrongSizesAreFailedFetches) {
                           {{{"path", icon}, {"hash", iconHash}, {"size", iconSize + 1}},
                            {{"path", many}, {"hash", "../../../../etc/passwd0000000000"}, {"size", 1}}}}};
   Write(HostDir() / "assetbundles/ver_bad/android_nrm/ablist.json", list.dump());
-  cConstData::AbVer = "bad";
+  cConstData::AbVer() = "bad";
 
   EXPECT_EQ(Load<engine::TextAsset>("UI/Icon/a.txt"), nullptr);
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "the list says"));
@@ -328,7 +328,7 @@ TEST_F(ResourceLoadTest, BadListValuesAndWrongSizesAreFailedFetches) {
 }
 
 TEST_F(ResourceLoadTest, AServerVersionThatIsNoSafeFolderNameFetchesNoList) {
-  cConstData::AbVer = "../1";
+  cConstData::AbVer() = "../1";
   EXPECT_EQ(Load<engine::TextAsset>("UI/Icon/a.txt"), nullptr);
   EXPECT_EQ(Requests("/assets/assetbundles/ver_../1/android_nrm/ablist.json"), 0u);
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "not usable in a URL"));

@@ -135,7 +135,7 @@ TEST_F(ServerAccessIntegration, ThePlatformLoginInstallsTokenAndPasswordAndTheNe
   pav::api::Configuration::SetPassword(nullptr);
   std::vector<std::string> log;
   engine::Application::SetVersion("3.2.1");
-  cConstData::AbVer = "17";
+  cConstData::AbVer() = "17";
   auto login = manager_->ZuvLogin([&](auto) { log.push_back("login"); },
                                   [&](std::exception_ptr e) { log.push_back("login error: " + DescribeException(e)); });
   ASSERT_TRUE(login.has_value());

@@ -160,17 +160,17 @@ TEST_F(TitleRoadIntegration, AnAccountWithItsTextsAndHomeCardsIsNotWrittenAgain)
 }
 
 TEST_F(TitleRoadIntegration, AFailedBootVersionRequestLeavesNoDialogAndKeepsTheStoredVersion) {
-  cConstData::AbVer = "0";
+  cConstData::AbVer() = "0";
   server_.Faults().Add("/api/asset_bundle/version", devserver::Fault::Status(500).Once());
   ASSERT_TRUE(Pump([] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == "logo"; }));
-  EXPECT_EQ(cConstData::AbVer, "0");
+  EXPECT_EQ(cConstData::AbVer(), "0");
   EXPECT_TRUE(engine::FindObjectsOfType<WindowConnectionErrorPopupPage>(true).empty());
   ASSERT_TRUE(RunToArrival());
   EXPECT_TRUE(engine::FindObjectsOfType<WindowConnectionErrorPopupPage>(true).empty());
   // The title asked again and the home was reached with the version it was told.
   const std::vector<std::string> paths = Paths();
   EXPECT_GE(std::count(paths.begin(), paths.end(), "/api/asset_bundle/version"), 2);
-  EXPECT_NE(cConstData::AbVer, "0");
+  EXPECT_NE(cConstData::AbVer(), "0");
   // The name the title sent is the mirror's name.
   ASSERT_NE(UserData::Instance()->MetaData, nullptr);
   ASSERT_TRUE(UserData::Instance()->MetaData->PlayerText.has_value());
