@@ -7,7 +7,13 @@
 namespace engine {
 namespace {
 
-const std::thread::id kStaticsMainThread = std::this_thread::get_id();
+// The thread that started the program: taken on the first call, which comes at the latest from
+// this unit's own initialisation below, so on the main thread whatever order the units start in.
+std::thread::id MainThreadId() {
+  static const std::thread::id id = std::this_thread::get_id();
+  return id;
+}
+[[maybe_unused]] const bool kStaticsMainThreadTaken = (MainThreadId(), true);
 
 struct OwnedStatic {
   void** slot;
@@ -26,7 +32,7 @@ struct ThreadStatics {
 struct ThreadStaticsOwner {
   ThreadStatics* statics = nullptr;
   ~ThreadStaticsOwner() {
-    if (statics == nullptr || std::this_thread::get_id() == kStaticsMainThread) return;
+    if (statics == nullptr || std::this_thread::get_id() == MainThreadId()) return;
     for (std::size_t i = statics->resets.size(); i > 0; --i) statics->resets[i - 1]();
     while (!statics->owned.empty()) {
       const OwnedStatic last = statics->owned.back();
@@ -47,7 +53,7 @@ ThreadStatics* gMainThreadStatics = nullptr;
 ThreadStatics& Mine() {
   if (tThreadStatics.statics == nullptr) [[unlikely]] {
     tThreadStatics.statics = new ThreadStatics();
-    if (std::this_thread::get_id() == kStaticsMainThread) gMainThreadStatics = tThreadStatics.statics;
+    if (std::this_thread::get_id() == MainThreadId()) gMainThreadStatics = tThreadStatics.statics;
   }
   return *tThreadStatics.statics;
 }
@@ -66,7 +72,7 @@ namespace detail {
 
 void OwnThreadStatic(void** slot, void (*free)(void*)) { Mine().owned.push_back(OwnedStatic{slot, free}); }
 
-bool IsMainThread() { return std::this_thread::get_id() == kStaticsMainThread; }
+bool IsMainThread() { return std::this_thread::get_id() == MainThreadId(); }
 
 }  // namespace detail
 }  // namespace engine
