@@ -31,6 +31,7 @@
 #include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/social/Friend.h"
+#include "boardgame/core/SugorokuHomePages.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/sdk/ZuvSdkBridge.h"
@@ -42,16 +43,21 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "events/home/EventHomePages.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
+#include "gacha/HomeGachaPages.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/transport/PavServerRequestService.h"
+#include "shop/window/ShopPages.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/growth/UnitGrowthServer.h"
+#include "unit/state/HomeUnitPages.h"
 
 namespace {
 
@@ -96,6 +102,12 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"home buttons, badges and banners", Kind::Real},
       {"home entry flows", Kind::Real},
       {"home feeds (announcement images, vote ranking view)", Kind::Real},
+      {"shop pages", Kind::Real},
+      {"unit pages of home", Kind::Real},
+      {"board-game pages of home", Kind::Real},
+      {"event pages", Kind::Real},
+      {"mission pages of home", Kind::Real},
+      {"gacha pages of home", Kind::Real},
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus)", Kind::Real},
@@ -160,6 +172,13 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
+  // The screens open each other's pages through the owners' own openers.
+  EXPECT_NE(std::dynamic_pointer_cast<ShopPages>(ServiceLocator::Find<IShopPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeUnitPages>(ServiceLocator::Find<IUnitPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<SugorokuHomePages>(ServiceLocator::Find<IBoardGamePages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<EventHomePages>(ServiceLocator::Find<IEventPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeMissionPages>(ServiceLocator::Find<IMissionPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeGachaPages>(ServiceLocator::Find<IGachaPages>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
