@@ -11,12 +11,12 @@
 #include "deck/copy/DeckTeamCopy.h"
 #include "deck/organise/DeckName.h"
 #include "deck/organise/DeckUnitSlot.h"
-#include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "home/states/cDeckViewStateData.h"
 #include "masterdata/quest/QuestData.h"
 #include "ui/scroll/ExpandButton.h"
 
