@@ -38,6 +38,7 @@
 #include "boot/title/TitleServicesServer.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/organise/SortieDeckViewMaker.h"
 #include "deck/state/DeckListPage.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
@@ -108,6 +109,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"event pages", Kind::Real},
       {"mission pages of home", Kind::Real},
       {"gacha pages of home", Kind::Real},
+      {"quest sortie deck view", Kind::Real},
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus)", Kind::Real},
@@ -179,6 +181,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<EventHomePages>(ServiceLocator::Find<IEventPages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeMissionPages>(ServiceLocator::Find<IMissionPages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeGachaPages>(ServiceLocator::Find<IGachaPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<SortieDeckViewMaker>(ServiceLocator::Find<IQuestSortieDeckViewMaker>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);

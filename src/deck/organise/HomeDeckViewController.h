@@ -18,6 +18,7 @@
 #include "foundation/widgets/toast/ToastObject.h"
 #include "home/states/cDeckViewStateData.h"
 #include "masterdata/quest/QuestData.h"
+#include "quest/detail/IQuestSortieDeckView.h"
 #include "ui/scroll/ExpandButton.h"
 
 // The deck organisation screen: one numbered deck as unit slots, a support-unit slot and a
@@ -28,7 +29,7 @@ class PlayerData;
 class cIconBase;
 class cIconKeysDataUnit;
 
-class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> {
+class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController, IQuestSortieDeckView> {
  public:
   enum class InteractionType : int {
     UnitSelect = 0,
@@ -102,9 +103,9 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   static constexpr int RentalStaleMinutes = 10;
   static constexpr int DeckNameLimit = 7;
 
-  void Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest);
-  void OnStartOpenPage();
-  void OnInfrontPage();
+  void Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest) override;
+  void OnStartOpenPage() override;
+  void OnInfrontPage() override;
 
   void OnCountButton();
   void SelectTeamTab(int selectDeckIndex);
