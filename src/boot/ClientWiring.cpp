@@ -54,6 +54,7 @@
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/organise/SortieDeckViewMaker.h"
 #include "deck/state/DeckListPage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
@@ -451,6 +452,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());
   // The ticket draws and the loot box of the item page.
   ServiceLocator::Bind<IGachaPages>(std::make_shared<HomeGachaPages>());
+  // A sortie window whose template has no deck screen gets the deck organisation screen.
+  ServiceLocator::Bind<IQuestSortieDeckViewMaker>(std::make_shared<SortieDeckViewMaker>());
   // The Quest, Deck and Unit states' templates name their screens' controllers.
   RegisterQuestTemplateTypes();
   RegisterDeckTemplateTypes();

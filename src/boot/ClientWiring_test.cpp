@@ -32,6 +32,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/social/Friend.h"
+#include "boardgame/core/SugorokuHomePages.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/chores/MenuChoreServices.h"
@@ -40,13 +41,17 @@
 #include "boot/title/TitleServicesServer.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/organise/SortieDeckViewMaker.h"
 #include "deck/state/DeckListPage.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "events/home/EventHomePages.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
+#include "gacha/HomeGachaPages.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "missions/missions/MissionRankUpNoticeHold.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/mirror/UserDataAccessRequests.h"
@@ -54,11 +59,13 @@
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
+#include "shop/window/ShopPages.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/growth/UnitGrowthServer.h"
+#include "unit/state/HomeUnitPages.h"
 
 namespace {
 
@@ -104,6 +111,13 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"home buttons, badges and banners", Kind::Real},
       {"home entry flows", Kind::Real},
       {"home feeds (announcement images, vote ranking view)", Kind::Real},
+      {"shop pages", Kind::Real},
+      {"unit pages of home", Kind::Real},
+      {"board-game pages of home", Kind::Real},
+      {"event pages", Kind::Real},
+      {"mission pages of home", Kind::Real},
+      {"gacha pages of home", Kind::Real},
+      {"quest sortie deck view", Kind::Real},
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus)", Kind::Real},
@@ -171,6 +185,14 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<MissionNoticesService>(ServiceLocator::Find<IMissionNotices>()), nullptr);
+  // The screens open each other's pages through the owners' own openers.
+  EXPECT_NE(std::dynamic_pointer_cast<ShopPages>(ServiceLocator::Find<IShopPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeUnitPages>(ServiceLocator::Find<IUnitPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<SugorokuHomePages>(ServiceLocator::Find<IBoardGamePages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<EventHomePages>(ServiceLocator::Find<IEventPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeMissionPages>(ServiceLocator::Find<IMissionPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeGachaPages>(ServiceLocator::Find<IGachaPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<SortieDeckViewMaker>(ServiceLocator::Find<IQuestSortieDeckViewMaker>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);

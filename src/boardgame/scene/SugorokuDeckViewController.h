@@ -7,8 +7,8 @@
 #include "account/units/decks/DeckData.h"
 #include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/HomeDeckViewController.h"
-#include "deck/organise/cDeckViewStateData.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "home/states/cDeckViewStateData.h"
 #include "quest/detail/ISugorokuDeckView.h"
 
 class PlayerData;

@@ -11,13 +11,14 @@
 #include "deck/copy/DeckTeamCopy.h"
 #include "deck/organise/DeckName.h"
 #include "deck/organise/DeckUnitSlot.h"
-#include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "home/states/cDeckViewStateData.h"
 #include "masterdata/quest/QuestData.h"
+#include "quest/detail/IQuestSortieDeckView.h"
 #include "ui/scroll/ExpandButton.h"
 
 // The deck organisation screen: one numbered deck as unit slots, a support-unit slot and a
@@ -28,7 +29,7 @@ class PlayerData;
 class cIconBase;
 class cIconKeysDataUnit;
 
-class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> {
+class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController, IQuestSortieDeckView> {
  public:
   enum class InteractionType : int {
     UnitSelect = 0,
@@ -102,9 +103,9 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   static constexpr int RentalStaleMinutes = 10;
   static constexpr int DeckNameLimit = 7;
 
-  void Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest);
-  void OnStartOpenPage();
-  void OnInfrontPage();
+  void Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest) override;
+  void OnStartOpenPage() override;
+  void OnInfrontPage() override;
 
   void OnCountButton();
   void SelectTeamTab(int selectDeckIndex);

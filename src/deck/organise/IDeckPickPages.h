@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "deck/organise/cDeckViewStateData.h"
+#include "home/states/cDeckViewStateData.h"
 
 class PlayerData;
 

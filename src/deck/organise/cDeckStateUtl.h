@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "deck/organise/cDeckViewStateData.h"
+#include "home/states/cDeckViewStateData.h"
 
 // Deck-screen steps shared by the deck organisation screen, its pick pages and the board-game
 // deck view.

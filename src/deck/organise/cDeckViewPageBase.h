@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
-#include "deck/organise/cDeckViewStateData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "home/states/cDeckViewStateData.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/filters/ISearchContext.h"
 #include "ui/pages/WindowCreatePage.h"

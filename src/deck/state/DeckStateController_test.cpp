@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "deck/organise/cDeckViewStateData.h"
 #include "deck/state/IDeckListPage.h"
 #include "engine/testing/World.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
+#include "home/states/cDeckViewStateData.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "unit/state/cUnitStateData.h"
 

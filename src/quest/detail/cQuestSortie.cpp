@@ -3,7 +3,6 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "battle/scene/game/GameScene.h"
-#include "deck/organise/HomeDeckViewController.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
@@ -11,6 +10,7 @@
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "home/open/IShopPages.h"
+#include "home/states/cDeckViewStateData.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -55,11 +55,13 @@ void cQuestSortie::Setup(const cQuestSelectStateData& stateData, engine::Ref<Win
     engine::Debug::LogError("quest: the sortie window has no quest " + std::to_string(m_stateData.selectQuestIndex));
   }
   if (m_deckView == nullptr && gameObject() != nullptr) {
-    m_deckView = gameObject()->GetComponent<HomeDeckViewController>();
-    if (m_deckView == nullptr) m_deckView = gameObject()->AddComponent<HomeDeckViewController>();
+    m_deckView = gameObject()->GetComponent<IQuestSortieDeckView>();
+    if (m_deckView == nullptr) {
+      if (auto maker = ServiceLocator::Find<IQuestSortieDeckViewMaker>()) m_deckView = maker->AddTo(*gameObject());
+    }
   }
   if (m_deckView != nullptr) {
-    engine::Ref<HomeDeckViewController> deckView = m_deckView;
+    engine::Ref<IQuestSortieDeckView> deckView = m_deckView;
     AddStartOpenFunction([deckView] {
       if (deckView != nullptr) deckView->OnStartOpenPage();
     });

@@ -4,11 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "masterdata/quest/QuestData.h"
+#include "quest/detail/IQuestSortieDeckView.h"
 #include "quest/detail/cQuestSortieChecks.h"
 #include "quest/state/cQuestSelectStateData.h"
 #include "ui/pages/WindowCreatePage.h"
-
-class HomeDeckViewController;
 
 // The sortie window: the deck to take along and the sortie button, which runs the sortie checks
 // in their order, asks the server to start the quest and hands over to the battle scene.
@@ -36,7 +35,7 @@ class cQuestSortie : public engine::Cloneable<cQuestSortie, WindowCreatePage> {
 
   engine::Ref<engine::GameObject> m_sortieButton;
   // The deck organisation screen the window hosts.
-  engine::Ref<HomeDeckViewController> m_deckView;
+  engine::Ref<IQuestSortieDeckView> m_deckView;
 
  protected:
   void ClearBusy() { m_onGameStart = false; }

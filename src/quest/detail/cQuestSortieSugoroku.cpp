@@ -2,8 +2,8 @@
 
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/cSugorokuContext.h"
-#include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Debug.h"
+#include "home/states/cDeckViewStateData.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/detail/cQuestSortie.h"

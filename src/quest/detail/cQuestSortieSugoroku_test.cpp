@@ -4,8 +4,8 @@
 
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/cSugorokuContext.h"
-#include "deck/organise/cDeckViewStateData.h"
 #include "engine/testing/World.h"
+#include "home/states/cDeckViewStateData.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 
 namespace {

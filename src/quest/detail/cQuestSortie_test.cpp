@@ -4,6 +4,8 @@
 
 #include "account/mirror/UserData.h"
 #include "deck/organise/HomeDeckViewController.h"
+#include "deck/organise/SortieDeckViewMaker.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/QuestRoadTestSupport.h"
 #include "server/access/AccessTestSupport.h"
@@ -36,7 +38,9 @@ class QuestSortieTest : public quest_test::QuestWorld {
     questroad_test::UseLocalSettings();
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
     UserData::Instance()->MetaData->TutorialProgress = 9999;
+    ServiceLocator::Bind<IQuestSortieDeckViewMaker>(std::make_shared<SortieDeckViewMaker>());
   }
+  void TearDown() override { ServiceLocator::Unbind<IQuestSortieDeckViewMaker>(); }
 };
 
 TEST_F(QuestSortieTest, AFailedStartGivesTheButtonAndTheBackKeyBack) {
@@ -113,15 +117,16 @@ TEST_F(QuestSortieTest, TheWindowHostsTheDeckScreenSetUpForItsQuest) {
   data.selectQuestIndex = 74;
   data.canvasOrderInLayer = 30;
   sortie->Setup(data, nullptr);
-  ASSERT_NE(sortie->m_deckView, nullptr);
-  ASSERT_NE(sortie->m_deckView->StateData(), nullptr);
-  EXPECT_EQ(sortie->m_deckView->StateData()->canvasOrderInLayer, 30);
-  EXPECT_TRUE(sortie->m_deckView->FriendSlotGreyed());
+  engine::Ref<HomeDeckViewController> deckView = engine::RefCast<HomeDeckViewController>(sortie->m_deckView);
+  ASSERT_NE(deckView, nullptr);
+  ASSERT_NE(deckView->StateData(), nullptr);
+  EXPECT_EQ(deckView->StateData()->canvasOrderInLayer, 30);
+  EXPECT_TRUE(deckView->FriendSlotGreyed());
   // Coming back in front, the window lets its deck screen tell of sub-skills a detail window took off.
   using Flags = cDeckViewStateData::SanitizeFlags;
-  sortie->m_deckView->StateData()->noticeSanitizeFlags = Flags::RemoveAttachAbility;
+  deckView->StateData()->noticeSanitizeFlags = Flags::RemoveAttachAbility;
   sortie->ActionInfront();
-  EXPECT_EQ(sortie->m_deckView->StateData()->noticeSanitizeFlags, Flags::None);
+  EXPECT_EQ(deckView->StateData()->noticeSanitizeFlags, Flags::None);
 }
 
 // Each refusal opens its popup over the window, and the sortie button works again once the

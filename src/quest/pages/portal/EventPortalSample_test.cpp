@@ -12,9 +12,11 @@
 #include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/event/BonusPassDataBase.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "quest/QuestTemplateTypes.h"
 #include "quest/pages/portal/cQuestStatePageEventPortal.h"
 #include "quest/state/ChapterQuestListPopup.h"
@@ -41,6 +43,8 @@ class EventPortalSampleTest : public quest_test::QuestWorld {
  protected:
   void SetUp() override {
     QuestWorld::SetUp();
+    // The mission buttons read the event's mission group from the missions' own pages.
+    ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());
     quests = PortalSampleTable<cQuestDataTable>("quest_data.asset");
     chapters = PortalSampleTable<cQuestChapterTable>("quest_chapter_data.asset");
     events = PortalSampleTable<cEventDataTable>("event_list_data.asset");
@@ -57,6 +61,7 @@ class EventPortalSampleTest : public quest_test::QuestWorld {
     RegisterQuestTemplateTypes();
     RegisterEventPortalTemplateTypes();
   }
+  void TearDown() override { ServiceLocator::Unbind<IMissionPages>(); }
   engine::Ref<engine::GameObject> LoadTemplate(const std::string& path) {
     auto t = cPageTemplateLoader::Preload(path);
     EXPECT_NE(t, nullptr) << path;

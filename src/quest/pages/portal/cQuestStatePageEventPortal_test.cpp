@@ -6,10 +6,12 @@
 
 #include "account/mirror/UserData.h"
 #include "engine/core/GameObject.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/event/BonusPassDataBase.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "quest/state/cQuestSelectStateData.h"
 
 namespace {
@@ -26,6 +28,8 @@ class EventPortalPageTest : public quest_test::QuestWorld {
  protected:
   void SetUp() override {
     QuestWorld::SetUp();
+    // The mission buttons read the event's mission group from the missions' own pages.
+    ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());
     quests.table = {Quest(6101, eQuestCategory::Event, 61), Quest(6201, eQuestCategory::Event, 62),
                     Quest(6202, eQuestCategory::Event, 62), Quest(6301, eQuestCategory::Event, 63),
                     Quest(6401, eQuestCategory::Event, 64), Quest(6601, eQuestCategory::StoryNormal, 66)};
@@ -72,6 +76,7 @@ class EventPortalPageTest : public quest_test::QuestWorld {
       log.lastNoticeOk = std::move(ok);
     };
   }
+  void TearDown() override { ServiceLocator::Unbind<IMissionPages>(); }
 
   static cBonusPassData Pass(int id, std::string start, std::string end) {
     cBonusPassData pass;
