@@ -13,14 +13,10 @@ namespace {
 
 using HandlerMap = std::unordered_map<std::type_index, std::map<std::string, AnimationEventRegistry::Handler, std::less<>>>;
 
-HandlerMap& Handlers() {
-  static HandlerMap* handlers = [] {
-    auto* h = new HandlerMap();
-    RegisterStaticReset([h] { h->clear(); });
-    return h;
-  }();
-  return *handlers;
-}
+struct AnimationEventHandlers {
+  HandlerMap handlers;
+};
+HandlerMap& Handlers() { return ResettableStatic<AnimationEventHandlers>().handlers; }
 
 }  // namespace
 

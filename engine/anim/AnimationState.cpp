@@ -72,10 +72,8 @@ float TrackEntry::animationTime() const {
 
 namespace {
 // Never reset, so a stamp never comes back.
-std::uint64_t& LastEntryStamp() {
-  static std::uint64_t last = 0;
-  return last;
-}
+thread_local constinit std::uint64_t tLastEntryStamp = 0;
+std::uint64_t& LastEntryStamp() { return tLastEntryStamp; }
 }  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { Restamp(); }

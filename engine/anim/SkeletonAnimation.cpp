@@ -11,6 +11,7 @@
 #include "engine/anim/SkeletonRig.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdatePasses.h"
 
@@ -46,14 +47,14 @@ std::shared_ptr<Material> SkeletonAnimation::GetCustomSlotMaterial(std::string_v
 // The idle skeletons, so that all of them can catch up when the loop's record of frame times is
 // about to be dropped.
 struct IdleSkeletons {
-  static std::vector<SkeletonAnimation*>& List() {
-    // Never destroyed: a component may outlive the statics at exit.
-    static std::vector<SkeletonAnimation*>& list = *new std::vector<SkeletonAnimation*>();
-    return list;
-  }
+  // The main thread's is never destroyed: a component may outlive the statics at exit. A worker's
+  // goes after its resets have destroyed every component.
+  struct Listed {
+    std::vector<SkeletonAnimation*> list;
+    Listed() { detail::OnUpdatePassTimesFull(&CatchUpAll); }
+  };
+  static std::vector<SkeletonAnimation*>& List() { return ThreadStatic<Listed>().list; }
   static void Add(SkeletonAnimation* s) {
-    static const bool registered = (detail::OnUpdatePassTimesFull(&CatchUpAll), true);
-    (void)registered;
     s->idleSlot_ = List().size();
     List().push_back(s);
   }
@@ -143,10 +144,8 @@ void SkeletonAnimation::OnDestroy() {
 namespace {
 // Set by the frame loop's hook for the update it runs: only those keep their place in the frame's
 // order (below). An update asked for directly (a pose applied at once) may come at any point.
-bool& FromFrameLoop() {
-  static bool on = false;
-  return on;
-}
+thread_local constinit bool tFromFrameLoop = false;
+bool& FromFrameLoop() { return tFromFrameLoop; }
 }  // namespace
 
 void SkeletonAnimation::Update() {
@@ -196,10 +195,7 @@ struct UpdateOrder {
   std::vector<UpdateHints> hints;  // by place in the frame's updates
 };
 
-UpdateOrder& Order() {
-  static UpdateOrder order;
-  return order;
-}
+UpdateOrder& Order() { return ThreadStatic<UpdateOrder>(); }
 
 }  // namespace
 

@@ -13,14 +13,13 @@
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<AssetBundle>>& LoadedBundles() {
-  static auto* loaded = [] {
-    auto* l = new std::vector<std::shared_ptr<AssetBundle>>();
+struct LoadedBundleList {
+  std::vector<std::shared_ptr<AssetBundle>> bundles;
+  LoadedBundleList() {
     RegisterStaticReset([] { AssetBundle::UnloadAllAssetBundles(true); });
-    return l;
-  }();
-  return *loaded;
-}
+  }
+};
+std::vector<std::shared_ptr<AssetBundle>>& LoadedBundles() { return ThreadStatic<LoadedBundleList>().bundles; }
 
 struct ParsedBundle {
   BundleManifest manifest;

@@ -8,14 +8,10 @@
 namespace engine {
 namespace {
 
-AssetLogSink& Sink() {
-  static AssetLogSink* sink = [] {
-    auto* s = new AssetLogSink();
-    RegisterStaticReset([s] { *s = nullptr; });
-    return s;
-  }();
-  return *sink;
-}
+struct AssetLogTarget {
+  AssetLogSink sink;
+};
+AssetLogSink& Sink() { return ResettableStatic<AssetLogTarget>().sink; }
 
 }  // namespace
 

@@ -12,14 +12,10 @@ struct Pending {
   std::function<void()> work;
 };
 
-std::vector<Pending>& PendingQueue() {
-  static std::vector<Pending>* queue = [] {
-    auto* q = new std::vector<Pending>();
-    RegisterStaticReset([q] { q->clear(); });
-    return q;
-  }();
-  return *queue;
-}
+struct PendingAssetOperations {
+  std::vector<Pending> queue;
+};
+std::vector<Pending>& PendingQueue() { return ResettableStatic<PendingAssetOperations>().queue; }
 
 }  // namespace
 

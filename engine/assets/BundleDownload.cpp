@@ -8,14 +8,10 @@
 namespace engine {
 namespace {
 
-BundleDownload::FetchFunction& Fetcher() {
-  static auto* fetch = [] {
-    auto* f = new BundleDownload::FetchFunction();
-    RegisterStaticReset([f] { *f = nullptr; });
-    return f;
-  }();
-  return *fetch;
-}
+struct BundleFetcher {
+  BundleDownload::FetchFunction fetch;
+};
+BundleDownload::FetchFunction& Fetcher() { return ResettableStatic<BundleFetcher>().fetch; }
 
 }  // namespace
 

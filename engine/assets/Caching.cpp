@@ -12,14 +12,10 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path& Folder() {
-  static fs::path* folder = [] {
-    auto* f = new fs::path();
-    RegisterStaticReset([f] { f->clear(); });
-    return f;
-  }();
-  return *folder;
-}
+struct CachingFolder {
+  fs::path folder;
+};
+fs::path& Folder() { return ResettableStatic<CachingFolder>().folder; }
 
 constexpr const char* kDataFile = "__data";
 

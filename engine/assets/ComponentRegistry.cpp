@@ -36,29 +36,25 @@ void AddCoreTypes(TypeMap& types) {
       std::make_shared<const ComponentType>("RectTransform", typeid(RectTransform), nullptr, std::move(rect));
 }
 
-TypeMap& Types() {
-  static TypeMap* types = [] {
-    auto* t = new TypeMap();
-    AddCoreTypes(*t);
-    RegisterStaticReset([t] {
-      t->clear();
-      AddCoreTypes(*t);
+// Filled by setup functions at run time, so each thread registers its own.
+struct RegisteredComponentTypes {
+  TypeMap types;
+  RegisteredComponentTypes() {
+    AddCoreTypes(types);
+    RegisterStaticReset([this] {
+      types.clear();
+      AddCoreTypes(types);
     });
-    return t;
-  }();
-  return *types;
-}
+  }
+};
+TypeMap& Types() { return ThreadStatic<RegisteredComponentTypes>().types; }
 
 using HandlerMap = std::map<std::string, EventHandler, std::less<>>;
 
-HandlerMap& Handlers() {
-  static HandlerMap* handlers = [] {
-    auto* h = new HandlerMap();
-    RegisterStaticReset([h] { h->clear(); });
-    return h;
-  }();
-  return *handlers;
-}
+struct RegisteredEventHandlers {
+  HandlerMap handlers;
+};
+HandlerMap& Handlers() { return ResettableStatic<RegisteredEventHandlers>().handlers; }
 
 }  // namespace
 

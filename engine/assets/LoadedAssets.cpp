@@ -15,17 +15,17 @@ namespace {
 
 using Registry = std::unordered_map<const Asset*, std::shared_ptr<Asset>>;
 
-Registry& Loaded() {
-  static Registry* registry = [] {
-    auto* r = new Registry();
-    RegisterStaticReset([r] {
-      for (auto& [key, asset] : *r) asset->MarkDestroyed();
-      r->clear();
+struct LoadedAssetRegistry {
+  Registry assets;
+  LoadedAssetRegistry() {
+    RegisterStaticReset([this] {
+      for (auto& [key, asset] : assets) asset->MarkDestroyed();
+      assets.clear();
     });
-    return r;
-  }();
-  return *registry;
-}
+  }
+};
+
+Registry& Loaded() { return ThreadStatic<LoadedAssetRegistry>().assets; }
 
 }  // namespace
 

@@ -14,10 +14,7 @@ namespace {
 
 constexpr const char* kSystemName = "engine.audio";
 
-AudioState& Raw() {
-  static AudioState s;
-  return s;
-}
+AudioState& Raw() { return ThreadStatic<AudioState>(); }
 
 void StartClock(AudioState& s) {
   if (s.clockStarted) return;
@@ -47,7 +44,7 @@ void Tick() {
 }  // namespace
 
 AudioState& Audio() {
-  static bool registered = false;
+  static thread_local bool registered = false;
   if (!registered) {
     registered = true;
     RegisterStaticReset([] { Raw() = AudioState{}; });

@@ -20,9 +20,7 @@ struct AppState {
 };
 
 AppState& A() {
-  detail::RegisterCoreState();
-  static AppState a;
-  return a;
+  return detail::CoreStatic<AppState>();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LentList.h"
+#include "engine/core/StaticReset.h"
 
 namespace engine::detail {
 
@@ -59,7 +60,7 @@ struct Lifecycle {
   static void RunLateUpdate();
   static std::uint64_t UpdatePassesBy(const Component* c);
   static void FlushDeferred();
-  static int buildDepth;
+  static inline thread_local constinit int buildDepth = 0;
   static void Reset();
   static bool Awoken(const Component* c) { return c->awoken_; }
   static std::uint8_t IdleHooksOf(const Component* c) { return c->idleHooks_; }
@@ -102,6 +103,18 @@ int DontDestroyOnLoadHandle();
 // Roots of every loaded scene, then of the kept-objects scene.
 void ForEachSceneRoots(const std::function<void(const std::vector<GameObject*>&)>& visit);
 void ResetScenes();
+
+// A core state of the calling thread (give each its own T): made on first use, after the thread's
+// core reset is registered, which returns it to its start.
+template <class T>
+struct CoreSlot {
+  CoreSlot() { RegisterCoreState(); }
+  T state;
+};
+template <class T>
+T& CoreStatic() {
+  return ThreadStatic<CoreSlot<T>>().state;
+}
 
 void ResetTime();
 void ResetApplication();

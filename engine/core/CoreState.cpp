@@ -21,12 +21,13 @@ void ResetCore() {
 }
 }  // namespace
 
-void RegisterCoreState() {
-  static const bool registered = [] {
-    RegisterStaticReset(&ResetCore);
-    return true;
-  }();
-  (void)registered;
-}
+namespace {
+// Made once per thread: that thread's reset list gets the core reset.
+struct CoreStateRegistration {
+  CoreStateRegistration() { RegisterStaticReset(&ResetCore); }
+};
+}  // namespace
+
+void RegisterCoreState() { (void)ThreadStatic<CoreStateRegistration>(); }
 
 }  // namespace engine::detail

@@ -20,9 +20,7 @@ struct DebugState {
 };
 
 DebugState& D() {
-  detail::RegisterCoreState();
-  static DebugState d;
-  return d;
+  return detail::CoreStatic<DebugState>();
 }
 
 void Write(LogType type, std::string_view message) {

@@ -61,10 +61,7 @@ struct LoopLists {
   std::vector<void (*)()> onPassTimesFull;
 };
 
-LoopLists& L() {
-  static LoopLists l;
-  return l;
-}
+LoopLists& L() { return ThreadStatic<LoopLists>(); }
 
 constexpr std::size_t kWordBits = 64;
 
@@ -149,18 +146,12 @@ void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 
 // Scratch lists of a destroy, lent so that destroying a tree allocates nothing once they have
 // grown; a hook that destroys another tree meanwhile takes lists of its own.
-SpareLists<GameObject*>& SpareObjects() {
-  static SpareLists<GameObject*> pool;
-  return pool;
-}
-SpareLists<Ref<GameObject>>& SpareObjectRefs() {
-  static SpareLists<Ref<GameObject>> pool;
-  return pool;
-}
-SpareLists<Ref<Component>>& SpareComponentRefs() {
-  static SpareLists<Ref<Component>> pool;
-  return pool;
-}
+struct SpareDestroyObjects : SpareLists<GameObject*> {};
+struct SpareDestroyObjectRefs : SpareLists<Ref<GameObject>> {};
+struct SpareDestroyComponentRefs : SpareLists<Ref<Component>> {};
+SpareLists<GameObject*>& SpareObjects() { return ThreadStatic<SpareDestroyObjects>(); }
+SpareLists<Ref<GameObject>>& SpareObjectRefs() { return ThreadStatic<SpareDestroyObjectRefs>(); }
+SpareLists<Ref<Component>>& SpareComponentRefs() { return ThreadStatic<SpareDestroyComponentRefs>(); }
 
 // Objects are destroyed and disabled on most frames, with a component of many kinds each: the
 // casts to Behaviour remember that many kinds.
@@ -172,16 +163,13 @@ bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject(
 // without loading its object.
 bool SkipInLoop(const Component* c) { return c->IsDestroyRequested(); }
 
-std::uint64_t& Ancestry() {
-  static std::uint64_t revision = 0;
-  return revision;
-}
+// Only grows, and is compared on the thread that took it.
+thread_local constinit std::uint64_t tAncestryRevision = 0;
+std::uint64_t& Ancestry() { return tAncestryRevision; }
 
 }  // namespace
 
 void TouchAncestry() { ++Ancestry(); }
-
-int Lifecycle::buildDepth = 0;
 
 void Lifecycle::Activate(Component* c) {
   if (buildDepth > 0) {
@@ -285,14 +273,12 @@ class ActivityScratch {
   ActivityLists& lists() { return *lists_; }
 
  private:
-  static std::vector<std::unique_ptr<ActivityLists>>& Pool() {
-    static std::vector<std::unique_ptr<ActivityLists>> pool;
-    return pool;
-  }
-  static std::size_t& Depth() {
-    static std::size_t depth = 0;
-    return depth;
-  }
+  struct Pooled {
+    std::vector<std::unique_ptr<ActivityLists>> pool;
+    std::size_t depth = 0;
+  };
+  static std::vector<std::unique_ptr<ActivityLists>>& Pool() { return ThreadStatic<Pooled>().pool; }
+  static std::size_t& Depth() { return ThreadStatic<Pooled>().depth; }
   ActivityLists* lists_;
 };
 
@@ -823,8 +809,8 @@ GameObject* InstantiateTree(GameObject* original, Transform* parent, bool worldP
   {
     ObjectBuildScope scope;
     // A clone's hook may instantiate again: each instantiation lends its own list.
-    thread_local SpareLists<Component*> clonedLists;
-    LentList<Component*> lent(clonedLists);
+    struct SpareClonedLists : SpareLists<Component*> {};
+    LentList<Component*> lent(ThreadStatic<SpareClonedLists>());
     std::vector<Component*>& cloned = lent.Get();
     GameObject* root = CloneNode(original, nullptr, map, cloned);
     result = root;

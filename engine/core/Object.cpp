@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReleases.h"
 #include "engine/core/SpareBlocks.h"
+#include "engine/core/StaticReset.h"
 #include "engine/tasks/CancellationToken.h"
 
 namespace engine {
@@ -28,20 +29,22 @@ struct Registry {
   int live = 0;
 };
 
-Registry& Reg() {
-  static auto* r = new Registry();  // outlives every static that might hold a Ref
-  return *r;
-}
+// The main thread's is never freed: it outlives every static that might hold a Ref.
+Registry& Reg() { return ThreadStatic<Registry>(); }
+
+// A worker's slots go when it ends (after its resets have destroyed every object): its Refs then
+// resolve to nothing.
+struct ObjectSlotList {
+  std::vector<ObjectSlot> slots;
+  ~ObjectSlotList() { slotTable = {}; }
+};
 
 }  // namespace
 
-SlotTable slotTable;
-std::uint64_t releasedObjectCount = 0;
+thread_local constinit SlotTable slotTable;
+thread_local constinit std::uint64_t releasedObjectCount = 0;
 
-std::vector<ObjectSlot>& Slots() {
-  static auto* slots = new std::vector<ObjectSlot>();
-  return *slots;
-}
+std::vector<ObjectSlot>& Slots() { return ThreadStatic<ObjectSlotList>().slots; }
 
 Object* RegisterObject(std::unique_ptr<Object> obj) {
   RegisterCoreState();

@@ -32,7 +32,7 @@ struct SlotTable {
   const ObjectSlot* data = nullptr;
   std::uint32_t size = 0;
 };
-extern SlotTable slotTable;
+extern thread_local constinit SlotTable slotTable;
 
 inline Object* Resolve(std::uint32_t slot, std::uint32_t serial) {
   const SlotTable t = slotTable;

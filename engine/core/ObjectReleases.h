@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace detail {
-extern std::uint64_t releasedObjectCount;
+extern thread_local constinit std::uint64_t releasedObjectCount;
 }  // namespace detail
 
 // How many objects were released so far (a release frees the object's slot, so its handles stop

@@ -54,9 +54,7 @@ struct SceneState {
 };
 
 SceneState& S() {
-  detail::RegisterCoreState();
-  static SceneState s;
-  return s;
+  return detail::CoreStatic<SceneState>();
 }
 
 SceneData* FindData(int handle) {

@@ -19,12 +19,15 @@ struct ThreadStatics {
   std::vector<OwnedStatic> owned;
 };
 
-// The one owner of a thread's states. A worker's go when the thread ends, newest first; a state
-// made meanwhile (by another's destructor) is freed in turn.
+// The one owner of a thread's states. When a worker ends, its resets run first, so what its world
+// still holds (objects owned by their slots, task frames) is let go while every state is in place;
+// then its states go, newest first; a state made meanwhile (by another's destructor) is freed in
+// turn.
 struct ThreadStaticsOwner {
   ThreadStatics* statics = nullptr;
   ~ThreadStaticsOwner() {
     if (statics == nullptr || std::this_thread::get_id() == kStaticsMainThread) return;
+    for (std::size_t i = statics->resets.size(); i > 0; --i) statics->resets[i - 1]();
     while (!statics->owned.empty()) {
       const OwnedStatic last = statics->owned.back();
       statics->owned.pop_back();

@@ -7,7 +7,8 @@ namespace engine {
 // Every state of the program lives once per thread, so a thread that runs a world of its own (a
 // battle on a worker) starts from nothing and shares nothing with another. A thread keeps its own
 // list of resets and owns its own state objects: the main thread's are never freed (statics of
-// other units may still reach them at exit); a worker's are freed newest first when it ends.
+// other units may still reach them at exit); when a worker ends, its resets run and then its states
+// are freed, newest first.
 // What stays process-wide is read-only after start (constant tables, library handles) or locked.
 
 // Registers, on the calling thread, how a state returns to its start, so that a test world can
@@ -23,12 +24,14 @@ void OwnThreadStatic(void** slot, void (*free)(void*));
 // Whether the calling thread is the one that started the program.
 bool IsMainThread();
 
-template <class T>
-[[gnu::noinline]] T* MakeThreadStatic(T** slot, bool resettable) {
+// Resettable is a template argument, so a state that is never assigned (one holding a mutex) needs
+// no assignment.
+template <class T, bool Resettable>
+[[gnu::noinline]] T* MakeThreadStatic(T** slot) {
   auto* state = new T();
   *slot = state;
   OwnThreadStatic(reinterpret_cast<void**>(slot), [](void* p) { delete static_cast<T*>(p); });
-  if (resettable) {
+  if constexpr (Resettable) {
     RegisterStaticReset([slot] {
       if (*slot != nullptr) **slot = T();
     });
@@ -43,7 +46,7 @@ template <class T>
 T& ThreadStatic() {
   static thread_local T* state = nullptr;
   if (state == nullptr) [[unlikely]]
-    return *detail::MakeThreadStatic<T>(&state, false);
+    return *detail::MakeThreadStatic<T, false>(&state);
   return *state;
 }
 
@@ -52,7 +55,7 @@ template <class T>
 T& ResettableStatic() {
   static thread_local T* state = nullptr;
   if (state == nullptr) [[unlikely]]
-    return *detail::MakeThreadStatic<T>(&state, true);
+    return *detail::MakeThreadStatic<T, true>(&state);
   return *state;
 }
 

@@ -29,9 +29,7 @@ struct TimeState {
 };
 
 TimeState& T() {
-  detail::RegisterCoreState();
-  static TimeState t;
-  return t;
+  return detail::CoreStatic<TimeState>();
 }
 
 }  // namespace

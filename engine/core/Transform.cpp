@@ -24,10 +24,8 @@ Vector3 RotateZ(Vector3 p, float degrees) {
 float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
 
 // The count is never reset, so a stamp never comes back.
-uint64_t& LastStamp() {
-  static uint64_t last = 0;
-  return last;
-}
+thread_local constinit uint64_t tLastHierarchyStamp = 0;
+uint64_t& LastStamp() { return tLastHierarchyStamp; }
 }  // namespace
 
 uint64_t HierarchyStamp(const Transform& t) {
@@ -160,8 +158,8 @@ void Transform::Walk(const std::function<void(Transform&)>& visit) {
   // and kept for the next walk.
   visit(*this);
   if (children_.empty()) return;
-  thread_local SpareLists<Ref<Transform>> snapshots;
-  LentList<Ref<Transform>> lent(snapshots);
+  struct SpareWalkSnapshots : SpareLists<Ref<Transform>> {};
+  LentList<Ref<Transform>> lent(ThreadStatic<SpareWalkSnapshots>());
   std::vector<Ref<Transform>>& kids = lent.Get();
   kids.assign(children_.begin(), children_.end());
   for (auto& k : kids)

@@ -45,13 +45,7 @@ struct InputState {
 };
 
 InputState& S() {
-  static InputState s;
-  static const bool registered = [] {
-    RegisterStaticReset([] { s = InputState{}; });
-    return true;
-  }();
-  (void)registered;
-  return s;
+  return ResettableStatic<InputState>();
 }
 
 std::vector<const Touch*> Visible() {

@@ -15,13 +15,7 @@ struct ScreenState {
 };
 
 ScreenState& S() {
-  static ScreenState s;
-  static const bool registered = [] {
-    RegisterStaticReset([] { s = ScreenState{}; });
-    return true;
-  }();
-  (void)registered;
-  return s;
+  return ResettableStatic<ScreenState>();
 }
 
 }  // namespace

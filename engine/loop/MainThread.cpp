@@ -16,9 +16,7 @@ struct Queue {
 };
 
 Queue& Q() {
-  detail::RegisterCoreState();
-  static Queue q;
-  return q;
+  return detail::CoreStatic<Queue>();
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Callbacks from platform services are posted here and run on the main thread at EarlyUpdate of
-// a later frame. Post may be called from any thread.
+// Callbacks from platform services are posted here and run at EarlyUpdate of a later frame. Each
+// thread that runs a loop of its own has its own queue: Post fills the calling thread's.
 class MainThread {
  public:
   static void Post(std::function<void()> fn);

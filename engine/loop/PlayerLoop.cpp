@@ -30,9 +30,7 @@ struct LoopState {
 };
 
 LoopState& P() {
-  detail::RegisterCoreState();
-  static LoopState p;
-  return p;
+  return detail::CoreStatic<LoopState>();
 }
 
 void RunPhase(LoopPhase phase) {

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <limits>
 #include <mutex>
@@ -44,8 +43,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxRedirects = 10;
 
-// Calls of all clients from Send until their callback ran or their client was destroyed.
-std::atomic<std::size_t> g_openCalls{0};
+// Calls of the thread's clients from Send until their callback ran or their client was destroyed
+// (a client is used on one thread: it sends, polls and is destroyed there).
+thread_local constinit std::size_t g_openCalls = 0;
 constexpr const char kEmptyBody[] = "";
 
 void GlobalInitOnce() {
@@ -450,6 +450,6 @@ void HttpClient::Poll() {
 
 std::size_t HttpClient::PendingCount() const { return impl_->active.size() + impl_->toDeliver.size(); }
 
-std::size_t HttpOpenCalls() { return g_openCalls.load(); }
+std::size_t HttpOpenCalls() { return g_openCalls; }
 
 }  // namespace engine::net

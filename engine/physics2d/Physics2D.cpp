@@ -32,15 +32,12 @@ struct PhysicsState {
   std::size_t triggers = 0;
 };
 
-PhysicsState& Raw() {
-  static PhysicsState s;
-  return s;
-}
+PhysicsState& Raw() { return ThreadStatic<PhysicsState>(); }
 
 void Step();
 
 PhysicsState& P() {
-  static bool registered = false;
+  static thread_local bool registered = false;
   if (!registered) {
     registered = true;
     RegisterStaticReset([] { Raw() = PhysicsState{}; });

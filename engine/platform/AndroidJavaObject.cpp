@@ -29,18 +29,17 @@ struct State {
   std::uint64_t generation = 1;
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    RegisterStaticReset([s] {
-      auto next = s->generation + 1;
-      *s = State();
-      s->generation = next;
+struct JavaObjectState {
+  State state;
+  JavaObjectState() {
+    RegisterStaticReset([this] {
+      auto next = state.generation + 1;
+      state = State();
+      state.generation = next;
     });
-    return s;
-  }();
-  return *state;
-}
+  }
+};
+State& S() { return ThreadStatic<JavaObjectState>().state; }
 
 const nlohmann::json* Child(const nlohmann::json* node, const std::string& key) {
   if (node == nullptr || !node->is_object()) return nullptr;

@@ -5,14 +5,10 @@
 namespace engine::platform {
 namespace {
 
-std::vector<ComposedMail>& Mails() {
-  static auto* mails = [] {
-    auto* m = new std::vector<ComposedMail>();
-    RegisterStaticReset([m] { m->clear(); });
-    return m;
-  }();
-  return *mails;
-}
+struct ComposedMails {
+  std::vector<ComposedMail> mails;
+};
+std::vector<ComposedMail>& Mails() { return ResettableStatic<ComposedMails>().mails; }
 
 }  // namespace
 

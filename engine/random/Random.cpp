@@ -7,13 +7,10 @@
 namespace engine {
 namespace {
 
-XorShift128& Shared() {
-  static XorShift128 shared = [] {
-    RegisterStaticReset([] { Shared().InitState(Random::kDefaultSeed); });
-    return XorShift128(Random::kDefaultSeed);
-  }();
-  return shared;
-}
+struct SharedRandomStream {
+  XorShift128 stream{Random::kDefaultSeed};
+};
+XorShift128& Shared() { return ResettableStatic<SharedRandomStream>().stream; }
 
 // 0001-01-01 to 1970-01-01 in 100-ns ticks.
 constexpr int64_t kUnixEpochTicks = 621355968000000000;

@@ -26,19 +26,8 @@ struct RuntimeState {
   bool installed = false;
 };
 
-RuntimeState& State() {
-  static RuntimeState state;
-  static const bool registered = [] {
-    RegisterStaticReset([] {
-      // Dropping the client aborts its transfers without calling back.
-      State().http.reset();
-      State().installed = false;
-    });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+// A reset drops the client, which aborts its transfers without calling back.
+RuntimeState& State() { return ResettableStatic<RuntimeState>(); }
 
 void LogHttp(net::HttpLogLevel level, const std::string& message) {
   if (level == net::HttpLogLevel::Warning) {

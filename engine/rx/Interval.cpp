@@ -29,10 +29,7 @@ struct TimerState {
   bool resetRegistered = false;
 };
 
-TimerState& State() {
-  static TimerState s;
-  return s;
-}
+TimerState& State() { return ThreadStatic<TimerState>(); }
 
 double Now(bool realtime) { return realtime ? Time::realtimeSinceStartupAsDouble() : Time::timeAsDouble(); }
 

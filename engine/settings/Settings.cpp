@@ -108,14 +108,10 @@ std::optional<SettingType> ReadTypeOf() {
     return std::nullopt;
 }
 
-Settings& CurrentSlot() {
-  static Settings* current = [] {
-    auto* s = new Settings();
-    RegisterStaticReset([s] { *s = Settings(); });
-    return s;
-  }();
-  return *current;
-}
+struct CurrentSettings {
+  Settings settings;
+};
+Settings& CurrentSlot() { return ResettableStatic<CurrentSettings>().settings; }
 
 }  // namespace
 

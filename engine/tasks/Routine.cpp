@@ -20,9 +20,7 @@ struct Queues {
 };
 
 Queues& Q() {
-  RegisterCoreState();
-  static Queues q;
-  return q;
+  return CoreStatic<Queues>();
 }
 
 void Schedule(const std::shared_ptr<RoutineState>& s) {
@@ -133,7 +131,8 @@ void Advance(const std::shared_ptr<RoutineState>& s) {
 
 namespace {
 void ResumeQueue(std::vector<std::shared_ptr<RoutineState>>& queue, bool checkWait) {
-  static SpareLists<std::shared_ptr<RoutineState>> spares;
+  struct RoutineResumeSpares : SpareLists<std::shared_ptr<RoutineState>> {};
+  auto& spares = ThreadStatic<RoutineResumeSpares>();
   LentList<std::shared_ptr<RoutineState>> lentCurrent(spares);
   LentList<std::shared_ptr<RoutineState>> lentKeep(spares);
   auto& current = lentCurrent.Get();

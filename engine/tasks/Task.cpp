@@ -19,9 +19,7 @@ struct TaskRuntime {
 };
 
 TaskRuntime& R() {
-  RegisterCoreState();
-  static TaskRuntime r;
-  return r;
+  return CoreStatic<TaskRuntime>();
 }
 
 }  // namespace
@@ -76,7 +74,8 @@ void LoopAwaiter::await_suspend(std::coroutine_handle<> h) { R().waiters.push_ba
 
 void ResumeTasksAfterUpdate() {
   auto& r = R();
-  static SpareLists<Waiter> spares;
+  struct TaskWaiterSpares : SpareLists<Waiter> {};
+  auto& spares = ThreadStatic<TaskWaiterSpares>();
   LentList<Waiter> lentCurrent(spares);
   LentList<Waiter> lentKeep(spares);
   auto& current = lentCurrent.Get();

@@ -18,13 +18,10 @@ namespace {
 
 constexpr std::string_view kStartCulture = "ja-JP";
 
-std::string& CultureSlot() {
-  static std::string culture = [] {
-    engine::RegisterStaticReset([] { CultureSlot() = std::string(kStartCulture); });
-    return std::string(kStartCulture);
-  }();
-  return culture;
-}
+struct CompareCulture {
+  std::string name{kStartCulture};
+};
+std::string& CultureSlot() { return engine::ResettableStatic<CompareCulture>().name; }
 
 // A locale ICU has data for (its language is known), or nothing.
 std::optional<icu::Locale> KnownLocale(std::string_view name) {

@@ -65,13 +65,10 @@ YearMonthDay Split(int64_t ticks) {
   return YearMonthDay{year, month, n - days[month - 1] + 1, n + 1};
 }
 
-DateTime::ClockSource& Clock() {
-  static DateTime::ClockSource clock = [] {
-    RegisterStaticReset([] { Clock() = nullptr; });
-    return DateTime::ClockSource();
-  }();
-  return clock;
-}
+struct DateTimeClock {
+  DateTime::ClockSource source;
+};
+DateTime::ClockSource& Clock() { return ResettableStatic<DateTimeClock>().source; }
 
 DateTime DeviceUtcNow() {
   using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;

@@ -12,14 +12,7 @@ struct Registry {
   std::map<std::string, PlayableRegistry::Factory, std::less<>> clips;
 };
 
-Registry& Reg() {
-  static Registry* r = [] {
-    auto* x = new Registry();
-    RegisterStaticReset([x] { *x = Registry(); });
-    return x;
-  }();
-  return *r;
-}
+Registry& Reg() { return ResettableStatic<Registry>(); }
 
 const PlayableRegistry::Factory* Find(const std::map<std::string, PlayableRegistry::Factory, std::less<>>& m,
                                       std::string_view name) {

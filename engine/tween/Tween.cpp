@@ -39,10 +39,10 @@ using detail::TweenState;
 
 constexpr const char* kSystemName = "engine.tween";
 
-std::vector<std::shared_ptr<TweenState>>& Raw() {
-  static std::vector<std::shared_ptr<TweenState>> s;
-  return s;
-}
+struct RunningTweens {
+  std::vector<std::shared_ptr<TweenState>> tweens;
+};
+std::vector<std::shared_ptr<TweenState>>& Raw() { return ThreadStatic<RunningTweens>().tweens; }
 
 void Tick() {
   const int frame = Time::frameCount();
@@ -78,7 +78,7 @@ void Tick() {
 }
 
 std::vector<std::shared_ptr<TweenState>>& T() {
-  static bool registered = false;
+  static thread_local bool registered = false;
   if (!registered) {
     registered = true;
     RegisterStaticReset([] { Raw().clear(); });

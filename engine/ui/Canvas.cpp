@@ -84,10 +84,9 @@ void Canvas::Awake() { gameObject()->AddComponent<RectTransform>(); }
 
 namespace detail {
 namespace {
-std::uint64_t& Enables() {
-  static std::uint64_t count = 0;
-  return count;
-}
+// Only grows, and is compared on the thread that took it.
+thread_local constinit std::uint64_t tCanvasEnables = 0;
+std::uint64_t& Enables() { return tCanvasEnables; }
 }  // namespace
 std::uint64_t CanvasEnables() { return Enables(); }
 void CountCanvasEnable() { ++Enables(); }

@@ -18,15 +18,10 @@ namespace {
 constexpr const char* kSystemName = "UI.EventSystem";
 constexpr float kDoubleClickSeconds = .3f;
 
-std::vector<Ref<EventSystem>>& Systems() {
-  static std::vector<Ref<EventSystem>> systems;
-  static const bool registered = [] {
-    RegisterStaticReset([] { systems.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return systems;
-}
+struct EnabledEventSystems {
+  std::vector<Ref<EventSystem>> systems;
+};
+std::vector<Ref<EventSystem>>& Systems() { return ResettableStatic<EnabledEventSystems>().systems; }
 
 void RunCurrent() {
   EventSystem* es = EventSystem::current();

@@ -9,15 +9,10 @@
 namespace engine {
 namespace {
 
-InputField::NativeInputHandler& Handler() {
-  static InputField::NativeInputHandler h;
-  static const bool registered = [] {
-    RegisterStaticReset([] { h = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return h;
-}
+struct NativeInputFieldHandler {
+  InputField::NativeInputHandler handler;
+};
+InputField::NativeInputHandler& Handler() { return ResettableStatic<NativeInputFieldHandler>().handler; }
 
 // Splits UTF-8 into code points; a malformed byte stands alone.
 std::vector<std::string> CodePoints(const std::string& s) {

@@ -7,15 +7,10 @@
 namespace engine {
 namespace {
 
-std::vector<std::string>& L() {
-  static std::vector<std::string> layers{"Default"};
-  static const bool registered = [] {
-    RegisterStaticReset([] { layers = {"Default"}; });
-    return true;
-  }();
-  (void)registered;
-  return layers;
-}
+struct SortingLayerOrder {
+  std::vector<std::string> layers{"Default"};
+};
+std::vector<std::string>& L() { return ResettableStatic<SortingLayerOrder>().layers; }
 
 }  // namespace
 

@@ -25,10 +25,7 @@ struct VideoState {
   std::vector<Ref<VideoPlayer>> players;
 };
 
-VideoState& Raw() {
-  static VideoState s;
-  return s;
-}
+VideoState& Raw() { return ThreadStatic<VideoState>(); }
 
 void TickAll() {
   auto& s = Raw();
@@ -39,7 +36,7 @@ void TickAll() {
 }
 
 VideoState& V() {
-  static bool registered = false;
+  static thread_local bool registered = false;
   if (!registered) {
     registered = true;
     RegisterStaticReset([] { Raw() = VideoState{}; });
