@@ -147,7 +147,8 @@ void BM_RecordReplay(benchmark::State& state) {
 BENCHMARK(BM_RecordReplay)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Many battle seeds of the full reference battle with random legal commands, each replayed and
-// compared tick by tick, in parallel jobs (processes; 0 = one a core).
+// compared tick by tick, in parallel jobs (threads, each battle in a world of its own; 0 = one a
+// core).
 void BM_ReplaySeeds(benchmark::State& state) {
   SeedRunner::Options options;
   options.count = static_cast<int>(state.range(0));

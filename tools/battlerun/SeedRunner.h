@@ -7,9 +7,8 @@
 #include "HeadlessBattle.h"
 
 // Many seeds of the reference battle with random legal commands, each played, replayed in a fresh
-// world and compared tick by tick. The battle lives in process-wide singletons, so the jobs are
-// processes forked before any battle loads: job j takes every jobs-th seed from first + j and
-// sends one line a seed to the parent through a shared pipe.
+// world and compared tick by tick. The jobs are threads: each takes the next seed not yet taken
+// and plays it with a host and a world of its own; one line a seed goes to the caller.
 class SeedRunner {
  public:
   struct Options {
@@ -26,15 +25,21 @@ class SeedRunner {
     int requested = 0;
     int run = 0;     // seeds whose line arrived
     int failed = 0;  // of those, differing or not loaded
-    int lost = 0;    // seeds of a job that died or never started
+    int lost = 0;    // seeds whose battle threw
     double seconds = 0;
     int Passed() const { return run - failed; }
     bool Ok() const { return failed == 0 && lost == 0; }
   };
 
-  // Runs the seeds; the parent hands each seed's line to onLine as it arrives.
-  static Summary Run(const Options& options, const std::function<void(const std::string&)>& onLine = {});
+  // How one seed is played and checked; HeadlessBattle::CheckSeed unless a test names another.
+  using CheckFunction = std::function<HeadlessBattle::SeedCheck(const HeadlessBattle::Setup&)>;
+
+  // Runs the seeds; each seed's line goes to onLine as it is done, one call at a time.
+  static Summary Run(const Options& options, const std::function<void(const std::string&)>& onLine = {},
+                     const CheckFunction& check = {});
   // "seed N ok: …" or "seed N FAILED: …", without the line end.
   static std::string Line(const HeadlessBattle::SeedCheck& check);
+  // "seed N lost: …", for a seed whose battle threw.
+  static std::string LostLine(uint32_t seed, const std::string& why);
   static std::string SummaryLine(const Options& options, const Summary& summary);
 };

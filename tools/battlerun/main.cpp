@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
                  "play this many seeds of the reference battle (--enemies, default 150) with random commands, "
                  "replay each and compare every tick");
   app.add_option("--first-seed", seeds.first, "the first of the seeds");
-  app.add_option("--jobs", seeds.jobs, "processes running the seeds side by side");
+  app.add_option("--jobs", seeds.jobs, "threads running the seeds side by side, each battle in a world of its own");
   app.add_option("--seconds", seeds.budgetSeconds, "start no further seed after this many seconds (0: run them all)");
   CLI11_PARSE(app, argc, argv);
   if (!writeDigests.empty()) return Digests(writeDigests, true);

@@ -8,19 +8,18 @@
 namespace FlyText {
 
 std::vector<Cache::PoolEntry>& Cache::s_poolDict() {
+  // The thread's pools; a reset of its statics empties them and forgets the close subscription.
+  struct FlyTextCachePools {
+    std::vector<PoolEntry> pools;
+    bool subscribed = false;
+  };
   // No instance is reused across battles: each close of the battle scene empties the pools.
-  static auto* pools = [] {
-    auto* p = new std::vector<PoolEntry>();
-    engine::RegisterStaticReset([p] { p->clear(); });
-    return p;
-  }();
-  static bool subscribed = false;
-  if (!subscribed) {
-    subscribed = true;
+  FlyTextCachePools& state = engine::ResettableStatic<FlyTextCachePools>();
+  if (!state.subscribed) {
+    state.subscribed = true;
     GameSceneSubjects::OnClose().Add([] { s_poolDict().clear(); });
-    engine::RegisterStaticReset([] { subscribed = false; });
   }
-  return *pools;
+  return state.pools;
 }
 
 bool Cache::TryRent(const std::shared_ptr<engine::Template>& prefab, std::shared_ptr<InstanceInfo>& info) {

@@ -30,12 +30,10 @@ void WriteLabel(engine::Transform* child, const std::string& text) {
 }  // namespace
 
 engine::Ref<engine::Transform>& Creator::mFlyTextCanvas() {
-  static auto* canvas = [] {
-    auto* c = new engine::Ref<engine::Transform>();
-    engine::RegisterStaticReset([c] { *c = nullptr; });
-    return c;
-  }();
-  return *canvas;
+  struct FlyTextCanvasSlot {
+    engine::Ref<engine::Transform> canvas;
+  };
+  return engine::ResettableStatic<FlyTextCanvasSlot>().canvas;
 }
 
 std::string Creator::GetPrefabPath(eType type) {

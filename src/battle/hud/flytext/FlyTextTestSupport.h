@@ -10,6 +10,7 @@
 #include "engine/anim/AnimTemplateTypes.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTemplateTypes.h"
 
@@ -25,10 +26,10 @@ struct ShownText {
 
 // The templates of the test battle: a root named by its path with a timeline and a "Number" label
 // child; a shown text goes back to its pool at the next update, when its (empty) timeline has ended.
-inline std::map<std::string, ShownText>& Templates() {
-  static std::map<std::string, ShownText> templates;
-  return templates;
-}
+struct FlyTextTestTemplates {
+  std::map<std::string, ShownText> templates;
+};
+inline std::map<std::string, ShownText>& Templates() { return engine::ThreadStatic<FlyTextTestTemplates>().templates; }
 
 inline void CacheTemplate(const std::string& path, ShownText kind) {
   const std::string json =

@@ -15,6 +15,7 @@
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/ExtraDefine.h"
@@ -352,14 +353,26 @@ void BattleEndReport::SetRewardNumber() {
   m_neighbours.SetRewardNumberText(std::to_string(UserData::Instance()->DropCount()));
 }
 
+namespace {
+
+// The scene's reports on the calling thread, kept across resets of the statics (an answer may
+// still be on its way): the neighbours the newest was made with, the newest and the one before.
+struct BattleEndSceneReports {
+  std::shared_ptr<IBattleEndNeighbours> neighbours;
+  std::unique_ptr<BattleEndReport> report;
+  std::unique_ptr<BattleEndReport> previous;
+};
+
+}  // namespace
+
 std::unique_ptr<BattleEndReport> BattleEndReport::CreateForScene() {
-  static BattleEndServerAccess server;
+  static BattleEndServerAccess server;  // stateless: shared by every thread
   engine::Ref<GameScene> scene = GameScene::Find();
   if (scene == nullptr) {
     engine::Debug::LogError("battle end: no battle scene to report");
     return nullptr;
   }
-  static std::shared_ptr<IBattleEndNeighbours> neighbours;
+  std::shared_ptr<IBattleEndNeighbours>& neighbours = engine::ThreadStatic<BattleEndSceneReports>().neighbours;
   neighbours = ServiceLocator::Find<IBattleEndNeighbours>();
   if (neighbours == nullptr) return nullptr;
   Battle battle;
@@ -380,11 +393,10 @@ std::unique_ptr<BattleEndReport> BattleEndReport::CreateForScene() {
 
 void BattleEndReport::FinishServerFuncOfScene(eGamePhase phase) {
   // The previous report stays alive too: its chain may still wait for an answer.
-  static std::unique_ptr<BattleEndReport> report;
-  static std::unique_ptr<BattleEndReport> previous;
+  BattleEndSceneReports& reports = engine::ThreadStatic<BattleEndSceneReports>();
   std::unique_ptr<BattleEndReport> next = CreateForScene();
   if (next == nullptr) return;
-  previous = std::move(report);
-  report = std::move(next);
-  report->FinishServerFunc(phase);
+  reports.previous = std::move(reports.report);
+  reports.report = std::move(next);
+  reports.report->FinishServerFunc(phase);
 }

@@ -1,5 +1,10 @@
 #include "battle/scene/game/GameScene.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
@@ -14,7 +19,11 @@
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
+#include "battle/scene/world/BattleWorld.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/talents/enemyacts/SpActionDatabase.h"
+#include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -110,8 +119,49 @@ class UnboundEntryNeighbours : public IBattleEntryNeighbours {
 
 IBattleEntryNeighbours& EntryNeighbours() {
   if (IBattleEntryNeighbours* bound = ServiceLocator::Find<IBattleEntryNeighbours>().get()) return *bound;
-  static UnboundEntryNeighbours unbound;
+  static UnboundEntryNeighbours unbound;  // stateless: shared by every thread
   return unbound;
+}
+
+// The battle worlds the battle scenes of this thread made, each with its scene.
+struct GameSceneOwnWorlds {
+  std::vector<std::pair<const GameScene*, std::unique_ptr<BattleWorld>>> worlds;
+};
+
+// The battle's world: made when the battle starts, unless the host runs the battle in a world of
+// its own (the headless runner), and ended with the battle.
+void BeginSceneWorld(const GameScene& scene) {
+  GameSceneOwnWorlds& own = engine::ThreadStatic<GameSceneOwnWorlds>();
+  for (const auto& [owner, world] : own.worlds)
+    if (owner == &scene) return;
+  if (BattleWorld::Alive() > static_cast<int>(own.worlds.size())) return;
+  // The master tables the title loaded, and a replay imported for this battle, come along.
+  std::shared_ptr<SkillDataBase> skills = SkillDataBase::Instance();
+  std::shared_ptr<SortConfigManager> sorts = SortConfigManager::Instance();
+  std::shared_ptr<SpecialActionDatabase> actions = SpecialActionDatabase::Instance();
+  std::shared_ptr<GameRecorder> imported = GameRecorder::Instance();
+  if (!imported->HasPendingImport()) imported.reset();
+  own.worlds.emplace_back(&scene, std::make_unique<BattleWorld>());
+  WorldSingletonSlot::Get<SkillDataBase>() = std::move(skills);
+  WorldSingletonSlot::Get<SortConfigManager>() = std::move(sorts);
+  WorldSingletonSlot::Get<SpecialActionDatabase>() = std::move(actions);
+  if (imported != nullptr) WorldSingletonSlot::Get<GameRecorder>() = std::move(imported);
+}
+
+void EndSceneWorld(const GameScene& scene) {
+  auto& worlds = engine::ThreadStatic<GameSceneOwnWorlds>().worlds;
+  const auto it = std::find_if(worlds.begin(), worlds.end(), [&](const auto& entry) { return entry.first == &scene; });
+  if (it == worlds.end()) return;
+  std::unique_ptr<BattleWorld> world = std::move(it->second);
+  worlds.erase(it);
+  // A replay imported while this battle was open belongs to the next scene: it outlives the world.
+  std::shared_ptr<GameRecorder> imported;
+  {
+    const BattleWorld::Scope inBattle(*world);
+    if (GameRecorder::Instance()->HasPendingImport()) imported = GameRecorder::Instance();
+  }
+  world.reset();
+  if (imported != nullptr) WorldSingletonSlot::Get<GameRecorder>() = std::move(imported);
 }
 
 // Out-of-battle tutorial steps that organise the deck.
@@ -124,7 +174,7 @@ GameScene::GameScene() : m_MainPhaseFunctionData(std::make_shared<MainPhaseFunct
 
 IBattleSceneParts& GameScene::Parts() {
   if (IBattleSceneParts* bound = ServiceLocator::Find<IBattleSceneParts>().get()) return *bound;
-  static UnboundParts unbound;
+  static UnboundParts unbound;  // stateless: shared by every thread
   return unbound;
 }
 
@@ -259,6 +309,7 @@ void GameScene::Retry() {
 }
 
 engine::Routine GameScene::ActBootAction(std::string actionName) {
+  BeginSceneWorld(*this);
   const std::optional<BootGameData> boot = BootGameData::FromJson(actionName);
   if (!boot) co_return;
   m_questId = boot->questId;
@@ -356,4 +407,5 @@ void GameScene::ActOnApplicationPause(bool) {
 void GameScene::ActDestroy() {
   // A battle scene destroyed without closing still ends its battle.
   if (!m_isClosed) ActClose();
+  EndSceneWorld(*this);
 }

@@ -10,6 +10,8 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
+#include "battle/scene/world/BattleWorld.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "boot/BootTestSupport.h"
@@ -251,6 +253,30 @@ TEST_F(GameSceneEntryTest, AReplayBootsFromTheLogAndLeavesTheRetryRecordAlone) {
   ASSERT_NE(live, nullptr);
   EXPECT_FALSE(live->IsReplay());
   EXPECT_EQ(live->Txid(), "tx-live");
+}
+
+TEST_F(GameSceneEntryTest, TheBattlePlaysInAWorldOfItsOwnThatEndsWithTheScene) {
+  GameSystem::Instance()->SetQuestId(99);
+  const std::shared_ptr<SkillDataBase> tables = SkillDataBase::Instance();
+  GameScene::CallGameScene(1, false, "tx-1", nullptr, false, false, false, 0, nullptr);
+  engine::Ref<GameScene> scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(BattleWorld::Alive(), 1);
+  EXPECT_EQ(GameSystem::Instance()->QuestID(), 1);
+  EXPECT_EQ(SkillDataBase::Instance(), tables);  // the title's tables come along
+  const std::shared_ptr<GameSystem> battle = GameSystem::Instance();
+
+  // A replay imported while the battle is open outlives its world, for the next scene.
+  ASSERT_EQ(GameRecorder::Instance()->Import(kLog, "log-1", {}), GameRecorderData::eImportStatus::Success);
+  engine::Ref<SceneChanger> changer = sw.changer;
+  changer->MoveScene(SceneType::Home, {});
+  EXPECT_TRUE(sw.SettleMove());
+  EXPECT_EQ(GameScene::Find(), nullptr);
+  EXPECT_EQ(BattleWorld::Alive(), 0);
+  EXPECT_NE(GameSystem::Instance(), battle);
+  EXPECT_EQ(GameSystem::Instance()->QuestID(), 99);  // the world outside the battle is untouched
+  EXPECT_TRUE(GameRecorder::Instance()->HasPendingImport());
+  EXPECT_EQ(GameRecorder::Instance()->Seed(), -12345);
 }
 
 TEST_F(GameSceneEntryTest, AReplayWithDefeatMaxMinusOneKeepsTheQuestsTarget) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 // What deploy points and units tell the HUD about their marks: a keep-out mark made, a keep-out
 // mark shown with its number and colours, a point picked up or dropped for the player's touch.
@@ -17,17 +18,22 @@ class BattleMarkEvents {
   };
 
   static void KeepOutMade(engine::GameObject& mark) {
-    if (sListener.keepOutMade) sListener.keepOutMade(mark);
+    if (const Listener& listener = Installed(); listener.keepOutMade) listener.keepOutMade(mark);
   }
   static void KeepOutShown(engine::GameObject& mark, int number, int imgColor, int numColor) {
-    if (sListener.keepOutShown) sListener.keepOutShown(mark, number, imgColor, numColor);
+    if (const Listener& listener = Installed(); listener.keepOutShown)
+      listener.keepOutShown(mark, number, imgColor, numColor);
   }
   static void PointPicked(const engine::Ref<engine::GameObject>& point, bool picked) {
-    if (sListener.pointPicked) sListener.pointPicked(point, picked);
+    if (const Listener& listener = Installed(); listener.pointPicked) listener.pointPicked(point, picked);
   }
-  // Replaces the listener (an empty one: nobody is told).
-  static void Set(Listener listener) { sListener = std::move(listener); }
+  // Replaces the calling thread's listener (an empty one: nobody is told).
+  static void Set(Listener listener) { Installed() = std::move(listener); }
 
  private:
-  static inline Listener sListener;
+  // The thread's listener; kept across resets of the statics, as the scene installs it at each start.
+  struct InstalledListener {
+    Listener listener;
+  };
+  static Listener& Installed() { return engine::ThreadStatic<InstalledListener>().listener; }
 };

@@ -4,10 +4,16 @@
 
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 
 namespace {
+
+// Kept across resets of the statics: the battle scene sets it at its start and takes it away.
+struct BattleZoomedChildListener {
+  std::function<void(engine::GameObject&)> listener;
+};
 
 void SetSizedScaleXY(engine::Transform& t, float xy) {
   engine::Vector3 scale = t.localScale();
@@ -23,14 +29,15 @@ void BattleSizedObjects::UpdateLargeSize(engine::GameObject& obj) {
   SetSizedScaleXY(*obj.transform(), rate);
   // Every object registered (each spawn, each missile): the components' kinds told by their types' casts.
   if (auto* box = engine::FindComponentByType<engine::BoxCollider2D>(obj)) box->SetSize({1.f / rate, 1.f / rate});
-  obj.transform()->Walk([&obj](engine::Transform& t) {
+  const auto& zoomedChild = engine::ThreadStatic<BattleZoomedChildListener>().listener;
+  obj.transform()->Walk([&obj, &zoomedChild](engine::Transform& t) {
     engine::GameObject& child = *t.gameObject();
     if (&child == &obj) return;
     if (child.CompareTag(ImmutableSizeTagName)) {
       UpdateImmutableSize(child, 1.f);
     } else if (child.CompareTag(ImmutableSizeIncludeZoomTagName)) {
-      if (sZoomedChild)
-        sZoomedChild(child);
+      if (zoomedChild)
+        zoomedChild(child);
       else
         UpdateImmutableSize(child, 1.f);
     }
@@ -73,5 +80,5 @@ bool BattleSizedObjects::IsImmutable(const engine::Ref<engine::GameObject>& obj)
 }
 
 void BattleSizedObjects::OnZoomedChild(std::function<void(engine::GameObject&)> listener) {
-  sZoomedChild = std::move(listener);
+  engine::ThreadStatic<BattleZoomedChildListener>().listener = std::move(listener);
 }

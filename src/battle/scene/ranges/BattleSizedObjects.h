@@ -30,8 +30,6 @@ class BattleSizedObjects {
 
   // Hears each zoom-following child of a large object being sized (none: it is sized without the
   // zoom). The battle scene sets it at its start and takes it away at its close.
+  // The calling thread's listener.
   static void OnZoomedChild(std::function<void(engine::GameObject&)> listener);
-
- private:
-  static inline std::function<void(engine::GameObject&)> sZoomedChild;
 };

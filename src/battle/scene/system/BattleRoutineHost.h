@@ -18,9 +18,6 @@ class BattleRoutineHost {
   static constexpr engine::Vector2 ViewSize{1280.f, 720.f};
 
   static std::shared_ptr<CoroutineRunner> Run(engine::Routine routine);
-  // Replaces the host (none: the hidden host).
+  // Replaces the calling thread's host (none: the hidden host).
   static void Set(Host host);
-
- private:
-  static inline Host sHost;
 };

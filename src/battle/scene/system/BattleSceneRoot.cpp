@@ -6,13 +6,13 @@
 
 namespace {
 
+// The thread's provider, forgotten by a reset of its statics.
+struct BattleSceneRootSlot {
+  std::function<engine::Transform*()> provider;
+};
+
 std::function<engine::Transform*()>& BattleSceneRootProvider() {
-  static std::function<engine::Transform*()>* provider = [] {
-    auto* made = new std::function<engine::Transform*()>();
-    engine::RegisterStaticReset([made] { *made = nullptr; });
-    return made;
-  }();
-  return *provider;
+  return engine::ResettableStatic<BattleSceneRootSlot>().provider;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/Vector3.h"
 
 // What the rules ask of the player's view of the map: scripted scrolls and zooms, following a
@@ -19,10 +20,14 @@ class BattleView {
   virtual bool ZoomPlus(float delta) = 0;
   virtual bool EnablePinchZoom(bool enabled) = 0;
 
-  // None until the battle scene names one.
-  static BattleView* Current() { return sView.get(); }
-  static void Set(std::unique_ptr<BattleView> view) { sView = std::move(view); }
+  // The calling thread's view; none until the battle scene names one.
+  static BattleView* Current() { return Named().view.get(); }
+  static void Set(std::unique_ptr<BattleView> view) { Named().view = std::move(view); }
 
  private:
-  static inline std::unique_ptr<BattleView> sView;
+  // Kept across resets of the statics, as the scene names it at each start.
+  struct NamedView {
+    std::unique_ptr<BattleView> view;
+  };
+  static NamedView& Named() { return engine::ThreadStatic<NamedView>(); }
 };

@@ -2,11 +2,16 @@
 
 #include "engine/core/StaticReset.h"
 
-engine::Action<>& GameSceneSubjects::OnClose() {
-  static engine::Action<>* subject = [] {
-    auto* s = new engine::Action<>();
-    engine::RegisterStaticReset([s] { s->Clear(); });
-    return s;
-  }();
-  return *subject;
-}
+namespace {
+
+// The thread's close subject; a reset of its statics drops every handler.
+struct GameSceneCloseSubject {
+  engine::Action<> subject;
+  GameSceneCloseSubject() {
+    engine::RegisterStaticReset([] { engine::ThreadStatic<GameSceneCloseSubject>().subject.Clear(); });
+  }
+};
+
+}  // namespace
+
+engine::Action<>& GameSceneSubjects::OnClose() { return engine::ThreadStatic<GameSceneCloseSubject>().subject; }

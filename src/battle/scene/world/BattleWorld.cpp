@@ -7,6 +7,7 @@ namespace {
 
 // The worlds entered on this thread, newest last; the newest is current, none: the thread's own.
 thread_local std::vector<StateWorld*> tEnteredWorlds;
+thread_local int tAliveWorlds = 0;
 
 void EnterWorld(StateWorld* world) {
   tEnteredWorlds.push_back(world);
@@ -26,14 +27,20 @@ void LeaveWorld(StateWorld* world, bool all) {
 
 }  // namespace
 
-BattleWorld::BattleWorld() { EnterWorld(&m_state); }
+BattleWorld::BattleWorld() {
+  ++tAliveWorlds;
+  EnterWorld(&m_state);
+}
 
 BattleWorld::~BattleWorld() {
   // Freed while current: a rule object's destructor reaches its neighbours in this world.
   StateWorld::Exchange(&m_state);
   m_state.Clear();
   LeaveWorld(&m_state, true);
+  --tAliveWorlds;
 }
+
+int BattleWorld::Alive() { return tAliveWorlds; }
 
 BattleWorld::Scope::Scope(BattleWorld& world) : m_entered(&world.m_state) { EnterWorld(m_entered); }
 

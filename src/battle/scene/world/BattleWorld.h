@@ -30,6 +30,8 @@ class BattleWorld {
   };
 
   bool IsCurrent() const { return &StateWorld::Current() == &m_state; }
+  // The worlds alive on the calling thread.
+  static int Alive();
 
  private:
   StateWorld m_state;

@@ -12,20 +12,27 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
 #include "foundation/sound/cSoundPlayer.h"
 #include "server/access/ServerAccessManager.h"
 
-BomCharacter::PrefsSender& BomCharacter::SendPrefs() {
+namespace {
+
+// The calling thread's sender (a test puts its own in and back).
+struct BomPrefsSenderSlot {
   // A failed save only means the cut-in shows once more: it never stops the battle.
-  static PrefsSender sender = [](const BomCutinPrefs& prefs) {
+  BomCharacter::PrefsSender sender = [](const BomCutinPrefs& prefs) {
     if (const engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance())
       access->UpdatePrefs(prefs, nullptr, nullptr, true, false);
   };
-  return sender;
-}
+};
+
+}  // namespace
+
+BomCharacter::PrefsSender& BomCharacter::SendPrefs() { return engine::ThreadStatic<BomPrefsSenderSlot>().sender; }
 
 void BomCharacter::Start() {
   const float r = m_orthographicRate;
