@@ -8,6 +8,16 @@ namespace {
 
 using Facts = cVoiceTypeExpand::UnitFacts;
 
+// A unit as the rules read one: what a player unit tells of itself.
+struct SampleUnit {
+  int level = 0;
+  int awakingCost = 0;
+  int rank = 0;
+  int Level() const { return level; }
+  int MaxAwakingCost() const { return awakingCost; }
+  int Rank() const { return rank; }
+};
+
 TEST(cVoiceTypeExpandTest, LevelAndGrowthGates) {
   struct Case {
     eVoiceType kind;
@@ -25,7 +35,10 @@ TEST(cVoiceTypeExpandTest, LevelAndGrowthGates) {
   for (const Case& c : cases) {
     EXPECT_EQ(cVoiceTypeExpand::CanPlay(c.kind, c.unit), c.may) << static_cast<int>(c.kind) << " lv " << c.unit.level;
   }
-  EXPECT_FALSE(cVoiceTypeExpand::CanPlay(eVoiceType::Attack, static_cast<const PlayerData*>(nullptr)));
+  EXPECT_FALSE(cVoiceTypeExpand::CanPlay(eVoiceType::Attack, static_cast<const SampleUnit*>(nullptr)));
+  const SampleUnit unit{1, 1, 0};
+  EXPECT_TRUE(cVoiceTypeExpand::CanPlay(eVoiceType::AwakingAbility, &unit));
+  EXPECT_FALSE(cVoiceTypeExpand::CanPlay(eVoiceType::ClassChange, &unit));
 }
 
 TEST(cVoiceTypeExpandTest, HighestHomeVoiceByLevel) {
@@ -33,7 +46,9 @@ TEST(cVoiceTypeExpandTest, HighestHomeVoiceByLevel) {
   EXPECT_EQ(cVoiceTypeExpand::CanPlayMaxHomeVoice(Facts{60, 0, 0}), eVoiceType::HomeLevelUp_3);
   EXPECT_EQ(cVoiceTypeExpand::CanPlayMaxHomeVoice(Facts{20, 0, 0}), eVoiceType::HomeLevelUp_1);
   EXPECT_EQ(cVoiceTypeExpand::CanPlayMaxHomeVoice(Facts{19, 0, 0}), eVoiceType::Home_3);
-  EXPECT_EQ(cVoiceTypeExpand::CanPlayMaxHomeVoice(static_cast<const PlayerData*>(nullptr)), eVoiceType::Home_3);
+  EXPECT_EQ(cVoiceTypeExpand::CanPlayMaxHomeVoice(static_cast<const SampleUnit*>(nullptr)), eVoiceType::Home_3);
+  const SampleUnit unit{60, 0, 0};
+  EXPECT_EQ(cVoiceTypeExpand::CanPlayMaxHomeVoice(&unit), eVoiceType::HomeLevelUp_3);
 }
 
 TEST(BgmExpandTest, TitleAndBattleShareTheirMusic) {
