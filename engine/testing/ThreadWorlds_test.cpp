@@ -92,8 +92,9 @@ TEST(ThreadWorlds, WorkersRunningAtOnceGiveWhatEachGivesAloneAndLeaveTheMainWorl
   for (int seed : seeds) alone.push_back(RunSmallWorld(seed));
   ASSERT_GT(alone[0].size(), 100u);
   for (const char* kind : {"fixed ", "update ", "routine ", "task ", "tween ", "tween done", "interval "}) {
-    EXPECT_TRUE(std::any_of(alone[0].begin(), alone[0].end(), [kind](const std::string& line) { return line.starts_with(kind); }))
-        << kind;
+    EXPECT_TRUE(std::any_of(alone[0].begin(), alone[0].end(), [kind](const std::string& line) {
+      return line.starts_with(kind);
+    })) << kind;
   }
   EXPECT_EQ(alone[0], alone[2]);
   EXPECT_NE(alone[0], alone[1]);
