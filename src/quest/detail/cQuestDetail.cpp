@@ -6,16 +6,16 @@
 
 namespace {
 
-void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
+void SetQuestDetailLabel(const engine::Ref<engine::Text>& label, std::string text) {
   if (label != nullptr) label->SetText(std::move(text));
 }
 
 }  // namespace
 
 void cQuestDetail::Setup(const QuestData& questData) {
-  SetLabel(m_name, questData.Name());
-  SetLabel(m_detail, questData.Text());
-  SetLabel(m_baseLevel, std::to_string(questData.RecommendLevel()));
+  SetQuestDetailLabel(m_name, questData.Name());
+  SetQuestDetailLabel(m_detail, questData.Text());
+  SetQuestDetailLabel(m_baseLevel, std::to_string(questData.RecommendLevel()));
   const int rank = questData.Rank();
   for (size_t i = 0; i < m_stars.size(); ++i) {
     if (m_stars[i] == nullptr) continue;
