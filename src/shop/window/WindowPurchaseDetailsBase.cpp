@@ -9,7 +9,7 @@
 #include "masterdata/shop/cShopDataTable.h"
 
 namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetDetailsText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
 }
 }  // namespace
@@ -33,14 +33,14 @@ void WindowPurchaseDetailsBase::SetupItemData(const cShopData& shopData) {
   auto wallets = cWalletManager::Instance();
   if (wallets != nullptr && m_icon != nullptr)
     m_icon->Setup(wallets->CreateIconData(shopData.iconWalletCategory, shopData.iconWalletName));
-  SetText(m_itemName, shopData.name);
-  SetText(m_itemDescription, shopData.text);
+  SetDetailsText(m_itemName, shopData.name);
+  SetDetailsText(m_itemDescription, shopData.text);
   int64_t held = 0;
   if (wallets != nullptr && !shopData.ShopRewards().empty()) {
     const cReward& first = shopData.ShopRewards().front();
     if (auto icon = wallets->CreateIconData(first.Category(), first.Name())) held = icon->GetPossNum();
   }
-  SetText(m_itemPoss, cMessageExpand::GetMessage(eMessage::SHOP_COMMMA_NUMBER, {held}).message());
+  SetDetailsText(m_itemPoss, cMessageExpand::GetMessage(eMessage::SHOP_COMMMA_NUMBER, {held}).message());
   const bool instant = shopData.IsInstant();
   if (m_itemPoss != nullptr) m_itemPoss->gameObject()->SetActive(!instant);
   if (m_itemPossName != nullptr) m_itemPossName->gameObject()->SetActive(!instant);
@@ -52,11 +52,11 @@ std::shared_ptr<cIconKeysData> WindowPurchaseDetailsBase::SetupPriceItem(const c
       wallets != nullptr ? wallets->CreateIconData(shopData.price_category, shopData.price_name) : nullptr;
   const int64_t held = price != nullptr ? price->GetPossNum() : 0;
   const int64_t remaining = shopData.BuyRemainingNumber();
-  SetText(m_beforeStockValueText, std::to_string(remaining));
+  SetDetailsText(m_beforeStockValueText, std::to_string(remaining));
   if (m_stockRoot != nullptr) m_stockRoot->SetActive(shopData.IsBuyLimitItem());
   // The stock after one more purchase, when one is possible.
-  SetText(m_afterStockValueText,
+  SetDetailsText(m_afterStockValueText,
           std::to_string(remaining - std::min<int64_t>(shopData.CanPurchaseNum(held, shopData.price), 1)));
-  SetText(m_buyLimitValueText, std::to_string(shopData.buylimit));
+  SetDetailsText(m_buyLimitValueText, std::to_string(shopData.buylimit));
   return price;
 }
