@@ -56,7 +56,7 @@ std::shared_ptr<cIconKeysData> WindowPurchaseDetailsBase::SetupPriceItem(const c
   if (m_stockRoot != nullptr) m_stockRoot->SetActive(shopData.IsBuyLimitItem());
   // The stock after one more purchase, when one is possible.
   SetDetailsText(m_afterStockValueText,
-          std::to_string(remaining - std::min<int64_t>(shopData.CanPurchaseNum(held, shopData.price), 1)));
+                 std::to_string(remaining - std::min<int64_t>(shopData.CanPurchaseNum(held, shopData.price), 1)));
   SetDetailsText(m_buyLimitValueText, std::to_string(shopData.buylimit));
   return price;
 }
