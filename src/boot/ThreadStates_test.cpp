@@ -91,8 +91,7 @@ ThreadSeen ThreadLook(const engine::Ref<ThreadProbeSceneManager>& own, int quest
   return seen;
 }
 
-// Lets the workers meet at a point and take the engine in turns: the engine's steps (objects,
-// the log) never overlap, so the case holds whether or not the scene graph is the thread's own.
+// Lets the workers meet at a point, so each looks while the other's states are all in place.
 class ThreadMeeting {
  public:
   explicit ThreadMeeting(int parties) : m_parties(parties) {}
@@ -109,12 +108,9 @@ class ThreadMeeting {
     m_changed.wait(lock, [&] { return m_round != round; });
   }
 
-  std::mutex& Engine() { return m_engine; }
-
  private:
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::mutex m_engine;
   int m_parties;
   int m_arrived = 0;
   int m_round = 0;
@@ -128,7 +124,6 @@ struct ThreadWorkerReport {
 };
 
 void ThreadWork(ThreadMeeting& meeting, const std::string& name, int questId, int otherQuestId, ThreadWorkerReport& report) {
-  std::unique_lock engine(meeting.Engine());
   engine::ResetAllStatics();
   engine::Application::SetIsPlaying(true);
   report.atStart = ThreadLook(nullptr, questId, otherQuestId);
@@ -141,18 +136,12 @@ void ThreadWork(ThreadMeeting& meeting, const std::string& name, int questId, in
   if (all != nullptr) ThreadUseQuests(ThreadOnlyQuest(*all, questId));
   engine::Ref<engine::GameObject> host = engine::GameObject::Create("Probe " + name);
   engine::Ref<ThreadProbeSceneManager> own = host->AddComponent<ThreadProbeSceneManager>();
-  // A scene search finds live objects only: the next thread's registration meets none of this one.
-  host->SetActive(false);
   report.afterSetup = ThreadLook(own, questId, otherQuestId);
-  engine.unlock();
 
   meeting.Arrive();  // both set up
-  engine.lock();
   report.afterBoth = ThreadLook(own, questId, otherQuestId);
-  engine.unlock();
   meeting.Arrive();  // both looked
 
-  engine.lock();
   engine::DestroyImmediate(host);
   engine::ResetAllStatics();
   report.afterReset = ThreadLook(nullptr, questId, otherQuestId);
