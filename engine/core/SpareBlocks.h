@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <thread>  // std::this_thread::yield, while another holds a list
 #include <utility>
+
+#include "engine/core/StaticReset.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -19,25 +19,6 @@
 
 namespace engine {
 
-namespace detail {
-// Held for a few instructions around a kept list, almost never contended: a flag taken and
-// cleared inline costs less than a mutex's calls. A taker that finds it set yields and retries.
-class SpareListGuard {
- public:
-  explicit SpareListGuard(std::atomic_flag& flag) : m_flag(flag) {
-    while (m_flag.test_and_set(std::memory_order_acquire)) {
-      while (m_flag.test(std::memory_order_relaxed)) std::this_thread::yield();
-    }
-  }
-  ~SpareListGuard() { m_flag.clear(std::memory_order_release); }
-  SpareListGuard(const SpareListGuard&) = delete;
-  SpareListGuard& operator=(const SpareListGuard&) = delete;
-
- private:
-  std::atomic_flag& m_flag;
-};
-}  // namespace detail
-
 // Freed blocks of one size and alignment, kept for the next block of that size: for objects made
 // and dropped many times over, always of the same few sizes. Bounded; under the address sanitizer
 // a kept block is poisoned until it is handed out again, so a use after its end is still caught.
@@ -49,27 +30,33 @@ class SpareBlocks {
   static constexpr int KeepLimit = 256;
 
   static void* Take() {
-    {
-      detail::SpareListGuard guard(s_taken);
-      if (s_kept > 0) {
-        void* block = s_blocks[--s_kept];
-        ENGINE_SPARE_UNPOISON(block, Size);
-        return block;
-      }
+    KeptBlocks& kept = Mine();
+    if (kept.count > 0) {
+      void* block = kept.blocks[--kept.count];
+      ENGINE_SPARE_UNPOISON(block, Size);
+      return block;
     }
     if constexpr (Overaligned) return ::operator new (Size, std::align_val_t{Align});
     return ::operator new(Size);
   }
 
   static void Give(void* block) {
-    {
-      detail::SpareListGuard guard(s_taken);
-      if (s_kept < KeepLimit) {
-        ENGINE_SPARE_POISON(block, Size);
-        s_blocks[s_kept++] = block;
-        return;
-      }
+    KeptBlocks& kept = Mine();
+    if (kept.count < KeepLimit) {
+      ENGINE_SPARE_POISON(block, Size);
+      kept.blocks[kept.count++] = block;
+      return;
     }
+    Free(block);
+  }
+
+  // The blocks the calling thread keeps.
+  static int Kept() { return Mine().count; }
+
+ private:
+  static constexpr bool Overaligned = Align > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+  static void Free(void* block) {
     if constexpr (Overaligned) {
       ::operator delete (block, std::align_val_t{Align});
     } else {
@@ -77,17 +64,20 @@ class SpareBlocks {
     }
   }
 
-  static int Kept() {
-    detail::SpareListGuard guard(s_taken);
-    return s_kept;
-  }
-
- private:
-  static constexpr bool Overaligned = Align > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-  // Outside the blocks, so that the leak checker sees every kept one.
-  static inline std::atomic_flag s_taken;
-  static inline void* s_blocks[KeepLimit] = {};
-  static inline int s_kept = 0;
+  // Each thread keeps its own blocks: no thread waits on another's list, and a block stays in the
+  // caches of the thread that uses it. A worker's go back to the heap when it ends.
+  struct KeptBlocks {
+    void* blocks[KeepLimit] = {};
+    int count = 0;
+    ~KeptBlocks() {
+      while (count > 0) {
+        void* block = blocks[--count];
+        ENGINE_SPARE_UNPOISON(block, Size);
+        Free(block);
+      }
+    }
+  };
+  static KeptBlocks& Mine() { return ThreadStatic<KeptBlocks>(); }
 };
 
 // Blocks of any size up to Largest, in steps of Align, each step kept in SpareBlocks of its own

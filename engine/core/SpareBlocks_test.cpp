@@ -101,8 +101,8 @@ TEST(SpareBlocksTest, SizedBlocksAreKeptByStepUpToTheLargest) {
   }
 }
 
-// Blocks taken and given from several threads at once: no block is handed to two holders, and
-// the kept count ends where the last gives leave it.
+// Blocks taken and given from several threads at once: no block is handed to two holders; each
+// thread keeps its own, and a worker's go with it.
 TEST(SpareBlocksTest, BlocksTakenAndGivenFromSeveralThreadsGoToOneHolderEach) {
   struct Tag {};
   using Blocks = SpareBlocks<64, 16, Tag>;
@@ -110,8 +110,12 @@ TEST(SpareBlocksTest, BlocksTakenAndGivenFromSeveralThreadsGoToOneHolderEach) {
   constexpr int kRounds = 20000;
   std::vector<int> clashes(kThreads, 0);
   std::vector<std::thread> threads;
+  std::vector<int> keptAtEnd(kThreads, 0);
+  void* mainBlock = Blocks::Take();
+  Blocks::Give(mainBlock);
+  const int mainKept = Blocks::Kept();
   for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([t, &clashes] {
+    threads.emplace_back([t, &clashes, &keptAtEnd] {
       for (int i = 0; i < kRounds; ++i) {
         auto* held = static_cast<volatile int*>(Blocks::Take());
         *held = t;
@@ -119,12 +123,17 @@ TEST(SpareBlocksTest, BlocksTakenAndGivenFromSeveralThreadsGoToOneHolderEach) {
         if (*held != t) ++clashes[static_cast<std::size_t>(t)];
         Blocks::Give(const_cast<int*>(held));
       }
+      keptAtEnd[static_cast<std::size_t>(t)] = Blocks::Kept();
     });
   }
   for (auto& thread : threads) thread.join();
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(clashes[static_cast<std::size_t>(t)], 0) << t;
-  EXPECT_GE(Blocks::Kept(), 1);
-  EXPECT_LE(Blocks::Kept(), kThreads);
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_EQ(clashes[static_cast<std::size_t>(t)], 0) << t;
+    EXPECT_EQ(keptAtEnd[static_cast<std::size_t>(t)], 1) << t;
+  }
+  EXPECT_EQ(Blocks::Kept(), mainKept);
+  EXPECT_EQ(Blocks::Take(), mainBlock);
+  Blocks::Give(mainBlock);
 }
 
 }  // namespace
