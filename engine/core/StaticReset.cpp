@@ -72,7 +72,5 @@ namespace detail {
 
 void OwnThreadStatic(void** slot, void (*free)(void*)) { Mine().owned.push_back(OwnedStatic{slot, free}); }
 
-bool IsMainThread() { return std::this_thread::get_id() == MainThreadId(); }
-
 }  // namespace detail
 }  // namespace engine

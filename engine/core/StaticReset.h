@@ -21,8 +21,6 @@ void ResetAllStatics();
 namespace detail {
 // Hands `*slot` to the calling thread: freed with `free` (and the slot emptied) at a worker's end.
 void OwnThreadStatic(void** slot, void (*free)(void*));
-// Whether the calling thread is the one that started the program.
-bool IsMainThread();
 
 // Resettable is a template argument, so a state that is never assigned (one holding a mutex) needs
 // no assignment.
