@@ -1,5 +1,6 @@
 #include "home/BattleEndHomeNeighbours.h"
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
@@ -8,7 +9,6 @@
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "engine/text/Format.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/core/TemporaryData.h"
