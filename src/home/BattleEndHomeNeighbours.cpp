@@ -2,6 +2,7 @@
 
 #include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
 #include "battle/scene/end/BattleEndStories.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/tutorial/TutorialManager.h"

@@ -3,6 +3,7 @@
 
 #include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "boot/SceneServices.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/MissionNotices.h"
-#include "foundation/core/TemporaryData.h"
 
 namespace {
 

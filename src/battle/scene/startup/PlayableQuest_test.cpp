@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
@@ -23,7 +24,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/ui/UiTemplateTypes.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
