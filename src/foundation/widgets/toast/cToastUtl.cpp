@@ -1,10 +1,10 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 
-#include "boot/CanvasManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasLayout.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::string cToastTypeExpand::GetPrefabName(eToastType param) {
@@ -50,7 +50,7 @@ engine::RoutineHandle cToastTypeExpand::MakeToast(eToastType param, const std::s
       return;
     }
     toast->Setup(text);
-    if (param == eToastType::Bottom) CanvasManager::AdjustBottomUi(engine::Ref<engine::Transform>(made->transform()));
+    if (param == eToastType::Bottom) CanvasLayout::AdjustBottomUi(engine::Ref<engine::Transform>(made->transform()));
     if (complete) complete(toast);
   });
 }
