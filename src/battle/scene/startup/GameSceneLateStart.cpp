@@ -10,6 +10,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
@@ -121,6 +122,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleView::Set(std::make_unique<MainScrollCameraView>());
   // The points' and units' marks show on the HUD.
   BattleMarkViews::Install();
+  // The units' floating texts show on the HUD.
+  FlyText::ObjectLane::Install();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
   BattleResourceCollection resources;
