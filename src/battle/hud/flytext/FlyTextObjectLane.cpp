@@ -27,24 +27,24 @@ void ObjectLane::Raise(std::shared_ptr<const DataBase> data) {
       return;
     }
     if (info->gameObject() != nullptr) info->gameObject()->SetActive(false);
-    state->stock.push_back(info);
-    if (state->intervalCounter == BattleObject::FlyTextInterval) {
-      state->intervalCounter = BattleObject::FlyTextInterval - 1;
-      Step(*state);
+    state->m_flyTextStock.push_back(info);
+    if (state->m_flyTextIntervalCounter == BattleObject::FlyTextInterval) {
+      state->m_flyTextIntervalCounter = BattleObject::FlyTextInterval - 1;
+      UpdateFlyText(*state);
     }
   });
 }
 
-void ObjectLane::Acted() { Step(*m_state); }
+void ObjectLane::Acted() { UpdateFlyText(*m_state); }
 
-void ObjectLane::Step(State& state) {
-  if (state.intervalCounter >= BattleObject::FlyTextInterval) return;
-  ++state.intervalCounter;
-  if (state.intervalCounter < BattleObject::FlyTextInterval) return;
+void ObjectLane::UpdateFlyText(State& state) {
+  if (state.m_flyTextIntervalCounter >= BattleObject::FlyTextInterval) return;
+  ++state.m_flyTextIntervalCounter;
+  if (state.m_flyTextIntervalCounter < BattleObject::FlyTextInterval) return;
   BattleObject* object = state.object.get();
-  while (object != nullptr && !state.stock.empty()) {
-    std::shared_ptr<InstanceInfo> info = state.stock.front();
-    state.stock.pop_front();
+  while (object != nullptr && !state.m_flyTextStock.empty()) {
+    std::shared_ptr<InstanceInfo> info = state.m_flyTextStock.front();
+    state.m_flyTextStock.pop_front();
     if (info == nullptr || info->gameObject() == nullptr) continue;
     info->gameObject()->SetActive(true);
     const engine::Vector3 local = object->transform()->localPosition();
@@ -53,15 +53,15 @@ void ObjectLane::Step(State& state) {
     info->transform()->SetLocalPosition(
         {local.x + floating.x + offset.x, local.y + floating.y + offset.y, local.z + floating.z});
     Cache::ReturnOnEnd(info);
-    state.intervalCounter = 0;
+    state.m_flyTextIntervalCounter = 0;
     return;
   }
 }
 
 void ObjectLane::Clear() {
-  while (!m_state->stock.empty()) {
-    Cache::Return(m_state->stock.front());
-    m_state->stock.pop_front();
+  while (!m_state->m_flyTextStock.empty()) {
+    Cache::Return(m_state->m_flyTextStock.front());
+    m_state->m_flyTextStock.pop_front();
   }
 }
 

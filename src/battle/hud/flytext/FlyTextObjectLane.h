@@ -22,18 +22,18 @@ class ObjectLane final : public Lane {
   void Raise(std::shared_ptr<const DataBase> data) override;
   void Acted() override;
   void Clear() override;
-  bool Waiting() const override { return m_state->intervalCounter < BattleObject::FlyTextInterval; }
-  int StockCount() const override { return static_cast<int>(m_state->stock.size()); }
-  int IntervalCounter() const override { return m_state->intervalCounter; }
+  bool Waiting() const override { return m_state->m_flyTextIntervalCounter < BattleObject::FlyTextInterval; }
+  int StockCount() const override { return static_cast<int>(m_state->m_flyTextStock.size()); }
+  int IntervalCounter() const override { return m_state->m_flyTextIntervalCounter; }
 
  private:
   // Shared with the creator's callbacks, which may answer after the object is gone.
   struct State {
     engine::Ref<BattleObject> object;
-    std::deque<std::shared_ptr<InstanceInfo>> stock;
-    int intervalCounter = BattleObject::FlyTextInterval;
+    std::deque<std::shared_ptr<InstanceInfo>> m_flyTextStock;
+    int m_flyTextIntervalCounter = BattleObject::FlyTextInterval;
   };
-  static void Step(State& state);
+  static void UpdateFlyText(State& state);
 
   std::shared_ptr<State> m_state;
 };

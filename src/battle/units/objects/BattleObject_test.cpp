@@ -204,8 +204,8 @@ struct RecordedFlyTextLane final : FlyText::Lane {
 
 TEST_F(BattleObjectTest, TheObjectTellsTheLaneTheSceneInstalledOfItsTextsAndItsActionsWhileTheIntervalRuns) {
   auto text = [](const char* shown) {
-    return std::make_shared<FlyText::DataNormal>(FlyText::eType::Default, FlyText::eAnimType::Down,
-                                                 FlyText::eGiveType::Add, FlyText::eBuffType::Normal, shown);
+    return std::make_shared<FlyText::DataNormal>(FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add,
+                                                 FlyText::eBuffType::Normal, shown);
   };
   // Without a lane maker nothing is kept, and the object's actions tell nobody.
   FlyText::Lanes::Set({});
