@@ -83,37 +83,42 @@ TEST_F(SpecialSkillTest, TheCutinPlaysInRealTimeWhileTheBattleStandsAndRemovesIt
   engine::Time::SetTimeScale(1.f);
 }
 
-// A cut-in that stands until the test lets it end.
-engine::Routine StandingCutin(const bool* over) {
-  while (!*over) co_yield nullptr;
-}
-
-TEST_F(SpecialSkillTest, TheBattleStandsFromTheActivationUntilTheCutinItAskedForEnds) {
-  SpecialSkillCutinRequest asked;
+// What the special skill asked of the cut-in, and whether the test let the cut-in end.
+struct AskedCutin {
+  SpecialSkillCutinRequest request;
   SpecialSkillCutins::EndCall finish;
   int plays = 0;
   bool over = false;
-  SpecialSkillCutins::Set([&](SpecialSkillCutinRequest request, SpecialSkillCutins::EndCall end) {
-    ++plays;
-    asked = std::move(request);
-    finish = std::move(end);
-    return StandingCutin(&over);
+};
+
+// A cut-in that stands until the test lets it end.
+engine::Routine StandingCutin(std::shared_ptr<const AskedCutin> asked) {
+  while (!asked->over) co_yield nullptr;
+}
+
+TEST_F(SpecialSkillTest, TheBattleStandsFromTheActivationUntilTheCutinItAskedForEnds) {
+  auto asked = std::make_shared<AskedCutin>();
+  SpecialSkillCutins::Set([asked](SpecialSkillCutinRequest request, SpecialSkillCutins::EndCall end) {
+    ++asked->plays;
+    asked->request = std::move(request);
+    asked->finish = std::move(end);
+    return StandingCutin(asked);
   });
   auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 0, 30), nullptr);
   skill->Setup(nullptr);
   skill->Activate();
-  EXPECT_EQ(plays, 1);
-  EXPECT_EQ(asked.name, skill->GetName());
-  EXPECT_EQ(asked.type, CharacterType::DrawIllust::Normal);
+  EXPECT_EQ(asked->plays, 1);
+  EXPECT_EQ(asked->request.name, skill->GetName());
+  EXPECT_EQ(asked->request.type, CharacterType::DrawIllust::Normal);
   EXPECT_TRUE(GameSystem::Instance()->IsSuspended()) << "the cut-in is showing";
   world.Step(5);
   EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
-  ASSERT_TRUE(finish);
-  finish();
+  ASSERT_TRUE(asked->finish);
+  asked->finish();
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
-  finish();  // an end told twice resumes once
+  asked->finish();  // an end told twice changes nothing
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
-  over = true;
+  asked->over = true;
   world.Step(1);
 
   // A cut-in that ends without standing, and no cut-in at all, resume within the activation.
