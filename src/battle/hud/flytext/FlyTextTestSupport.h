@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/ailments/CharacterStatus.h"
 #include "engine/anim/AnimTemplateTypes.h"
@@ -42,8 +43,10 @@ inline void CacheTemplate(const std::string& path, ShownText kind) {
   Templates()[path] = kind;
 }
 
-// Puts every damage, heal, status and plain-text template into the battle's template cache.
+// Puts every damage, heal, status and plain-text template into the battle's template cache, and
+// has the units' texts shown as the battle scene has them.
 inline void CacheTemplates() {
+  FlyText::ObjectLane::Install();
   using FlyText::Creator;
   using FlyText::eAnimType;
   using FlyText::eGiveType;

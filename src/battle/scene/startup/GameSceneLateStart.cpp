@@ -9,7 +9,7 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
@@ -51,6 +51,7 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
@@ -121,6 +122,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleView::Set(std::make_unique<MainScrollCameraView>());
   // The points' and units' marks show on the HUD.
   BattleMarkViews::Install();
+  // The units' floating texts show on the HUD.
+  FlyText::ObjectLane::Install();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
   BattleResourceCollection resources;

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/targeting/AttackData.h"
 #include "masterdata/battle/cDamageCalcTypeExpand.h"
