@@ -143,7 +143,6 @@
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
-#include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/NpcDetail.h"
@@ -297,17 +296,7 @@ void BindUiNeighbours() {
     other.pattern = IUnitDetailOpener::OtherUnit::Pattern::View;
     opener->OpenOtherUnitDetail(std::move(other));
   };
-  UiNeighbourServices::OpenNpcDetail() = [](const UiNeighbourServices::IconKey& key, int sortingOrder) {
-    const auto* attachable = dynamic_cast<const cIconKeysDataAttachable*>(&key);
-    const cTokenData* token = attachable != nullptr && attachable->AttachAbility() != nullptr
-                                  ? attachable->AttachAbility()->GetTokenData()
-                                  : nullptr;
-    if (token == nullptr) {
-      engine::Debug::LogError("no token to show for this ability");
-      return;
-    }
-    NpcDetail::Open(*token, nullptr, sortingOrder, WindowPageController::ParentType::TopPopup);
-  };
+  UiNeighbourServices::OpenNpcDetail() = &NpcDetail::OpenOfAbilityKey;
   UiNeighbourServices::SetupFriendListItem() = [](engine::Ref<engine::GameObject> row, const std::string& code) {
     if (row == nullptr) return;
     if (engine::Ref<FriendListItem> item = row->GetComponentInChildren<FriendListItem>(true)) {
