@@ -26,6 +26,7 @@
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "unit/detail/NpcDetail.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
@@ -33,7 +34,6 @@
 #include "unit/growth/UnitGrowthScreens.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
 #include "unit/select/cMenuUnitSelect.h"
-#include "unit/subskill/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 
 namespace {

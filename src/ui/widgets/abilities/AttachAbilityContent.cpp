@@ -1,4 +1,4 @@
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 #include <utility>
 
