@@ -403,7 +403,8 @@ void ClientWiring::InstallLocal() {
   // present box, the banners, the news and the battle-log windows.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
-  ServiceLocator::Bind<IMenuChoreNeighbours>(std::make_shared<FeedChoreNeighbours>());
+  ServiceLocator::Bind<IMenuChoreNeighbours>(
+      std::make_shared<FeedChoreNeighbours>(std::make_shared<PresentChoreNeighbours>(nullptr)));
   RegisterFeedTemplateTypes();
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();

@@ -48,11 +48,13 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "events/home/EventHomePages.h"
+#include "feeds/FeedChoreNeighbours.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
 #include "gacha/HomeGachaPages.h"
 #include "missions/missions/HomeMissionPages.h"
 #include "missions/missions/MissionRankUpNoticeHold.h"
+#include "missions/present/PresentChoreNeighbours.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
@@ -164,6 +166,11 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreServer>(ServiceLocator::Find<IMenuChoreServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreDialogs>(ServiceLocator::Find<IMenuChoreDialogs>()), nullptr);
+  // The feeds answer the news and battle-log chores and hand the rest to the missions' present box
+  // and login bonus.
+  auto feedChores = std::dynamic_pointer_cast<FeedChoreNeighbours>(ServiceLocator::Find<IMenuChoreNeighbours>());
+  ASSERT_NE(feedChores, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PresentChoreNeighbours>(feedChores->Others()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<TitleServicesServer>(ServiceLocator::Find<ITitleServices>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientCoverService>(ServiceLocator::Find<ICoverService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientResourceService>(ServiceLocator::Find<IResourceService>()), nullptr);
