@@ -16,6 +16,7 @@
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/widgets/timeline/cTimelineGeneralMarker.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "quest/detail/cQuestSortieSugoroku.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/TemplateRegistration.h"
@@ -249,5 +250,10 @@ void RegisterSugorokuViewTemplateTypes() {
     Allow<T>("Sugoroku.Deck.OnBomSelect", [](T& c) { c.OnBomSelect(); });
     Allow<T>("Sugoroku.Deck.OnBomStaticBuffButton", [](T& c) { c.OnBomStaticBuffButton(); });
     Allow<T>("Sugoroku.Deck.OnLockedSlotIcon", [](T& c) { c.OnLockedSlotIcon(); });
+  }
+  {
+    using T = cQuestSortieSugoroku;
+    engine::ComponentRegistry::Register<T>("cQuestSortieSugoroku", {Member<T>("deckView", &T::m_deckView)});
+    Allow<T>("Quest.SortieSugoroku.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
   }
 }
