@@ -18,12 +18,12 @@
 #include "boardgame/scene/SugorokuScene.h"
 #include "boardgame/scene/SugorokuViewTemplateTypes.h"
 #include "boardgame/scene/cCameraUtl.h"
+#include "boardgame/sortie/cQuestSortieSugoroku.h"
 #include "deck/DeckTemplateTypes.h"
 #include "engine/core/GameObject.h"
 #include "home/HomeStateController.h"
 #include "home/HomeTestSupport.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
-#include "quest/detail/cQuestSortieSugoroku.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
