@@ -2,10 +2,6 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "missions/missions/MissionDataBase.h"
-
-cMissionUIData::cMissionUIData(int missionId, int progress, MissionStatus status)
-    : cMissionUIData(MissionDataBase::Instance()->GetData(missionId), progress, status) {}
 
 cMissionUIData cMissionUIData::FromAccount(Row missionData) {
   std::shared_ptr<MissionItemState> state;
