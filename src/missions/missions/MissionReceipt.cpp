@@ -9,10 +9,10 @@
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "missions/missions/MissionDataBase.h"
-#include "missions/missions/cMissionUIData.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 bool MissionReceipt::Request(const std::vector<int>& missionIds, std::function<void(std::vector<int>, bool)> onGranted,
                              std::function<void()> onFailed) {

@@ -1,4 +1,4 @@
-#include "missions/missions/cMissionUIData.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
