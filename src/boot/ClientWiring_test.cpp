@@ -18,9 +18,9 @@
 #include "missions/missions/MissionNoticesService.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/result/ResultPages.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
-#include "story/data/StoryDataBaseTables.h"
 
 #include <gtest/gtest.h>
 

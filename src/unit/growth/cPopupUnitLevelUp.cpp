@@ -18,7 +18,7 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/story/StoryData.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/data/StoryPlayFlow.h"
 #include "unit/growth/UnitGrowthServer.h"
 
