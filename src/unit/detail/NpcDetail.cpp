@@ -7,9 +7,9 @@
 #include "engine/core/Object.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
-#include "story/pages/StandingFullPicturePage.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/standing/StandingFullPicturePage.h"
 
 std::shared_ptr<CoroutineRunner> NpcDetail::Create(std::function<void(engine::Ref<NpcDetail>)> setup, Callback callback,
                                                    int sortingOrder, ParentType parentType) {
