@@ -42,7 +42,6 @@
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/organise/SortieDeckViewMaker.h"
-#include "deck/state/DeckListPage.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
@@ -67,6 +66,7 @@
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/growth/UnitGrowthServer.h"
+#include "unit/state/DeckListPage.h"
 #include "unit/state/HomeUnitPages.h"
 
 namespace {
