@@ -139,6 +139,7 @@
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
+#include "story/scenes/StoryScenes.h"
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
@@ -433,6 +434,7 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
   // The unit screens' windows that home opens.
   ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
+  ServiceLocator::Bind<IStoryScenes>(std::make_shared<StoryScenes>());
   // The board game's and the events' pages that home and the quest screens open; the home
   // screen's board-game button is the board game's template type.
   ServiceLocator::Bind<IBoardGamePages>(std::make_shared<SugorokuHomePages>());

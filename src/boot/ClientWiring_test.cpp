@@ -61,6 +61,7 @@
 #include "server/api/transport/PavServerRequestService.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
 #include "shop/window/ShopPages.h"
+#include "story/scenes/StoryScenes.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
@@ -115,6 +116,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"home feeds (announcement images, vote ranking view)", Kind::Real},
       {"shop pages", Kind::Real},
       {"unit pages of home", Kind::Real},
+      {"story scenes of the quest and unit screens", Kind::Real},
       {"board-game pages of home", Kind::Real},
       {"event pages", Kind::Real},
       {"mission pages of home", Kind::Real},
@@ -195,6 +197,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   // The screens open each other's pages through the owners' own openers.
   EXPECT_NE(std::dynamic_pointer_cast<ShopPages>(ServiceLocator::Find<IShopPages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeUnitPages>(ServiceLocator::Find<IUnitPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<StoryScenes>(ServiceLocator::Find<IStoryScenes>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<SugorokuHomePages>(ServiceLocator::Find<IBoardGamePages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<EventHomePages>(ServiceLocator::Find<IEventPages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeMissionPages>(ServiceLocator::Find<IMissionPages>()), nullptr);
