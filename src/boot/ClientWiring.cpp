@@ -55,7 +55,6 @@
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/organise/SortieDeckViewMaker.h"
-#include "deck/state/DeckListPage.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -121,6 +120,7 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/IZuvSdk.h"
@@ -136,14 +136,13 @@
 #include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
-#include "story/data/StoryDataBaseTables.h"
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
+#include "story/scenes/StoryScenes.h"
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
-#include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/NpcDetail.h"
@@ -162,6 +161,7 @@
 #include "unit/share/UnitPopupTemplateTypes.h"
 #include "unit/stand/HomeStandUnitViewPage.h"
 #include "unit/stand/StandUnitProfileWindows.h"
+#include "unit/state/DeckListPage.h"
 #include "unit/state/HomeUnitPages.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "unit/subskill/SubSkillRecipeDataBase.h"
@@ -297,17 +297,7 @@ void BindUiNeighbours() {
     other.pattern = IUnitDetailOpener::OtherUnit::Pattern::View;
     opener->OpenOtherUnitDetail(std::move(other));
   };
-  UiNeighbourServices::OpenNpcDetail() = [](const UiNeighbourServices::IconKey& key, int sortingOrder) {
-    const auto* attachable = dynamic_cast<const cIconKeysDataAttachable*>(&key);
-    const cTokenData* token = attachable != nullptr && attachable->AttachAbility() != nullptr
-                                  ? attachable->AttachAbility()->GetTokenData()
-                                  : nullptr;
-    if (token == nullptr) {
-      engine::Debug::LogError("no token to show for this ability");
-      return;
-    }
-    NpcDetail::Open(*token, nullptr, sortingOrder, WindowPageController::ParentType::TopPopup);
-  };
+  UiNeighbourServices::OpenNpcDetail() = &NpcDetail::OpenOfAbilityKey;
   UiNeighbourServices::SetupFriendListItem() = [](engine::Ref<engine::GameObject> row, const std::string& code) {
     if (row == nullptr) return;
     if (engine::Ref<FriendListItem> item = row->GetComponentInChildren<FriendListItem>(true)) {
@@ -414,7 +404,8 @@ void ClientWiring::InstallLocal() {
   // present box, the banners, the news and the battle-log windows.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
-  ServiceLocator::Bind<IMenuChoreNeighbours>(std::make_shared<FeedChoreNeighbours>());
+  ServiceLocator::Bind<IMenuChoreNeighbours>(
+      std::make_shared<FeedChoreNeighbours>(std::make_shared<PresentChoreNeighbours>(nullptr)));
   RegisterFeedTemplateTypes();
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
@@ -443,6 +434,7 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IShopPages>(std::make_shared<ShopPages>());
   // The unit screens' windows that home opens.
   ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
+  ServiceLocator::Bind<IStoryScenes>(std::make_shared<StoryScenes>());
   // The board game's and the events' pages that home and the quest screens open; the home
   // screen's board-game button is the board game's template type.
   ServiceLocator::Bind<IBoardGamePages>(std::make_shared<SugorokuHomePages>());

@@ -18,9 +18,9 @@
 #include "missions/missions/MissionNoticesService.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/result/ResultPages.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
-#include "story/data/StoryDataBaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +42,18 @@
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/organise/SortieDeckViewMaker.h"
-#include "deck/state/DeckListPage.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "events/home/EventHomePages.h"
+#include "feeds/FeedChoreNeighbours.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "foundation/core/ServiceLocator.h"
 #include "gacha/HomeGachaPages.h"
 #include "missions/missions/HomeMissionPages.h"
 #include "missions/missions/MissionRankUpNoticeHold.h"
+#include "missions/present/PresentChoreNeighbours.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/mirror/UserDataAccessRequests.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
@@ -60,11 +61,13 @@
 #include "server/api/transport/PavServerRequestService.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
 #include "shop/window/ShopPages.h"
+#include "story/scenes/StoryScenes.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/growth/UnitGrowthServer.h"
+#include "unit/state/DeckListPage.h"
 #include "unit/state/HomeUnitPages.h"
 
 namespace {
@@ -113,6 +116,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"home feeds (announcement images, vote ranking view)", Kind::Real},
       {"shop pages", Kind::Real},
       {"unit pages of home", Kind::Real},
+      {"story scenes of the quest and unit screens", Kind::Real},
       {"board-game pages of home", Kind::Real},
       {"event pages", Kind::Real},
       {"mission pages of home", Kind::Real},
@@ -164,6 +168,11 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreServer>(ServiceLocator::Find<IMenuChoreServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreDialogs>(ServiceLocator::Find<IMenuChoreDialogs>()), nullptr);
+  // The feeds answer the news and battle-log chores and hand the rest to the missions' present box
+  // and login bonus.
+  auto feedChores = std::dynamic_pointer_cast<FeedChoreNeighbours>(ServiceLocator::Find<IMenuChoreNeighbours>());
+  ASSERT_NE(feedChores, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PresentChoreNeighbours>(feedChores->Others()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<TitleServicesServer>(ServiceLocator::Find<ITitleServices>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientCoverService>(ServiceLocator::Find<ICoverService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientResourceService>(ServiceLocator::Find<IResourceService>()), nullptr);
@@ -188,6 +197,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   // The screens open each other's pages through the owners' own openers.
   EXPECT_NE(std::dynamic_pointer_cast<ShopPages>(ServiceLocator::Find<IShopPages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeUnitPages>(ServiceLocator::Find<IUnitPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<StoryScenes>(ServiceLocator::Find<IStoryScenes>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<SugorokuHomePages>(ServiceLocator::Find<IBoardGamePages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<EventHomePages>(ServiceLocator::Find<IEventPages>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeMissionPages>(ServiceLocator::Find<IMissionPages>()), nullptr);

@@ -33,8 +33,9 @@ BattleLogCache::InfoList FromMenuLogs(const std::vector<MenuBattleLogInfo>& info
 }  // namespace
 
 // Everything the login-bonus layer would forward is answered by this class or the present layer.
-FeedChoreNeighbours::FeedChoreNeighbours(std::shared_ptr<INewsDataRepository> news)
-    : PresentChoreNeighbours(nullptr), m_news(std::move(news)) {}
+FeedChoreNeighbours::FeedChoreNeighbours(std::shared_ptr<IMenuChoreNeighbours> others,
+                                         std::shared_ptr<INewsDataRepository> news)
+    : MenuChoreRelay(std::move(others)), m_news(std::move(news)) {}
 
 void FeedChoreNeighbours::UpdateNews(std::function<void()> onComplete, std::function<void()> onError) {
   // The address is read when first needed: the settings are in by then.

@@ -2,17 +2,18 @@
 
 #include <memory>
 
-#include "missions/present/PresentChoreNeighbours.h"
+#include "boot/chores/MenuChoreRelay.h"
 
 class INewsDataRepository;
 class NewsPageHandle;
 
-// The menu chores' news and battle-log screens on top of the login bonus, the present box and
-// the banners: the whole of the chores' neighbours.
-class FeedChoreNeighbours : public PresentChoreNeighbours, public std::enable_shared_from_this<FeedChoreNeighbours> {
+// The menu chores' news and battle-log screens; the login bonus, the present box and the banners
+// go to the neighbours given.
+class FeedChoreNeighbours : public MenuChoreRelay, public std::enable_shared_from_this<FeedChoreNeighbours> {
  public:
   // Without a repository, the asset host's news document is used.
-  explicit FeedChoreNeighbours(std::shared_ptr<INewsDataRepository> news = nullptr);
+  explicit FeedChoreNeighbours(std::shared_ptr<IMenuChoreNeighbours> others,
+                               std::shared_ptr<INewsDataRepository> news = nullptr);
 
   void UpdateNews(std::function<void()> onComplete, std::function<void()> onError) override;
   std::vector<MenuNewsEntry> GetNewsDataList() override;

@@ -55,7 +55,7 @@ class FeedScreensTest : public ::testing::Test {
   }
   uipages_test::PageWorld pages;
   std::shared_ptr<FixedNews> news = std::make_shared<FixedNews>();
-  std::shared_ptr<FeedChoreNeighbours> neighbours = std::make_shared<FeedChoreNeighbours>(news);
+  std::shared_ptr<FeedChoreNeighbours> neighbours = std::make_shared<FeedChoreNeighbours>(nullptr, news);
 };
 
 TEST_F(FeedScreensTest, TheBattleLogWindowOpensFromItsTemplateOnTheSelectedLog) {

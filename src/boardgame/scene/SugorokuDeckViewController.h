@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
+#include "boardgame/sortie/ISugorokuDeckView.h"
 #include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "home/states/cDeckViewStateData.h"
-#include "quest/detail/ISugorokuDeckView.h"
 
 class PlayerData;
 class cIconKeysData;

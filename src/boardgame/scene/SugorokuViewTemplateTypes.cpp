@@ -11,6 +11,7 @@
 #include "boardgame/scene/SugorokuMainView.h"
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
+#include "boardgame/sortie/cQuestSortieSugoroku.h"
 #include "deck/organise/AutoSkillToggleButton.h"
 #include "deck/organise/ExSkillChangeButton.h"
 #include "foundation/screen/SortingOrderController.h"
@@ -249,5 +250,10 @@ void RegisterSugorokuViewTemplateTypes() {
     Allow<T>("Sugoroku.Deck.OnBomSelect", [](T& c) { c.OnBomSelect(); });
     Allow<T>("Sugoroku.Deck.OnBomStaticBuffButton", [](T& c) { c.OnBomStaticBuffButton(); });
     Allow<T>("Sugoroku.Deck.OnLockedSlotIcon", [](T& c) { c.OnLockedSlotIcon(); });
+  }
+  {
+    using T = cQuestSortieSugoroku;
+    engine::ComponentRegistry::Register<T>("cQuestSortieSugoroku", {Member<T>("deckView", &T::m_deckView)});
+    Allow<T>("Quest.SortieSugoroku.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
   }
 }

@@ -16,14 +16,14 @@
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuScene.h"
+#include "boardgame/scene/SugorokuViewTemplateTypes.h"
 #include "boardgame/scene/cCameraUtl.h"
+#include "boardgame/sortie/cQuestSortieSugoroku.h"
 #include "deck/DeckTemplateTypes.h"
 #include "engine/core/GameObject.h"
 #include "home/HomeStateController.h"
 #include "home/HomeTestSupport.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
-#include "quest/detail/QuestDetailTemplateTypes.h"
-#include "quest/detail/cQuestSortieSugoroku.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
@@ -415,7 +415,7 @@ namespace {
 
 TEST_F(SugorokuViewsTest, TheBattleSortieWindowsTemplateHostsTheRunsDeckEditor) {
   RegisterDeckTemplateTypes();
-  RegisterQuestDetailTemplateTypes();
+  RegisterSugorokuViewTemplateTypes();
   cSugorokuQuestTable rows;
   rows.table = {{91, 0, 4}};
   SugorokuDataBase::Instance()->SetTables(nullptr, nullptr, nullptr, std::make_shared<cSugorokuQuestTable>(rows));

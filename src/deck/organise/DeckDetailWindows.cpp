@@ -7,9 +7,9 @@
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/open/IUnitDetailOpener.h"
+#include "home/open/IUnitPages.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
-#include "unit/growth/UnitGrowthScreens.h"
 
 void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
                                      std::function<void()> startClose) {
@@ -45,11 +45,12 @@ void DeckDetailWindows::OpenAttachAbility(std::shared_ptr<cDeckViewStateData> st
       current = *data;
     }
   }
-  UnitGrowthScreens::OpenAttachAbility(stateData->selectUnitIndex, index, std::move(current), std::move(deck),
-                                       AttachAbilityDialog::ParentType::Main,
-                                       [changed = std::move(changed)](const std::shared_ptr<UnitBasisData>&) {
-                                         if (changed) changed();
-                                       });
+  auto units = ServiceLocator::Find<IUnitPages>();
+  if (units == nullptr) {
+    engine::Debug::LogError("deck: no unit pages to open the sub-skill dialog");
+    return;
+  }
+  units->OpenDeckAttachAbility(stateData->selectUnitIndex, index, std::move(current), std::move(deck), std::move(changed));
 }
 
 void DeckDetailWindows::OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,

@@ -27,6 +27,7 @@
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/growth/GrowthTestSupport.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/state/HomeUnitPages.h"
 #include "unit/subskill/AttachAbilityDialog.h"
 
 namespace {
@@ -43,10 +44,12 @@ class DeckDetailWindowsTest : public ::testing::Test {
     cSaveUtl::Save<int32_t>(1, cSaveUtl::SaveKind::SelectDeck);
     ServiceLocator::Bind<IUnitDetailOpener>(opener);
     ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckDetailWindows>());
+    ServiceLocator::Bind<IUnitPages>(std::make_shared<HomeUnitPages>());
   }
   void TearDown() override {
     ServiceLocator::Unbind<IUnitDetailOpener>();
     ServiceLocator::Unbind<IDeckPickPages>();
+    ServiceLocator::Unbind<IUnitPages>();
     UserData::Instance()->FriendState.UnselectFriend();
   }
 

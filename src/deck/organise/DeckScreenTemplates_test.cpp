@@ -6,7 +6,6 @@
 #include "deck/DeckTemplateTypes.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
-#include "deck/state/DeckListPage.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/text/Markup.h"
@@ -19,6 +18,7 @@
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/widgets/naming/INgWordCheck.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
+#include "unit/state/DeckListPage.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "unit/state/cUnitStatePageDeckList.h"
 

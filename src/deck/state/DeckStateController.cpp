@@ -3,7 +3,7 @@
 #include "deck/state/IDeckListPage.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
-#include "unit/state/cUnitStateData.h"
+#include "home/states/cUnitStateData.h"
 
 engine::Routine DeckStateController::ActLoadingResources() {
   m_unitStateData = std::make_shared<cUnitStateData>();

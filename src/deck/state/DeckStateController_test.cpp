@@ -7,8 +7,8 @@
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
 #include "home/states/cDeckViewStateData.h"
+#include "home/states/cUnitStateData.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/state/cUnitStateData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "quest/events/cQuestEveryonesKillEventScore.h"
 #include "quest/pages/event/cQuestStatePageEvent.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 
 void EventBackEveryonesKill::OnCloned(const engine::CloneMap& map) {
   EventBackBase::OnCloned(map);

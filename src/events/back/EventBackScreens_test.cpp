@@ -20,7 +20,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/events/cQuestEveryonesKillEventScore.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/cPageTemplateLoader.h"
 

@@ -25,7 +25,7 @@
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 
 namespace {
 

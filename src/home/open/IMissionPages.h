@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 
 class CoroutineRunner;
+class cMissionData;
 class PanelMissionFrameData;
 class WindowPage;
 class WindowStateManager;
@@ -35,4 +36,10 @@ class IMissionPages {
   virtual void OpenMissionPopup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> collectiveId) = 0;
   // The mission group of an event; 0 when it has none.
   virtual int EventMissionGroupId(int eventId) const = 0;
+  // The missions of a group in the table's order.
+  virtual std::vector<std::shared_ptr<const cMissionData>> MissionsOfGroup(int collectiveId) const = 0;
+  // The dungeon-attack mission popup over the state at one mission of its group; it opens only
+  // while host is up, and received runs after the player received rewards in it.
+  virtual void OpenDungeonAttackMission(engine::Ref<WindowPage> host, std::shared_ptr<WindowStateManager> stateManager,
+                                        int missionId, int collectiveId, std::function<void()> received) = 0;
 };

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "masterdata/talents/cAbilityDataTable.h"
+
+class DeckData;
 class cShopData;
 
-// The unit screens' windows that home opens: the my-page unit choice, the unit-select ticket's
-// choice, and whether a unit detail window is up. The unit screens implement it; the
+// The unit screens' windows that home and the deck screens open: the my-page unit choice, the
+// unit-select ticket's choice, a deck unit's sub-skill dialog, and whether a unit detail window is
+// up. The unit screens implement it; the
 // composition root binds it.
 class IUnitPages {
  public:
@@ -18,4 +24,8 @@ class IUnitPages {
   virtual void OpenUnitSelectTicket(const std::string& ticketId, int sortingOrder,
                                     std::function<void(const cShopData&)> decided) = 0;
   virtual bool IsUnitDetailOpen() const = 0;
+  // The sub-skill dialog of a deck's unit over the main pages, at a position of its slot holding
+  // current (none when empty); changed runs after each change.
+  virtual void OpenDeckAttachAbility(int unitInvId, int position, std::optional<cAbilityData> current,
+                                     std::shared_ptr<DeckData> deck, std::function<void()> changed) = 0;
 };

@@ -20,8 +20,8 @@
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/cPoolingScroll.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "ui/widgets/standing/StandingPicture.h"
-#include "unit/subskill/AttachAbilityContent.h"
 
 class ISearchContext;
 

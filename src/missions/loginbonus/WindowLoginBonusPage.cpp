@@ -25,7 +25,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/missions/LoginBonusDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusBackCoverPage.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/AdvScene.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -47,3 +47,22 @@ int HomeMissionPages::EventMissionGroupId(int eventId) const {
   auto group = MissionDataBase::Instance()->GetCategoryCollectiveDataFromEventId(eventId);
   return group != nullptr ? group->id : 0;
 }
+
+std::vector<std::shared_ptr<const cMissionData>> HomeMissionPages::MissionsOfGroup(int collectiveId) const {
+  return MissionDataBase::Instance()->EnumerateByCategoryCollective(collectiveId);
+}
+
+void HomeMissionPages::OpenDungeonAttackMission(engine::Ref<WindowPage> host,
+                                                std::shared_ptr<WindowStateManager> stateManager, int missionId,
+                                                int collectiveId, std::function<void()> received) {
+  WindowPageManager::CreateWindowAsync<MissionPopup>(
+      MissionPopup::DungeonAttackPrefabPath,
+      [host, stateManager, missionId, collectiveId, received](engine::Ref<MissionPopup> popup) {
+        engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+        if (popup == nullptr || pages == nullptr || host == nullptr) return;
+        popup->Setup(stateManager, std::nullopt, missionId, collectiveId, true, received);
+        pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
+                        WindowPageManager::ParentType::State);
+      },
+      CanvasCoverManager::Type::LoadingText, true);
+}

@@ -12,4 +12,7 @@ class HomeMissionPages : public IMissionPages {
   void ShowLoginBonusSheetPreview(int sheetId, std::optional<int> order) override;
   void OpenMissionPopup(std::shared_ptr<WindowStateManager> stateManager, std::optional<int> collectiveId) override;
   int EventMissionGroupId(int eventId) const override;
+  std::vector<std::shared_ptr<const cMissionData>> MissionsOfGroup(int collectiveId) const override;
+  void OpenDungeonAttackMission(engine::Ref<WindowPage> host, std::shared_ptr<WindowStateManager> stateManager,
+                                int missionId, int collectiveId, std::function<void()> received) override;
 };

@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
-#include "missions/missions/MissionListContent.h"
-#include "missions/missions/cMissionUIData.h"
+#include "ui/widgets/missions/MissionListContent.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 class cAttentionToggleButton;
 class cPoolingScroll;

@@ -4,12 +4,12 @@
 #include "foundation/core/EffectiveComponent.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
-#include "missions/missions/MissionListContent.h"
 #include "missions/missions/MissionListView.h"
 #include "missions/missions/MissionStateController.h"
 #include "missions/missions/PanelMissionUIData.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "ui/widgets/missions/MissionListContent.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 void HomeWindowPageMission::OnCloned(const engine::CloneMap& map) {

@@ -8,10 +8,11 @@
 #include "engine/core/Debug.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "missions/missions/cMissionUIData.h"
+#include "missions/missions/MissionDataBase.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 bool MissionReceipt::Request(const std::vector<int>& missionIds, std::function<void(std::vector<int>, bool)> onGranted,
                              std::function<void()> onFailed) {
@@ -61,7 +62,9 @@ bool MissionReceipt::Request(const std::vector<int>& missionIds, std::function<v
 engine::Routine MissionReceipt::ShowRewards(std::vector<int> receivedIds, bool allAccepted, int sortingOrder) {
   WindowPageRewardItemViewBase::Rewards rewards;
   for (int id : receivedIds) {
-    for (const auto& icon : cMissionUIData(id, 0, MissionStatus::Received).GetRewardIcons()) rewards.push_back(icon);
+    for (const auto& icon :
+         cMissionUIData(MissionDataBase::Instance()->GetData(id), 0, MissionStatus::Received).GetRewardIcons())
+      rewards.push_back(icon);
   }
   auto closed = std::make_shared<bool>(receivedIds.empty());
   auto created = std::make_shared<bool>(false);

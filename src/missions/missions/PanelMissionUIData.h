@@ -9,8 +9,8 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/CanvasGroup.h"
-#include "missions/missions/MissionListContent.h"
-#include "missions/missions/cMissionUIData.h"
+#include "ui/widgets/missions/MissionListContent.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 class cToggleButton;
 

@@ -7,7 +7,6 @@
 #include "quest/detail/cQuestDetailSubSkillPrizeDialog.h"
 #include "quest/detail/cQuestDetailSugoroku.h"
 #include "quest/detail/cQuestEnemyIcon.h"
-#include "quest/detail/cQuestSortieSugoroku.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterQuestDetailTemplateTypes() {
@@ -67,11 +66,6 @@ void RegisterQuestDetailTemplateTypes() {
         {Member<T>("cancelBattleButton", &T::m_cancelBattleButton), Member<T>("bossBattle", &T::m_bossBattle),
          Member<T>("rewardItem", &T::m_rewardItem), Member<T>("rewardDiceNum", &T::m_rewardDiceNum)});
     Allow<T>("Quest.Detail.Sugoroku.OnCancelButton", [](T& c) { c.OnCancelButton(); });
-  }
-  {
-    using T = cQuestSortieSugoroku;
-    engine::ComponentRegistry::Register<T>("cQuestSortieSugoroku", {Member<T>("deckView", &T::m_deckView)});
-    Allow<T>("Quest.SortieSugoroku.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
   }
   {
     using T = WindowPageMapConfirm;

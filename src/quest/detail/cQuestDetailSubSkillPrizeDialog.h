@@ -7,7 +7,7 @@
 #include "masterdata/quest/QuestData.h"
 #include "server/records/client/OtherResponseData.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 // The odds of every sub-skill a dungeon quest's prize table can give, as the server states them.
 class cQuestDetailSubSkillPrizeDialog : public engine::Cloneable<cQuestDetailSubSkillPrizeDialog, WindowCreatePage> {

@@ -7,11 +7,12 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/story/StoryDataBase.h"
 #include "quest/events/EveryonesKillDisplay.h"
+#include "quest/stories/IStoryScenes.h"
 #include "server/access/QueuedRequest.h"
-#include "story/scenes/AdvScene.h"
 
 using Episode = cQuestEveryonesKillEventEpisode;
 
@@ -76,10 +77,15 @@ engine::Routine Episode::PlayAdvScenario(engine::Ref<Episode> self) {
     // A failed read plays nothing.
     if (!answer->ok || self == nullptr) co_return;
   }
+  auto scenes = ServiceLocator::Find<IStoryScenes>();
+  if (scenes == nullptr) {
+    engine::Debug::LogError("quest: no story scenes to play the episode");
+    co_return;
+  }
   if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
     changer->SetTakeStartFunction([self] {
       if (self != nullptr && self->m_onEpisodePlayedCallback) self->m_onEpisodePlayedCallback();
     });
   }
-  AdvScene::CallAdvScene(self->m_scenarioList, true, true, true);
+  scenes->CallAdvScene(self->m_scenarioList, true, true, true);
 }

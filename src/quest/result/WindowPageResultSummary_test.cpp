@@ -21,7 +21,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/ResultTestSupport.h"
 #include "quest/result/views/ResultIcon.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -16,9 +17,9 @@
 #include "quest/skip/cQuestDelegationWindow.h"
 #include "quest/state/QuestStateController.h"
 #include "quest/state/cQuestStatePageBase.h"
+#include "quest/stories/IStoryScenes.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "server/access/ServerAccessManager.h"
-#include "story/data/StoryDataBaseTables.h"
-#include "story/scenes/StandAdvScene.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
@@ -112,7 +113,12 @@ void cQuestStatePageBase::PlayScenario() {
        StoryDataBaseTables::Instance()->GetNextListInMainAndEvent(quest.BtlAfterStoryChapterId(), quest.BtlAfterStoryId())) {
     stories.push_back(std::move(next));
   }
-  StandAdvScene::CallGameAdv(
+  auto scenes = ServiceLocator::Find<IStoryScenes>();
+  if (scenes == nullptr) {
+    engine::Debug::LogError("quest: no story scenes to play the after-battle story");
+    return;
+  }
+  scenes->CallGameAdv(
       std::move(stories),
       [] {
         if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) changer->MoveScene(SceneType::Home, std::nullopt);

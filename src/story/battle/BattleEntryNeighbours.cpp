@@ -6,7 +6,7 @@
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestData.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/StandAdvScene.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 

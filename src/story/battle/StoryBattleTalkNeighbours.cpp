@@ -4,7 +4,7 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "ui/pages/WindowPage.h"

@@ -6,7 +6,7 @@
 #include "engine/testing/World.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/quest/QuestData.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "ui/pages/WindowPage.h"
 
 namespace {

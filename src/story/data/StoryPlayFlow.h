@@ -6,7 +6,7 @@
 
 #include "engine/tasks/Routine.h"
 #include "masterdata/rewards/cReward.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 
 // Plays a story family the player chose: confirmation, the first-read report, the overlay scene
 // and the reward popup. Every call keeps its arguments in its own closures.

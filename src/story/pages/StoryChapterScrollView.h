@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryFoldingChapter.h"
 #include "story/pages/StoryPageStateData.h"
 

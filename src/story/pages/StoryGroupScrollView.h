@@ -6,7 +6,7 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryFoldingChapter.h"
 #include "ui/icons/data/cIconKeysData.h"
 

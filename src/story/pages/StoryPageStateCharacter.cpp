@@ -5,7 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/story/StoryDataBase.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryChapterScrollView.h"
 #include "story/pages/StoryGroupScrollView.h"
 #include "story/pages/StoryScrollView.h"

@@ -8,7 +8,7 @@
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryPageStateBase.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/data/eIconType.h"

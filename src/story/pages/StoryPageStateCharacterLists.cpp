@@ -7,7 +7,7 @@
 #include "account/states/units/PictureBookData.h"
 #include "account/units/GameDataFactory.h"
 #include "masterdata/sort/cSortTypeExpand.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryPageStateCharacter.h"
 #include "story/pages/StoryPageStateDetail.h"
 #include "story/pages/StoryScrollView.h"

@@ -11,9 +11,9 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "story/pages/StandingFullPicturePage.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/scroll/ExpandButton.h"
+#include "ui/widgets/standing/StandingFullPicturePage.h"
 
 // ---- data
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "story/pages/StandingFullPicturePage.h"
 #include "story/pages/StoryChapterScrollView.h"
 #include "story/pages/StoryGroupScrollView.h"
 #include "story/pages/StoryPageStateCharacter.h"
@@ -12,6 +11,7 @@
 #include "story/pages/StoryScrollView.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "ui/widgets/standing/StandingFullPicturePage.h"
 
 namespace {
 

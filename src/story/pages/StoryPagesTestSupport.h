@@ -12,7 +12,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryPagePlay.h"
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/dialogs/WindowMessagePopup.h"

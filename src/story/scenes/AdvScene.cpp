@@ -16,7 +16,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/cSoundPlayerType.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/ExpandNovelFileAssetBase.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/assets/ScriptableAsset.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/StandAdvScene.h"
 
 namespace {

@@ -3,11 +3,13 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
-#include "story/pages/StandingFullPicturePage.h"
+#include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/standing/StandingFullPicturePage.h"
 
 std::shared_ptr<CoroutineRunner> NpcDetail::Create(std::function<void(engine::Ref<NpcDetail>)> setup, Callback callback,
                                                    int sortingOrder, ParentType parentType) {
@@ -89,4 +91,16 @@ void NpcDetail::OnCloned(const engine::CloneMap& map) {
   m_sdView = map(m_sdView);
   m_unitSkillView = map(m_unitSkillView);
   m_standingPictureButton = map(m_standingPictureButton);
+}
+
+void NpcDetail::OpenOfAbilityKey(const UiNeighbourServices::IconKey& key, int sortingOrder) {
+  const auto* attachable = dynamic_cast<const cIconKeysDataAttachable*>(&key);
+  const cTokenData* token = attachable != nullptr && attachable->AttachAbility() != nullptr
+                                ? attachable->AttachAbility()->GetTokenData()
+                                : nullptr;
+  if (token == nullptr) {
+    engine::Debug::LogError("no token to show for this ability");
+    return;
+  }
+  Open(*token, nullptr, sortingOrder, ParentType::TopPopup);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/battle/cTokenDataTable.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageController.h"
 #include "unit/detail/cUnitParamsView.h"
@@ -40,6 +41,8 @@ class NpcDetail : public engine::Cloneable<NpcDetail, WindowCreatePage> {
   static std::shared_ptr<CoroutineRunner> Open(const cTokenData& tokenData, Callback callback, int sortingOrder,
                                                ParentType parentType);
   static std::shared_ptr<CoroutineRunner> Open(int unitCardId, Callback callback, int sortingOrder, ParentType parentType);
+  // The window of an attachable ability key's token as a top popup; a key with no token is logged.
+  static void OpenOfAbilityKey(const UiNeighbourServices::IconKey& key, int sortingOrder);
   // Below 1400 the order is kept; from 1400 on the window sits 50 above it.
   static int CanvasOrderOf(int sortingOrder) {
     return sortingOrder < RaisedOrderFrom ? sortingOrder : sortingOrder + RaisedOrderStep;

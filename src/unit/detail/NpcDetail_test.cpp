@@ -12,12 +12,12 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "masterdata/messages/cMessageDataTable.h"
-#include "story/pages/StandingFullPicturePage.h"
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/standing/StandingFullPicturePage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/cPresentAcceptPage.h"
 

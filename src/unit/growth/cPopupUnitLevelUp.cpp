@@ -12,14 +12,15 @@
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/story/StoryData.h"
-#include "story/data/StoryDataBaseTables.h"
-#include "story/data/StoryPlayFlow.h"
+#include "quest/stories/IStoryScenes.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "unit/growth/UnitGrowthServer.h"
 
 namespace {
@@ -318,8 +319,13 @@ engine::Routine cPopupUnitLevelUp::OpenScenario(std::shared_ptr<PlayerData> befo
 
 engine::Routine cPopupUnitLevelUp::ConfirmTalkEventPopup(const StoryData* story,
                                                          StoryDataBaseTables::StoryFamily playStoryes) {
+  auto scenes = ServiceLocator::Find<IStoryScenes>();
+  if (scenes == nullptr) {
+    engine::Debug::LogError("unit: no story scenes to play the unit's story");
+    co_return;
+  }
   auto ended = std::make_shared<bool>(false);
-  StoryPlayFlow::PlayStory(
+  scenes->PlayStory(
       story, playStoryes, [ended](const StoryData*) { *ended = true; }, [ended](const StoryData*) { *ended = true; });
   while (!*ended) co_yield nullptr;
 }

@@ -16,7 +16,7 @@
 #include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/eMessage.h"
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"

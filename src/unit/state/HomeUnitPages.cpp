@@ -4,6 +4,7 @@
 
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/growth/UnitGrowthScreens.h"
 #include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
 #include "unit/select/WindowPageUnitSelectTicket.h"
 
@@ -23,4 +24,13 @@ void HomeUnitPages::OpenUnitSelectTicket(const std::string& ticketId, int sortin
 bool HomeUnitPages::IsUnitDetailOpen() const {
   engine::Ref<WindowPageManager> manager = WindowPageManager::Instance();
   return manager != nullptr && manager->IsOpened<HomeWindowPageUnitDetailRework>();
+}
+
+void HomeUnitPages::OpenDeckAttachAbility(int unitInvId, int position, std::optional<cAbilityData> current,
+                                          std::shared_ptr<DeckData> deck, std::function<void()> changed) {
+  UnitGrowthScreens::OpenAttachAbility(unitInvId, position, std::move(current), std::move(deck),
+                                       AttachAbilityDialog::ParentType::Main,
+                                       [changed = std::move(changed)](const std::shared_ptr<UnitBasisData>&) {
+                                         if (changed) changed();
+                                       });
 }

@@ -9,4 +9,6 @@ class HomeUnitPages : public IUnitPages {
   void OpenUnitSelectTicket(const std::string& ticketId, int sortingOrder,
                             std::function<void(const cShopData&)> decided) override;
   bool IsUnitDetailOpen() const override;
+  void OpenDeckAttachAbility(int unitInvId, int position, std::optional<cAbilityData> current,
+                             std::shared_ptr<DeckData> deck, std::function<void()> changed) override;
 };

@@ -5,7 +5,7 @@
 
 #include "boot/jumps/StateCommandKinds.h"
 #include "boot/menustate/WindowStateController.h"
-#include "unit/state/cUnitStateData.h"
+#include "home/states/cUnitStateData.h"
 
 // The home menu's Unit state: opens the unit box page with the command that entered the state.
 class UnitStateController : public engine::Cloneable<UnitStateController, WindowStateController> {

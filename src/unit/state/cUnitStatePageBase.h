@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "home/cStateBasePage.h"
+#include "home/states/cUnitStateData.h"
 #include "ui/filters/HomeSummonIconController.h"
-#include "unit/state/cUnitStateData.h"
 
 class cIconBase;
 

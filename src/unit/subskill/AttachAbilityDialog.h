@@ -15,7 +15,7 @@
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageController.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 class DeckData;
 class UnitBasisData;

@@ -22,9 +22,11 @@
 #include "ui/icons/parts/cIconFaceUnit.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/input/InputManager.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "unit/detail/NpcDetail.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
@@ -32,7 +34,6 @@
 #include "unit/growth/UnitGrowthScreens.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
 #include "unit/select/cMenuUnitSelect.h"
-#include "unit/subskill/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 
 namespace {
@@ -107,7 +108,10 @@ class AttachAbilityDialogTest : public ::testing::Test {
     pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
     ServiceLocator::Bind<IUnitGrowthServer>(server);
   }
-  void TearDown() override { ServiceLocator::Unbind<IUnitGrowthServer>(); }
+  void TearDown() override {
+    ServiceLocator::Unbind<IUnitGrowthServer>();
+    UiNeighbourServices::OpenNpcDetail() = nullptr;
+  }
 
   // Stock counts and the sub-skills of units 11, 12, ...
   void Hold(std::map<int, int64_t> stock, std::vector<std::vector<int>> attached) {
@@ -296,6 +300,7 @@ TEST_F(AttachAbilityDialogTest, TheHolderListCountsEachHoldersSlotsInTheMirrorsO
 // token may not be viewed opens nothing.
 TEST_F(AttachAbilityDialogTest, TheTokenButtonOpensTheNpcWindowOfAViewableToken) {
   RegisterUnitDetailTemplateTypes();
+  UiNeighbourServices::OpenNpcDetail() = &NpcDetail::OpenOfAbilityKey;
   pages->SetPageParent(WindowPageManager::ParentType::TopPopup, engine::FindObjectOfType<engine::Canvas>()->transform());
   Hold({{1, 1}, {4, 1}}, {{0, 0, 0, 0}});
   auto dialog = Open(0);

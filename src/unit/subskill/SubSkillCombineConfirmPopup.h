@@ -9,7 +9,7 @@
 #include "server/records/game/GearRecords.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
 // The last question before a combination; it sends the combination and closes only after the

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 // Shows the sub-skill a combination produced.
 class SubSkillCombineGetSubSkillPopup : public engine::Cloneable<SubSkillCombineGetSubSkillPopup, WindowCreatePage> {

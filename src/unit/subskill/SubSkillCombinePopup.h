@@ -17,7 +17,7 @@
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 

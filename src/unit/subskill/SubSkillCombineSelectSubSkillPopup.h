@@ -7,7 +7,7 @@
 
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
 // The candidate picker of a rarity-specified slot: one row per candidate that still has a copy

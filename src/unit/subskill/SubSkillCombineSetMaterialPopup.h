@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
 // One material of the set-material popup: the held count before and after the set.

@@ -8,14 +8,13 @@
 #include "foundation/core/ServiceLocator.h"
 #include "home/cHeader.h"
 #include "home/open/IEventCharacterGrowthListPopup.h"
+#include "home/open/IMissionPages.h"
 #include "home/open/IShopPages.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/shop/ShopDataBase.h"
-#include "missions/missions/MissionDataBase.h"
-#include "missions/missions/MissionPages.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -142,12 +141,12 @@ void cQuestStatePageDungeonAttack::SetupRecycleScroll(ContentScroll& categoryScr
 void cQuestStatePageDungeonAttack::UpdateMissionNodes() {
   m_MissionListNodes.clear();
   if (!m_EventData) return;
-  const MissionDataBase& missions = *MissionDataBase::Instance();
-  std::shared_ptr<const cMissionCategoryCollectiveData> group =
-      missions.GetCategoryCollectiveDataFromEventId(m_EventData->id);
-  if (group == nullptr) return;
+  auto missions = ServiceLocator::Find<IMissionPages>();
+  if (missions == nullptr) return;
+  const int group = missions->EventMissionGroupId(m_EventData->id);
+  if (group == 0) return;
   const std::shared_ptr<UserData>& user = UserData::Instance();
-  for (const MissionDataBase::Row& row : missions.EnumerateByCategoryCollective(group->id)) {
+  for (const std::shared_ptr<const cMissionData>& row : missions->MissionsOfGroup(group)) {
     if (row == nullptr) continue;
     std::shared_ptr<MissionItemState> state = user != nullptr ? user->MissionState.GetMissionState(row->id) : nullptr;
     const int progress = state != nullptr ? state->Progress() : 0;
@@ -174,18 +173,11 @@ void cQuestStatePageDungeonAttack::TransitionMissionTarget(const std::shared_ptr
   engine::Ref<cQuestStatePageDungeonAttack> self(this);
   const int missionId = data->id;
   const int collective = data->category_collective;
-  WindowPageManager::CreateWindowAsync<MissionPopup>(
-      MissionPopup::DungeonAttackPrefabPath,
-      [self, missionId, collective](engine::Ref<MissionPopup> popup) {
-        engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
-        if (popup == nullptr || pages == nullptr || self == nullptr) return;
-        popup->Setup(self->m_StateManager, std::nullopt, missionId, collective, true, [self] {
-          if (self != nullptr && !self->IsClosing()) self->UpdateMissionList();
-        });
-        pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
-                        WindowPageManager::ParentType::State);
-      },
-      CanvasCoverManager::Type::LoadingText, true);
+  auto missions = ServiceLocator::Find<IMissionPages>();
+  if (missions == nullptr) return;
+  missions->OpenDungeonAttackMission(engine::Ref<WindowPage>(this), m_StateManager, missionId, collective, [self] {
+    if (self != nullptr && !self->IsClosing()) self->UpdateMissionList();
+  });
 }
 
 void cQuestStatePageDungeonAttack::OnExchangeButton() {

@@ -10,11 +10,11 @@
 #include "engine/ui/Text.h"
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "missions/missions/MissionListContent.h"
-#include "missions/missions/cMissionUIData.h"
 #include "quest/pages/dungeon/QuestKeyCounters.h"
 #include "quest/state/cQuestStatePageBase.h"
 #include "ui/lists/cPoolingScroll.h"
+#include "ui/widgets/missions/MissionListContent.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 class cHeader;
 class WindowStateManager;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/missions/cMissionDataTable.h"
+#include "missions/missions/HomeMissionPages.h"
 #include "quest/pages/dungeon/QuestPagesDungeonTestSupport.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 
@@ -32,6 +34,11 @@ class DungeonAttackPageTest : public dungeonpages_test::KeyWorld {
     page->m_starNum = engine::GameObject::Create("Stars", root->transform())->AddComponent<engine::Text>();
     page->m_missionScroll.ScrollView =
         engine::GameObject::Create("Missions", root->transform())->AddComponent<engine::ScrollRect>();
+    ServiceLocator::Bind<IMissionPages>(std::make_shared<HomeMissionPages>());
+  }
+  void TearDown() override {
+    ServiceLocator::Unbind<IMissionPages>();
+    KeyWorld::TearDown();
   }
   void Missions(int count) {
     cMissionDataTable missions;
@@ -105,6 +112,13 @@ TEST_F(DungeonAttackPageTest, FourMissionsClampTheListAndFiveLetItBounce) {
       EXPECT_EQ(page->MissionNodes().front()->NodeSize.x, 560.f);
     }
   }
+}
+
+TEST_F(DungeonAttackPageTest, WithoutTheMissionPagesTheMissionListStaysEmpty) {
+  Missions(3);
+  ServiceLocator::Unbind<IMissionPages>();
+  page->Setup(95, 0, nullptr);
+  EXPECT_TRUE(page->MissionNodes().empty());
 }
 
 TEST_F(DungeonAttackPageTest, ThreeExchangesOfARowGrantingTwoKeysShowOneEntryOfSix) {

@@ -9,7 +9,7 @@
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/parts/eIconPartsEnums.h"
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 // A reward icon of the result summary, with its own short appearance timeline.
 class ResultIcon : public engine::Cloneable<ResultIcon, engine::Behaviour> {

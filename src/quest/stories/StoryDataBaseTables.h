@@ -109,8 +109,8 @@ class StoryDataBaseTables : public Singleton<StoryDataBaseTables> {
 
  private:
   template <class Row>
-  static GroupedFamiliesOf<Row> BuildGroupedFamilies(const std::vector<const Row*>& source,
-                                                     std::optional<int> singleKey, bool unlockedHeadsOnly);
+  static GroupedFamiliesOf<Row> BuildGroupedFamilies(const std::vector<const Row*>& source, std::optional<int> singleKey,
+                                                     bool unlockedHeadsOnly);
 
   Tables m_tables;
 };

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "quest/detail/ISugorokuDeckView.h"
+#include "boardgame/sortie/ISugorokuDeckView.h"
 #include "quest/state/cQuestSelectStateData.h"
 #include "ui/pages/WindowCreatePage.h"
 

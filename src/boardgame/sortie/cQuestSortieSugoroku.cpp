@@ -1,4 +1,4 @@
-#include "quest/detail/cQuestSortieSugoroku.h"
+#include "boardgame/sortie/cQuestSortieSugoroku.h"
 
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/cSugorokuContext.h"

@@ -1,4 +1,4 @@
-#include "deck/state/DeckListPage.h"
+#include "unit/state/DeckListPage.h"
 
 #include "ui/pages/WindowPageManager.h"
 #include "unit/state/cUnitStateExpand.h"

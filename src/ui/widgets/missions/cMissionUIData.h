@@ -17,7 +17,6 @@ class cMissionUIData {
   using Row = std::shared_ptr<const cMissionData>;
   using RewardIcon = std::pair<std::shared_ptr<cIconKeysData>, int64_t>;
 
-  cMissionUIData(int missionId, int progress, MissionStatus status);
   cMissionUIData(Row missionData, int progress, MissionStatus status)
       : m_MissionData(std::move(missionData)), m_Progress(progress), m_MissionStatus(status) {}
   // From the account mirror: the state's status and progress, InProgress and 0 without a state.

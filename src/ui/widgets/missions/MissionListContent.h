@@ -8,9 +8,9 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "missions/missions/cMissionUIData.h"
 #include "ui/lists/HierarchyScrollContentBase.h"
 #include "ui/lists/ScrollContentBase.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 class cIconBase;
 class cIconKeysData;

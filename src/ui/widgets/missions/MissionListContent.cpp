@@ -1,4 +1,4 @@
-#include "missions/missions/MissionListContent.h"
+#include "ui/widgets/missions/MissionListContent.h"
 
 #include "account/possessions/cWalletManager.h"
 #include "foundation/core/EffectiveComponent.h"

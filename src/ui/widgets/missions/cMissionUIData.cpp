@@ -1,11 +1,7 @@
-#include "missions/missions/cMissionUIData.h"
+#include "ui/widgets/missions/cMissionUIData.h"
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "missions/missions/MissionDataBase.h"
-
-cMissionUIData::cMissionUIData(int missionId, int progress, MissionStatus status)
-    : cMissionUIData(MissionDataBase::Instance()->GetData(missionId), progress, status) {}
 
 cMissionUIData cMissionUIData::FromAccount(Row missionData) {
   std::shared_ptr<MissionItemState> state;

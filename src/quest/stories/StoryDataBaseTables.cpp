@@ -1,4 +1,4 @@
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,8 +26,7 @@ std::vector<const typename decltype(Table::table)::value_type*> RowsOf(const std
 
 template <class Row>
 std::vector<const Row*> ByViewPriority(std::vector<const Row*> rows) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row* a, const Row* b) { return a->view_priority < b->view_priority; });
+  std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->view_priority < b->view_priority; });
   return rows;
 }
 
@@ -101,10 +100,9 @@ void StoryDataBaseTables::Init() {
 void StoryDataBaseTables::SetTables(Tables tables) {
   m_tables = std::move(tables);
   // The lookups hold the singleton's current instance, not this object.
-  StoryDataBase::InstallLookup({[](int id, StoryCategory category) {
-                                  return Instance()->FindStory(id, static_cast<int>(category));
-                                },
-                                [](int cardId) { return Instance()->GetUnitCardStory(cardId); }});
+  StoryDataBase::InstallLookup(
+      {[](int id, StoryCategory category) { return Instance()->FindStory(id, static_cast<int>(category)); },
+       [](int cardId) { return Instance()->GetUnitCardStory(cardId); }});
 }
 
 // ---- lookups
@@ -181,7 +179,7 @@ std::vector<const OtherStoryData*> StoryDataBaseTables::GetNpcStory(int npcId) c
 }
 
 std::vector<const MainStoryData*> StoryDataBaseTables::GetMainQuestChapterStory(int category, int questChapter,
-                                                                                 bool IsClearOnly) const {
+                                                                                bool IsClearOnly) const {
   std::vector<const MainStoryData*> out;
   std::vector<QuestData> quests = QuestDataBase::Instance()->GetQuest(static_cast<eQuestCategory>(category));
   if (IsClearOnly) {
@@ -217,8 +215,9 @@ std::vector<int> StoryDataBaseTables::GetGroupStoryChapterIds() const {
 // ---- families
 
 template <class Row>
-StoryDataBaseTables::GroupedFamiliesOf<Row> StoryDataBaseTables::BuildGroupedFamilies(
-    const std::vector<const Row*>& source, std::optional<int> singleKey, bool unlockedHeadsOnly) {
+StoryDataBaseTables::GroupedFamiliesOf<Row> StoryDataBaseTables::BuildGroupedFamilies(const std::vector<const Row*>& source,
+                                                                                      std::optional<int> singleKey,
+                                                                                      bool unlockedHeadsOnly) {
   tsl::ordered_map<int, std::vector<const Row*>> groups;
   if (singleKey) groups[*singleKey];
   for (const Row* row : source) {
@@ -261,12 +260,13 @@ StoryDataBaseTables::GroupedFamiliesOf<OtherStoryData> StoryDataBaseTables::GetN
   return BuildGroupedFamilies(GetNpcStory(npcId), npcId, true);
 }
 
-StoryDataBaseTables::GroupedFamilies StoryDataBaseTables::GetStoryFamily(const std::vector<const StoryData*>& stories) const {
+StoryDataBaseTables::GroupedFamilies StoryDataBaseTables::GetStoryFamily(
+    const std::vector<const StoryData*>& stories) const {
   return BuildGroupedFamilies(stories, std::nullopt, false);
 }
 
 std::optional<StoryDataBaseTables::StoryFamily> StoryDataBaseTables::GetStoryFamily(const StoryData* story,
-                                                                                     int category) const {
+                                                                                    int category) const {
   if (story == nullptr) return std::nullopt;
   std::vector<const StoryData*> search;
   switch (static_cast<StoryCategory>(category)) {
@@ -319,7 +319,7 @@ const StoryData* StoryDataBaseTables::FindNextStory(const StoryData* targetStory
 // ---- unlock and reward tests
 
 std::vector<const UnitStoryData*> StoryDataBaseTables::GetUnLockedStoryes(int baseCardId, int currentCardId,
-                                                                           int currentLevel) const {
+                                                                          int currentLevel) const {
   std::vector<const UnitStoryData*> out;
   for (const UnitStoryData* row : GetUnitCardStory(currentCardId)) {
     if (row->IsUnlockStory(baseCardId, currentCardId, currentLevel)) out.push_back(row);
@@ -328,7 +328,7 @@ std::vector<const UnitStoryData*> StoryDataBaseTables::GetUnLockedStoryes(int ba
 }
 
 std::vector<const UnitStoryData*> StoryDataBaseTables::GetUnLockedRewardStoryes(int baseCardId, int currentCardId,
-                                                                                 int currentLevel) const {
+                                                                                int currentLevel) const {
   std::vector<const UnitStoryData*> out;
   for (const UnitStoryData* row : GetUnLockedStoryes(baseCardId, currentCardId, currentLevel)) {
     if (row->CanAcceptance()) out.push_back(row);

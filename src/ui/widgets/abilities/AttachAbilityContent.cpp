@@ -1,4 +1,4 @@
-#include "unit/subskill/AttachAbilityContent.h"
+#include "ui/widgets/abilities/AttachAbilityContent.h"
 
 #include <utility>
 
@@ -13,9 +13,9 @@
 #include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/filters/SearchContext.h"
+#include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "ui/pages/WindowPageController.h"
-#include "unit/detail/NpcDetail.h"
+#include "ui/pages/UiNeighbourServices.h"
 
 namespace {
 
@@ -152,9 +152,11 @@ void AttachAbilityContent::OpenNpcDetail() {
   auto abilities = AbilityDataBase::Instance();
   const cAttachAbilityData* row = abilities != nullptr && m_data ? abilities->GetAttachAbilityData(m_data->id) : nullptr;
   if (row == nullptr || !row->CanStatusView()) return;
-  const cTokenData* token = row->GetTokenData();
-  if (token == nullptr) return;
-  NpcDetail::Open(*token, nullptr, kNpcDetailOrder, WindowPageController::ParentType::TopPopup);
+  if (row->GetTokenData() == nullptr) return;
+  // The key only lends the row for the call; the table keeps it.
+  const cIconKeysDataAttachable key(
+      eIconType::Attachable, std::shared_ptr<const cAttachAbilityData>(std::shared_ptr<const cAttachAbilityData>(), row));
+  if (auto& open = UiNeighbourServices::OpenNpcDetail()) open(key, kNpcDetailOrder);
 }
 
 void AttachAbilityCombineContent::OnCloned(const engine::CloneMap& map) {

@@ -1,4 +1,4 @@
-#include "story/pages/StandingFullPicturePage.h"
+#include "ui/widgets/standing/StandingFullPicturePage.h"
 
 #include "ui/pages/WindowPageManager.h"
 

@@ -1,4 +1,4 @@
-#include "story/data/StoryDataBaseTables.h"
+#include "quest/stories/StoryDataBaseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +113,10 @@ TEST_F(StoryDataBaseTablesTest, GetDataByKeyAnswersAnEmptyRowWhenNothingMatches)
   }()});
   Install();
   EXPECT_EQ(Db().GetDataByKey(StoryDataBaseTables::Type::Chapter, 3).title, "chapter three");
-  for (auto [type, key] : {std::pair{StoryDataBaseTables::Type::Chapter, 0}, {StoryDataBaseTables::Type::Novel, 3},
-                           {StoryDataBaseTables::Type::Max, 3}, {StoryDataBaseTables::Type::None, 3}}) {
+  for (auto [type, key] : {std::pair{StoryDataBaseTables::Type::Chapter, 0},
+                           {StoryDataBaseTables::Type::Novel, 3},
+                           {StoryDataBaseTables::Type::Max, 3},
+                           {StoryDataBaseTables::Type::None, 3}}) {
     const cStoryData row = Db().GetDataByKey(type, key);
     EXPECT_EQ(row.id, 0);
     EXPECT_EQ(row.chapter, -1);
@@ -124,10 +126,10 @@ TEST_F(StoryDataBaseTablesTest, GetDataByKeyAnswersAnEmptyRowWhenNothingMatches)
 TEST_F(StoryDataBaseTablesTest, GroupedFamiliesFindHeadsWithinTheirOwner) {
   // Owner 1: 1 -> 2 -> 3 and a second chain 10 -> 11; owner 2: row 21 ends a chain whose
   // predecessor (row 20) belongs to owner 1, so 21 heads its own chain.
-  std::vector<GroupStoryData> rows = {
-      MakeRow<GroupStoryData>(1, "1", 2),  MakeRow<GroupStoryData>(2, "1", 3),  MakeRow<GroupStoryData>(3, "1", 0),
-      MakeRow<GroupStoryData>(10, "1", 11), MakeRow<GroupStoryData>(11, "1", 0), MakeRow<GroupStoryData>(20, "1", 21),
-      MakeRow<GroupStoryData>(21, "2", 0)};
+  std::vector<GroupStoryData> rows = {MakeRow<GroupStoryData>(1, "1", 2),  MakeRow<GroupStoryData>(2, "1", 3),
+                                      MakeRow<GroupStoryData>(3, "1", 0),  MakeRow<GroupStoryData>(10, "1", 11),
+                                      MakeRow<GroupStoryData>(11, "1", 0), MakeRow<GroupStoryData>(20, "1", 21),
+                                      MakeRow<GroupStoryData>(21, "2", 0)};
   tables.group = Table<GroupStoryDataTable>(rows);
   Install();
   std::vector<const StoryData*> source;
@@ -136,15 +138,15 @@ TEST_F(StoryDataBaseTablesTest, GroupedFamiliesFindHeadsWithinTheirOwner) {
   ASSERT_EQ(families.size(), 2u);
   ASSERT_TRUE(families.contains(1));
   using Links = std::vector<std::pair<int, int>>;
-  EXPECT_EQ(Shape(families.at(1)), (std::vector<std::pair<int, Links>>{{1, {{3, 0}, {2, 3}, {1, 2}}}, {10, {{11, 0}, {10, 11}}}}));
+  EXPECT_EQ(Shape(families.at(1)),
+            (std::vector<std::pair<int, Links>>{{1, {{3, 0}, {2, 3}, {1, 2}}}, {10, {{11, 0}, {10, 11}}}}));
   EXPECT_EQ(Shape(families.at(2)), (std::vector<std::pair<int, Links>>{{21, {{21, 0}}}}));
 }
 
 TEST_F(StoryDataBaseTablesTest, NpcFamiliesLeaveOutLockedHeads) {
-  tables.other = Table<OtherStoryDataTable>({MakeRow<OtherStoryData>(1, "50", 2, "", "", false, 0, 3),
-                                             MakeRow<OtherStoryData>(2, "50", 0, "", "", false, 0, 3),
-                                             MakeRow<OtherStoryData>(5, "50", 0, "", "", false, 0, 3),
-                                             MakeRow<OtherStoryData>(6, "51", 0, "", "", false, 0, 3)});
+  tables.other = Table<OtherStoryDataTable>(
+      {MakeRow<OtherStoryData>(1, "50", 2, "", "", false, 0, 3), MakeRow<OtherStoryData>(2, "50", 0, "", "", false, 0, 3),
+       MakeRow<OtherStoryData>(5, "50", 0, "", "", false, 0, 3), MakeRow<OtherStoryData>(6, "51", 0, "", "", false, 0, 3)});
   Install();
   auto unlocked = std::make_shared<Story>(int(Category::Other), 5, "50");
   unlocked->isUnlock = true;
@@ -163,8 +165,8 @@ TEST_F(StoryDataBaseTablesTest, NpcFamiliesLeaveOutLockedHeads) {
 TEST_F(StoryDataBaseTablesTest, ForwardFamilyAndFollowers) {
   tables.main = Table<MainStoryDataTable>(
       {MakeRow<MainStoryData>(1, "100", 2), MakeRow<MainStoryData>(2, "100", 3), MakeRow<MainStoryData>(3, "100", 0)});
-  tables.event = Table<StoryDataTable>({MakeRow<StoryData>(40, "1", 41, "", "", false, 0, 6),
-                                        MakeRow<StoryData>(41, "1", 0, "", "", false, 0, 2)});
+  tables.event = Table<StoryDataTable>(
+      {MakeRow<StoryData>(40, "1", 41, "", "", false, 0, 6), MakeRow<StoryData>(41, "1", 0, "", "", false, 0, 2)});
   Install();
   const auto family = Db().FindStoryGroup(2, "1");
   ASSERT_TRUE(family.has_value());
@@ -194,10 +196,10 @@ TEST_F(StoryDataBaseTablesTest, ChainsWithACycleEndInsteadOfLooping) {
 }
 
 TEST_F(StoryDataBaseTablesTest, NextNamesTryMainThenEventThenNpc) {
-  tables.main = Table<MainStoryDataTable>({MakeRow<MainStoryData>(1, "1", 2, "ch", "m1"),
-                                           MakeRow<MainStoryData>(2, "1", 0, "ch", "m2")});
-  tables.event = Table<StoryDataTable>(
-      {MakeRow<StoryData>(1, "1", 2, "ch", "m2"), MakeRow<StoryData>(2, "1", 0, "ch", "e2")});
+  tables.main = Table<MainStoryDataTable>(
+      {MakeRow<MainStoryData>(1, "1", 2, "ch", "m1"), MakeRow<MainStoryData>(2, "1", 0, "ch", "m2")});
+  tables.event =
+      Table<StoryDataTable>({MakeRow<StoryData>(1, "1", 2, "ch", "m2"), MakeRow<StoryData>(2, "1", 0, "ch", "e2")});
   tables.other = Table<OtherStoryDataTable>(
       {MakeRow<OtherStoryData>(1, "1", 2, "ch", "n1"), MakeRow<OtherStoryData>(2, "1", 9, "ch", "n2")});
   Install();
@@ -211,9 +213,9 @@ TEST_F(StoryDataBaseTablesTest, NextNamesTryMainThenEventThenNpc) {
 }
 
 TEST_F(StoryDataBaseTablesTest, AdultTestReadsTheFirstRowOfEachTable) {
-  tables.main = Table<MainStoryDataTable>(
-      {MakeRow<MainStoryData>(1, "1", 0, "", "same", false), MakeRow<MainStoryData>(2, "1", 0, "", "same", true),
-       MakeRow<MainStoryData>(3, "1", 0, "", "adult", true)});
+  tables.main = Table<MainStoryDataTable>({MakeRow<MainStoryData>(1, "1", 0, "", "same", false),
+                                           MakeRow<MainStoryData>(2, "1", 0, "", "same", true),
+                                           MakeRow<MainStoryData>(3, "1", 0, "", "adult", true)});
   tables.unit = Table<UnitStoryDataTable>({MakeRow<UnitStoryData>(1, "1", 0, "", "unitAdult", true)});
   tables.group = Table<GroupStoryDataTable>({MakeRow<GroupStoryData>(1, "1", 0, "", "groupAdult", true)});
   Install();
