@@ -25,6 +25,18 @@ std::string cDataUtl::GetMD5String(std::string_view source) {
   return engine::crypto::Md5Hex(engine::crypto::AsBytes(source));
 }
 
+bool cDataUtl::IsBundleKeySafe(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', start);
+    if (path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start) == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
 std::string cDataUtl::GetAssetBundleName(std::string_view path) {
   std::string name(path);
   std::replace(name.begin(), name.end(), '/', '-');

@@ -105,6 +105,9 @@ class cDataUtl {
   static std::string GetMD5String(std::string_view source);
   // The bundle file name of an asset path: the MD5 text of the path with "/" turned into "-".
   static std::string GetAssetBundleName(std::string_view path);
+  // Whether a name or path stays inside the bundle keys: relative, "/"-separated, no "..", no
+  // drive or back-slash.
+  static bool IsBundleKeySafe(std::string_view path);
 
   // Texts joined with "_": a separator goes before every position once the text is not empty,
   // an absent value adds only that separator (a, absent, b gives "a__b").

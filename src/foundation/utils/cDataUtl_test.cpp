@@ -172,3 +172,12 @@ TEST(SerializedMappingTest, FirstPairOfAKeyWins) {
 }
 
 }  // namespace
+
+TEST(cDataUtlTest, ABundleKeyStaysRelativeAndInsideTheKeys) {
+  for (const char* path : {"bg/bg_x.png", "bg/bg..x.png", "ui/a/b/c.prefab", "x"}) {
+    EXPECT_TRUE(cDataUtl::IsBundleKeySafe(path)) << path;
+  }
+  for (const char* path : {"", "/etc/x", "../x", "a/../../x", "a/..", "..", "a\\b", "C:/x", "https://host/x"}) {
+    EXPECT_FALSE(cDataUtl::IsBundleKeySafe(path)) << path;
+  }
+}

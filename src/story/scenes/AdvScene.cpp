@@ -16,6 +16,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/cSoundPlayerType.h"
+#include "foundation/utils/cDataUtl.h"
 #include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/ExpandNovelFileAssetBase.h"
 
@@ -71,7 +72,7 @@ std::string AdvScene::MakeBootRecord(const std::vector<std::string>& nextList) {
   std::erase_if(names, [](const std::string& name) { return name.find("_R18") != std::string::npos; });
   // A name becomes part of an asset path: it must stay a bundle key.
   std::erase_if(names, [](const std::string& name) {
-    if (ExpandNovelFileAssetBase::IsBundleKeySafe(name)) return false;
+    if (cDataUtl::IsBundleKeySafe(name)) return false;
     engine::Debug::LogError("story: scenario name \"" + name + "\" is not a bundle key; dropped");
     return true;
   });
@@ -124,7 +125,7 @@ engine::Routine AdvScene::ActBootAction(std::string actionName) {
     co_return;
   }
   for (const std::string& name : record->scenarioNames) {
-    if (ExpandNovelFileAssetBase::IsBundleKeySafe(name)) {
+    if (cDataUtl::IsBundleKeySafe(name)) {
       m_scenarioNames.push_back(name);
     } else {
       engine::Debug::LogError("story: scenario name \"" + name + "\" is not a bundle key; dropped");

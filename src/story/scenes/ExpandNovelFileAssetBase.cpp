@@ -9,6 +9,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/utils/cDataUtl.h"
 
 namespace {
 
@@ -89,17 +90,8 @@ bool ExpandNovelFileAssetBase::CheckEnv(const std::string& fileName) {
   return fileName.find("r18") != std::string::npos || fileName.find("nml") != std::string::npos;
 }
 
-bool ExpandNovelFileAssetBase::IsBundleKeySafe(const std::string& path) {
-  if (path.empty() || path.front() == '/') return false;
-  if (path.find('\\') != std::string::npos || path.find(':') != std::string::npos) return false;
-  for (const std::string& part : Split(path)) {
-    if (part == "..") return false;
-  }
-  return true;
-}
-
 std::string ExpandNovelFileAssetBase::ConvertPAVPath(const std::string& path, engine::NovelFileKind kind) {
-  if (!IsBundleKeySafe(path)) {
+  if (!cDataUtl::IsBundleKeySafe(path)) {
     engine::Debug::LogError("story: the scenario asks for \"" + path + "\", which is not a bundle key; not loaded");
     return {};
   }

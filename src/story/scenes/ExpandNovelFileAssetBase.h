@@ -26,8 +26,6 @@ class ExpandNovelFileAssetBase : public engine::NovelFileAsset {
   static std::string ConvertPAVPath(const std::string& path, engine::NovelFileKind kind);
   std::string ConvertPAVPath(const std::string& path) const { return ConvertPAVPath(path, FileType()); }
   static bool CheckEnv(const std::string& fileName);
-  // Whether a name or path stays inside the bundle keys.
-  static bool IsBundleKeySafe(const std::string& path);
 
   bool CheckCacheOrLocal() override { return true; }
   engine::Routine LoadAsync(std::function<void()> onComplete, std::function<void()> onFailed) override;

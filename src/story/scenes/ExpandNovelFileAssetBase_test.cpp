@@ -1,4 +1,5 @@
 #include "story/scenes/ExpandNovelFileAssetBase.h"
+#include "foundation/utils/cDataUtl.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(ExpandNovelFileAssetBaseTest, PathsThatLeaveTheBundleKeysMapToNothing) {
                            "https://host/bg/bg_x.png", ""}) {
     EXPECT_EQ(ExpandNovelFileAssetBase::ConvertPAVPath(path, Kind::Texture), "") << path;
   }
-  EXPECT_TRUE(ExpandNovelFileAssetBase::IsBundleKeySafe("bg/bg..x.png"));
+  EXPECT_TRUE(cDataUtl::IsBundleKeySafe("bg/bg..x.png"));
 }
 
 TEST(ExpandNovelFileAssetBaseTest, LoadedObjectsMustMatchTheFileKind) {

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/utils/cDataUtl.h"
 #include "home/open/IEventPages.h"
 #include "home/open/IMissionPages.h"
 #include "home/open/IShopPages.h"
@@ -18,7 +19,6 @@
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/state/ChapterQuestListPopup.h"
 #include "quest/state/cQuestSelectStateData.h"
-#include "story/scenes/ExpandNovelFileAssetBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -196,7 +196,7 @@ bool cQuestStatePageEventPortal::OpenNewChapter() {
   const std::string path = chosen->QuestTemplatePath();
   const int chapter = chosen->Chapter();
   std::string noticePath = m_chapterNoticePrefabPath;
-  if (!noticePath.empty() && !ExpandNovelFileAssetBase::IsBundleKeySafe(noticePath)) {
+  if (!noticePath.empty() && !cDataUtl::IsBundleKeySafe(noticePath)) {
     engine::Debug::LogError("event portal: the notice template \"" + noticePath +
                             "\" is not a bundle key; the plain notice shows");
     noticePath.clear();
@@ -228,7 +228,7 @@ bool cQuestStatePageEventPortal::OpenTargetChapter() {
 
 void cQuestStatePageEventPortal::OpenChapterQuestList(const std::string& prefabPath, int chapter, int selectQuestId) {
   // The path comes from the event's downloaded template: only a relative bundle key is loaded.
-  if (!ExpandNovelFileAssetBase::IsBundleKeySafe(prefabPath)) {
+  if (!cDataUtl::IsBundleKeySafe(prefabPath)) {
     engine::Debug::LogError("event portal: the quest list \"" + prefabPath + "\" of chapter " + std::to_string(chapter) +
                             " is not a bundle key; not loaded");
     return;
