@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/clock/cCountDownTimer.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/cUserStatusTableData.h"
