@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/StaticReset.h"
+#include "engine/json/Json.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
 namespace {
@@ -34,5 +36,7 @@ const PlayableRegistry::Factory* PlayableRegistry::FindTrack(std::string_view ty
 const PlayableRegistry::Factory* PlayableRegistry::FindClip(std::string_view typeName) {
   return Find(Reg().clips, typeName);
 }
+
+const json::Json& Playable::values() const { return clip->values; }
 
 }  // namespace engine

@@ -6,11 +6,14 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "engine/timeline/TimelineAsset.h"
+#include "engine/json/JsonFwd.h"
 
 namespace engine {
 
 class PlayableDirector;
+struct TimelineClip;
+struct TimelineMarker;
+struct TimelineTrack;
 
 // What a clip behaviour sees of its clip each call.
 struct Playable {
@@ -20,7 +23,7 @@ struct Playable {
   double localTime = 0.0;  // director time minus the clip's start
   double duration = 0.0;   // the clip's duration
   float deltaTime = 0.f;   // this frame's step of director time
-  const json::Json& values() const { return clip->values; }
+  const json::Json& values() const;
 };
 
 // The per-clip behaviour of a timeline graph. OnGraphStart/OnGraphStop when the graph is built

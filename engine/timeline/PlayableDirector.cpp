@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ class AnimationClipBehaviour final : public PlayableBehaviour {
 bool IsBuiltIn(const std::string& type) { return type == "activation" || type == "animation" || type == "signal"; }
 
 }  // namespace
+
+double PlayableDirector::duration() const { return asset_ ? asset_->duration() : 0.0; }
 
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
     : Cloneable<PlayableDirector>(other),

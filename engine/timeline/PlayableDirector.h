@@ -10,9 +10,10 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/timeline/Playable.h"
-#include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
+
+class TimelineAsset;
 
 enum class DirectorWrapMode { Hold, Loop, None };
 enum class DirectorUpdateMode { GameTime, UnscaledGameTime };
@@ -45,7 +46,7 @@ class PlayableDirector : public Cloneable<PlayableDirector> {
   double time() const { return time_; }
   // Seeks: markers between the old and the new time do not fire.
   void SetTime(double seconds);
-  double duration() const { return asset_ ? asset_->duration() : 0.0; }
+  double duration() const;
   PlayState state() const { return playing_ ? PlayState::Playing : PlayState::Paused; }
   bool isPlaying() const { return playing_; }
   bool playableGraphValid() const { return graph_ != nullptr; }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 #include "engine/timeline/SignalReceiver.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/timeline/SignalReceiver.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/BuffParamData.h"
+#include "account/units/GameDataFactory.h"
 
 namespace {
 

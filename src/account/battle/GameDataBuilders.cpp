@@ -1,12 +1,14 @@
 #include "account/battle/GameDataBuilders.h"
 
 #include "account/mirror/UserData.h"
+#include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "masterdata/unit/cUnitSkinTable.h"
 
 namespace {
 

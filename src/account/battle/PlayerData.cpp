@@ -8,12 +8,15 @@
 
 #include "account/battle/AbilityBuffCollector.h"
 #include "account/possessions/EquipmentManager.h"
+#include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
+#include "masterdata/talents/eAbilityType.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/Application.h"
+#include "masterdata/battle/BomDataTable.h"
 
 TokenData::TokenData(const cTokenData& tokenBaseData, const CharacterDataBase* owner, std::shared_ptr<const cUnitCard> card,
                      std::optional<cJobData> jobData, int maxLevel, int level, int skillId, int skillLevel, int rank,

@@ -5,6 +5,8 @@
 #include "account/battle/PlayerData.h"
 #include "masterdata/battle/cTokenDataTable.h"
 
+struct TokenBomData;
+
 // A token: a character that a unit (its owner) or the quest places on the field, with the deploy
 // rules of its token row: stock, simultaneous limit, free copies, standby and interval.
 class TokenData : public PlayerData {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "server/records/client/QuestResponseData.h"
+#include "server/records/client/DropItemData.h"
 
 // The drops the server decided for the current battle, each marked once the player picks it up.
 // The quest start fills the list; the quest finish reports the slots of the picked-up entries.

@@ -6,6 +6,7 @@
 #include "account/states/RankUpNoticeHold.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/clock/cCountDownTimer.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/cUserStatusTableData.h"

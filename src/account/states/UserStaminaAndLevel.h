@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
-#include "foundation/clock/cCountDownTimer.h"
 #include "masterdata/unit/RarityTable.h"
 #include "server/records/client/player/PlayerModules.h"
+
+class cCountDownTimer;
 
 // The account's stamina with its live refill between server records, and the player level from
 // the total experience with its unacknowledged level-up. The mirror owns one and forwards to it.

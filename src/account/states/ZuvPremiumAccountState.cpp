@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/messages/eMessage.h"
 

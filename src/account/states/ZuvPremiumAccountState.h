@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "masterdata/messages/MessageData.h"
 #include "server/records/client/ZuvPremiumState.h"
+
+class MessageData;
 
 // The account's premium-membership benefit of the month: the answer's state plus whether the
 // reward window was shown in this run of the client, which answers never change.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageDataTable.h"
 
 namespace {

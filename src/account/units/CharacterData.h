@@ -8,31 +8,20 @@
 #include <vector>
 
 #include "account/units/CharacterDataBase.h"
-#include "account/units/GameDataFactory.h"
-#include "account/units/talents/AbilityDataBase.h"
-#include "battle/talents/skills/Skill.h"
-#include "engine/core/Debug.h"
 #include "masterdata/unit/cCharacterBase.h"
 #include "masterdata/unit/cTribeDataTable.h"
 
 // A character backed by a master row T (a unit card or an enemy row). The row is shared with
-// the table manager and never changed through this object.
+// the table manager and never changed through this object. The bodies that reach the tables are in
+// CharacterData.cpp, made there for the two rows (unit cards and enemies).
 template <class T>
 class CharacterData : public CharacterDataBase {
   static_assert(std::is_base_of_v<cCharacterBase, T>, "a character row derives from cCharacterBase");
 
  public:
   // A missing row is a caller's fault: logged, and an empty row stands in so reads stay defined.
-  explicit CharacterData(std::shared_ptr<const T> baseData) : m_baseData(std::move(baseData)) {
-    if (m_baseData == nullptr) {
-      engine::Debug::LogError("character data made without its master row");
-      m_baseData = std::make_shared<const T>();
-    }
-    const auto& factory = *GameDataFactory::Instance();
-    if (const cTribeData* main = factory.GetTribeData(m_baseData->mainTribe)) m_mainTribeData = *main;
-    if (const cTribeData* sub = factory.GetTribeData(m_baseData->subTribe)) m_subTribeData = *sub;
-    SetupColor();
-  }
+  // A missing row is a caller's fault: logged, and an empty row stands in so reads stay defined.
+  explicit CharacterData(std::shared_ptr<const T> baseData);
 
   const T& BaseData() const { return *m_baseData; }
   const std::shared_ptr<const T>& BaseDataPtr() const { return m_baseData; }
@@ -44,9 +33,7 @@ class CharacterData : public CharacterDataBase {
   std::string FullName() const override { return m_baseData->charaName; }
   std::string Name() const override { return m_baseData->charaName; }
   std::string Kana() const override { return m_baseData->kana; }
-  const AttributeData* Attribute() const override {
-    return GameDataFactory::Instance()->GetAttributeData(m_baseData->element);
-  }
+  const AttributeData* Attribute() const override;
   CharacterType::Gender Gender() const override { return m_baseData->gender; }
   int MainTribe() const override { return m_baseData->mainTribe; }
   int SubTribe() const override { return m_baseData->subTribe; }
@@ -81,59 +68,22 @@ class CharacterData : public CharacterDataBase {
   int DrawOrder() const override { return m_baseData->drawOrder; }
   bool DirectionLock() const override { return false; }
 
-  std::string TribeName() const override {
-    return JoinTribeTexts(m_mainTribeData ? m_mainTribeData->tribe : std::string(),
-                          m_subTribeData ? m_subTribeData->tribe : std::string());
-  }
-  std::string TribeAbilityName() override {
-    LoadTribeAbility();
-    return JoinTribeTexts(m_mainTribeAbility ? m_mainTribeAbility->m_name : std::string(),
-                          m_subTribeAbility ? m_subTribeAbility->m_name : std::string());
-  }
-  std::string TribeAbilityDesc() override {
-    LoadTribeAbility();
-    return JoinTribeTexts(m_mainTribeAbility ? m_mainTribeAbility->GetText(this) : std::string(),
-                          m_subTribeAbility ? m_subTribeAbility->GetText(this) : std::string());
-  }
+  std::string TribeName() const override;
+  std::string TribeAbilityName() override;
+  std::string TribeAbilityDesc() override;
   // The main tribe's awakening bonus text; empty without a main tribe row.
   std::string AwakedBonusText() const { return m_mainTribeData ? m_mainTribeData->awakedBonusText : std::string(); }
 
-  std::vector<AbilityDataEntry> GetAbilityDataList() const override {
-    std::vector<AbilityDataEntry> out;
-    const auto& ids = m_baseData->ability;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, ids[i]);
-      if (row != nullptr) out.push_back({*row, eAbilitySlotType::BasePassive, static_cast<int>(i)});
-    }
-    return out;
-  }
-  std::vector<std::shared_ptr<Ability>> GetAbilityList() const override {
-    std::vector<std::shared_ptr<Ability>> out;
-    for (const auto& entry : GetAbilityDataList()) {
-      auto ability = std::make_shared<Ability>(entry.data, this);
-      ability->SetStatistics(Statistics()->GetOrCreateAbilityStatistics(entry.slotType, entry.index, 0));
-      out.push_back(std::move(ability));
-    }
-    return out;
-  }
+  std::vector<AbilityDataEntry> GetAbilityDataList() const override;
+  std::vector<std::shared_ptr<Ability>> GetAbilityList() const override;
   // The normal ability row of the first listed id; none for an empty list.
-  std::optional<cAbilityData> GetFirstAbilityData() const {
-    if (m_baseData->ability.empty()) return std::nullopt;
-    const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, m_baseData->ability[0]);
-    if (row == nullptr) return std::nullopt;
-    return *row;
-  }
+  std::optional<cAbilityData> GetFirstAbilityData() const;
 
   // 0 without a skill.
-  int GetSkillRecipeId() const { return m_skill != nullptr ? m_skill->GetRecipeId() : 0; }
+  int GetSkillRecipeId() const;
   // A new ability, owned by this character, for every possession ability of its card: those act
   // on the whole party merely because the card is owned.
-  std::vector<std::shared_ptr<Ability>> EnumuratePossessionAbility() const {
-    std::vector<std::shared_ptr<Ability>> out;
-    for (const auto& row : AbilityDataBase::Instance()->EnumeratePossessionAbilityDataByCardId(Id()))
-      out.push_back(std::make_shared<Ability>(row, this));
-    return out;
-  }
+  std::vector<std::shared_ptr<Ability>> EnumuratePossessionAbility() const;
 
   std::shared_ptr<Skill> GetSkill() const override { return m_skill; }
   std::shared_ptr<SpecialSkill> GetSpecialSkill() const override { return m_specialSkill; }
@@ -158,15 +108,7 @@ class CharacterData : public CharacterDataBase {
   int m_criticalRateMax = DEFAULT_CRITICAL_RATE_MAX;
 
  private:
-  void SetupColor() { m_color = TintOfColorSetting(m_baseData->colorSetting); }
-
-  void LoadTribeAbility() {
-    LoadTribeAbilityOf(m_mainTribeData, m_mainTribeAbility);
-    LoadTribeAbilityOf(m_subTribeData, m_subTribeAbility);
-  }
-  void LoadTribeAbilityOf(const std::optional<cTribeData>& tribe, std::shared_ptr<Ability>& ability) {
-    if (!tribe || tribe->ability <= 0 || ability != nullptr) return;
-    const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, tribe->ability);
-    if (row != nullptr) ability = std::make_shared<Ability>(*row, this);
-  }
+  void SetupColor();
+  void LoadTribeAbility();
+  void LoadTribeAbilityOf(const std::optional<cTribeData>& tribe, std::shared_ptr<Ability>& ability);
 };

@@ -6,6 +6,8 @@
 
 #include "account/units/UnitParamValues.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "battle/talents/skills/Skill.h"
+#include "masterdata/talents/cSkillDataTable.h"
 
 namespace {
 

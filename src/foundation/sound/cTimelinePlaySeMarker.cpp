@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "foundation/sound/SoundManager.h"
 
 void cTimelinePlaySeMarker::Action(cTimelineGeneralMarkerReceiver&) {

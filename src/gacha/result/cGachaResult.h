@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gacha/cGachaStateData.h"
+#include "masterdata/messages/eMessage.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/pages/WindowCreatePage.h"
 

@@ -9,6 +9,7 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "masterdata/messages/eMessage.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -5,14 +5,8 @@
 #include <string_view>
 
 #include "foundation/core/Singleton.h"
+#include "masterdata/tables/HelpWindowSettings.h"
 #include "masterdata/tables/cTextTables.h"
-
-// What a help window is opened with: the topic and which of its pages first.
-struct HelpWindowSettings {
-  HelpWindowSettings(std::string helpId, int defaultIndex) : HelpId(std::move(helpId)), DefaultIndex(defaultIndex) {}
-  std::string HelpId;
-  int DefaultIndex = 0;
-};
 
 // The help pages, taken from the table manager's cache during the master-data load.
 class HelpWindowDataBase : public Singleton<HelpWindowDataBase> {

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/screen/SortingOrderController.h"
+#include "masterdata/messages/eMessage.h"
 #include "masterdata/missions/cLoginBonusTable.h"
 #include "missions/loginbonus/LoginBonusStamp.h"
 #include "server/records/client/PresentResponseData.h"

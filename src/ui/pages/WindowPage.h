@@ -9,7 +9,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "masterdata/tables/HelpWindowDataBase.h"
+#include "masterdata/tables/HelpWindowSettings.h"
 #include "ui/pages/DialogMonitor.h"
 #include "ui/pages/InputFunc.h"
 #include "ui/pages/WindowPageController.h"

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "masterdata/messages/eMessage.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/filters/ISearchContext.h"
 #include "ui/filters/cSortFilterMenu.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "server/records/client/PresentResponseData.h"
+#include "server/records/client/LoginBonusStatus.h"
 
 // The latest status of each login-bonus sheet and the sheets handled during the current game day,
 // which decide whether the day-change step must ask the server again.

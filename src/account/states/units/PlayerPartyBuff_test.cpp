@@ -7,10 +7,12 @@
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "battle/scene/random/GameRandom.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/cSaveUtl.h"
+#include "masterdata/talents/eAbilityType.h"
 
 namespace {
 

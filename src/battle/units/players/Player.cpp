@@ -17,6 +17,7 @@
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/targeting/AttackData.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "foundation/sound/SoundManager.h"

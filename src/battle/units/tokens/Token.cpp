@@ -8,6 +8,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/targeting/AttackData.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "engine/text/Format.h"

@@ -1,10 +1,17 @@
 #include "server/records/client/PresentResponseData.h"
 
 #include "server/records/client/GameTimeOf.h"
+#include "server/records/player/StoryMissionRecords.h"
 
 #include <string_view>
 
 namespace ServerData {
+
+LoginBonusStatus::LoginBonusStatus(const pav::api::LoginBonus& loginBonus)
+    : sheet_id(loginBonus.sheet_id),
+      progress(loginBonus.progress),
+      prev_progress(loginBonus.prev_progress),
+      stamp_at(loginBonus.stamp_at) {}
 
 PresentItem::PresentItem(const pav::api::MessageItem& item)
     : inbox(item.inbox),

@@ -7,6 +7,7 @@
 #include "server/records/ResourceDeliverResult.h"
 #include "server/records/ResourceOrder.h"
 #include "server/records/client/ItemRecords.h"
+#include "server/records/client/LoginBonusStatus.h"
 #include "server/records/client/ResponseDataBase.h"
 #include "server/records/client/ZuvPremiumState.h"
 #include "server/records/events/BonusPassVoteRaidEndpoints.h"
@@ -53,20 +54,6 @@ class OpenPresentsResponseData : public ResponseDataBase {
  public:
   std::optional<std::vector<std::int32_t>> successIds;
   std::optional<std::vector<PlayerPresentReject>> reasons;
-};
-
-// One login-bonus sheet; it was stamped by this request exactly when prev_progress < progress.
-struct LoginBonusStatus {
-  LoginBonusStatus() = default;
-  explicit LoginBonusStatus(const pav::api::LoginBonus& loginBonus)
-      : sheet_id(loginBonus.sheet_id),
-        progress(loginBonus.progress),
-        prev_progress(loginBonus.prev_progress),
-        stamp_at(loginBonus.stamp_at) {}
-  std::int32_t sheet_id = 0;
-  std::int32_t progress = 0;
-  std::int32_t prev_progress = 0;
-  std::int64_t stamp_at = 0;  // Unix seconds
 };
 
 class UpdateLoginBonusResponseData : public ResponseDataBase {

@@ -3,6 +3,7 @@
 // The holders of the quest answers: the start of a run with what it can drop and award, and the
 // result of a finished or skipped run.
 
+#include "server/records/client/DropItemData.h"
 #include "server/records/client/ItemRecords.h"
 #include "server/records/client/ResponseDataBase.h"
 #include "server/records/game/QuestEndpoints.h"
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace ServerData {
-
-// One slot of a run's possible drops.
-struct DropItemData {
-  DropItemData() = default;
-  explicit DropItemData(const pav::api::QuestGameDropItem& dropItem) : slot(dropItem.slot), item(dropItem.item) {}
-  std::int32_t slot = 0;
-  ItemData item;
-};
 
 class StartQuestResponseData : public ResponseDataBase {
  public:

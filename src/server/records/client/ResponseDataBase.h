@@ -8,7 +8,7 @@
 #include "server/records/client/player/PlayerQuest.h"
 #include "server/records/client/player/PlayerTeam.h"
 #include "server/records/client/player/PlayerUnit.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/VotesCampaignSummary.h"
 
 #include <cstdint>
 #include <list>

@@ -4,6 +4,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/SceneNavigator.h"
 #include "foundation/resources/GeneralResourceLoader.h"

@@ -6,6 +6,7 @@
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 
 void cSkeletonColorFadeSetter::Apply(engine::Object* figure, float rate) const {
   auto* obj = dynamic_cast<engine::GameObject*>(figure);
