@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/record/eUserRecordType.h"
+#include "battle/core/system/BattleRoutineHost.h"
+#include "battle/core/system/BattleSceneRoot.h"
+#include "battle/core/system/BattleView.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
@@ -12,13 +18,7 @@
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/record/eUserRecordType.h"
 #include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/system/BattleRoutineHost.h"
-#include "battle/scene/system/BattleSceneRoot.h"
-#include "battle/scene/system/BattleView.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/weather/WeatherManager.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/conditions/eTalentCondType.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/core/phases/eGamePhase.h"
 #include "battle/scene/commands/BattleDeployScript.h"
-#include "battle/scene/phases/eGamePhase.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/statehash/BattleHashFile.h"
 #include "battle/scene/statehash/BattleStateHash.h"

@@ -2,7 +2,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"

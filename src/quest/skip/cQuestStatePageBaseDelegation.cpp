@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "account/mirror/UserData.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/TemporaryData.h"

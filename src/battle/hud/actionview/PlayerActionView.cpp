@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/info/HudSelectRule.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"

@@ -2,7 +2,7 @@
 
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/ailments/CharacterStatus.h"
 #include "engine/core/Debug.h"

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "account/battle/CharacterResourceLoader.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/hud/tutorial/TutorialMessageWindow.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/talents/conditions/eTalentCondType.h"
 #include "battle/units/BattleUnitsTestSupport.h"

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
 
 std::optional<std::vector<BattleDeployScript::Deploy>> BattleDeployScript::Parse(const std::string& text) {

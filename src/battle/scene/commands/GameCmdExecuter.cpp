@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "account/battle/TokenData.h"
-#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/record/GameRecorderData.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecordData.h"
 #include "battle/scene/replay/GameRecorder.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/core/Debug.h"

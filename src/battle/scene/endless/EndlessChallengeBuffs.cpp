@@ -1,7 +1,7 @@
 #include "battle/scene/endless/EndlessChallengeBuffs.h"
 
 #include "account/battle/EnemyData.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffBase.h"
 #include "battle/units/buffs/cBuffTypeExpand.h"

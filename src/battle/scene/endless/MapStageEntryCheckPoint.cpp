@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/core/phases/cGamePhaseExpand.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"
 #include "foundation/core/Global.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/Global.h"
 

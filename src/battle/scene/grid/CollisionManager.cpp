@@ -13,13 +13,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "battle/core/math/BattleMath.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/system/GameSceneSubjects.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/system/GameSceneSubjects.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
-#include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/units/objects/FieldObject.h"
 #include "engine/core/Action.h"
 #include "engine/core/LentList.h"

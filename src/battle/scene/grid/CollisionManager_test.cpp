@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSceneSubjects.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSceneSubjects.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/testing/World.h"

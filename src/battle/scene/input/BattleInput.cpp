@@ -1,10 +1,10 @@
 #include "battle/scene/input/BattleInput.h"
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/game/IBattleSceneParts.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/IBattleTalkNeighbours.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/input/Input.h"

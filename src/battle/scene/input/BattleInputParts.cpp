@@ -1,5 +1,6 @@
 #include "battle/scene/input/BattleInputParts.h"
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/bar/PlayerIconScrollView.h"
 #include "battle/hud/grasp/CharacterGraspIcon.h"
@@ -12,7 +13,6 @@
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/Player.h"

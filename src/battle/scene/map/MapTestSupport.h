@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Debug.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/ExtraDefine.h"
 

@@ -2,10 +2,10 @@
 // attribute-match ability and the hide and show sequence.
 
 #include "account/units/GameDataFactory.h"
+#include "battle/core/system/BattleRoutineHost.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"

@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/ranges/RangeData.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/Player.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/PlayersTestSupport.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <deque>
 
-#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/Player.h"
 
 namespace {

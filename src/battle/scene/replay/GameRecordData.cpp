@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "battle/core/record/GameRecorderData.h"
+#include "battle/core/record/cUserRecordTypeExpand.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/record/GameRecorderData.h"
-#include "battle/scene/record/cUserRecordTypeExpand.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/enemies/EnemyManager.h"

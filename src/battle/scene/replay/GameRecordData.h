@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/record/eUserRecordType.h"
+#include "battle/core/record/eUserRecordType.h"
 
 // One recorded command of a battle, with what it does when a replay reaches its tick. The tick
 // is the battle time; m_tickCall tells apart the tick calls that share one battle time (frozen

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "account/units/UnitBasisData.h"
-#include "battle/scene/record/cUserRecordTypeExpand.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/record/cUserRecordTypeExpand.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "masterdata/ExtraDefine.h"
 

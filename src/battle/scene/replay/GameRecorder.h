@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/scene/record/GameRecorderData.h"
+#include "battle/core/record/GameRecorderData.h"
 #include "battle/scene/replay/GameRecordData.h"
 #include "foundation/core/WorldSingleton.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/units/UnitBasisData.h"
-#include "battle/scene/record/cUserRecordTypeExpand.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/record/cUserRecordTypeExpand.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"

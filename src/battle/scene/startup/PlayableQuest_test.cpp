@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "account/mirror/UserData.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/TalkTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "boot/BootTestSupport.h"

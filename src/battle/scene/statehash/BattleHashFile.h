@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/scene/phases/eGamePhase.h"
+#include "battle/core/phases/eGamePhase.h"
 #include "battle/scene/statehash/BattleStateHash.h"
 
 // What one run of a battle gave: its end, its figures and the hash of every tick.

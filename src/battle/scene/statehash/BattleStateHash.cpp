@@ -5,10 +5,10 @@
 
 #include <type_traits>
 
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/skills/ClassAction.h"

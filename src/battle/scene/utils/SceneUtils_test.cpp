@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/gauges/FlickeringObject.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/utils/FlickeringObject.h"
 #include "battle/scene/utils/GameStatusPanel.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SceneUtilsTestSupport.h"

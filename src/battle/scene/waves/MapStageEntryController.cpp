@@ -7,10 +7,10 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"

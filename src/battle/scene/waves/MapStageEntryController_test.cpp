@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/random/GameRandom.h"
 #include "battle/scene/map/MapTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/anim/SkeletonAnimation.h"

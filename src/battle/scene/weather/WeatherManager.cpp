@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/scene/system/BattleSceneRoot.h"
+#include "battle/core/system/BattleSceneRoot.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
 #include "battle/talents/skills/SpSkillCutin.h"
 #include "boot/BootTestSupport.h"

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/core/ranges/RangeData.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "battle/core/math/BattleMath.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextRecordPool.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/targeting/AttackData.h"

@@ -4,10 +4,10 @@
 
 #include "account/battle/TokenData.h"
 #include "account/units/talents/Ability.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/buffs/BuffManager.h"

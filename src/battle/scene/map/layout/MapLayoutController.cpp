@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/scene/cores/CoreManager.h"
+#include "battle/core/cores/CoreManager.h"
+#include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"

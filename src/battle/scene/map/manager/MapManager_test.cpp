@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/cores/CoreManager.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
-#include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
 #include "engine/core/Transform.h"

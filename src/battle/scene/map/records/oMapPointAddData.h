@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/scene/mainphase/eSimultaneousPattern.h"
+#include "battle/core/mainphase/eSimultaneousPattern.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "engine/json/RecordFields.h"
 

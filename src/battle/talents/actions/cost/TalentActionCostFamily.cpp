@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/hud/flytext/FlyTextData.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
@@ -14,7 +15,6 @@
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/oMapLocationData.h"
 #include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/input/Screen.h"
