@@ -12,12 +12,10 @@ if(NOT DEFINED EXCEPTIONS)
 endif()
 
 set(rule_dirs
-  src/battle/units src/battle/talents
-  src/battle/scene/system src/battle/scene/grid src/battle/scene/random src/battle/scene/replay
-  src/battle/scene/record src/battle/scene/commands src/battle/scene/timers src/battle/scene/waves
-  src/battle/scene/map src/battle/scene/ranges src/battle/scene/weather src/battle/scene/cores
-  src/battle/scene/gauges src/battle/scene/statehash src/battle/scene/phases src/battle/scene/endless
-  src/battle/scene/points src/battle/scene/cost src/battle/scene/relocation)
+  src/battle/core src/battle/units src/battle/talents
+  src/battle/scene/grid src/battle/scene/replay src/battle/scene/commands src/battle/scene/waves
+  src/battle/scene/map src/battle/scene/weather src/battle/scene/statehash src/battle/scene/endless
+  src/battle/scene/points src/battle/scene/relocation)
 set(presentation "\"(battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*\"")
 
 set(found "")

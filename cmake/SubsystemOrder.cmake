@@ -19,24 +19,30 @@ set(PAV_ORDER_TABLE
   server/api      6
   server/access   7
   boot            8
-  battle/units    9
-  battle/talents  10
-  battle/scene    11
+  # the battle's core: the rule state every unit and talent stands on (the game system, the battle's
+  # random, ranges and sizing by the rate, timers, the recorder's records, phases, deploy cost,
+  # cores and counters, gauges, the world that owns them); it includes no unit, talent or stage
+  battle/core     9
+  battle/units    10
+  battle/talents  11
+  # the battle's stage (grid, summon points, map, commands, replay, waves, state hash), which
+  # moves units and talents, and the scene that plays it
+  battle/scene    12
   # the figure-bound skeleton effects: battle presentation, beside the scene's draw objects
-  battle/effects  11
-  battle/hud      12
-  home            13
+  battle/effects  12
+  battle/hud      13
+  home            14
   # the home window's feeds (news, battle log, popularity vote, announcements), pages of home
-  feeds           13
-  quest           14
-  deck            15
-  unit            16
-  gacha           17
-  shop            18
-  story           19
-  missions        20
-  boardgame       21
-  events          22)
+  feeds           14
+  quest           15
+  deck            16
+  unit            17
+  gacha           18
+  shop            19
+  story           20
+  missions        21
+  boardgame       22
+  events          23)
 
 # The composition root binds every service to its implementation, so it includes every layer.
 set(PAV_ORDER_UNCHECKED src/boot/ClientWiring.cpp)
