@@ -9,15 +9,20 @@
 
 #include "battle/core/cores/GameTimeLimitCounter.h"
 #include "battle/core/mainphase/RegisterMainPhaseFunction.h"
-class SummonPointManager;
-#include "battle/units/standins/TalentStandIns.h"
+#include "battle/talents/actions/TalentOption.h"
+#include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/talents/definitions/TalentDefine.h"
+#include "battle/talents/lifecycle/TalentData.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Action.h"
 #include "foundation/core/WorldSingleton.h"
 
 class Ability;
+class BattleObject;
 class MapManager;
 class PlayerData;
+class SummonPointManager;
 
 // The battle-wide state many battle parts read and change. Battle-scoped: the battle scene
 // clears it when it closes, so each battle starts from a fresh one, and work hosted outside the
