@@ -3,7 +3,7 @@
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/units/ailments/CharacterStatus.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"

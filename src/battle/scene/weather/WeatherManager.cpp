@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/core/system/BattleSceneRoot.h"
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"

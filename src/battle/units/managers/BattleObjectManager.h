@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/core/ranges/RangeData.h"
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/managers/CreateElementBaseData.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "battle/core/system/SortLayer.h"
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/records/cMapLocationData.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
 #include "battle/scene/map/records/oMapObjectData.h"
 #include "battle/scene/map/records/oMapPointAddData.h"
 #include "battle/scene/map/records/oMapStageData.h"
-#include "battle/scene/utils/SortLayer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
