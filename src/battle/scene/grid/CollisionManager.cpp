@@ -13,11 +13,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/math/BattleMath.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"

@@ -2,9 +2,9 @@
 
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/SortLayer.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/draw/TimelineDrawObject.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/units/objects/BattleObject.h"

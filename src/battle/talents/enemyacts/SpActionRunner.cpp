@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/system/BattleRoutineHost.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/Talent.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/scene/map/records/cMapPointData1.h"
 #include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/ailments/CharaStatus.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/RangeData.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"

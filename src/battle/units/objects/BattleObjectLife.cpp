@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/math/BattleMath.h"
 #include "battle/core/random/GameRandom.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/system/BattleRoutineHost.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/points/BattleMarkEvents.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Transform.h"

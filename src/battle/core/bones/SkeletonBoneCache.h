@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
 
 // SkeletonBoneSearcher's cached bone lookup, given the object's transform instead of its engine

@@ -1,5 +1,5 @@
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/effects/skeleton/SkeletonBoneCache.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneCache.h"
 
 #include <array>
 #include <cstddef>
