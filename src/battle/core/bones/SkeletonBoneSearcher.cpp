@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/core/ranges/BattleSizeRate.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
@@ -105,7 +105,7 @@ engine::Vector3 BonePositionFrom(const engine::Transform& root, const engine::Sk
   if (bone == nullptr) return {};
   const engine::Vector3 world = figure.transform()->TransformPoint(engine::Vector3(bone->worldX, bone->worldY, 0.f));
   const engine::Vector3 local = root.localPosition();
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = BattleSizeRate::Get();
   return {(world.x - local.x) / rate, (world.y - local.y) / rate, 0.f};
 }
 
@@ -163,7 +163,7 @@ float SkeletonBoneSearcher::GetBoneSize(const engine::GameObject& target, const 
   if (skeleton == nullptr) return 0.f;
   const engine::Bone* bone = skeleton->FindBone(boneName);
   if (bone == nullptr) return 0.f;
-  return bone->scaleX * BattleSizeChangeManager::mSizeRate();
+  return bone->scaleX * BattleSizeRate::Get();
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBoneRotate(const engine::Bone* bone) {
