@@ -5,7 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "battle/talents/conditions/InvokingCondition.h"
 #include "foundation/core/Global.h"
 
 static_assert(SortieCostManager::CostIncreaseInterval == Global::FrameRate());

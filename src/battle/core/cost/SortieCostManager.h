@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/cost/CostCondition.h"
 #include "foundation/core/WorldSingleton.h"
 
 class CharacterDataBase;
-class InvokingCondition;
 
 // The battle's deploy-point pool: spent on deploys, moves and bom recoveries, given back by
 // retreats and talents, refilled by one point per interval in the main phase. Talents change unit
@@ -18,7 +18,7 @@ class SortieCostManager : public WorldSingleton<SortieCostManager> {
   static constexpr int InvalidCostIncreaseInterval = -1;
 
   struct CostChangeData {
-    std::shared_ptr<InvokingCondition> invokingCondition;
+    std::shared_ptr<CostCondition> invokingCondition;
     int point = 0;
   };
   struct CostRecoverySpeedChangeData {
