@@ -35,7 +35,7 @@ fresh_rule_tree("${tree}")
 run_rule_check("${tree}" TRUE "" "an unchanged copy")
 
 # A new include of the HUD in a rule file that has none.
-set(clean "src/battle/scene/statehash/BattleStateHash.cpp")
+set(clean "src/battle/stage/statehash/BattleStateHash.cpp")
 file(APPEND "${tree}/${clean}" "#include \"battle/hud/BattleSceneParts.h\"\n")
 run_rule_check("${tree}" FALSE "${clean} battle/hud/BattleSceneParts.h" "a planted include of the HUD")
 

@@ -13,7 +13,7 @@
 #include "HeadlessHost.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/weather/WeatherManager.h"
+#include "battle/stage/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"

@@ -4,7 +4,7 @@
 
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
-#include "battle/scene/replay/GameRecorder.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/ExtraDefineManager.h"

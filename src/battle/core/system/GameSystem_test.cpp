@@ -1,5 +1,5 @@
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/map/manager/MapManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 
 #include <gtest/gtest.h>
 

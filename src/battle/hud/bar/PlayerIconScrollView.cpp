@@ -7,7 +7,7 @@
 #include "battle/core/system/GameSystem.h"
 #include "battle/hud/bar/PlayerBomIcon.h"
 #include "battle/hud/bar/cIconKeysDataPlayer.h"
-#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/core/Debug.h"

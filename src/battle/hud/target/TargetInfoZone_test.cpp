@@ -9,7 +9,7 @@
 #include "battle/core/system/GameSystem.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
-#include "battle/scene/points/SummonPoint.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/replay/GameRecorder.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/ServiceLocator.h"

@@ -10,7 +10,7 @@
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/replay/GameRecorder.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/map/manager/MapManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/ExtraDefine.h"
 

@@ -5,8 +5,8 @@
 
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/talk/IBattleTalkNeighbours.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 

@@ -5,7 +5,7 @@
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/ranges/RangeData.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/utils/TalentUtl.h"

@@ -4,7 +4,7 @@
 
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/testing/World.h"

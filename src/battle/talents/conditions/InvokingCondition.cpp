@@ -8,7 +8,7 @@
 #include "account/units/CharacterStatistics.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/weather/WeatherManager.h"
+#include "battle/stage/weather/WeatherManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/characters/Character.h"

@@ -8,7 +8,7 @@
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/system/BattleRoutineHost.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/enemyacts/SpAttack.h"

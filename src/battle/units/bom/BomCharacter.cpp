@@ -7,7 +7,7 @@
 #include "account/states/Prefs.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
-#include "battle/scene/replay/GameRecorder.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"

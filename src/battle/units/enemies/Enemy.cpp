@@ -14,7 +14,7 @@
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/map/manager/MapManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"

@@ -6,7 +6,7 @@
 
 #include "battle/core/ranges/BattleSizedObjects.h"
 #include "battle/core/ranges/RangeData.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/hits/DamageCalcManager.h"

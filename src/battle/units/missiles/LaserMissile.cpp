@@ -6,7 +6,7 @@
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"

@@ -5,7 +5,7 @@
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/RangeData.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/core/ranges/BattleSizeRate.h"
-#include "battle/scene/grid/CollisionManager.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"

@@ -9,7 +9,7 @@
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/ranges/BattleSizedObjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/points/SummonPoint.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"

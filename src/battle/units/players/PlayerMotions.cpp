@@ -2,8 +2,8 @@
 
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/points/SummonPointManager.h"
+#include "battle/stage/points/SummonPoint.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/targeting/AttackData.h"

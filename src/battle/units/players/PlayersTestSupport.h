@@ -8,7 +8,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/points/SummonPoint.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/Token.h"
 

@@ -7,7 +7,7 @@
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/system/BattleRoutineHost.h"
-#include "battle/scene/points/BattleMarkEvents.h"
+#include "battle/stage/points/BattleMarkEvents.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"

@@ -4,7 +4,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/ranges/BattleSizeRate.h"
-#include "battle/scene/points/SummonPoint.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/targeting/AttackData.h"

@@ -10,7 +10,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffFixedDamage.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/random/GameRandom.h"
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/barrier/DownData.h"

@@ -7,8 +7,8 @@
 
 #include "battle/core/system/BattleView.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointManager.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"

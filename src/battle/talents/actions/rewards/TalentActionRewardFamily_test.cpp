@@ -10,7 +10,7 @@
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/timers/InGameTimerManager.h"
 #include "battle/scene/music/InGameBgmController.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "foundation/routines/CoroutineRunner.h"
