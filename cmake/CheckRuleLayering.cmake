@@ -11,11 +11,7 @@ if(NOT DEFINED EXCEPTIONS)
   set(EXCEPTIONS "${ROOT}/cmake/RuleLayeringExceptions.txt")
 endif()
 
-set(rule_dirs
-  src/battle/core src/battle/units src/battle/talents
-  src/battle/scene/grid src/battle/scene/replay src/battle/scene/commands src/battle/scene/waves
-  src/battle/scene/map src/battle/scene/weather src/battle/scene/statehash src/battle/scene/endless
-  src/battle/scene/points src/battle/scene/relocation)
+set(rule_dirs src/battle/core src/battle/units src/battle/talents src/battle/stage)
 set(presentation "\"(battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*\"")
 
 set(found "")

@@ -25,24 +25,26 @@ set(PAV_ORDER_TABLE
   battle/core     9
   battle/units    10
   battle/talents  11
-  # the battle's stage (grid, summon points, map, commands, replay, waves, state hash), which
-  # moves units and talents, and the scene that plays it
-  battle/scene    12
+  # the battle's stage: the rules that move units and talents (the collision grid, summon points,
+  # map, commands, record and replay, waves, the state hash, relocation, weather)
+  battle/stage    12
+  # the battle scene: the game scene and its tick, draw objects, camera, input, the scene's flow
+  battle/scene    13
   # the figure-bound skeleton effects: battle presentation, beside the scene's draw objects
-  battle/effects  12
-  battle/hud      13
-  home            14
+  battle/effects  13
+  battle/hud      14
+  home            15
   # the home window's feeds (news, battle log, popularity vote, announcements), pages of home
-  feeds           14
-  quest           15
-  deck            16
-  unit            17
-  gacha           18
-  shop            19
-  story           20
-  missions        21
-  boardgame       22
-  events          23)
+  feeds           15
+  quest           16
+  deck            17
+  unit            18
+  gacha           19
+  shop            20
+  story           21
+  missions        22
+  boardgame       23
+  events          24)
 
 # The composition root binds every service to its implementation, so it includes every layer.
 set(PAV_ORDER_UNCHECKED src/boot/ClientWiring.cpp)
