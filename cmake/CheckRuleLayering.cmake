@@ -1,4 +1,4 @@
-# Fails when a rule folder of the battle (its units, talents and core) includes the presentation:
+# Fails when a rule folder of the battle (its core, units, talents and stage) includes the presentation:
 # the HUD, the draw objects, the camera, boot/ (which holds the scene changer and the canvases) or
 # ui/. The violations left are listed one by one in the exceptions file ("file include # why"
 # lines); a violation not listed fails, and so does a listed one that is gone or says no reason,

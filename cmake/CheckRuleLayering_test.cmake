@@ -47,6 +47,14 @@ fresh_rule_tree("${tree}")
 file(WRITE "${tree}/src/battle/units/PlantedUnit.cpp" "#include \"../scene/camera/ScrollCamera.h\"\n")
 run_rule_check("${tree}" FALSE "src/battle/units/PlantedUnit.cpp ../scene/camera/ScrollCamera.h" "a relative include")
 
+# The core and the stage are rule folders too.
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/core/system/PlantedCore.h" "#include \"battle/scene/camera/ScrollCamera.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/core/system/PlantedCore.h battle/scene/camera/ScrollCamera.h" "a core file including the camera")
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/stage/grid/PlantedStage.cpp" "#include \"battle/hud/BattleSceneParts.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/stage/grid/PlantedStage.cpp battle/hud/BattleSceneParts.h" "a stage file including the HUD")
+
 # A second presentation include in a file that already has a listed one is new too.
 fresh_rule_tree("${tree}")
 file(STRINGS "${ROOT}/cmake/RuleLayeringExceptions.txt" listed REGEX "^src/")
