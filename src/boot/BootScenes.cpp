@@ -1,6 +1,7 @@
 #include "boot/BootScenes.h"
 
 #include "account/possessions/cWalletManager.h"
+#include "account/states/TemporaryData.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
@@ -14,7 +15,6 @@
 #include "engine/core/StaticReset.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/SortingLayer.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/ScreenOutCoverManager.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/states/TemporaryData.h"
 #include "boot/BaseScene.h"
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
@@ -11,7 +12,6 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
 #include "engine/ui/ButtonPress.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"

@@ -79,26 +79,10 @@ engine::Ref<engine::Canvas> CanvasManager::SetupCanvas(engine::Ref<engine::Trans
   return SetupCanvas(obj, orderInLayer);
 }
 
-float CanvasManager::TallScreenOffset() {
-  const float width = static_cast<float>(engine::Screen::width());
-  const float height = static_cast<float>(engine::Screen::height());
-  if (width <= 0.f) return 0.f;
-  const float unit = width / CanvasSize.x;
-  return std::max(0.f, (height - unit * CanvasSize.y) / (unit * 2.f));
-}
-
-void CanvasManager::AdjustTopUi(engine::Ref<engine::Transform> target) {
-  if (target == nullptr) return;
-  engine::Vector3 p = target->localPosition();
-  p.y += TallScreenOffset();
-  target->SetLocalPosition(p);
-}
+void CanvasManager::AdjustTopUi(engine::Ref<engine::Transform> target) { CanvasLayout::AdjustTopUi(std::move(target)); }
 
 void CanvasManager::AdjustBottomUi(engine::Ref<engine::Transform> target) {
-  if (target == nullptr) return;
-  engine::Vector3 p = target->localPosition();
-  p.y -= TallScreenOffset();
-  target->SetLocalPosition(p);
+  CanvasLayout::AdjustBottomUi(std::move(target));
 }
 
 void CanvasManager::ActAwake() {

@@ -51,7 +51,6 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
   void ActDestroy() override;
 
  private:
-  static float TallScreenOffset();
   static engine::Routine AwakeAction(engine::Ref<CanvasManager> self);
   bool m_bootFinished = false;
 };

@@ -1,9 +1,9 @@
 #include "boot/ClientWiring.h"
 
+#include "account/states/TemporaryData.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/friends/FriendListItem.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 #include "server/records/client/ServerRecordLookups.h"

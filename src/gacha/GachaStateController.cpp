@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
@@ -11,7 +12,6 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/cConstData.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "gacha/GachaServer.h"

@@ -1,6 +1,8 @@
 #include "home/BattleEndHomeNeighbours.h"
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
 #include "battle/scene/end/BattleEndStories.h"
@@ -8,9 +10,7 @@
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/tutorial/TutorialManager.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/HomeStateController.h"
 #include "home/tutorial/TutorialManager.h"
 

@@ -4,18 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/states/TemporaryData.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "engine/text/Format.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeFeedsNeighbours.h"
 #include "home/HomeStateController.h"

@@ -5,6 +5,7 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/battle/cEnemyData.h"
 #include "masterdata/cGeneralResourceLoaderSource.h"
+#include "masterdata/messages/MessageTableTexts.h"
 #include "masterdata/unit/cUnitCard.h"
 
 namespace pav::database {
@@ -182,7 +183,10 @@ DataBaseManager::DataBaseManager()
   m_cacheSet[std::string(DATA_FOLDER_CRAD_ENEMY)];
 }
 
-void DataBaseManager::ActAwake() { ITableAssets::Register(Instance().get()); }
+void DataBaseManager::ActAwake() {
+  ITableAssets::Register(Instance().get());
+  IMessageTexts::Register(&MessageTableTexts::Shared());
+}
 
 void DataBaseManager::Start() { StartRoutine(RegisterWithLoader()); }
 
@@ -196,6 +200,8 @@ engine::Routine DataBaseManager::RegisterWithLoader() {
 }
 
 void DataBaseManager::ActDestroy() {
+  // The texts read this manager's cache: they leave with the tables.
+  if (ITableAssets::Current() == this) IMessageTexts::Unregister(&MessageTableTexts::Shared());
   ITableAssets::Unregister(this);
   if (!m_cacheClearActionId) return;
   if (auto loader = GeneralResourceLoader::Instance()) loader->RemoveCacheClearAction(*m_cacheClearActionId);

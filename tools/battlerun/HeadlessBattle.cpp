@@ -10,6 +10,7 @@
 
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/random/GameRandom.h"
@@ -39,7 +40,6 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"

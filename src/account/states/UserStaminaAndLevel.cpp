@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "account/states/RankUpNoticeHold.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/DataBaseManager.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "account/analytics/TrackingTestSupport.h"
 #include "account/states/StatesTestSupport.h"
 #include "engine/testing/World.h"
-#include "foundation/analytics/TrackingTestSupport.h"
 #include "foundation/core/ServiceLocator.h"
 #include "missions/missions/MissionNotificationManager.h"
 #include "missions/missions/MissionRankUpNoticeHold.h"

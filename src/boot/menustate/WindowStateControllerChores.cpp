@@ -1,17 +1,17 @@
 #include <memory>
 #include <utility>
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "boot/SceneServices.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "boot/menustate/WindowStateController.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/MissionNotices.h"
-#include "foundation/core/TemporaryData.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "boot/sdk/InstallAttributionReceiver.h"
 
+#include "account/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
-#include "foundation/analytics/TrackingService.h"
 
 void InstallAttributionReceiver::Start() {
   TrackingService::CreateInstance(m_devKey, "", this);

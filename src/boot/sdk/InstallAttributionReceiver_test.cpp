@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "account/analytics/TrackingService.h"
 #include "boot/sdk/PushNotificationBehaviour.h"
 #include "boot/sdk/PushNotificationConfiguratorNone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/World.h"
-#include "foundation/analytics/TrackingService.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "account/analytics/TrackingService.h"
 #include "account/states/UserMetaData.h"
 #include "boot/CanvasManager.h"
 #include "boot/PanelPopup.h"
@@ -12,7 +13,6 @@
 #include "boot/title/LoginCreator.h"
 #include "boot/title/pages/cPopupAccountDeletion.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"

@@ -1,5 +1,6 @@
 #include "boot/title/TitleScene.h"
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
 #include "boot/CanvasManager.h"
 #include "boot/PanelPopup.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/cConstData.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
 #include "boot/BootScenes.h"
 #include "boot/BootTestSupport.h"
@@ -29,7 +30,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/core/cConstData.h"

@@ -1,7 +1,7 @@
 #include "boot/title/TutorialSkipper.h"
 
+#include "account/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 
 ServerAccessManager::Handle TutorialSkipper::Skip() {
   engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();

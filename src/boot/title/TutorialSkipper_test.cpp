@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "account/analytics/TrackingTestSupport.h"
 #include "engine/crypto/Bytes.h"
-#include "foundation/analytics/TrackingTestSupport.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/SecretString.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "ui/pages/FadeInOutMotion.h"
+#include "foundation/widgets/FadeInOutMotion.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "deck/organise/HomeDeckViewController.h"
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"

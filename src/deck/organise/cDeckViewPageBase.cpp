@@ -1,5 +1,6 @@
 #include "deck/organise/cDeckViewPageBase.h"
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
@@ -7,7 +8,6 @@
 #include "deck/organise/IDeckPickPages.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "home/tutorial/TutorialManager.h"

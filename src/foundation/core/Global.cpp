@@ -12,9 +12,9 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/PercentEncoding.h"
+#include "foundation/core/MessageTexts.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/settings/ClientSettings.h"
-#include "masterdata/messages/cMessageExpand.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ void Global::SetTimeScale(float setScale) { engine::Time::SetTimeScale(setScale)
 void Global::ResetTimeScale() { engine::Time::SetTimeScale(1.f); }
 
 std::string Global::ConvertSecondTime(int frame, bool isEnglish) {
-  const eMessage key = isEnglish ? eMessage::COMMON_SECOND_E : eMessage::COMMON_SECOND_J;
-  return cMessageExpand::GetMessage(key, {frame / FrameRate()}).message();
+  const IMessageTexts* texts = IMessageTexts::Current();
+  return texts != nullptr ? texts->SecondsText(frame / FrameRate(), isEnglish) : std::string();
 }
 
 bool Global::CheckInRange(engine::Vector3 center, engine::Vector3 target, float range) {
@@ -176,15 +176,14 @@ std::string Global::GetGameVersion() {
 void Global::ApplicationQuit() { engine::Application::Quit(); }
 
 std::string Global::BuildSupportMailUrl(std::string_view title, std::string_view message, std::string_view UserCode) {
-  const std::string gameTitle = cMessageExpand::GetMessage(eMessage::GAME_TITLE).message();
+  const IMessageTexts* texts = IMessageTexts::Current();
   std::string userCode(UserCode);
   if (userCode.empty()) userCode = cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::UserId, std::string());
-  const std::string subject =
-      cMessageExpand::GetMessage(eMessage::MAIL_TITLE, {gameTitle, std::string(), std::string(title), userCode}).message();
+  const std::string subject = texts != nullptr ? texts->SupportMailSubject(title, userCode) : std::string();
   const std::string device =
       engine::platform::SystemInfo::DeviceModel() + " " + engine::platform::SystemInfo::OperatingSystem();
   const std::string body = ReplaceTwoPlaceholders(message, device, GetGameVersion());
-  const std::string address = cMessageExpand::GetMessage(eMessage::URL_MAIL).message();
+  const std::string address = texts != nullptr ? texts->SupportMailAddress() : std::string();
   return "mailto:" + engine::text::PercentEncode(address) + "?subject=" + engine::text::PercentEncode(subject) +
          "&body=" + engine::text::PercentEncode(body);
 }

@@ -8,7 +8,7 @@
 #include "foundation/resources/DontClearABList.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/cSoundPlayerType.h"
-#include "ui/pages/FadeInOutMotion.h"
+#include "foundation/widgets/FadeInOutMotion.h"
 
 void SpriteAtlasAsset::PreloadResident() {
   if (engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance()) {

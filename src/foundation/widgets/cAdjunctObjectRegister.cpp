@@ -1,8 +1,8 @@
 #include "foundation/widgets/cAdjunctObjectRegister.h"
 
-#include "boot/CanvasManager.h"
+#include "foundation/screen/CanvasLayout.h"
 
 void cAdjunctObjectRegister::Setup() {
-  for (auto& t : m_adjustTopUiObjects) CanvasManager::AdjustTopUi(t);
-  for (auto& t : m_adjustBottomUiObjects) CanvasManager::AdjustBottomUi(t);
+  for (auto& t : m_adjustTopUiObjects) CanvasLayout::AdjustTopUi(t);
+  for (auto& t : m_adjustBottomUiObjects) CanvasLayout::AdjustBottomUi(t);
 }

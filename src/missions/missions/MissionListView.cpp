@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "foundation/clock/ClientTime.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"

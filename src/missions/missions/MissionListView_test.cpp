@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingTestSupport.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionState.h"
@@ -11,7 +12,6 @@
 #include "boot/SceneServiceAdapters.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
-#include "foundation/analytics/TrackingTestSupport.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"

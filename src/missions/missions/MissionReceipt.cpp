@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "missions/missions/cMissionUIData.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/states/TemporaryData.h"
 #include "boot/CanvasManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Markup.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "gacha/SimpleGachaPlay.h"

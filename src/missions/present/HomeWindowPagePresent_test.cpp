@@ -4,12 +4,12 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/states/TemporaryData.h"
 #include "battle/hud/info/TextBox.h"
 #include "boot/CanvasManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/text/Markup.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/banners/NewsDataBase.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/DataBaseManager.h"

@@ -2,9 +2,9 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/states/TemporaryData.h"
 #include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/UiNeighbourServices.h"

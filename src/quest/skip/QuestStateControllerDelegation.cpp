@@ -1,6 +1,6 @@
 // The skip run of the quest state for a caller that has no quest page.
 #include "account/mirror/UserData.h"
-#include "foundation/core/TemporaryData.h"
+#include "account/states/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "quest/result/WindowPageResult.h"
 #include "quest/skip/DelegationSnapshot.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/WindowPageResult.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "battle/core/system/GameSystem.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"

@@ -1,12 +1,12 @@
 #include "quest/state/QuestStateController.h"
 
-#include "foundation/core/TemporaryData.h"
+#include "account/states/TemporaryData.h"
 #include "ui/pages/UiNeighbourServices.h"
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"

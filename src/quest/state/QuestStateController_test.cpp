@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
-#include "foundation/core/TemporaryData.h"
+#include "account/states/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/quest/QuestTestSupport.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "account/states/TemporaryData.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "account/states/TemporaryData.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "foundation/core/TemporaryData.h"
 #include "masterdata/quest/QuestData.h"
 #include "quest/result/ResultTemplateTypes.h"
 #include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"

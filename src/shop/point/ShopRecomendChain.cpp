@@ -1,8 +1,8 @@
 #include "shop/point/ShopRecomendChain.h"
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
 #include "ui/pages/WindowPageManager.h"
 

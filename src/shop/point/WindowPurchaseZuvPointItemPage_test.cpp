@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/ui/Button.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/core/cConstData.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/shop/PaymentDataRepository.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "account/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceStore.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/cMessageExpand.h"

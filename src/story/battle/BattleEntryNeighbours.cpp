@@ -1,8 +1,8 @@
 #include "story/battle/BattleEntryNeighbours.h"
 
+#include "account/states/TemporaryData.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestData.h"

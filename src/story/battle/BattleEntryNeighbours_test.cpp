@@ -5,6 +5,7 @@
 #include <set>
 
 #include "account/mirror/UserData.h"
+#include "account/states/TemporaryData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -15,7 +16,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/core/ServiceLocator.h"
-#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "home/tutorial/TutorialManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
@@ -11,7 +12,6 @@
 #include "engine/json/Record.h"
 #include "engine/scenario/NovelBook.h"
 #include "engine/text/Format.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"

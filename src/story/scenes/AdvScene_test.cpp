@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "account/analytics/TrackingTestSupport.h"
 #include "boot/BootTestSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/ScriptableAsset.h"
-#include "foundation/analytics/TrackingTestSupport.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "story/data/StoryDataBaseTables.h"

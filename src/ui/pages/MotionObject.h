@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "ui/pages/FadeInOutMotion.h"
+#include "foundation/widgets/FadeInOutMotion.h"
 
 // Plays a canned in/out motion around a piece of UI: wraps the object into the motion template's
 // animated "Control" node, plays its timeline and unwraps it when the timeline stops.

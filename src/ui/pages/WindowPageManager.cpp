@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "foundation/widgets/toast/ToastHost.h"
 #include "ui/pages/WindowPageObjectData.h"
 
 const std::map<WindowPageManager::Adjunct, std::vector<WindowPageAdjunctBase>>& WindowPageManager::Adjuncts() {
@@ -25,7 +26,10 @@ const std::map<WindowPageManager::Adjunct, std::vector<WindowPageAdjunctBase>>& 
   return *table;
 }
 
-void WindowPageManager::ActAwake() { m_windowPageController->GetWindowParent(); }
+void WindowPageManager::ActAwake() {
+  ToastHost::Register([] { return engine::Ref<engine::Behaviour>(Instance()); });
+  m_windowPageController->GetWindowParent();
+}
 
 void WindowPageManager::FixedUpdate() {
   if (engine::Time::timeScale() != 0.f) Action();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "foundation/widgets/toast/ToastHost.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/Property.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -39,6 +40,13 @@ TEST(WindowPageManagerTest, ATopLevelPageOpenedWhileAnotherIsQueuedLandsAboveIt)
   w.Settle();
   EXPECT_EQ(w.pages->controller().pageList().size(), 2u);
   EXPECT_EQ(a->transform()->parent()->parent(), w.main->transform());
+}
+
+TEST(WindowPageManagerTest, ToastsFindThePagesOnceTheyWakeAndNoneOnceTheyAreGone) {
+  PageWorld w;
+  EXPECT_EQ(ToastHost::Current(), engine::Ref<engine::Behaviour>(w.pages));
+  engine::DestroyImmediate(w.pages->gameObject());
+  EXPECT_EQ(ToastHost::Current(), nullptr);
 }
 
 TEST(WindowPageManagerTest, AnOpeningWaitsForAPageThatIsClosing) {

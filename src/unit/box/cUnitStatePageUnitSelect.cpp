@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/open/IUnitDetailOpener.h"
 #include "home/tutorial/TutorialManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
@@ -9,7 +10,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
-#include "foundation/analytics/TrackingService.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/views/UnitIcon.h"

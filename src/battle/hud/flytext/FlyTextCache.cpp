@@ -1,6 +1,6 @@
 #include "battle/hud/flytext/FlyTextCache.h"
 
-#include "battle/hud/flytext/FlyTextRecordPool.h"
+#include "battle/units/objects/FlyTextRecord.h"
 
 #include "battle/core/system/GameSceneSubjects.h"
 #include "engine/core/StaticReset.h"
@@ -38,7 +38,7 @@ bool Cache::TryRentByData(const DataBase& data, std::shared_ptr<InstanceInfo>& i
   info.reset();
   for (auto& [key, pool] : s_poolDict()) {
     const InstanceInfo* next = pool.Peek();
-    if (next == nullptr || next->Data() == nullptr || !next->Data()->IsSamePrefabData(&data)) continue;
+    if (next == nullptr || next->Data() == nullptr || !IsSamePrefabData(*next->Data(), &data)) continue;
     std::optional<InstanceInfo> rented;
     if (!pool.TryRent(rented)) continue;
     info = MakeRecord<InstanceInfo>(std::move(*rented));

@@ -1,6 +1,6 @@
 #include "battle/hud/flytext/FlyTextCreator.h"
 
-#include "battle/hud/flytext/FlyTextRecordPool.h"
+#include "battle/units/objects/FlyTextRecord.h"
 
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/system/SortLayer.h"
@@ -72,7 +72,7 @@ engine::RoutineHandle Creator::Create(std::shared_ptr<const DataBase> data, Call
     if (callback) callback(std::move(info));
     return {};
   }
-  const std::string path = data->GetPrefabPath();
+  const std::string path = FlyText::GetPrefabPath(*data);
   auto system = GameSystem::Instance();
   if (auto cached = system != nullptr ? system->GetCacheObject(path) : nullptr) {
     CreateWith(cached, std::move(data), callback);

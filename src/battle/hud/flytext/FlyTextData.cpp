@@ -87,32 +87,40 @@ const std::string& PrefabPathOf(eType type) {
   return i < paths.size() ? paths[i] : paths[0];
 }
 
+// Both records select the same path format.
+bool IsSameFlyTextFormat(const DataBase& data, const DataBase& other) {
+  return PrefabPathOf(data.Type) == PrefabPathOf(other.Type);
+}
+
 }  // namespace
 
-bool DataBase::IsSameFormat(const DataBase& other) const { return PrefabPathOf(Type) == PrefabPathOf(other.Type); }
-
-std::string DataDamage::GetPrefabPath() const {
-  return Type == eType::Heal ? Creator::GetHealPrefabPath(Size, Anim) : Creator::GetDamagePrefabPath(Size, Anim);
+std::string GetPrefabPath(const DataBase& data) {
+  if (const auto* damage = engine::CastByType<const DataDamage>(&data)) {
+    return damage->Type == eType::Heal ? Creator::GetHealPrefabPath(damage->Size, damage->Anim)
+                                       : Creator::GetDamagePrefabPath(damage->Size, damage->Anim);
+  }
+  if (const auto* normal = engine::CastByType<const DataNormal>(&data)) {
+    return Creator::GetBuffPrefabPath(normal->Anim, normal->Give, normal->Buff);
+  }
+  if (const auto* status = engine::CastByType<const DataStatus>(&data)) return Creator::GetStatusPrefabPath(status->Status);
+  return Creator::GetPrefabPath(data.Type);
 }
 
 // The pools are searched for every text shown: the kinds are told by the data's type's cast.
-bool DataDamage::IsSamePrefabData(const DataBase* other) const {
-  const auto* o = engine::CastByType<const DataDamage>(other);
-  return o != nullptr && IsSameFormat(*o) && o->Size == Size && o->Anim == Anim;
-}
-
-std::string DataNormal::GetPrefabPath() const { return Creator::GetBuffPrefabPath(Anim, Give, Buff); }
-
-bool DataNormal::IsSamePrefabData(const DataBase* other) const {
-  const auto* o = engine::CastByType<const DataNormal>(other);
-  return o != nullptr && IsSameFormat(*o) && o->Anim == Anim && o->Give == Give && o->Buff == Buff;
-}
-
-std::string DataStatus::GetPrefabPath() const { return Creator::GetStatusPrefabPath(Status); }
-
-bool DataStatus::IsSamePrefabData(const DataBase* other) const {
-  const auto* o = engine::CastByType<const DataStatus>(other);
-  return o != nullptr && IsSameFormat(*o) && o->Status == Status;
+bool IsSamePrefabData(const DataBase& data, const DataBase* other) {
+  if (const auto* d = engine::CastByType<const DataDamage>(&data)) {
+    const auto* o = engine::CastByType<const DataDamage>(other);
+    return o != nullptr && IsSameFlyTextFormat(*d, *o) && o->Size == d->Size && o->Anim == d->Anim;
+  }
+  if (const auto* d = engine::CastByType<const DataNormal>(&data)) {
+    const auto* o = engine::CastByType<const DataNormal>(other);
+    return o != nullptr && IsSameFlyTextFormat(*d, *o) && o->Anim == d->Anim && o->Give == d->Give && o->Buff == d->Buff;
+  }
+  if (const auto* d = engine::CastByType<const DataStatus>(&data)) {
+    const auto* o = engine::CastByType<const DataStatus>(other);
+    return o != nullptr && IsSameFlyTextFormat(*d, *o) && o->Status == d->Status;
+  }
+  return false;
 }
 
 }  // namespace FlyText

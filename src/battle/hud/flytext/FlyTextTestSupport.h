@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/system/GameSystem.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/flytext/FlyTextObjectLane.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/ailments/CharacterStatus.h"
 #include "engine/anim/AnimTemplateTypes.h"
 #include "engine/assets/Template.h"
@@ -42,8 +43,10 @@ inline void CacheTemplate(const std::string& path, ShownText kind) {
   Templates()[path] = kind;
 }
 
-// Puts every damage, heal, status and plain-text template into the battle's template cache.
+// Puts every damage, heal, status and plain-text template into the battle's template cache, and
+// has the units' texts shown as the battle scene has them.
 inline void CacheTemplates() {
+  FlyText::ObjectLane::Install();
   using FlyText::Creator;
   using FlyText::eAnimType;
   using FlyText::eGiveType;

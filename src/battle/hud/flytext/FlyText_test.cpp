@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/hud/flytext/FlyTextCreator.h"
-#include "battle/hud/flytext/FlyTextRecordPool.h"
-#include "battle/hud/flytext/FlyTextTestSupport.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 
@@ -60,7 +60,7 @@ TEST_F(FlyTextTest, PathsFollowTheRecordKind) {
        "Battle/Btl_Heal/Btl_Heal_M_Down.prefab"},
       {std::make_shared<DataStatus>(eType::Status, eAnimType::Up, 2048u), "Battle/Btl_Status/Btl_Status_Stun.prefab"},
   };
-  for (const Row& row : rows) EXPECT_EQ(row.data->GetPrefabPath(), row.path);
+  for (const Row& row : rows) EXPECT_EQ(GetPrefabPath(*row.data), row.path);
 }
 
 TEST_F(FlyTextTest, SameTemplateDataMatchesAcrossDefaultAndNormal) {
@@ -69,11 +69,11 @@ TEST_F(FlyTextTest, SameTemplateDataMatchesAcrossDefaultAndNormal) {
   const DataNormal c(eType::Normal, eAnimType::Up, eGiveType::Add, Buff::Debuff, "c");
   const DataDamage d(eType::Damage, eAnimType::Up, eSizeType::S, "1");
   const DataDamage h(eType::Heal, eAnimType::Up, eSizeType::S, "1");
-  EXPECT_TRUE(a.IsSamePrefabData(&b));
-  EXPECT_FALSE(a.IsSamePrefabData(&c));
-  EXPECT_FALSE(a.IsSamePrefabData(&d));
-  EXPECT_FALSE(d.IsSamePrefabData(&h));
-  EXPECT_FALSE(d.IsSamePrefabData(nullptr));
+  EXPECT_TRUE(IsSamePrefabData(a, &b));
+  EXPECT_FALSE(IsSamePrefabData(a, &c));
+  EXPECT_FALSE(IsSamePrefabData(a, &d));
+  EXPECT_FALSE(IsSamePrefabData(d, &h));
+  EXPECT_FALSE(IsSamePrefabData(d, nullptr));
 }
 
 TEST_F(FlyTextTest, TextsGoIntoTheLabelExceptForStatus) {

@@ -4,14 +4,16 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
-#include "battle/core/random/GameRandom.h"
-#include "battle/core/system/GameSceneSubjects.h"
-#include "battle/core/world/BattleWorld.h"
+#include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/stage/replay/GameRecorder.h"
+#include "battle/core/system/GameSceneSubjects.h"
+#include "battle/core/world/BattleWorld.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "boot/BootTestSupport.h"
@@ -176,6 +178,15 @@ TEST_F(GameSceneEntryTest, CallGameSceneKeepsTheRetryRecordSavesTheQuestAndBoots
   EXPECT_NE(std::find(log.begin(), log.end(), "AutoSkillButtonOn"), log.end());
   // The HUD is readied in order, the automatic-skill toggle off with id 0.
   EXPECT_EQ(From(log, "BlockersOff", 3), (Log{"BlockersOff", "AutoSkillButtonOn", "AutoSkillToggle off 0"}));
+}
+
+TEST_F(GameSceneEntryTest, TheBattleStartHasTheUnitsFlyTextsKeptAndShownByTheHud) {
+  FlyText::Lanes::Set({});
+  GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
+  ASSERT_NE(Enter(), nullptr);
+  const engine::Ref<battle_test::TestBattleObject> unit = battle_test::MakeObject();
+  const std::unique_ptr<FlyText::Lane> lane = FlyText::Lanes::Make(*unit);
+  EXPECT_NE(dynamic_cast<FlyText::ObjectLane*>(lane.get()), nullptr);
 }
 
 TEST_F(GameSceneEntryTest, ThePreBattleStoryPlaysFirstAndARetrySkipsItWithTheSameTransaction) {

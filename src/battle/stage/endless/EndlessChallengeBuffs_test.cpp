@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "account/states/TemporaryData.h"
 #include "battle/stage/map/MapTestSupport.h"
 #include "battle/stage/waves/MapStageEntryController.h"
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
-#include "foundation/core/TemporaryData.h"
 #include "masterdata/event/EndlessChallengeBuffDataBase.h"
 
 namespace {

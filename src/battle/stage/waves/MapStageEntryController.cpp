@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/states/TemporaryData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
-#include "foundation/core/TemporaryData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/quest/QuestDataBase.h"

@@ -3,7 +3,7 @@
 #include "account/battle/PlayerData.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/talents/skills/SpSkillCutin.h"
+#include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "battle/units/objects/BattleObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 
@@ -21,22 +21,26 @@ void SpecialSkill::ActActivate() {
   auto ended = std::make_shared<bool>(false);
   std::weak_ptr<Skill> weak = weak_from_this();
   auto cover = m_cover;
-  auto end = [ended, weak, cover](engine::Ref<SpecialSkillEffect> effect) mutable {
+  auto end = [ended, weak, cover]() mutable {
     if (*ended) return;
     *ended = true;
     if (auto skill = std::dynamic_pointer_cast<SpecialSkill>(weak.lock())) {
-      skill->EndFunction(effect);
+      skill->EndFunction();
     } else {
       GameSystem::Instance()->Resume();
     }
     cover.reset();
   };
-  const auto runner = BattleRoutineHost::Run(SpecialSkillEffect::Create(GetName(), resourceId, type, end));
+  // The cut-in is the HUD's: it is asked to show one and calls the end when it is over.
+  std::shared_ptr<CoroutineRunner> runner;
+  if (SpecialSkillCutins::IsSet()) {
+    runner = BattleRoutineHost::Run(SpecialSkillCutins::Play({GetName(), resourceId, type}, end));
+  }
   // A routine that could not run would leave the battle suspended for good.
-  if (!*ended && (runner == nullptr || !runner->IsRunning())) end(nullptr);
+  if (!*ended && (runner == nullptr || !runner->IsRunning())) end();
 }
 
-void SpecialSkill::EndFunction(const engine::Ref<SpecialSkillEffect>& /*skillEffect*/) {
+void SpecialSkill::EndFunction() {
   m_cover.reset();
   GameSystem::Instance()->Resume();
 }

@@ -6,8 +6,6 @@
 #include "engine/core/Object.h"
 #include "foundation/screen/CanvasCoverManager.h"
 
-class SpecialSkillEffect;
-
 // A unit's special skill: a skill whose activation stops the battle for a full-screen cut-in and
 // lets it go on when the cut-in ends.
 class SpecialSkill : public Skill {
@@ -17,7 +15,7 @@ class SpecialSkill : public Skill {
   std::shared_ptr<Skill> Clone() const override { return std::make_shared<SpecialSkill>(*this); }
   // Covers the input, suspends the battle and starts the cut-in; EndFunction undoes both.
   void ActActivate() override;
-  void EndFunction(const engine::Ref<SpecialSkillEffect>& skillEffect);
+  void EndFunction();
 
  private:
   std::shared_ptr<CanvasCoverManager::CoverScope> m_cover;

@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "battle/hud/cutin/SpSkillCutin.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
-#include "battle/talents/skills/SpSkillCutin.h"
+#include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "boot/BootTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
@@ -80,6 +81,61 @@ TEST_F(SpecialSkillTest, TheCutinPlaysInRealTimeWhileTheBattleStandsAndRemovesIt
   EXPECT_EQ(shown.get(), nullptr) << "the cut-in destroyed itself after telling its end";
   EXPECT_EQ(obj, nullptr);
   engine::Time::SetTimeScale(1.f);
+}
+
+// What the special skill asked of the cut-in, and whether the test let the cut-in end.
+struct AskedCutin {
+  SpecialSkillCutinRequest request;
+  SpecialSkillCutins::EndCall finish;
+  int plays = 0;
+  bool over = false;
+};
+
+// A cut-in that stands until the test lets it end.
+engine::Routine StandingCutin(std::shared_ptr<const AskedCutin> asked) {
+  while (!asked->over) co_yield nullptr;
+}
+
+TEST_F(SpecialSkillTest, TheBattleStandsFromTheActivationUntilTheCutinItAskedForEnds) {
+  auto asked = std::make_shared<AskedCutin>();
+  SpecialSkillCutins::Set([asked](SpecialSkillCutinRequest request, SpecialSkillCutins::EndCall end) {
+    ++asked->plays;
+    asked->request = std::move(request);
+    asked->finish = std::move(end);
+    return StandingCutin(asked);
+  });
+  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 0, 30), nullptr);
+  skill->Setup(nullptr);
+  skill->Activate();
+  EXPECT_EQ(asked->plays, 1);
+  EXPECT_EQ(asked->request.name, skill->GetName());
+  EXPECT_EQ(asked->request.type, CharacterType::DrawIllust::Normal);
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended()) << "the cut-in is showing";
+  world.Step(5);
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+  ASSERT_TRUE(asked->finish);
+  asked->finish();
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  asked->finish();  // an end told twice changes nothing
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  asked->over = true;
+  world.Step(1);
+
+  // A cut-in that ends without standing, and no cut-in at all, resume within the activation.
+  SpecialSkillCutins::Set([](SpecialSkillCutinRequest, SpecialSkillCutins::EndCall end) {
+    end();
+    return engine::Routine();
+  });
+  auto quick = std::make_shared<SpecialSkill>(SkillRow(2, 0, 30), nullptr);
+  quick->Setup(nullptr);
+  quick->Activate();
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  SpecialSkillCutins::Set({});
+  auto unshown = std::make_shared<SpecialSkill>(SkillRow(3, 0, 30), nullptr);
+  unshown->Setup(nullptr);
+  unshown->Activate();
+  EXPECT_TRUE(unshown->IsSkillActivated());
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
 }
 
 // A current scene with the cut-in layer over it, as the battle start-up leaves it.

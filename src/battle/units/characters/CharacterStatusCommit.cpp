@@ -3,9 +3,9 @@
 // sub-parameters that choose effects.
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/units/characters/Character.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "engine/anim/RestingSkeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"

@@ -173,8 +173,8 @@ void BattleObject::StepGauges() {
 void BattleObject::Action() {
   EarlyAction();
   StepGauges();
-  // Mostly nothing to show: the call is made only while the interval runs.
-  if (m_flyTextIntervalCounter < FlyTextInterval) UpdateFlyText();
+  // Mostly nothing to show: the HUD is told only while the interval runs.
+  if (m_flyTextLane != nullptr && m_flyTextLane->Waiting()) m_flyTextLane->Acted();
   LateAction();
 }
 
@@ -331,45 +331,12 @@ void BattleObject::StopVoice() {
 }
 
 void BattleObject::AddFlyText(std::shared_ptr<const FlyText::DataBase> data) {
-  engine::Ref<BattleObject> self(this);
-  FlyText::Creator::Create(std::move(data), [self](std::shared_ptr<FlyText::InstanceInfo> info) {
-    if (self == nullptr || info == nullptr) {
-      if (info != nullptr) FlyText::Cache::Return(info);
-      return;
-    }
-    if (info->gameObject() != nullptr) info->gameObject()->SetActive(false);
-    self->m_flyTextStock.push_back(info);
-    if (self->m_flyTextIntervalCounter == FlyTextInterval) {
-      self->m_flyTextIntervalCounter = FlyTextInterval - 1;
-      self->UpdateFlyText();
-    }
-  });
-}
-
-void BattleObject::UpdateFlyText() {
-  if (m_flyTextIntervalCounter >= FlyTextInterval) return;
-  ++m_flyTextIntervalCounter;
-  if (m_flyTextIntervalCounter < FlyTextInterval) return;
-  while (!m_flyTextStock.empty()) {
-    std::shared_ptr<FlyText::InstanceInfo> info = m_flyTextStock.front();
-    m_flyTextStock.pop_front();
-    if (info == nullptr || info->gameObject() == nullptr) continue;
-    info->gameObject()->SetActive(true);
-    const engine::Vector3 local = transform()->localPosition();
-    const engine::Vector2 offset = GrantObjectOffset();
-    info->transform()->SetLocalPosition({local.x + m_floatingPosition.x + offset.x,
-                                         local.y + m_floatingPosition.y + offset.y, local.z + m_floatingPosition.z});
-    FlyText::Cache::ReturnOnEnd(info);
-    m_flyTextIntervalCounter = 0;
-    return;
-  }
+  if (m_flyTextLane == nullptr) m_flyTextLane = FlyText::Lanes::Make(*this);
+  if (m_flyTextLane != nullptr) m_flyTextLane->Raise(std::move(data));
 }
 
 void BattleObject::ClearFlyTextStock() {
-  while (!m_flyTextStock.empty()) {
-    FlyText::Cache::Return(m_flyTextStock.front());
-    m_flyTextStock.pop_front();
-  }
+  if (m_flyTextLane != nullptr) m_flyTextLane->Clear();
 }
 
 int BattleObject::LifeTimePerFrame() const { return m_lifeTime / Global::FrameRate() + 1; }

@@ -18,7 +18,6 @@
 #include "account/units/CharacterDataBase.h"
 #include "account/units/talents/eAbilitySlotType.h"
 #include "battle/core/gauges/PointManagementObject.h"
-#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/talents/lifecycle/TalentOfferPlan.h"
@@ -28,6 +27,7 @@
 #include "battle/units/buffs/BuffFigures.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
@@ -177,8 +177,10 @@ class BattleObject : public AttackObject {
   void StopVoice();
   void AddFlyText(std::shared_ptr<const FlyText::DataBase> data);
   void ClearFlyTextStock();
-  int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
-  int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
+  int FlyTextStockCount() const { return m_flyTextLane != nullptr ? m_flyTextLane->StockCount() : 0; }
+  int FlyTextIntervalCounter() const {
+    return m_flyTextLane != nullptr ? m_flyTextLane->IntervalCounter() : FlyTextInterval;
+  }
 
   using TalentRef = std::shared_ptr<Talent>;
   using AbilityRef = std::shared_ptr<Ability>;
@@ -401,7 +403,6 @@ class BattleObject : public AttackObject {
   // Whether a character may still show an aura: an update without one asks nothing more then.
   bool m_auraMayShow = false;
   int m_lifeTime = -1;
-  int m_flyTextIntervalCounter = FlyTextInterval;
 
  public:
   int ExistenceTime = 0;
@@ -582,14 +583,14 @@ class BattleObject : public AttackObject {
                            BattleObject* owner, BattleObject* guest, TalentOption* option);
 
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
-  void UpdateFlyText();
   void StepGauges();
   // Like a talent's take-up: a callback newly added to the executor acts at Instant at once.
   bool RegistExeTalentStandIns(TalentExecutor& executor, TalentDefine::TriggerTiming trigger, BattleObject* owner,
                                BattleObject* guest, TalentOption* option);
 
  protected:
-  std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
+  // The HUD keeps and shows the texts this object raised; made with the first.
+  std::unique_ptr<FlyText::Lane> m_flyTextLane;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
   std::vector<DamageTakeOverData> m_takeOvers;
 

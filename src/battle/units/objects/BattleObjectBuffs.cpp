@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
-#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/areas/BuffArea.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "engine/core/TypeCast.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "battle/core/math/BattleMath.h"
 #include "battle/core/random/GameRandom.h"
-#include "battle/hud/flytext/FlyTextRecordPool.h"
+#include "battle/core/math/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/targeting/AttackData.h"
 #include "masterdata/battle/cDamageCalcTypeExpand.h"

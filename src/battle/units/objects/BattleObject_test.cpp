@@ -184,6 +184,63 @@ TEST_F(BattleObjectTest, FlyTextsShowSixTicksApart) {
   EXPECT_EQ(b->FlyTextIntervalCounter(), 6);  // idle again
 }
 
+// What an object tells the lane its texts are kept in.
+struct RecordedFlyTextLane final : FlyText::Lane {
+  struct Told {
+    std::vector<std::string> raised;
+    int acted = 0;
+    int cleared = 0;
+    bool waiting = false;
+  };
+  explicit RecordedFlyTextLane(std::shared_ptr<Told> told) : told(std::move(told)) {}
+  void Raise(std::shared_ptr<const FlyText::DataBase> data) override { told->raised.push_back(data->Text.value_or("")); }
+  void Acted() override { ++told->acted; }
+  void Clear() override { ++told->cleared; }
+  bool Waiting() const override { return told->waiting; }
+  int StockCount() const override { return static_cast<int>(told->raised.size()); }
+  int IntervalCounter() const override { return told->waiting ? 0 : BattleObject::FlyTextInterval; }
+  std::shared_ptr<Told> told;
+};
+
+TEST_F(BattleObjectTest, TheObjectTellsTheLaneTheSceneInstalledOfItsTextsAndItsActionsWhileTheIntervalRuns) {
+  auto text = [](const char* shown) {
+    return std::make_shared<FlyText::DataNormal>(FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add,
+                                                 FlyText::eBuffType::Normal, shown);
+  };
+  // Without a lane maker nothing is kept, and the object's actions tell nobody.
+  FlyText::Lanes::Set({});
+  auto unshown = MakeObject();
+  unshown->AddFlyText(text("lost"));
+  unshown->Action();
+  EXPECT_EQ(unshown->FlyTextStockCount(), 0);
+  EXPECT_EQ(unshown->FlyTextIntervalCounter(), BattleObject::FlyTextInterval);
+
+  auto told = std::make_shared<RecordedFlyTextLane::Told>();
+  int made = 0;
+  FlyText::Lanes::Set([&made, told](BattleObject&) -> std::unique_ptr<FlyText::Lane> {
+    ++made;
+    return std::make_unique<RecordedFlyTextLane>(told);
+  });
+  auto b = MakeObject();
+  b->Action();
+  EXPECT_EQ(made, 0) << "a lane is made with the first text";
+  b->AddFlyText(text("+1"));
+  b->AddFlyText(text("+2"));
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(told->raised, (std::vector<std::string>{"+1", "+2"}));
+  EXPECT_EQ(b->FlyTextStockCount(), 2);
+  b->Action();
+  EXPECT_EQ(told->acted, 0) << "idle: the actions are not told";
+  told->waiting = true;
+  b->Action();
+  b->Action();
+  EXPECT_EQ(told->acted, 2);
+  EXPECT_EQ(b->FlyTextIntervalCounter(), 0);
+  b->FinalLost();
+  EXPECT_EQ(told->cleared, 1) << "an object gone drops its kept texts";
+  FlyText::Lanes::Set({});
+}
+
 TEST_F(BattleObjectTest, ComebackLeavesAnActingInvincibleColliderOff) {
   auto b = MakeObject();
   b->EnableActingInvincible();

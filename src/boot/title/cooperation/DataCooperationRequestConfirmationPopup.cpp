@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "account/analytics/TrackingService.h"
 #include "boot/SceneServices.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"

@@ -11,6 +11,7 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
+#include "foundation/widgets/toast/ToastHost.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 
 namespace {
@@ -107,6 +108,20 @@ TEST_F(CoverToastTest, TheCoverBlocksTouchesExactlyUntilTheToastHasGone) {
   world.Step();
   EXPECT_EQ(Covers(), 0);
   EXPECT_FALSE(task->IsRunning());
+}
+
+engine::Ref<engine::Behaviour> FindCoversAsToastHost() {
+  return engine::Ref<engine::Behaviour>(engine::FindObjectOfType<CanvasCoverManager>());
+}
+
+TEST_F(CoverToastTest, TheToastIsPlacedUnderTheHostAndShownByItsRoutines) {
+  ToastHost::Register(&FindCoversAsToastHost);
+  auto task = cToastUtl::PlayToastWithCover(eToastType::Center, "saved");
+  ASSERT_TRUE(world.StepUntil([] { return engine::FindObjectOfType<ToastObject>() != nullptr; }, 100));
+  EXPECT_EQ(engine::FindObjectOfType<ToastObject>()->transform()->parent(), covers->transform());
+  engine::DestroyImmediate(covers->gameObject());  // the host's routines end with it
+  EXPECT_FALSE(task->IsRunning());
+  EXPECT_EQ(ToastHost::Current(), nullptr);
 }
 
 TEST_F(CoverToastTest, AKindWithoutATemplateReleasesTheCoverAtOnceAndCancellingLeavesTheToast) {

@@ -1,11 +1,11 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 
-#include "boot/CanvasManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
-#include "ui/pages/WindowPageManager.h"
+#include "foundation/screen/CanvasLayout.h"
+#include "foundation/widgets/toast/ToastHost.h"
 
 std::string cToastTypeExpand::GetPrefabName(eToastType param) {
   switch (param) {
@@ -40,7 +40,7 @@ engine::RoutineHandle cToastTypeExpand::MakeToast(eToastType param, const std::s
   }
   return loader->LoadAssetAsync<engine::Template>(path, [param, text, complete](std::shared_ptr<engine::Template> t) {
     if (t == nullptr) return;
-    engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+    engine::Ref<engine::Behaviour> pages = ToastHost::Current();
     engine::Ref<engine::GameObject> made = t->Instantiate(pages != nullptr ? pages->transform() : nullptr);
     if (made == nullptr) return;
     engine::Ref<ToastObject> toast = made->GetComponent<ToastObject>();
@@ -50,7 +50,7 @@ engine::RoutineHandle cToastTypeExpand::MakeToast(eToastType param, const std::s
       return;
     }
     toast->Setup(text);
-    if (param == eToastType::Bottom) CanvasManager::AdjustBottomUi(engine::Ref<engine::Transform>(made->transform()));
+    if (param == eToastType::Bottom) CanvasLayout::AdjustBottomUi(engine::Ref<engine::Transform>(made->transform()));
     if (complete) complete(toast);
   });
 }
@@ -72,7 +72,7 @@ std::shared_ptr<CoroutineRunner> cToastUtl::PlayToastWithCover(eToastType toastT
     if (load) co_yield load;
     while (*placed != nullptr && !token.IsCancellationRequested()) co_yield nullptr;
   };
-  engine::Ref<WindowPageManager> host = WindowPageManager::Instance();
+  engine::Ref<engine::Behaviour> host = ToastHost::Current();
   auto routine = task(toastType, message, std::move(cancellationToken));
   return host != nullptr ? CoroutineRunner::Run(std::move(routine), host) : CoroutineRunner::Run(std::move(routine));
 }

@@ -1,7 +1,7 @@
 #include "quest/pages/dungeon/cQuestStatePageDungeon.h"
 
 #include "account/possessions/cWalletManager.h"
-#include "foundation/core/TemporaryData.h"
+#include "account/states/TemporaryData.h"
 #include "home/cHeader.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/TemporaryData.h"
+#include "account/states/TemporaryData.h"
 #include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "quest/pages/dungeon/QuestPagesDungeonTestSupport.h"

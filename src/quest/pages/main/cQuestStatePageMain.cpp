@@ -1,8 +1,8 @@
 #include "quest/pages/main/cQuestStatePageMain.h"
 
+#include "account/states/TemporaryData.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/TemporaryData.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "ui/pages/UiNeighbourServices.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "account/analytics/TrackingService.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "boot/menustate/WindowStateManager.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/event/EventDataBase.h"
 

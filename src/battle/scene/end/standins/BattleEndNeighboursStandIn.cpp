@@ -1,9 +1,9 @@
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 
+#include "account/analytics/TrackingService.h"
 #include "battle/scene/end/BattleEndStories.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "engine/core/Debug.h"
-#include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 
 void BattleEndNeighboursStandIn::OpenReplayResult(const QuestData*, bool victory, std::function<void()> onClose) {

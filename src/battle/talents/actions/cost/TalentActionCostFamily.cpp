@@ -5,9 +5,9 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "battle/core/cost/SortieCostManager.h"
-#include "battle/hud/flytext/FlyTextData.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"

@@ -1,10 +1,11 @@
-#include "battle/talents/skills/SpSkillCutin.h"
+#include "battle/hud/cutin/SpSkillCutin.h"
 
 #include <memory>
 
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/draw/TimelineDrawObject.h"
+#include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
@@ -43,6 +44,13 @@ void SpecialSkillEffect::RegisterTemplateType() {
 
 void SpecialSkillEffect::Setup() {
   RegisterTemplateType();
+  // The special skills ask for their cut-ins; this one shows them.
+  SpecialSkillCutins::Set([](SpecialSkillCutinRequest request, SpecialSkillCutins::EndCall end) {
+    return Create(std::move(request.name), request.resourceId, request.type,
+                  [end = std::move(end)](engine::Ref<SpecialSkillEffect>) {
+                    if (end) end();
+                  });
+  });
   const auto changer = SceneChanger::Instance();
   const engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
   if (scene == nullptr) {

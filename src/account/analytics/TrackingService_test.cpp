@@ -1,4 +1,4 @@
-#include "foundation/analytics/TrackingService.h"
+#include "account/analytics/TrackingService.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "account/analytics/TrackingTestSupport.h"
 #include "account/mirror/UserData.h"
-#include "foundation/analytics/TrackingTestSupport.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "masterdata/shop/ShopDataBase.h"
 

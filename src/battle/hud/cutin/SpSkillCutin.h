@@ -19,7 +19,8 @@ class SpecialSkillEffect : public engine::Cloneable<SpecialSkillEffect, engine::
   static constexpr const char* PrefabPath = "Battle/Btl_Cutin/Btl_Cutin.prefab";
   static constexpr int SortOrder = 1300;
 
-  // The top layer under the current scene; once while the battle scene starts.
+  // The top layer under the current scene, and the special skills' cut-ins shown on it from now on;
+  // once while the battle scene starts.
   static void Setup();
   // Registers the component for the cut-in template.
   static void RegisterTemplateType();

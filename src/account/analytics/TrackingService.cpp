@@ -1,4 +1,4 @@
-#include "foundation/analytics/TrackingService.h"
+#include "account/analytics/TrackingService.h"
 
 #include <charconv>
 #include <utility>

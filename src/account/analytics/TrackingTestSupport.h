@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/analytics/TrackingService.h"
+#include "account/analytics/TrackingService.h"
 
 // Records what the facade hands to an implementation, for tests: "id", then " k=v" per parameter
 // in key order, then " once" for one-time events.

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "foundation/analytics/TrackingRequest.h"
+#include "account/analytics/TrackingRequest.h"
 
 class InstallAttributionReceiver;
 

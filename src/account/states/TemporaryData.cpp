@@ -1,4 +1,4 @@
-#include "foundation/core/TemporaryData.h"
+#include "account/states/TemporaryData.h"
 
 #include <algorithm>
 
