@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "battle/core/random/GameRandom.h"
 #include "battle/core/math/BattleMath.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
