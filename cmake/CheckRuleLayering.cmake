@@ -1,4 +1,4 @@
-# Fails when a rule folder of the battle (its units, talents and core) includes the presentation:
+# Fails when a rule folder of the battle (its core, units, talents and stage) includes the presentation:
 # the HUD, the draw objects, the camera, boot/ (which holds the scene changer and the canvases) or
 # ui/. The violations left are listed one by one in the exceptions file ("file include # why"
 # lines); a violation not listed fails, and so does a listed one that is gone or says no reason,
@@ -11,13 +11,7 @@ if(NOT DEFINED EXCEPTIONS)
   set(EXCEPTIONS "${ROOT}/cmake/RuleLayeringExceptions.txt")
 endif()
 
-set(rule_dirs
-  src/battle/units src/battle/talents
-  src/battle/scene/system src/battle/scene/grid src/battle/scene/random src/battle/scene/replay
-  src/battle/scene/record src/battle/scene/commands src/battle/scene/timers src/battle/scene/waves
-  src/battle/scene/map src/battle/scene/ranges src/battle/scene/weather src/battle/scene/cores
-  src/battle/scene/gauges src/battle/scene/statehash src/battle/scene/phases src/battle/scene/endless
-  src/battle/scene/points src/battle/scene/cost src/battle/scene/relocation)
+set(rule_dirs src/battle/core src/battle/units src/battle/talents src/battle/stage)
 set(presentation "\"(battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*\"")
 
 set(found "")

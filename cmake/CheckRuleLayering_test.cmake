@@ -35,7 +35,7 @@ fresh_rule_tree("${tree}")
 run_rule_check("${tree}" TRUE "" "an unchanged copy")
 
 # A new include of the HUD in a rule file that has none.
-set(clean "src/battle/scene/statehash/BattleStateHash.cpp")
+set(clean "src/battle/stage/statehash/BattleStateHash.cpp")
 file(APPEND "${tree}/${clean}" "#include \"battle/hud/BattleSceneParts.h\"\n")
 run_rule_check("${tree}" FALSE "${clean} battle/hud/BattleSceneParts.h" "a planted include of the HUD")
 
@@ -46,6 +46,14 @@ run_rule_check("${tree}" FALSE "src/battle/talents/PlantedTalent.h boot/SceneCha
 fresh_rule_tree("${tree}")
 file(WRITE "${tree}/src/battle/units/PlantedUnit.cpp" "#include \"../scene/camera/ScrollCamera.h\"\n")
 run_rule_check("${tree}" FALSE "src/battle/units/PlantedUnit.cpp ../scene/camera/ScrollCamera.h" "a relative include")
+
+# The core and the stage are rule folders too.
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/core/system/PlantedCore.h" "#include \"battle/scene/camera/ScrollCamera.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/core/system/PlantedCore.h battle/scene/camera/ScrollCamera.h" "a core file including the camera")
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/stage/grid/PlantedStage.cpp" "#include \"battle/hud/BattleSceneParts.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/stage/grid/PlantedStage.cpp battle/hud/BattleSceneParts.h" "a stage file including the HUD")
 
 # A second presentation include in a file that already has a listed one is new too.
 fresh_rule_tree("${tree}")

@@ -42,9 +42,9 @@ set(PAV_UNITY_SKIP
   engine/time/TimeSpan_test.cpp
   src/account/battle/EnemyData.cpp
   src/account/possessions/cWalletManager.cpp
-  src/battle/scene/points/SummonPointManager.cpp
-  src/battle/scene/points/SummonPoint_test.cpp
-  src/battle/scene/relocation/CharacterMovement_test.cpp
+  src/battle/stage/points/SummonPointManager.cpp
+  src/battle/stage/points/SummonPoint_test.cpp
+  src/battle/stage/relocation/CharacterMovement_test.cpp
   src/battle/scene/game/GameSceneMainPhase_test.cpp
   src/battle/scene/game/GameScenePhases_test.cpp
   src/battle/scene/game/GameSceneTick_test.cpp

@@ -19,24 +19,32 @@ set(PAV_ORDER_TABLE
   server/api      6
   server/access   7
   boot            8
-  battle/units    9
-  battle/talents  10
-  battle/scene    11
+  # the battle's core: the rule state every unit and talent stands on (the game system, the battle's
+  # random, ranges and sizing by the rate, timers, the recorder's records, phases, deploy cost,
+  # cores and counters, gauges, the world that owns them); it includes no unit, talent or stage
+  battle/core     9
+  battle/units    10
+  battle/talents  11
+  # the battle's stage: the rules that move units and talents (the collision grid, summon points,
+  # map, commands, record and replay, waves, the state hash, relocation, weather)
+  battle/stage    12
+  # the battle scene: the game scene and its tick, draw objects, camera, input, the scene's flow
+  battle/scene    13
   # the figure-bound skeleton effects: battle presentation, beside the scene's draw objects
-  battle/effects  11
-  battle/hud      12
-  home            13
+  battle/effects  13
+  battle/hud      14
+  home            15
   # the home window's feeds (news, battle log, popularity vote, announcements), pages of home
-  feeds           13
-  quest           14
-  deck            15
-  unit            16
-  gacha           17
-  shop            18
-  story           19
-  missions        20
-  boardgame       21
-  events          22)
+  feeds           15
+  quest           16
+  deck            17
+  unit            18
+  gacha           19
+  shop            20
+  story           21
+  missions        22
+  boardgame       23
+  events          24)
 
 # The composition root binds every service to its implementation, so it includes every layer.
 set(PAV_ORDER_UNCHECKED src/boot/ClientWiring.cpp)

@@ -1,7 +1,7 @@
 #include "RoadStuck.h"
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/system/GameSystem.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/WindowPage.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "HeadlessBattle.h"
-#include "battle/scene/record/GameRecorderData.h"
+#include "battle/core/record/GameRecorderData.h"
 
 // An imported battle record, then played: a record that reads is written back and read again, as an
 // export of it would be, and replayed in a fresh headless battle of the sample quest for a bounded

@@ -11,8 +11,8 @@
 #include "home/ngword/NgWordCheck.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/input/BattleInputParts.h"
-#include "battle/scene/system/GameSystem.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "missions/missions/MissionNoticesService.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/scene/commands/BattleDeployScript.h"
-#include "battle/scene/phases/eGamePhase.h"
-#include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/statehash/BattleHashFile.h"
-#include "battle/scene/statehash/BattleStateHash.h"
+#include "battle/core/phases/eGamePhase.h"
+#include "battle/stage/commands/BattleDeployScript.h"
+#include "battle/stage/replay/GameRecorder.h"
+#include "battle/stage/statehash/BattleHashFile.h"
+#include "battle/stage/statehash/BattleStateHash.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"
 
 // One battle run headless from the sample data: a fresh engine world, the master data and the map

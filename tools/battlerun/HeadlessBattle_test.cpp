@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "HeadlessHost.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/weather/WeatherManager.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/record/GameRecorderData.h"
+#include "battle/core/record/GameRecorderData.h"
 
 namespace {
 

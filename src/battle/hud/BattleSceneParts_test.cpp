@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/core/cores/GameKillCounter.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/info/PlayerInfoZone.h"
@@ -20,15 +22,13 @@
 #include "battle/hud/windows/BattleWindowOpener.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
-#include "battle/scene/cores/GameKillCounter.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/input/BattleInputParts.h"
-#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GameStatusPanel.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "engine/assets/Resources.h"

@@ -4,7 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/waves/MapStageEntryController.h"
+#include "battle/stage/waves/MapStageEntryController.h"
 #include "boardgame/core/cSugorokuDataUtl.h"
 #include "boardgame/core/cSugorokuUtl.h"
 #include "boardgame/scene/SugorokuMapPreview.h"

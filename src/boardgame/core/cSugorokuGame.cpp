@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "account/units/decks/DeckData.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "boardgame/core/cSugorokuDataUtl.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Record.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <utility>
 
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuBoard.h"
 

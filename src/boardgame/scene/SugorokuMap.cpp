@@ -1,6 +1,6 @@
 #include "boardgame/scene/SugorokuMap.h"
 
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuBoard.h"
 

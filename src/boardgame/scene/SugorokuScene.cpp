@@ -6,8 +6,8 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/decks/DeckData.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/random/GameRandom.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/core/cSugorokuGameEvent.h"

@@ -1,7 +1,7 @@
 #include "quest/detail/WindowPageMapConfirm.h"
 
 #include "battle/scene/camera/ScrollCamera.h"
-#include "battle/scene/map/manager/MapManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "account/battle/EnemyData.h"
-#include "battle/scene/map/MapCreateElement.h"
+#include "battle/stage/map/MapCreateElement.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/hud/timeline/cTimelineFadeTracks.h"
-#include "battle/scene/map/layout/MapLayoutController.h"
+#include "battle/stage/map/layout/MapLayoutController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
-#include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/ExtraDefineManager.h"

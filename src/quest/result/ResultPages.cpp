@@ -1,7 +1,7 @@
 #include "quest/result/ResultPages.h"
 
 #include "account/states/units/DeckDataUtil.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/UICanvasType.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/system/GameSystem.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"

@@ -2,8 +2,8 @@
 // the end of a watched replay.
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/timeline/BattleTimelineTracks.h"
-#include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"

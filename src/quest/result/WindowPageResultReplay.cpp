@@ -1,6 +1,6 @@
 #include "quest/result/WindowPageResultReplay.h"
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/killcount/WindowPageResultTargetCount.h"

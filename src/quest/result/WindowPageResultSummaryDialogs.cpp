@@ -4,7 +4,7 @@
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"

@@ -4,7 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/TemporaryData.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/quest/QuestDataBase.h"

@@ -7,7 +7,7 @@
 #include "account/mirror/UserData.h"
 #include "account/states/units/PictureBookData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/map/layout/cSummonPointTypeExpand.h"
+#include "battle/stage/map/layout/cSummonPointTypeExpand.h"
 #include "masterdata/battle/cDamageCalcTypeExpand.h"
 #include "masterdata/messages/cMessageExpand.h"
 

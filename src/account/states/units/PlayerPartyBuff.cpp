@@ -4,7 +4,7 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"

@@ -8,7 +8,7 @@
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/save/cSaveUtl.h"

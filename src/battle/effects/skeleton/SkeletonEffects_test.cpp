@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/effects/skeleton/SkeletonBoneCache.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneCache.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/effects/skeleton/TrackingSkeletonMotion.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"

@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/info/HudSelectRule.h"
-#include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/stage/commands/GameCmdExecuter.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPoint.h"
+#include "battle/stage/relocation/CharacterMovement.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
+#include "battle/stage/relocation/CharacterMovement.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"
 

@@ -1,7 +1,7 @@
 #include "battle/hud/bar/BomIconRecoverView.h"
 
 #include "account/battle/TokenData.h"
-#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/units/standby/CharacterStandbyData.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"

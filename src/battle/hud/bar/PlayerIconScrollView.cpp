@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "account/battle/TokenData.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/bar/PlayerBomIcon.h"
 #include "battle/hud/bar/cIconKeysDataPlayer.h"
-#include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/core/Debug.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/hud/bar/PlayerBomIcon.h"
 #include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/hud/info/SkillMeter.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/core/Application.h"

@@ -2,7 +2,7 @@
 
 #include "battle/units/objects/FlyTextRecord.h"
 
-#include "battle/scene/system/GameSceneSubjects.h"
+#include "battle/core/system/GameSceneSubjects.h"
 #include "engine/core/StaticReset.h"
 
 namespace FlyText {

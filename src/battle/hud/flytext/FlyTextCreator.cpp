@@ -2,8 +2,8 @@
 
 #include "battle/units/objects/FlyTextRecord.h"
 
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/units/ailments/CharacterStatus.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"

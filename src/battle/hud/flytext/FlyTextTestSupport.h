@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/hud/flytext/FlyTextObjectLane.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/ailments/CharacterStatus.h"
 #include "engine/anim/AnimTemplateTypes.h"
 #include "engine/assets/Template.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSceneSubjects.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
-#include "battle/scene/system/GameSceneSubjects.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/FlyTextRecord.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"

@@ -5,7 +5,7 @@
 
 #include "account/battle/TokenData.h"
 #include "battle/hud/info/HudSelectRule.h"
-#include "battle/scene/relocation/CharacterMovement.h"
+#include "battle/stage/relocation/CharacterMovement.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/hud/info/PlayerRangeView.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/scene/relocation/CharacterMovement.h"
-#include "battle/scene/replay/GameRecorder.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
+#include "battle/stage/relocation/CharacterMovement.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "engine/testing/World.h"
 
 namespace {

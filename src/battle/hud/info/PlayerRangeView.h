@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/units/players/Player.h"
 #include "engine/core/GameObject.h"
 

@@ -1,7 +1,7 @@
 #include "battle/hud/points/BattleMarkViews.h"
 
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
-#include "battle/scene/points/BattleMarkEvents.h"
+#include "battle/stage/points/BattleMarkEvents.h"
 #include "ui/input/InputPickup.h"
 
 void BattleMarkViews::Install() {

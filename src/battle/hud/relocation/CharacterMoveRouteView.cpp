@@ -1,8 +1,8 @@
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
 
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/points/SummonPoint.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/players/Player.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/relocation/CharacterMovement.h"
+#include "battle/stage/relocation/CharacterMovement.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/points/SummonPointsTestSupport.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "ui/pages/UiPagesTestSupport.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/cPageTemplateLoader.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "account/battle/EnemyData.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/ranges/cRangeStypeExpand.h"
+#include "battle/core/ranges/cRangeStypeExpand.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"

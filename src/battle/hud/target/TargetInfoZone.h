@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/units/enemies/Enemy.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

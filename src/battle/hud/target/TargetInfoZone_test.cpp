@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "engine/testing/World.h"
 
 namespace {

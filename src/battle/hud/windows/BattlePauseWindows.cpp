@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/windows/BattleWindowOpener.h"
 #include "battle/hud/windows/cPausePage.h"
 #include "battle/hud/windows/cReplayPausePage.h"
 #include "battle/hud/windows/cRetirePage.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "engine/core/Debug.h"

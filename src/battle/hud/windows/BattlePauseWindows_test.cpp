@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/windows/cPausePage.h"
 #include "battle/hud/windows/cReplayPausePage.h"
 #include "battle/hud/windows/cRetirePage.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/pause/BattlePauseMenu.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
 #include "ui/dialogs/WindowMessagePopup.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
 #include "battle/hud/windows/cRetirePage.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/ui/Button.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
-#include "battle/scene/system/GameSystem.h"
 
 void cReplayPausePage::Setup(std::function<void()> onRetireAction) {
   onRetire = std::move(onRetireAction);

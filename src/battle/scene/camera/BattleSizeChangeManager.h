@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/ranges/BattleSizedObjects.h"
 #include "engine/core/GameObject.h"
 
 // Keeps on-map objects at a readable size: objects tagged "LargeSize" scale with the battle size

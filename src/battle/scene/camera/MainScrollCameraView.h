@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/scene/system/BattleView.h"
+#include "battle/core/system/BattleView.h"
 
 // The battle's view: the scroller of the main camera, looked up at each request (the map's layout
 // adds it to the camera as it loads).

@@ -5,7 +5,7 @@
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/cScalableComponent.h"
-#include "battle/scene/map/records/oMapLocationData.h"
+#include "battle/stage/map/records/oMapLocationData.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/designer/DesignerViewerRoot.h"
 #include "battle/scene/designer/DrawEditorObject.h"
 #include "battle/scene/designer/MapEditorScreenTouch.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"

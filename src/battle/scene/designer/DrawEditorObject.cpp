@@ -1,7 +1,7 @@
 #include "battle/scene/designer/DrawEditorObject.h"
 
 #include "battle/scene/draw/GeneralDrawObject.h"
-#include "battle/scene/map/manager/MapManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "foundation/utils/cMathUtl.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/objects/FieldObject.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/scene/phases/eGamePhase.h"
-#include "battle/scene/phases/eResultPagePrefabData.h"
+#include "battle/core/phases/eGamePhase.h"
+#include "battle/core/phases/eResultPagePrefabData.h"
 #include "masterdata/messages/eMessage.h"
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/client/QuestResponseData.h"

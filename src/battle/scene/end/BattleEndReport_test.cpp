@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/entry/ISugorokuScene.h"
-#include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "foundation/core/ServiceLocator.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/record/GameRecorderData.h"
+#include "battle/core/record/GameRecorderData.h"
 
 class QuestData;
 

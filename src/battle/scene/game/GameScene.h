@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/mainphase/MainPhaseFunctionData.h"
+#include "battle/core/phases/eGamePhase.h"
 #include "battle/scene/entry/PlayBattleData.h"
 #include "battle/scene/game/IBattleSceneParts.h"
 #include "battle/scene/game/ReserveTimeManage.h"
-#include "battle/scene/mainphase/MainPhaseFunctionData.h"
-#include "battle/scene/phases/eGamePhase.h"
 #include "boot/BaseScene.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/quest/QuestData.h"

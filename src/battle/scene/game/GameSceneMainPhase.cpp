@@ -1,6 +1,6 @@
 #include "battle/scene/game/GameScene.h"
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "foundation/core/Global.h"
 
 bool GameScene::UpdateMainPhaseFunction(engine::Routine& routine) {

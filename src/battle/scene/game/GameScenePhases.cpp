@@ -1,12 +1,12 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
-#include "battle/scene/map/manager/MapManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 
 #include <algorithm>
 
-#include "battle/scene/phases/cGamePhaseExpand.h"
-#include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/phases/cGamePhaseExpand.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"
 #include "foundation/core/Global.h"

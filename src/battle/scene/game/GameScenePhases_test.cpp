@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/phases/cGamePhaseExpand.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/phases/cGamePhaseExpand.h"
 #include "boot/SceneServiceStandIns.h"
 #include "engine/core/Time.h"
 #include "masterdata/event/EventDataBase.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/phases/cGamePhaseExpand.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/phases/cGamePhaseExpand.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "boot/SceneChanger.h"
 #include "engine/testing/World.h"
 #include "foundation/core/ServiceLocator.h"

@@ -1,12 +1,12 @@
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointManager.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 
 #include <algorithm>
 
-#include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "foundation/core/Global.h"
 
 void GameScene::ActFixedUpdate() {

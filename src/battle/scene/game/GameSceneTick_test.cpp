@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 

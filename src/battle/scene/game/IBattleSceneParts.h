@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/phases/eBattleMotionData.h"
-#include "battle/scene/phases/eGamePhase.h"
+#include "battle/core/phases/eBattleMotionData.h"
+#include "battle/core/phases/eGamePhase.h"
 #include "engine/core/Vector2.h"
 #include "engine/tasks/Routine.h"
 

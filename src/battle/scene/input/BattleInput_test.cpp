@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/talk/TalkTestSupport.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "engine/input/Input.h"
 #include "foundation/core/Global.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/scene/timers/InGameTimerBase.h"
+#include "battle/core/timers/InGameTimerBase.h"
 
 // Ends a talent's music request when its ticks run out.
 class ChangeBgmTimer : public InGameTimerBase {

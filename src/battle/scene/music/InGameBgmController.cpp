@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/ExtraDefine.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/timers/InGameTimerManager.h"
 #include "battle/scene/music/ChangeBgmTimer.h"
-#include "battle/scene/timers/InGameTimerManager.h"
 
 namespace {
 

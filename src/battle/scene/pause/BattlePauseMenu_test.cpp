@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/system/GameSystem.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
 
 namespace {

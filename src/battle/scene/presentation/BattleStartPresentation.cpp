@@ -1,7 +1,7 @@
 #include "battle/scene/presentation/BattleStartPresentation.h"
 
+#include "battle/core/phases/cGamePhaseExpand.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/scene/presentation/cBattleMotionDataExpand.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"

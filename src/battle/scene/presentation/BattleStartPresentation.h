@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/scene/phases/eBattleMotionData.h"
-#include "battle/scene/phases/eGamePhase.h"
+#include "battle/core/phases/eBattleMotionData.h"
+#include "battle/core/phases/eGamePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/scene/phases/eBattleMotionData.h"
+#include "battle/core/phases/eBattleMotionData.h"
 
 // Template paths of the phase action objects by battle motion.
 class cBattleMotionDataExpand {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSceneSubjects.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/system/GameSceneSubjects.h"
-#include "battle/scene/system/GameSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/core/Global.h"

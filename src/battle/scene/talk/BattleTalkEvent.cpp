@@ -3,10 +3,10 @@
 #include <memory>
 #include <set>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/IBattleTalkNeighbours.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 

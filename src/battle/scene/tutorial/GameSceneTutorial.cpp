@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "engine/core/Debug.h"

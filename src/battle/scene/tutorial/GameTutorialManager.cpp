@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "account/battle/PlayerData.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/standby/CharacterStandbyData.h"
 #include "foundation/core/ServiceLocator.h"

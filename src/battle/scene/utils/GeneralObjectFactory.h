@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/scene/draw/GeneralDrawObject.h"
-#include "battle/scene/map/layout/cSummonPointTypeExpand.h"
+#include "battle/stage/map/layout/cSummonPointTypeExpand.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/gauges/FlickeringObject.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/utils/FlickeringObject.h"
 #include "battle/scene/utils/GameStatusPanel.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SceneUtilsTestSupport.h"
-#include "battle/scene/utils/SortLayer.h"
 #include "engine/testing/World.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/battle/cBattleActionTables.h"

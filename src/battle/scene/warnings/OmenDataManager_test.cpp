@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "battle/scene/camera/CameraAdjuster.h"
-#include "battle/scene/map/MapTestSupport.h"
+#include "battle/stage/map/MapTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/timeline/TimelineAsset.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/ranges/RangeData.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/ranges/RangeData.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/utils/TalentUtl.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/grid/GridTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/testing/World.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/units/objects/BattleMath.h"
+#include "battle/core/math/BattleMath.h"
 
 std::optional<TalentOption::CalcType> TalentOption::CalcTypeTable(ValueType type) {
   using V = ValueType;

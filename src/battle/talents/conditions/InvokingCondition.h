@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/core/cost/CostCondition.h"
 #include "battle/talents/conditions/eTalentCondType.h"
 #include "engine/core/Object.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -16,7 +17,7 @@ class TalentData;
 
 // A list of condition rows that must hold for a talent to be taken up or for its action to run on
 // a target. Rows in one OR group need only one passing row; other rows must all pass.
-class InvokingCondition {
+class InvokingCondition : public CostCondition {
  public:
   using Target = InvokingConditionTarget;
   struct TempCondition {
@@ -44,7 +45,7 @@ class InvokingCondition {
 
   bool Check(BattleObject* battleObj);
   bool Check(BattleObject* battleObj, const CharacterDataBase* characterData);
-  bool Check(const CharacterDataBase* characterData) { return Check(nullptr, characterData); }
+  bool Check(const CharacterDataBase* characterData) override { return Check(nullptr, characterData); }
 
   // The first number of the first row of that kind that has a number, or -1.
   int GetNum(eTalentCondType type) const;

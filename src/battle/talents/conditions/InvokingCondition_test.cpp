@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTestSupport.h"

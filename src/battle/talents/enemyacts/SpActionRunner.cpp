@@ -5,10 +5,10 @@
 #include <numbers>
 #include <string>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/system/BattleRoutineHost.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"

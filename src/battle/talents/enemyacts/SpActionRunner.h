@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/GameObject.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/grid/GridTestSupport.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/enemyacts/SpAttack.h"

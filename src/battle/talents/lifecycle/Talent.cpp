@@ -1,6 +1,6 @@
 #include "battle/talents/lifecycle/Talent.h"
 
-#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
-#include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
+#include "battle/core/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "masterdata/talents/cAbilityTalent.h"

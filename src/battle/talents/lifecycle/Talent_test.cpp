@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "account/units/talents/TalentStatistics.h"
-#include "battle/scene/replay/GameRecorder.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/scene/cores/CoreManager.h"
+#include "battle/core/cores/CoreManager.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/targeting/AttackData.h"

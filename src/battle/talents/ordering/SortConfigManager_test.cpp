@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/cores/CoreManager.h"
+#include "battle/core/cores/CoreManager.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/targeting/AttackData.h"

@@ -1,8 +1,8 @@
 #include "battle/talents/skills/SpSkill.h"
 
 #include "account/battle/PlayerData.h"
-#include "battle/scene/system/BattleRoutineHost.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/BattleRoutineHost.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "battle/units/objects/BattleObject.h"
 #include "foundation/routines/CoroutineRunner.h"

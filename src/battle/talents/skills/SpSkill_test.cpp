@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/cutin/SpSkillCutin.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
 #include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "boot/BootTestSupport.h"

@@ -1,6 +1,6 @@
 #include "battle/talents/standins/UnitDefenceStandIns.h"
 
-#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/units/characters/Character.h"
 
 namespace UnitDefenceStandIn {

@@ -5,7 +5,7 @@
 
 #include "account/battle/TokenData.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/scene/mainphase/eSimultaneousPattern.h"
+#include "battle/core/mainphase/eSimultaneousPattern.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/utils/TalentCommandConverter.h"

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "account/units/CharacterDataBase.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/objects/BattleObject.h"
 

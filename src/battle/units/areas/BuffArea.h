@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/scene/ranges/cRangeStypeExpand.h"
+#include "battle/core/ranges/cRangeStypeExpand.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/units/buffs/BuffBase.h"
 #include "engine/core/Object.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/core/ranges/RangeData.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffManager.h"

@@ -6,7 +6,7 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/CharacterStatistics.h"
-#include "battle/scene/gauges/PointManagementObject.h"
+#include "battle/core/gauges/PointManagementObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/DownData.h"
 #include "engine/testing/World.h"

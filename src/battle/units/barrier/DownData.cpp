@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/scene/gauges/PointManagementObject.h"
+#include "battle/core/gauges/PointManagementObject.h"
 #include "battle/units/buffs/BuffTalent.h"
 #include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/objects/BattleObject.h"

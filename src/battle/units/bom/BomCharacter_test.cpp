@@ -6,11 +6,11 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/hud/bom/BomCharacterTemplateTypes.h"
-#include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/replay/GameRecorder.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/tokens/TokenTestSupport.h"
 #include "engine/anim/Animator.h"

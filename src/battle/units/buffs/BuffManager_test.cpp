@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"

@@ -7,9 +7,9 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/TokenData.h"
+#include "battle/core/math/BattleMath.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/units/objects/BattleMath.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/SortingGroup.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/map/records/cMapPointData1.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/ailments/CharaStatus.h"
 #include "battle/units/barrier/Barrier.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "battle/core/math/BattleMath.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/units/characters/Character.h"
-#include "battle/units/objects/BattleMath.h"
 #include "engine/tasks/Wait.h"
 
 using TalentDefine::ActivateTiming;

@@ -1,9 +1,9 @@
 // Effects on characters: played effects placed by the unit's offsets, the aura, the additive
 // status effects, the status effect objects, the per-slot effect cache and the effect follow.
 
-#include "battle/effects/skeleton/SkeletonBoneCache.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/bones/SkeletonBoneCache.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"

@@ -2,7 +2,7 @@
 // of each flag's visible effects, the disabling ailments as action states, and the status
 // sub-parameters that choose effects.
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/FlyTextRecord.h"

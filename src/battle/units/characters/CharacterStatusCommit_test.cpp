@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <limits>
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/players/PlayerManager.h"

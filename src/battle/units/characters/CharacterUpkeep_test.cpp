@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/units/characters/CharacterTestSupport.h"

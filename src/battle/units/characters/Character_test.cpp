@@ -5,7 +5,7 @@
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 
 #include "account/battle/TokenData.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/CharacterTestSupport.h"

@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "battle/scene/system/BattleRoutineHost.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/math/BattleMath.h"
+#include "battle/core/system/BattleRoutineHost.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/characters/CharacterState.h"
-#include "battle/units/objects/BattleMath.h"
 #include "engine/anim/RestingSkeleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

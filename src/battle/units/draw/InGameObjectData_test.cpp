@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/core/Transform.h"
 

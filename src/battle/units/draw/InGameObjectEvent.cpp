@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/core/math/BattleMath.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/units/objects/BattleMath.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/TypeCast.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
-#include "battle/scene/map/records/cMapPointData1.h"
+#include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/units/managers/CreateElementBaseData.h"
 
 // What an enemy is made from: its data, its route and where on it it starts, the map entry that

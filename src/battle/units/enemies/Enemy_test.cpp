@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/record/GameRecorderData.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/record/GameRecorderData.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/abilities/Ability.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/ranges/BattleSizedObjects.h"
+#include "battle/core/ranges/RangeData.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/hits/DamageCalcManager.h"

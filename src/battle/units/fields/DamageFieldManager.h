@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/units/fields/DamageField.h"
 #include "battle/units/missiles/BattleActorList.h"
 #include "foundation/core/WorldSingleton.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"

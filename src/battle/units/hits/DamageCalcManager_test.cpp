@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/hits/DamageCalcManager.h"

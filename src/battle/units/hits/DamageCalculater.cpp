@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/record/GameRecorderData.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/record/GameRecorderData.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/missiles/Missile.h"

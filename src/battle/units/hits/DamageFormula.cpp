@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
+#include "battle/core/math/BattleMath.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
-#include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

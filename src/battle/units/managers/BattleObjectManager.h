@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "battle/scene/ranges/RangeData.h"
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/ranges/RangeData.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/managers/CreateElementBaseData.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/ranges/RangeData.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/ranges/RangeData.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/units/missiles/MissileData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/core/ranges/BattleSizeRate.h"
 
 engine::Vector3 MissileTrajectoryPath::GetViewPos(int elapsedTime, float speed, engine::Vector3 shotPos,
                                                   engine::Vector3 targetPos, float highestPoint) {

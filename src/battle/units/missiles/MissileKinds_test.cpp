@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/hits/HitTestSupport.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/core/ranges/BattleSizedObjects.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/missiles/LaserMissile.h"

@@ -6,7 +6,7 @@
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/scene/grid/CollisionManager.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/stage/grid/CollisionManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"

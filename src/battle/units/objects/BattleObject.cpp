@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/ranges/BattleSizedObjects.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/math/BattleMath.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/ranges/BattleSizedObjects.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/barrier/DownData.h"
-#include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/tokens/Token.h"
 #include "engine/core/SpareBlocks.h"

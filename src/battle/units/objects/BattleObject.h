@@ -17,7 +17,7 @@
 #include "account/battle/BuffParamData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/talents/eAbilitySlotType.h"
-#include "battle/scene/gauges/PointManagementObject.h"
+#include "battle/core/gauges/PointManagementObject.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/talents/lifecycle/TalentOfferPlan.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/units/objects/BattleMath.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/math/BattleMath.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/EnemyData.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

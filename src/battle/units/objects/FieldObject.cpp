@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/units/objects/BattleMath.h"
+#include "battle/core/math/BattleMath.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 #include "masterdata/ExtraDefine.h"

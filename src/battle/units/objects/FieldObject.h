@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
+#include "battle/core/ranges/RangeData.h"
 #include "battle/scene/input/GameTouchCollider.h"
-#include "battle/scene/ranges/RangeData.h"
 #include "battle/units/draw/InGameObjectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/AttackObject.h"

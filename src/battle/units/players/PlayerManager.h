@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/units/managers/BattleObjectManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/StandbyPlayerController.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/points/SummonPoint.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/targeting/AttackData.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"

@@ -6,9 +6,9 @@
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/Token.h"
 

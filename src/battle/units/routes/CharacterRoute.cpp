@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <optional>
 
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/points/BattleMarkEvents.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
-#include "battle/scene/system/BattleRoutineHost.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/system/BattleRoutineHost.h"
+#include "battle/stage/points/BattleMarkEvents.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"

@@ -2,8 +2,8 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayerManager.h"
 

@@ -4,8 +4,8 @@
 
 #include "account/battle/TokenData.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "battle/scene/cost/SortieCostManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/players/PlayerManager.h"

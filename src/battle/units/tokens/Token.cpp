@@ -2,9 +2,9 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/targeting/AttackData.h"

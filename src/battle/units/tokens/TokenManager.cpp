@@ -1,6 +1,6 @@
 #include "battle/units/tokens/TokenManager.h"
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Transform.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/utils/SortLayer.h"
+#include "battle/core/system/SortLayer.h"
 #include "battle/units/managers/BattleObjectManager.h"
 #include "battle/units/tokens/Token.h"
 

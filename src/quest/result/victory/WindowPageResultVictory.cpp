@@ -1,6 +1,6 @@
 #include "quest/result/victory/WindowPageResultVictory.h"
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/timeline/SignalReceiver.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/EventDataBase.h"

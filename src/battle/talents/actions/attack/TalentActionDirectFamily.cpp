@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/characters/Character.h"

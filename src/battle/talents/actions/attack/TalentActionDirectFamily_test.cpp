@@ -8,9 +8,9 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/grid/GridTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/buffs/BuffFixedDamage.h"

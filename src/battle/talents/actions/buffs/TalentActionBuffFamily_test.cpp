@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/grid/GridTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/stage/grid/GridTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/barrier/DownData.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
-#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/FlyTextRecord.h"

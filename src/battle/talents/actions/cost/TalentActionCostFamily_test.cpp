@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
-#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"

@@ -1,9 +1,9 @@
 #include "battle/talents/actions/entry/TalentActionEntryFamily.h"
 
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/BattleView.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/BattleView.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"
 #include "foundation/sound/SoundManager.h"

@@ -7,14 +7,14 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/map/records/oMapLocationData.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/map/records/oMapLocationData.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/input/Screen.h"

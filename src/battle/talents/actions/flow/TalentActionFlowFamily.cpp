@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/scene/cores/GameTimeLimitCounter.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/cores/GameTimeLimitCounter.h"
+#include "battle/core/system/GameSystem.h"
 #include "engine/core/Debug.h"
 
 namespace {

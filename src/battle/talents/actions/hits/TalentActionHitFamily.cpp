@@ -6,10 +6,10 @@
 #include <string>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/characters/Character.h"

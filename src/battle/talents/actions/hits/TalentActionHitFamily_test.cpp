@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/grid/GridTestSupport.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/grid/GridTestSupport.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffDamageTakeOver.h"

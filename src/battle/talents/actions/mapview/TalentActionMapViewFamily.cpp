@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/BattleView.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/BattleView.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"

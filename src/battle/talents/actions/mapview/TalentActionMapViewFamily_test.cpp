@@ -6,16 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/cores/CoreManager.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
-#include "battle/scene/cores/CoreManager.h"
-#include "battle/scene/map/MapTestSupport.h"
-#include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/map/records/oMapLocationData.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/stage/map/MapTestSupport.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/map/records/oMapLocationData.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"

@@ -1,7 +1,7 @@
 #include "battle/talents/actions/motion/TalentActionMotionFamily.h"
 
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/missiles/MissileManager.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"

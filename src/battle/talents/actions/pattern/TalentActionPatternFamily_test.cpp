@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/units/BattleUnitsTestSupport.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/core/timers/InGameTimerManager.h"
 #include "battle/scene/music/InGameBgmController.h"
-#include "battle/scene/points/SummonPointsTestSupport.h"
-#include "battle/scene/random/GameRandom.h"
-#include "battle/scene/system/GameSystem.h"
-#include "battle/scene/timers/InGameTimerManager.h"
+#include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "foundation/routines/CoroutineRunner.h"

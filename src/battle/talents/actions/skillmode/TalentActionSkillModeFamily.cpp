@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/Skill.h"

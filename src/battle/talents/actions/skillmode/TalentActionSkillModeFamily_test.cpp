@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/random/GameRandom.h"
+#include "battle/core/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/skills/ClassAction.h"

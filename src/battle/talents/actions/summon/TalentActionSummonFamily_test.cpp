@@ -7,9 +7,9 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/system/GameSystem.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/points/SummonPoint.h"
+#include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/game/IBattleSceneParts.h"
-#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/talk/IBattleTalkNeighbours.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"

@@ -1,0 +1,264 @@
+#include "battle/stage/statehash/BattleStateHash.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <type_traits>
+
+#include "battle/core/cost/SortieCostManager.h"
+#include "battle/core/random/GameRandom.h"
+#include "battle/core/system/GameSystem.h"
+#include "battle/stage/replay/GameRecorder.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentData.h"
+#include "battle/talents/skills/ClassAction.h"
+#include "battle/units/abilities/Ability.h"
+#include "battle/units/buffs/BuffBase.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
+
+namespace {
+
+// The per-tick state hash takes two 32-bit fields as one word and an object's two words at once.
+// Each object's words are mixed apart from the running value, so only one add and one multiply
+// lie between one object and the next on the hash's chain. Every step is invertible in what it
+// takes: any one field changed changes the hash.
+struct BattleStateMix {
+  static constexpr uint64_t K1 = 0x9e3779b97f4a7c15ull;
+  static constexpr uint64_t K2 = 0xc2b2ae3d27d4eb4full;
+  static constexpr uint64_t K3 = 0xff51afd7ed558ccdull;
+  static_assert((K1 & K2 & K3 & 1u) == 1u, "odd multipliers are invertible");
+
+  uint64_t h = 0x243f6a8885a308d3ull;
+
+  static constexpr uint64_t Word(int64_t low, int64_t high) {
+    return static_cast<uint32_t>(low) | static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;
+  }
+  static constexpr uint64_t Place(float x, float y) { return Word(std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y)); }
+  // No object, or an object without a place: two all-ones floats, a NaN no position holds.
+  static constexpr uint64_t NoObject = ~0ull;
+
+  static constexpr uint64_t Pair(uint64_t a, uint64_t b) {
+    const uint64_t x = a * K1 ^ std::rotl(b * K2, 31);
+    return x ^ (x >> 29);
+  }
+  constexpr void Add(uint64_t a, uint64_t b) { h = (h + Pair(a, b)) * K3; }
+  // The running value's high bits spread into its low ones, so that both halves of the printed
+  // hash depend on everything; invertible like the rest.
+  constexpr uint64_t Value() const {
+    const uint64_t x = (h ^ (h >> 32)) * K1;
+    return x ^ (x >> 29);
+  }
+};
+
+// A buff as one word: what it changes, by how much, for how long and how far it has run.
+uint64_t BattleBuffWord(const BuffBase& buff) {
+  return BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(buff.StatusType()), buff.BuffValue()),
+                              BattleStateMix::Word(buff.TerminalTime(), buff.Counter()) ^
+                                  static_cast<uint64_t>(static_cast<uint32_t>(buff.Priority())) << 16);
+}
+
+// The talents' activation counters, summed: where a talent sits in the lists does not matter.
+uint64_t BattleTalentCounts(const std::vector<std::shared_ptr<Talent>>& talents) {
+  uint64_t sum = 0;
+  for (const auto& talent : talents) {
+    const TalentData* data = talent != nullptr ? talent->GetTalentData().get() : nullptr;
+    if (data != nullptr)
+      sum += BattleStateMix::Pair(BattleStateMix::Word(data->TalentType(), data->ActivateCount),
+                                  BattleStateMix::Word(data->TotalActivateCount(), 1));
+  }
+  return sum;
+}
+
+uint64_t BattleAbilityTalentCounts(const std::vector<std::shared_ptr<Ability>>& abilities) {
+  uint64_t sum = 0;
+  for (const auto& ability : abilities)
+    if (ability != nullptr) sum += BattleTalentCounts(ability->Talents());
+  return sum;
+}
+
+// A skill's charge and timers: which one runs, the wait left, the over-charge wait and the ticks
+// it has run.
+uint64_t BattleSkillWord(const Skill* skill) {
+  if (skill == nullptr) return BattleStateMix::NoObject;
+  uint64_t word =
+      BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(skill->GetActivatedType()), skill->GetDurationCount()),
+                           BattleStateMix::Word(std::bit_cast<uint32_t>(skill->GetWaitTime()),
+                                                std::bit_cast<uint32_t>(skill->OverChargeWaitTime())));
+  word += BattleTalentCounts(skill->Talents()) + 3 * BattleTalentCounts(skill->OverChargeTalents());
+  if (const auto* action = dynamic_cast<const ClassAction*>(skill))
+    word ^= static_cast<uint32_t>(action->Counter().PrevCount());
+  return word;
+}
+
+// The rule state of one object past its place and life: its buffs with their time left, its
+// talents' counters and, for a unit, its skills. Buffs are summed, so that their order in the
+// list (sorted only when next read) does not matter.
+template <class Object>
+void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
+  uint64_t buffs = 0;
+  const auto& list = object.BuffList();
+  for (const auto& buff : list)
+    if (buff != nullptr) buffs += BattleBuffWord(*buff);
+  uint64_t talents =
+      BattleAbilityTalentCounts(object.Abilities()) + 3 * BattleAbilityTalentCounts(object.SummonAbilities()) +
+      5 * BattleAbilityTalentCounts(object.TakeoverAbilities()) + 7 * BattleTalentCounts(object.AdditionalTalents());
+  for (const auto& given : object.GiveTalents()) {
+    if (given.give && given.talent != nullptr) talents += 11 * BattleTalentCounts({given.talent});
+  }
+  mix.Add(BattleStateMix::Word(static_cast<int>(list.size()), object.MainTalentExecutor().Count()) ^ buffs, talents);
+  if constexpr (std::is_base_of_v<Player, Object>) {
+    mix.Add(BattleSkillWord(object.GetSkill().get()), BattleSkillWord(object.GetSpecialSkill().get()));
+    mix.Add(BattleSkillWord(object.GetClassAction().get()), 0);
+  }
+}
+
+// How many objects ahead the hash asks for what it reads (objects first, then their gauges and
+// transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
+constexpr std::size_t kBattleHashAhead = 4;
+
+template <class Manager>
+void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
+  // A copy of its own: the hash then stays in a register across the calls below.
+  BattleStateMix mix = into;
+  const auto& objects = manager.GetBattleObjects();
+  const std::size_t count = objects.size();
+  mix.Add(count, 0);
+  // Each object and each gauge is looked up once, when first asked for, and kept until it is
+  // hashed: nothing changes while the hash runs. A power of two past the farthest look ahead.
+  constexpr std::size_t kKept = 16;
+  static_assert(kKept > 3 * kBattleHashAhead && (kKept & (kKept - 1)) == 0);
+  decltype(objects[0].get()) found[kKept]{};
+  const PointManagementObject* gauges[kKept]{};
+  for (std::size_t j = 0; j < std::min(count, 3 * kBattleHashAhead); ++j) found[j] = objects[j].get();
+  for (std::size_t j = 0; j < std::min(count, kBattleHashAhead); ++j)
+    gauges[j] = found[j] != nullptr ? found[j]->LifePoint.get() : nullptr;
+  for (std::size_t i = 0; i < count; ++i) {
+    // The object's slot, the object, its gauge's slot, then the gauge: each step reads what the
+    // one before asked for.
+    if (i + 4 * kBattleHashAhead < count) objects[i + 4 * kBattleHashAhead].PrefetchSlot();
+    if (i + 3 * kBattleHashAhead < count) {
+      const auto* far = found[(i + 3 * kBattleHashAhead) % kKept] = objects[i + 3 * kBattleHashAhead].get();
+      if (far != nullptr) {
+        // The transform's link lies among the component's own fields, past the object's base
+        // part: their first and last bytes name the (at most two) lines they span, whatever the
+        // object's alignment. Nothing is read from the head itself.
+        const auto* component = reinterpret_cast<const char*>(static_cast<const engine::Component*>(far));
+        __builtin_prefetch(component + sizeof(engine::Object));
+        __builtin_prefetch(component + sizeof(engine::Component) - 1);
+        __builtin_prefetch(&far->AppIndex);
+        __builtin_prefetch(&far->LifePoint);
+      }
+    }
+    if (i + 2 * kBattleHashAhead < count) {
+      if (const auto* mid = found[(i + 2 * kBattleHashAhead) % kKept]) mid->LifePoint.PrefetchSlot();
+    }
+    if (i + kBattleHashAhead < count) {
+      // The transform's placement, which position() reads, is not its first line.
+      if (const auto* near = found[(i + kBattleHashAhead) % kKept]) {
+        // The points and the slot count, not the gauge's head.
+        const PointManagementObject* gauge = gauges[(i + kBattleHashAhead) % kKept] = near->LifePoint.get();
+        if (gauge != nullptr) gauge->PrefetchPoints();
+        if (const engine::Transform* transform = near->transform()) transform->PrefetchPlacement();
+      }
+    }
+    const auto* object = found[i % kKept];
+    if (object == nullptr) {
+      mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+      continue;
+    }
+    // The position is read first: no call then lies between the hash's steps, whose value would
+    // otherwise be kept in memory across it.
+    const engine::Transform* transform = object->transform();
+    const engine::Vector3 pos = transform != nullptr ? transform->position() : engine::Vector3{};
+    // Life() as it reads, with the gauge looked up once.
+    const PointManagementObject* life = gauges[i % kKept];
+    mix.Add(BattleStateMix::Word(object->AppIndex, life != nullptr ? life->Point() : 0),
+            transform != nullptr ? BattleStateMix::Place(pos.x, pos.y) : BattleStateMix::NoObject);
+    HashBattleObjectRules(mix, *found[i % kKept]);
+  }
+  into = mix;
+}
+
+// The deploy bar: each entry's cool-down, stock and whether it is spent.
+void HashBattleStandby(BattleStateMix& mix, const StandbyPlayerController& bar) {
+  const auto& entries = bar.StandbyDataList();
+  mix.Add(entries.size(), static_cast<uint32_t>(bar.StandbyNum()));
+  for (const auto& entry : entries) {
+    if (entry == nullptr) {
+      mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+      continue;
+    }
+    mix.Add(BattleStateMix::Word(entry->Index(), entry->StandbyCount()),
+            BattleStateMix::Word(entry->StockCount(), entry->IsExhausted() ? 1 : 0));
+  }
+}
+
+// Missiles in flight: state, flight time and place, target point, and whether they are done.
+void HashBattleMissiles(BattleStateMix& mix, const std::vector<engine::Ref<Missile>>& missiles) {
+  mix.Add(missiles.size(), 0);
+  for (const auto& ref : missiles) {
+    const Missile* missile = ref.get();
+    if (missile == nullptr) {
+      mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+      continue;
+    }
+    const engine::Vector3 at = missile->Position();
+    const engine::Vector3 target = missile->TargetPos();
+    mix.Add(BattleStateMix::Word(static_cast<int>(missile->GetState()), missile->ElapsedTime()) ^
+                (missile->IsDelete ? 1ull << 63 : 0),
+            BattleStateMix::Place(at.x, at.y));
+    mix.Add(BattleStateMix::Place(target.x, target.y), BattleStateMix::Word(missile->BlastWaitTime(), 0));
+  }
+}
+
+}  // namespace
+
+uint64_t BattleStateHash::Now() {
+  BattleStateMix mix;
+  const GameSystem& system = *GameSystem::Instance();
+  const engine::XorShift128::State random = GameRandom::GetState();
+  mix.Add(BattleStateMix::Word(system.GameTime(), system.CoreLife()), BattleStateMix::Word(system.KillCount(), 0));
+  mix.Add(BattleStateMix::Word(random.x, random.y), BattleStateMix::Word(random.z, random.w));
+  HashBattleObjects(mix, *PlayerManager::Instance());
+  HashBattleObjects(mix, *EnemyManager::Instance());
+  HashBattleObjects(mix, *TokenManager::Instance());
+  // The deploy-cost pool and the refill's count, the bars' cool-downs.
+  const SortieCostManager& cost = *SortieCostManager::Instance();
+  mix.Add(BattleStateMix::Word(cost.GetPoint(), cost.PointCounter()),
+          BattleStateMix::Word(static_cast<int>(cost.ChangeCount()), cost.IsDisablePointCounter() ? 1 : 0));
+  const PlayerManager& players = *PlayerManager::Instance();
+  HashBattleStandby(mix, players.StandbyPlayerController);
+  HashBattleStandby(mix, players.StandbyAddBattleMemberController);
+  // Area buffs with their time.
+  const auto& areas = BuffManager::Instance()->AreaBuffList();
+  uint64_t areaBuffs = 0;
+  for (const auto& area : areas)
+    if (area != nullptr && area->Buff() != nullptr) areaBuffs += BattleBuffWord(*area->Buff());
+  mix.Add(areas.size(), areaBuffs);
+  HashBattleMissiles(mix, MissileManager::Instance()->Missiles());
+  // The commands carried out so far, with their outcome: the tick one is applied at is the first
+  // whose hash takes it in.
+  const GameRecorder& recorder = *GameRecorder::Instance();
+  mix.Add(static_cast<uint32_t>(recorder.AppliedCommandCount()), recorder.AppliedCommandDigest());
+  return mix.Value();
+}
+
+uint64_t BattleStateHash::Digest(const std::vector<BattleTickHash>& hashes) {
+  BattleStateMix mix;
+  for (const BattleTickHash& t : hashes) mix.Add(static_cast<uint32_t>(t.tick), t.hash);
+  return mix.Value();
+}
+
+std::optional<int> BattleStateHash::FirstDifference(const std::vector<BattleTickHash>& a,
+                                                    const std::vector<BattleTickHash>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i].tick != b[i].tick || a[i].hash != b[i].hash) return std::min(a[i].tick, b[i].tick);
+  }
+  if (a.size() == b.size()) return std::nullopt;
+  return a.size() > n ? a[n].tick : b[n].tick;
+}

@@ -1,0 +1,111 @@
+#include "battle/stage/weather/WeatherObject.h"
+
+#include "battle/scene/camera/CameraAdjuster.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Camera.h"
+
+void WeatherObject::RegisterTemplateType() {
+  if (engine::ComponentRegistry::Find(TypeName) != nullptr) return;
+  using F = engine::FieldsOf<WeatherObject>;
+  engine::ComponentRegistry::Register<WeatherObject>(
+      TypeName, {F::List<engine::Ref<engine::SpriteRenderer>>(
+                     "m_SpriteRendererArray",
+                     [](WeatherObject& w, std::vector<engine::Ref<engine::SpriteRenderer>> v) {
+                       w.m_SpriteRendererArray = std::move(v);
+                     }),
+                 F::List<engine::Ref<engine::ParticleSystem>>(
+                     "m_ParticleSystemArray", [](WeatherObject& w, std::vector<engine::Ref<engine::ParticleSystem>> v) {
+                       w.m_ParticleSystemArray = std::move(v);
+                     })});
+}
+
+void WeatherObject::OnCloned(const engine::CloneMap& map) {
+  for (auto& renderer : m_SpriteRendererArray) renderer = map(renderer);
+  for (auto& system : m_ParticleSystemArray) system = map(system);
+  m_SpriteDrawObjectArray.clear();
+  m_ParticleDrawObjectArray.clear();
+}
+
+void WeatherObject::Setup() {
+  m_SpriteDrawObjectArray.clear();
+  m_ParticleDrawObjectArray.clear();
+  for (const auto& renderer : m_SpriteRendererArray) {
+    if (renderer == nullptr) continue;
+    m_SpriteDrawObjectArray.push_back(SpriteDrawObject::Create(engine::Ref<engine::GameObject>(renderer->gameObject())));
+  }
+  for (const auto& system : m_ParticleSystemArray) {
+    if (system == nullptr) continue;
+    m_ParticleDrawObjectArray.push_back(ParticleDrawObject::Create(engine::Ref<engine::GameObject>(system->gameObject())));
+  }
+  m_defaultScale = transform()->localScale();
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return;
+  engine::Ref<CameraAdjuster> adjuster = camera->GetComponent<CameraAdjuster>();
+  if (adjuster == nullptr) return;
+  engine::Ref<WeatherObject> self(this);
+  adjuster->ObserveSettingChanged()
+      .Subscribe([self](CameraAdjuster* const&) {
+        if (self != nullptr) self->FollowCamera();
+      })
+      .AddTo(engine::Ref<engine::GameObject>(gameObject()));
+}
+
+void WeatherObject::FollowCamera() {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return;
+  engine::Ref<CameraAdjuster> adjuster = camera->GetComponent<CameraAdjuster>();
+  const engine::Vector3 cameraPos = camera->transform()->position();
+  engine::Vector3 pos = transform()->position();
+  pos.x = cameraPos.x;
+  pos.y = cameraPos.y;
+  transform()->SetPosition(pos);
+  const float rate = adjuster != nullptr ? adjuster->GetDefaultOrthographicRate() : 1.f;
+  transform()->SetLocalScale({m_defaultScale.x * rate, m_defaultScale.y * rate, m_defaultScale.z * rate});
+}
+
+void WeatherObject::StartAnimation() {
+  for (const auto& sprite : m_SpriteDrawObjectArray) {
+    if (sprite != nullptr) sprite->FadeIn(SpriteFadeTime);
+  }
+  for (const auto& particle : m_ParticleDrawObjectArray) {
+    if (particle != nullptr) particle->SetLoopFlag(true);
+  }
+}
+
+void WeatherObject::StopAnimation() {
+  m_remainingEnds = static_cast<int>(m_SpriteRendererArray.size() + m_ParticleSystemArray.size());
+  if (m_remainingEnds == 0) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  engine::Ref<WeatherObject> self(this);
+  const auto onEnd = [self] {
+    if (self != nullptr) self->ReportEnd();
+  };
+  // Entries without a draw object (empty in the template, or gone) report at once.
+  const int emptySprites = static_cast<int>(m_SpriteRendererArray.size() - m_SpriteDrawObjectArray.size());
+  const int emptyParticles = static_cast<int>(m_ParticleSystemArray.size() - m_ParticleDrawObjectArray.size());
+  for (int i = 0; i < emptySprites + emptyParticles; ++i) ReportEnd();
+  for (const auto& sprite : m_SpriteDrawObjectArray) {
+    if (sprite == nullptr) {
+      ReportEnd();
+      continue;
+    }
+    sprite->FadeOut(SpriteFadeTime, onEnd);
+  }
+  for (const auto& particle : m_ParticleDrawObjectArray) {
+    if (particle == nullptr) {
+      ReportEnd();
+      continue;
+    }
+    particle->SetLoopFlag(false);
+    particle->AddAnimationEndCall(onEnd);
+  }
+}
+
+void WeatherObject::ReportEnd() {
+  if (m_remainingEnds <= 0) return;
+  if (--m_remainingEnds == 0) engine::Destroy(gameObject());
+}
