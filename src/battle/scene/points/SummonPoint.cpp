@@ -5,7 +5,6 @@
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/eBattleObjectType.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
 #include "battle/scene/map/records/cBattleEventData1.h"
@@ -444,7 +443,7 @@ void SummonPoint::ReleaseKeepOut(int effectId) {
     return;
   }
   engine::Ref<ParticleResourceLoader> loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(row->id, GetPosition(), 0) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(row->id, GetPosition(), 0) : nullptr;
   if (effect == nullptr) {
     engine::Debug::LogError(engine::text::Format("ReleaseKeepOut Effect not found. id:{0}", row->id));
     return;
