@@ -2,12 +2,12 @@
 // attribute-match ability and the hide and show sequence.
 
 #include "account/units/GameDataFactory.h"
-#include "battle/units/draw/BattleArt.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/BattleRoutineHost.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
+#include "battle/units/draw/BattleArt.h"
 #include "battle/units/players/Player.h"
 #include "masterdata/talents/eBuffType.h"
 #include "masterdata/unit/AttributeDataTable.h"

@@ -80,9 +80,8 @@ class SummonPointManager {
                                                                   const TemplateCache* cache);
   static engine::Routine PreloadTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
                                             std::shared_ptr<TemplateCache> cache);
-  static engine::Ref<BattleArt> CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
-                                                          engine::Transform* parent, float depth, engine::Vector3 position,
-                                                          const TemplateCache* cache);
+  static engine::Ref<BattleArt> CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity, engine::Transform* parent,
+                                                  float depth, engine::Vector3 position, const TemplateCache* cache);
   static engine::Routine CreateTreasureBoxSync(TreasureState state, eTreasureBoxRarity rarity,
                                                engine::Ref<engine::Transform> parent, float depth, engine::Vector3 position,
                                                DrawCallback callback);

@@ -16,8 +16,7 @@ class BattleArt : public engine::Component {
   using EndCall = std::function<void()>;
 
   virtual int AddAnimationEndCall(EndCall callback) = 0;
-  virtual void StartFade(engine::Color startColor, engine::Color endColor, int interval, int repeat,
-                         EndCall finishCall) = 0;
+  virtual void StartFade(engine::Color startColor, engine::Color endColor, int interval, int repeat, EndCall finishCall) = 0;
   virtual void FadeIn(int interval, EndCall finishCall = nullptr) = 0;
   virtual void FadeOut(int interval, EndCall finishCall = nullptr) = 0;
   virtual void SetLoopFlag(bool flag) = 0;
