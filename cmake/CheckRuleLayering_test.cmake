@@ -62,8 +62,8 @@ list(GET listed 0 first)
 string(REGEX REPLACE "[ \t]*#.*$" "" first "${first}")
 string(REPLACE " " ";" first "${first}")
 list(GET first 0 listed_file)
-file(APPEND "${tree}/${listed_file}" "#include \"ui/input/InputTrigger.h\"\n")
-run_rule_check("${tree}" FALSE "${listed_file} ui/input/InputTrigger.h" "a second include in a listed file")
+file(APPEND "${tree}/${listed_file}" "#include \"battle/hud/PlantedSecondView.h\"\n")
+run_rule_check("${tree}" FALSE "${listed_file} battle/hud/PlantedSecondView.h" "a second include in a listed file")
 
 # A listed include that is gone must leave the list.
 fresh_rule_tree("${tree}")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/cores/CoreManager.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/record/eUserRecordType.h"
 #include "battle/core/system/BattleRoutineHost.h"
@@ -13,6 +14,7 @@
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
@@ -339,6 +341,29 @@ TEST(BattleSeamsRoutineHost, TheBattleSceneNamesTheRulesHostAndTheirView) {
   EXPECT_TRUE(hosted);
   EXPECT_EQ(frames, 3) << "the hosted routine ran to its end while the battle went on";
   EXPECT_TRUE(cameraView);
+}
+
+// The battle scene names the maker of the rules' drawn objects: the cores it places are drawn.
+TEST(BattleSeamsDrawMaker, TheBattleSceneNamesTheDrawMakerAndTheCoresAreDrawn) {
+  BattleArtFactory::Set(nullptr);
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 3;
+  bool named = false;
+  std::size_t cores = 0;
+  std::size_t drawn = 0;
+  setup.onTick = [&](int time) {
+    if (time != 2) return;
+    named = dynamic_cast<const DrawObjectArtFactory*>(BattleArtFactory::Current()) != nullptr;
+    for (const CoreManager::CoreEntry& core : CoreManager::Instance()->Cores()) {
+      ++cores;
+      if (!core.drawObjects.empty()) ++drawn;
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_TRUE(named);
+  EXPECT_GT(cores, 0u);
+  EXPECT_EQ(drawn, cores);
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference

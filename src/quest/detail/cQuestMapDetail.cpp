@@ -7,6 +7,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/waves/MapStageEntryController.h"
@@ -376,6 +377,7 @@ engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, i
   co_yield manager->BeforeLoadData(QuestDataBase::Instance()->GetDataFromId(questId));
   co_yield manager->AfterLoadData();
   if (self->m_mapObjectCache == nullptr) self->m_mapObjectCache = std::make_shared<MapTemplateCache>();
+  DrawObjectArtFactory::Install();  // the boxes and cores of the map are drawn
   co_yield manager->CreateObjectData(
       points.get(),
       [self, questId, holder](engine::Ref<engine::GameObject> made) {

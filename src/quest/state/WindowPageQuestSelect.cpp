@@ -3,6 +3,7 @@
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/states/units/PictureBookData.h"
 #include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "boot/BaseScene.h"
@@ -139,6 +140,7 @@ engine::Routine WindowPageQuestSelect::MapRoutine(engine::Ref<WindowPageQuestSel
   co_yield manager->AfterLoadData();
   if (self == nullptr) co_return;
   auto points = std::make_shared<SummonPointManager>();
+  DrawObjectArtFactory::Install();  // the boxes and cores of the map are drawn
   co_yield manager->CreateObjectData(
       points.get(),
       [self](engine::Ref<engine::GameObject> made) {

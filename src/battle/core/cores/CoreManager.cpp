@@ -35,7 +35,7 @@ void CoreManager::Place(engine::Ref<engine::GameObject> core, engine::Vector3 ad
   core->transform()->Walk([&entry](engine::Transform& t) {
     engine::Ref<engine::GameObject> part(t.gameObject());
     if (t.gameObject()->GetComponent<engine::SpriteRenderer>() != nullptr || part == entry.object)
-      entry.drawObjects.push_back(GeneralDrawObject::CreateGeneral(part));
+      if (engine::Ref<BattleArt> art = BattleArtFactory::DressOrNone(part)) entry.drawObjects.push_back(art);
   });
   mCores.push_back(std::move(entry));
   if (callback) callback(core);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/units/draw/BattleArt.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,7 +26,7 @@ class CoreManager : public WorldSingleton<CoreManager> {
   // One core: its scene object and the draw objects of its art.
   struct CoreEntry {
     engine::Ref<engine::GameObject> object;
-    std::vector<engine::Ref<GeneralDrawObject>> drawObjects;
+    std::vector<engine::Ref<BattleArt>> drawObjects;
   };
 
   // Loads and places one core; the callback gets the core object once it stands.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "battle/core/cores/GameKillCounter.h"
 #include "battle/core/cores/GameTimeLimitCounter.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/scene/draw/TimeLimitRedZone.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -19,7 +23,15 @@ namespace {
 
 class CoresAndCountersTest : public ::testing::Test {
  protected:
-  void TearDown() override { CoreManager::Instance()->Clear(); }
+  void SetUp() override { BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>()); }
+  void TearDown() override {
+    CoreManager::Instance()->Clear();
+    BattleArtFactory::Set(nullptr);
+  }
+  static bool Fading(const engine::Ref<BattleArt>& art) {
+    const engine::Ref<GeneralDrawObject> draw = engine::RefCast<GeneralDrawObject>(art);
+    return draw != nullptr && draw->IsFading();
+  }
 
   // A counter on a shown object with a text below it, as its template gives it.
   static std::shared_ptr<GameTimeLimitCounter> MakeCounter() {
@@ -68,25 +80,37 @@ TEST_F(CoresAndCountersTest, A45TickLimitCountsDownBySecondsAndFinishesOnce) {
 
 TEST_F(CoresAndCountersTest, ALongLimitShowsMinutesAndStartsTheRedZoneAt1770) {
   auto counter = MakeCounter();
+  const engine::Ref<TimelineDrawObject> redZone = ShowTimeLimitRedZone(*counter);
+  ASSERT_NE(redZone, nullptr) << "the warning sits on the counter's text";
+  int told = 0;
+  counter->OnRedZone().Add([&] { ++told; });
   counter->SetData(3600, [] {});
   EXPECT_EQ(counter->GetText(), "02:00");
-  EXPECT_FALSE(counter->IsRedZonePlaying());
+  EXPECT_FALSE(redZone->IsPlaying());
   while (counter->GetNowTime() > 1771) counter->Action();
-  EXPECT_FALSE(counter->IsRedZonePlaying());
+  EXPECT_FALSE(redZone->IsPlaying());
+  EXPECT_EQ(told, 0);
   counter->Action();
   EXPECT_EQ(counter->GetNowTime(), 1770);
   EXPECT_EQ(counter->GetText(), "00:59");
-  EXPECT_TRUE(counter->IsRedZonePlaying());
+  EXPECT_TRUE(redZone->IsPlaying());
+  counter->Action();
+  EXPECT_EQ(told, 2) << "told at every update in the last stretch";
+  EXPECT_TRUE(redZone->IsPlaying()) << "a playing warning is left to run";
 }
 
 TEST_F(CoresAndCountersTest, ACounterWithoutALimitStaysHiddenAndIdle) {
   auto counter = MakeCounter();
+  const engine::Ref<TimelineDrawObject> redZone = ShowTimeLimitRedZone(*counter);
+  int told = 0;
+  counter->OnRedZone().Add([&] { ++told; });
   counter->GetObject()->SetActive(false);
   counter->UpdateText();
   counter->SetData(100, nullptr);
   EXPECT_FALSE(counter->IsDoing());
   EXPECT_FALSE(counter->GetObject()->activeSelf());
-  EXPECT_FALSE(counter->IsRedZonePlaying());
+  EXPECT_FALSE(redZone->IsPlaying());
+  EXPECT_EQ(told, 0) << "a hidden counter tells nothing";
   counter->Action();
   EXPECT_EQ(counter->GetNowTime(), 0);
 
@@ -147,15 +171,27 @@ TEST_F(CoresAndCountersTest, FlashingFadesEveryCoreSixTimesAndStops) {
   for (const auto& core : CoreManager::Instance()->Cores()) {
     for (const auto& draw : core.drawObjects) {
       ++draws;
-      EXPECT_TRUE(draw->IsFading());
+      EXPECT_TRUE(Fading(draw));
     }
   }
   ASSERT_EQ(draws, 2);
   w.Step(6 * 12 - 1);
-  EXPECT_TRUE(CoreManager::Instance()->Cores().front().drawObjects.front()->IsFading());
+  EXPECT_TRUE(Fading(CoreManager::Instance()->Cores().front().drawObjects.front()));
   w.Step(2);
   for (const auto& core : CoreManager::Instance()->Cores())
-    for (const auto& draw : core.drawObjects) EXPECT_FALSE(draw->IsFading()) << "six phases of 12 ticks";
+    for (const auto& draw : core.drawObjects) EXPECT_FALSE(Fading(draw)) << "six phases of 12 ticks";
+}
+
+TEST_F(CoresAndCountersTest, WithoutADrawMakerTheCoresStandUndrawnAndFlashingDoesNothing) {
+  BattleArtFactory::Set(nullptr);
+  AddCore({0.f, 0.f, 0.f});
+  const CoreManager::CoreEntry& core = CoreManager::Instance()->Cores().front();
+  ASSERT_NE(core.object, nullptr);
+  EXPECT_TRUE(core.drawObjects.empty());
+  EXPECT_EQ(core.object->GetComponent<GeneralDrawObject>(), nullptr);
+  CoreManager::Instance()->FlashingCores();
+  w.Step(2);
+  EXPECT_EQ(CoreManager::Instance()->GetCoreDistance({0.f, 0.f, 0.f}), 0) << "the rules still see the core";
 }
 
 TEST_F(CoresAndCountersTest, ClearingForgetsTheCores) {

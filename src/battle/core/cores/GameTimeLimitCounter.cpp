@@ -11,7 +11,6 @@
 GameTimeLimitCounter::GameTimeLimitCounter(engine::Ref<engine::GameObject> object) : m_object(std::move(object)) {
   if (m_object == nullptr) return;
   m_Text = m_object->GetComponentInChildren<engine::Text>(true);
-  if (m_Text != nullptr) m_redZone = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_Text->gameObject()));
 }
 
 engine::Routine GameTimeLimitCounter::Create(bool isEndless, CreateCallback callback) {
@@ -62,7 +61,7 @@ void GameTimeLimitCounter::UpdateText() {
   if (m_Text != nullptr) m_Text->SetText(engine::text::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
   // Only a shown counter starts the warning: a hidden one at 0 must not carry it into its limit.
   const bool shown = m_object != nullptr && m_object->activeSelf();
-  if (shown && m_Time <= TimerRedZoneCount && m_redZone != nullptr && !m_redZone->IsPlaying()) m_redZone->Play();
+  if (shown && m_Time <= TimerRedZoneCount) m_onRedZone.Invoke();
 }
 
 void GameTimeLimitCounter::Delete() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/scene/draw/TimelineDrawObject.h"
+#include "engine/core/Action.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
@@ -35,12 +35,13 @@ class GameTimeLimitCounter {
 
   engine::Ref<engine::GameObject> GetObject() const { return m_object; }
   std::string GetText() const { return m_Text != nullptr ? m_Text->text() : std::string(); }
-  bool IsRedZonePlaying() const { return m_redZone != nullptr && m_redZone->IsPlaying(); }
+  // Raised at every shown update in the last stretch; the HUD plays its warning on it.
+  engine::Action<>& OnRedZone() { return m_onRedZone; }
 
  private:
   engine::Ref<engine::GameObject> m_object;
   int m_Time = 0;
   std::function<void()> m_FinishAction;
-  engine::Ref<TimelineDrawObject> m_redZone;
+  engine::Action<> m_onRedZone;
   engine::Ref<engine::Text> m_Text;
 };

@@ -23,7 +23,7 @@
 #include "foundation/core/Global.h"
 
 GeneralDrawObject::GeneralDrawObject(const GeneralDrawObject& other)
-    : engine::Cloneable<GeneralDrawObject>(other),
+    : engine::Cloneable<GeneralDrawObject, BattleArt>(other),
       mIsInitLookAtRight(other.mIsInitLookAtRight),
       mIsLookAtRight(other.mIsLookAtRight),
       mFixedUpdateFlag(other.mFixedUpdateFlag) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/units/draw/BattleArt.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Color.h"
@@ -20,7 +21,7 @@ class UIImageDrawObject;
 // The one handle over a visual object (sprite, UI image, particles, skeleton, UI skeleton,
 // timeline). Its timed behaviour counts updates: once per fixed step (a battle tick) by default,
 // or once per frame. The kinds override what their renderer supports; the base does nothing.
-class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
+class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt> {
  public:
   struct MoveParameter {
     engine::Vector3 mMovePower;
@@ -56,7 +57,7 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   virtual void ChangeAnimation(const std::string& /*name*/, bool /*loop*/) {}
   virtual void ChangeAnimation(const std::string& /*name*/, bool /*loop*/, bool /*instant*/) {}
   virtual bool GetLoopFlag() const { return false; }
-  virtual void SetLoopFlag(bool /*flag*/) {}
+  void SetLoopFlag(bool /*flag*/) override {}
   virtual int GetOrderInLayer() const { return 0; }
   virtual void SetOrderInLayer(int /*order*/) {}
   virtual void ChangeTimeScale(float /*scale*/) {}
@@ -65,18 +66,18 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   // Once the facing was set, setting the same one again would write nothing.
   virtual bool RepeatedFacingIsIdle() const { return true; }
   // Answers an id for RemoveAnimationEndCall (0 when the call was not kept).
-  virtual int AddAnimationEndCall(EndCall callback);
+  int AddAnimationEndCall(EndCall callback) override;
   virtual bool IsSupportAnimation() const { return false; }
-  virtual void ResumeAnim() {}
-  virtual void PauseAnim() {}
+  void ResumeAnim() override {}
+  void PauseAnim() override {}
   virtual void SetRaycast(bool /*flag*/) {}
 
   // Fades.
-  void StartFade(engine::Color startColor, engine::Color endColor, int interval, int repeat, EndCall finishCall);
+  void StartFade(engine::Color startColor, engine::Color endColor, int interval, int repeat, EndCall finishCall) override;
   void StartFade(engine::Color endColor, int interval, int repeat, EndCall finishCall);
-  void FadeIn(int interval, EndCall finishCall = nullptr);
+  void FadeIn(int interval, EndCall finishCall = nullptr) override;
   void FadeIn(engine::Color startColor, int interval, EndCall finishCall = nullptr);
-  void FadeOut(int interval, EndCall finishCall = nullptr);
+  void FadeOut(int interval, EndCall finishCall = nullptr) override;
   void FadeOut(engine::Color startColor, int interval, EndCall finishCall = nullptr);
   void StopFade();
   bool IsFading() const { return mFadeRepeat != 0; }

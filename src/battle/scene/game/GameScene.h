@@ -15,7 +15,7 @@
 #include "masterdata/quest/QuestData.h"
 
 class UnitBasisData;
-class GeneralDrawObject;
+class BattleArt;
 class PlayerData;
 class BattleStartPresentation;
 class BattleInput;
@@ -58,7 +58,7 @@ class GameScene : public BaseScene {
   // Registers the engine scene of the battle.
   static void RegisterScene();
   // A new instance of the draw object; the map manager creates its NPCs with it.
-  static engine::Ref<GeneralDrawObject> CreateShowNPCEffect(const engine::Ref<GeneralDrawObject>& drawObject);
+  static engine::Ref<BattleArt> CreateShowNPCEffect(const engine::Ref<BattleArt>& drawObject);
 
   pav::resource::preload::PreloadType PreloadType() const override { return pav::resource::preload::PreloadType::Game; }
   bool CanPlayScenario(eGamePhase phase) const;

@@ -24,6 +24,9 @@
 #include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/draw/TimeLimitRedZone.h"
+#include "battle/scene/draw/WeatherFollowsCamera.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
@@ -120,6 +123,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleRoutineHost::Set([](engine::Routine routine) { return CanvasManager::RunHosted(std::move(routine)); });
   // The talents' scrolls and zooms move the main camera's scroller.
   BattleView::Set(std::make_unique<MainScrollCameraView>());
+  // The cores, points and map draw what they keep with the scene's draw objects.
+  DrawObjectArtFactory::Install();
   // The points' and units' marks show on the HUD.
   BattleMarkViews::Install();
   // The units' floating texts show on the HUD.
@@ -192,11 +197,15 @@ engine::Routine GameScene::ActLateStart() {
     }
   }
 
+  // The weather shown stays over the camera.
+  WeatherFollowsCamera::Install();
   co_yield parts.SetupWeather();
   const bool endless = m_QuestData && m_QuestData->IsEndless();
   co_yield parts.SetupBattleHud(m_isReplay, endless);
   GameTimeLimitCounter::CreateCallback keepCounter = [](std::shared_ptr<GameTimeLimitCounter> counter) {
-    if (counter != nullptr) GameSystem::Instance()->SetGameTimeLimitCounter(std::move(counter));
+    if (counter == nullptr) return;
+    ShowTimeLimitRedZone(*counter);
+    GameSystem::Instance()->SetGameTimeLimitCounter(std::move(counter));
   };
   engine::Routine createCounter = GameTimeLimitCounter::Create(endless, std::move(keepCounter));
   co_yield std::move(createCounter);
@@ -329,7 +338,7 @@ engine::Routine GameScene::ActLateStart() {
 
   co_yield map->LoadNPCResource();
   if (self == nullptr) co_return;
-  map->CreateNPC([](engine::Ref<GeneralDrawObject> mark) { return GameScene::CreateShowNPCEffect(mark); });
+  map->CreateNPC([](engine::Ref<BattleArt> mark) { return GameScene::CreateShowNPCEffect(mark); });
 
   ChangePhase(eGamePhase::Start);
   parts.SetCoverPage(true);

@@ -1,6 +1,6 @@
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/game/GameScene.h"
 
-engine::Ref<GeneralDrawObject> GameScene::CreateShowNPCEffect(const engine::Ref<GeneralDrawObject>& drawObject) {
-  return drawObject != nullptr ? drawObject->Clone() : engine::Ref<GeneralDrawObject>();
+engine::Ref<BattleArt> GameScene::CreateShowNPCEffect(const engine::Ref<BattleArt>& drawObject) {
+  return DrawObjectArtFactory().Copy(drawObject);
 }

@@ -7,7 +7,6 @@
 #include "account/units/eBattleObjectType.h"
 #include "battle/core/ranges/BattleSizedObjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "battle/stage/map/layout/cSummonPointTypeExpand.h"
 #include "battle/stage/map/records/cBattleEventData1.h"
@@ -444,7 +443,7 @@ void SummonPoint::ReleaseKeepOut(int effectId) {
     return;
   }
   engine::Ref<ParticleResourceLoader> loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(row->id, GetPosition(), 0) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(row->id, GetPosition(), 0) : nullptr;
   if (effect == nullptr) {
     engine::Debug::LogError(engine::text::Format("ReleaseKeepOut Effect not found. id:{0}", row->id));
     return;

@@ -11,6 +11,7 @@
 #include "battle/stage/map/records/oMapPointAddData.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/draw/BattleArt.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
@@ -22,7 +23,6 @@ class Ability;
 class BattleObject;
 class CharacterDataBase;
 class GameTouchCollider;
-class GeneralDrawObject;
 class Player;
 class TalentOption;
 
@@ -113,7 +113,7 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   engine::GameObject* Object() const { return m_object.get(); }
   engine::GameObject* KeepOutObject() const { return m_keepOutObject.get(); }
   engine::GameObject* MoveCostObject() const { return m_moveCostObject.get(); }
-  const engine::Ref<GeneralDrawObject>& TreasureObject() const { return m_treasureObject; }
+  const engine::Ref<BattleArt>& TreasureObject() const { return m_treasureObject; }
   engine::GameObject* SpecialPointObject() const { return m_specialPointObject.get(); }
   // The point's own abilities (landing talents) and those run when its treasure is taken.
   std::vector<std::shared_ptr<Ability>>& Abilities() { return m_ability; }
@@ -197,7 +197,7 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   bool m_isHide = false;
   eTreasureBoxRarity m_treasureRarity = eTreasureBoxRarity::None;
   std::vector<std::shared_ptr<Ability>> m_treasureAbility;
-  engine::Ref<GeneralDrawObject> m_treasureObject;
+  engine::Ref<BattleArt> m_treasureObject;
   TalentExecutor m_talentExecutor;
   eSpecialPointCategory m_specialPointCategory = eSpecialPointCategory::None;
   engine::Ref<engine::GameObject> m_specialPointObject;

@@ -3,11 +3,11 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/BattleRoutineHost.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
+#include "battle/units/draw/BattleArt.h"
 #include "battle/units/players/Player.h"
 #include "masterdata/talents/eBuffType.h"
 #include "masterdata/unit/AttributeDataTable.h"
@@ -126,7 +126,7 @@ void SummonPoint::OpenTreasureObject() {
   engine::Transform* parent = ParentTransform();
   BattleRoutineHost::Run(SummonPointManager::CreateTreasureBoxSync(
       TreasureBoxExpand::eTreasureBoxState::Open, m_treasureRarity, engine::Ref<engine::Transform>(parent),
-      static_cast<float>(TreasureDepth), LocalPosition(), [weak](engine::Ref<GeneralDrawObject> box) {
+      static_cast<float>(TreasureDepth), LocalPosition(), [weak](engine::Ref<BattleArt> box) {
         const std::shared_ptr<SummonPoint> self = weak.lock();
         if (box == nullptr) return;
         if (self == nullptr) {
@@ -148,9 +148,9 @@ engine::Routine SummonPoint::SetHide(std::shared_ptr<SummonPoint> self, bool set
   if (self == nullptr || self->m_isHide == set) co_return;
   self->m_isHide = set;
   auto counter = std::make_shared<int>(0);
-  engine::Ref<GeneralDrawObject> effect;
+  engine::Ref<BattleArt> effect;
   co_yield SummonPointManager::CreateEffectObject(SummonPointManager::eEffectCategory::ShowPoint,
-                                                  [&effect](engine::Ref<GeneralDrawObject> made) { effect = made; });
+                                                  [&effect](engine::Ref<BattleArt> made) { effect = made; });
   if (set && self->IsSummoned()) {
     // A real retreat without refund: the point goes away under the unit.
     ++*counter;
@@ -176,11 +176,11 @@ engine::Routine SummonPoint::SetHide(std::shared_ptr<SummonPoint> self, bool set
   self->DestroyTreasureObject();
   if (self->m_treasureRarity != eTreasureBoxRarity::None && !self->m_isHide && !self->m_isAcquired) {
     co_yield WaitFixedSteps(HideStepWait);
-    engine::Ref<GeneralDrawObject> box;
+    engine::Ref<BattleArt> box;
     co_yield SummonPointManager::CreateTreasureBoxSync(TreasureBoxExpand::eTreasureBoxState::App, self->m_treasureRarity,
                                                        engine::Ref<engine::Transform>(self->ParentTransform()),
                                                        static_cast<float>(TreasureDepth), self->LocalPosition(),
-                                                       [&box](engine::Ref<GeneralDrawObject> made) { box = made; });
+                                                       [&box](engine::Ref<BattleArt> made) { box = made; });
     self->m_treasureObject = box;
   }
   while (*counter >= 1) co_yield engine::NextFrame{};

@@ -7,7 +7,6 @@
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/ranges/RangeData.h"
 #include "battle/core/system/SortLayer.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/Player.h"
 #include "engine/core/Debug.h"
@@ -66,11 +65,12 @@ std::string RangeTypeName(TalentDefine::RangeType type) {
   return std::to_string(static_cast<int>(type));
 }
 
-engine::Ref<GeneralDrawObject> InstanceOrPlaceholder(const std::shared_ptr<engine::Template>& art,
-                                                     engine::Transform* parent) {
+// Nothing is made when the battle has no draw maker: the object would only stand undrawn.
+engine::Ref<BattleArt> InstanceOrPlaceholder(const std::shared_ptr<engine::Template>& art, engine::Transform* parent) {
+  if (BattleArtFactory::Current() == nullptr) return nullptr;
   engine::Ref<engine::GameObject> made = art != nullptr ? art->Instantiate(parent) : nullptr;
   if (made == nullptr) made = engine::GameObject::Create("CreateEffectObject", parent);
-  return GeneralDrawObject::CreateGeneral(made);
+  return BattleArtFactory::DressOrNone(made);
 }
 
 }  // namespace
@@ -302,16 +302,17 @@ engine::Routine SummonPointManager::PreloadTreasureBox(TreasureState state, eTre
   });
 }
 
-engine::Ref<GeneralDrawObject> SummonPointManager::CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
-                                                                     engine::Transform* parent, float depth,
-                                                                     engine::Vector3 position, const TemplateCache* cache) {
+engine::Ref<BattleArt> SummonPointManager::CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
+                                                             engine::Transform* parent, float depth,
+                                                             engine::Vector3 position, const TemplateCache* cache) {
   if (state == TreasureState::None || rarity == eTreasureBoxRarity::None) return nullptr;
   std::shared_ptr<engine::Template> art;
   if (cache != nullptr) {
     const auto it = cache->find(TreasureBoxExpand::GetPrefabPath(state, static_cast<int>(rarity)));
     if (it != cache->end()) art = it->second;
   }
-  engine::Ref<GeneralDrawObject> box = InstanceOrPlaceholder(art, parent);
+  engine::Ref<BattleArt> box = InstanceOrPlaceholder(art, parent);
+  if (box == nullptr) return nullptr;
   engine::Transform* t = box->gameObject()->transform();
   t->SetLocalPosition({position.x, position.y, depth});
   return box;
@@ -327,8 +328,8 @@ engine::Routine SummonPointManager::CreateTreasureBoxSync(TreasureState state, e
   std::shared_ptr<engine::Template> art;
   co_yield LoadTemplate(TreasureBoxExpand::GetPrefabPath(state, static_cast<int>(rarity)),
                         [&art](std::shared_ptr<engine::Template> loaded) { art = std::move(loaded); });
-  engine::Ref<GeneralDrawObject> box = InstanceOrPlaceholder(art, parent.get());
-  box->gameObject()->transform()->SetLocalPosition({position.x, position.y, depth});
+  engine::Ref<BattleArt> box = InstanceOrPlaceholder(art, parent.get());
+  if (box != nullptr) box->gameObject()->transform()->SetLocalPosition({position.x, position.y, depth});
   if (callback) callback(box);
 }
 
@@ -336,6 +337,6 @@ engine::Routine SummonPointManager::CreateEffectObject(eEffectCategory category,
   std::shared_ptr<engine::Template> art;
   co_yield LoadTemplate(GetPrefabPath(category),
                         [&art](std::shared_ptr<engine::Template> loaded) { art = std::move(loaded); });
-  engine::Ref<GeneralDrawObject> made = InstanceOrPlaceholder(art, nullptr);
+  engine::Ref<BattleArt> made = InstanceOrPlaceholder(art, nullptr);
   if (callback) callback(made);
 }

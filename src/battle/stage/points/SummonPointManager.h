@@ -15,7 +15,6 @@
 #include "engine/tasks/Routine.h"
 
 class BattleObject;
-class GeneralDrawObject;
 class Player;
 
 // The battle's deploy points by id: their per-tick step, edges and routes, keep-out by tag,
@@ -26,7 +25,7 @@ class SummonPointManager {
   enum class eEffectCategory : int { None = 0, ShowPoint = 1, HidePoint = 2, KeepOutPoint = 3 };
   using PointTable = tsl::ordered_map<int, std::shared_ptr<SummonPoint>>;
   using TemplateCache = SummonPoint::TemplateCache;
-  using DrawCallback = std::function<void(engine::Ref<GeneralDrawObject>)>;
+  using DrawCallback = std::function<void(engine::Ref<BattleArt>)>;
   using TreasureState = TreasureBoxExpand::eTreasureBoxState;
 
   static constexpr const char* SummonPointBaseName = "SummonPoint_";
@@ -81,9 +80,8 @@ class SummonPointManager {
                                                                   const TemplateCache* cache);
   static engine::Routine PreloadTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
                                             std::shared_ptr<TemplateCache> cache);
-  static engine::Ref<GeneralDrawObject> CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity,
-                                                          engine::Transform* parent, float depth, engine::Vector3 position,
-                                                          const TemplateCache* cache);
+  static engine::Ref<BattleArt> CreateTreasureBox(TreasureState state, eTreasureBoxRarity rarity, engine::Transform* parent,
+                                                  float depth, engine::Vector3 position, const TemplateCache* cache);
   static engine::Routine CreateTreasureBoxSync(TreasureState state, eTreasureBoxRarity rarity,
                                                engine::Ref<engine::Transform> parent, float depth, engine::Vector3 position,
                                                DrawCallback callback);

@@ -5,6 +5,7 @@
 #include "battle/hud/points/BattleMarkViews.h"
 
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/stage/points/SummonPointsTestSupport.h"
 #include "engine/ui/Text.h"
 
@@ -22,8 +23,11 @@ class SummonPointManagerTest : public ::testing::Test {
     ASSERT_TRUE(world.loaded);
     // The marks' HUD side, as the battle scene installs it.
     BattleMarkViews::Install();
+    // The boxes and effects are drawn by the scene's draw objects.
+    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
   }
   void TearDown() override {
+    BattleArtFactory::Set(nullptr);
     PlayerManager::Instance()->Clear();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }

@@ -4,6 +4,7 @@
 
 #include "battle/hud/points/BattleMarkViews.h"
 
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/stage/relocation/CharacterMovement.h"
@@ -26,8 +27,11 @@ class SummonPointTest : public ::testing::Test {
     ASSERT_TRUE(world.loaded);
     // The marks' HUD side, as the battle scene installs it.
     BattleMarkViews::Install();
+    // The boxes and effects are drawn by the scene's draw objects.
+    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
   }
   void TearDown() override {
+    BattleArtFactory::Set(nullptr);
     PlayerManager::Instance()->Clear();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
@@ -151,6 +155,20 @@ TEST_F(SummonPointTest, ATreasureBoxIsMadeOnlyOnAShownPoint) {
     EXPECT_EQ(point->IsHide(), hidden);
     EXPECT_EQ(point->TreasureObject() != nullptr, !hidden);
   }
+}
+
+TEST_F(SummonPointTest, WithoutADrawMakerThePointKeepsItsTreasureButShowsNoBox) {
+  BattleArtFactory::Set(nullptr);
+  oMapPointAddData1 add;
+  add.m_pointId = 3;
+  add.m_treasureRarity = eTreasureBoxRarity::Gold;
+  const auto point = Built(add);
+  EXPECT_EQ(point->TreasureObject(), nullptr);
+  ASSERT_TRUE(world.tables.w.Run(SummonPoint::SetHide(point, true)));
+  ASSERT_TRUE(world.tables.w.Run(SummonPoint::SetHide(point, false)));
+  EXPECT_FALSE(point->IsHide());
+  EXPECT_EQ(point->TreasureObject(), nullptr);
+  EXPECT_EQ(point->TreasureRarity(), eTreasureBoxRarity::Gold) << "the rule's treasure stays";
 }
 
 TEST_F(SummonPointTest, HidingOrShowingMakesNoBoxOnceTheTreasureIsTaken) {

@@ -94,6 +94,7 @@ void WeatherManager::ShowWeather(int weatherId) {
       engine::Ref<WeatherObject> visual = made->GetComponent<WeatherObject>();
       if (visual == nullptr) visual = made->AddComponent<WeatherObject>();
       visual->Setup();
+      m_onWeatherShown.Invoke(visual);
       visual->StartAnimation();
       mWeatherObject = visual;
     }

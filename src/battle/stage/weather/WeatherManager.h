@@ -7,6 +7,7 @@
 #include "battle/stage/weather/WeatherObject.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Action.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,8 @@ class WeatherManager : public WorldSingleton<WeatherManager> {
   const std::shared_ptr<Ability>& CurrentAbility() const { return mAbility; }
   const engine::Ref<WeatherObject>& CurrentWeatherObject() const { return mWeatherObject; }
   bool HasResource(int weatherId) const { return mWeatherResourceDictionary.contains(weatherId); }
+  // Raised when a weather's visual is set up, before it starts; the view makes it follow the camera.
+  engine::Action<engine::Ref<WeatherObject>>& OnWeatherShown() { return m_onWeatherShown; }
 
  protected:
   void ActClear() override;
@@ -65,4 +68,5 @@ class WeatherManager : public WorldSingleton<WeatherManager> {
   engine::Ref<engine::Image> mWeatherIconImage;
   engine::Ref<engine::Text> mWeatherNameText;
   int mNowWeatherId = 0;
+  engine::Action<engine::Ref<WeatherObject>> m_onWeatherShown;
 };

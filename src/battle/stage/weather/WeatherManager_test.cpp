@@ -5,11 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "battle/scene/camera/CameraAdjuster.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/draw/ParticleDrawObject.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/scene/draw/WeatherFollowsCamera.h"
 #include "battle/stage/map/MapTestSupport.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Camera.h"
 #include "masterdata/battle/cWeatherDataTable.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 
@@ -54,8 +61,17 @@ class WeatherManagerTest : public map_test::MapWorld {
     iconImage->SetEnabled(false);
     nameText = engine::GameObject::Create("WeatherName")->AddComponent<engine::Text>();
     ASSERT_TRUE(md.Run(Weather().Setup(iconHolder, iconImage, nameText)));
+    // The visual is drawn by the scene's draw objects.
+    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
   }
-  void TearDown() override { WeatherManager::Instance()->Clear(); }
+  void TearDown() override {
+    WeatherManager::Instance()->Clear();
+    BattleArtFactory::Set(nullptr);
+  }
+  template <class T>
+  static engine::Ref<T> As(const engine::Ref<BattleArt>& art) {
+    return engine::RefCast<T>(art);
+  }
 
   static WeatherManager& Weather() { return *WeatherManager::Instance(); }
 
@@ -187,11 +203,13 @@ TEST_F(WeatherManagerTest, TheVisualGoesWhenEveryEntryHasEnded) {
   ASSERT_EQ(visual->SpriteDrawObjects().size(), 1u);
   ASSERT_EQ(visual->ParticleDrawObjects().size(), 1u);
   visual->StartAnimation();
-  EXPECT_TRUE(visual->SpriteDrawObjects()[0]->IsFading());
-  EXPECT_TRUE(visual->ParticleDrawObjects()[0]->GetLoopFlag());
+  ASSERT_NE(As<SpriteDrawObject>(visual->SpriteDrawObjects()[0]), nullptr);
+  ASSERT_NE(As<ParticleDrawObject>(visual->ParticleDrawObjects()[0]), nullptr);
+  EXPECT_TRUE(As<SpriteDrawObject>(visual->SpriteDrawObjects()[0])->IsFading());
+  EXPECT_TRUE(As<ParticleDrawObject>(visual->ParticleDrawObjects()[0])->GetLoopFlag());
   md.world.Step(WeatherObject::SpriteFadeTime + 2);
   visual->StopAnimation();
-  EXPECT_FALSE(visual->ParticleDrawObjects()[0]->GetLoopFlag());
+  EXPECT_FALSE(As<ParticleDrawObject>(visual->ParticleDrawObjects()[0])->GetLoopFlag());
   // The sprite still fades and the particles still run.
   md.world.Step(5);
   EXPECT_NE(visual, nullptr);
@@ -204,6 +222,44 @@ TEST_F(WeatherManagerTest, TheVisualGoesWhenEveryEntryHasEnded) {
   empty->StopAnimation();
   md.world.Step(1);
   EXPECT_EQ(empty, nullptr);
+}
+
+TEST_F(WeatherManagerTest, WithoutADrawMakerTheVisualDrawsNothingAndGoesAtOnce) {
+  BattleArtFactory::Set(nullptr);
+  auto root = engine::GameObject::Create("weather");
+  auto renderer = engine::GameObject::Create("sprite", root->transform())->AddComponent<engine::SpriteRenderer>();
+  auto visual = root->AddComponent<WeatherObject>();
+  visual->m_SpriteRendererArray = {renderer};
+  visual->Setup();
+  EXPECT_TRUE(visual->SpriteDrawObjects().empty());
+  EXPECT_EQ(renderer->gameObject()->GetComponent<SpriteDrawObject>(), nullptr);
+  visual->StartAnimation();
+  visual->StopAnimation();
+  md.world.Step(1);
+  EXPECT_EQ(visual, nullptr);
+}
+
+TEST_F(WeatherManagerTest, AShownWeatherStaysOverTheMainCameraAndScalesWithItsSize) {
+  auto cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(5.f);
+  cameraObject->AddComponent<CameraAdjuster>();
+  WeatherFollowsCamera::Install();
+  Weather().SetWeather(1, 10, -1, 0);
+  engine::Ref<WeatherObject> visual = Weather().CurrentWeatherObject();
+  ASSERT_NE(visual, nullptr);
+  const engine::Vector3 scale = visual->transform()->localScale();
+  const float depth = visual->transform()->position().z;
+  cameraObject->transform()->SetLocalPosition({3.f, -2.f, -10.f});
+  camera->SetOrthographicSize(10.f);
+  md.world.Step();
+  EXPECT_FLOAT_EQ(visual->transform()->position().x, 3.f);
+  EXPECT_FLOAT_EQ(visual->transform()->position().y, -2.f);
+  EXPECT_FLOAT_EQ(visual->transform()->position().z, depth) << "its depth stays";
+  EXPECT_FLOAT_EQ(visual->transform()->localScale().x, scale.x * 2.f);
+  EXPECT_FLOAT_EQ(visual->transform()->localScale().y, scale.y * 2.f);
+  engine::Destroy(cameraObject.get());
 }
 
 }  // namespace

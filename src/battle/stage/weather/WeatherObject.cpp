@@ -1,10 +1,7 @@
 #include "battle/stage/weather/WeatherObject.h"
 
-#include "battle/scene/camera/CameraAdjuster.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Camera.h"
 
 void WeatherObject::RegisterTemplateType() {
   if (engine::ComponentRegistry::Find(TypeName) != nullptr) return;
@@ -33,36 +30,16 @@ void WeatherObject::Setup() {
   m_ParticleDrawObjectArray.clear();
   for (const auto& renderer : m_SpriteRendererArray) {
     if (renderer == nullptr) continue;
-    m_SpriteDrawObjectArray.push_back(SpriteDrawObject::Create(engine::Ref<engine::GameObject>(renderer->gameObject())));
+    if (auto art = BattleArtFactory::DressOrNone(engine::Ref<engine::GameObject>(renderer->gameObject()),
+                                                 BattleArtFactory::Kind::Sprite))
+      m_SpriteDrawObjectArray.push_back(art);
   }
   for (const auto& system : m_ParticleSystemArray) {
     if (system == nullptr) continue;
-    m_ParticleDrawObjectArray.push_back(ParticleDrawObject::Create(engine::Ref<engine::GameObject>(system->gameObject())));
+    if (auto art = BattleArtFactory::DressOrNone(engine::Ref<engine::GameObject>(system->gameObject()),
+                                                 BattleArtFactory::Kind::Particles))
+      m_ParticleDrawObjectArray.push_back(art);
   }
-  m_defaultScale = transform()->localScale();
-  engine::Camera* camera = engine::Camera::main();
-  if (camera == nullptr) return;
-  engine::Ref<CameraAdjuster> adjuster = camera->GetComponent<CameraAdjuster>();
-  if (adjuster == nullptr) return;
-  engine::Ref<WeatherObject> self(this);
-  adjuster->ObserveSettingChanged()
-      .Subscribe([self](CameraAdjuster* const&) {
-        if (self != nullptr) self->FollowCamera();
-      })
-      .AddTo(engine::Ref<engine::GameObject>(gameObject()));
-}
-
-void WeatherObject::FollowCamera() {
-  engine::Camera* camera = engine::Camera::main();
-  if (camera == nullptr) return;
-  engine::Ref<CameraAdjuster> adjuster = camera->GetComponent<CameraAdjuster>();
-  const engine::Vector3 cameraPos = camera->transform()->position();
-  engine::Vector3 pos = transform()->position();
-  pos.x = cameraPos.x;
-  pos.y = cameraPos.y;
-  transform()->SetPosition(pos);
-  const float rate = adjuster != nullptr ? adjuster->GetDefaultOrthographicRate() : 1.f;
-  transform()->SetLocalScale({m_defaultScale.x * rate, m_defaultScale.y * rate, m_defaultScale.z * rate});
 }
 
 void WeatherObject::StartAnimation() {

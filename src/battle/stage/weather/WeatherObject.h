@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/units/draw/BattleArt.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/SpriteRenderer.h"
-#include "engine/core/Vector3.h"
 
 // The full-screen visual of a weather: its sprites fade in and out, its particles loop, and it
 // follows the camera and its zoom so that it always covers the view.
@@ -25,8 +23,8 @@ class WeatherObject : public engine::Cloneable<WeatherObject> {
   // Fades everything out and destroys the visual once every entry has ended.
   void StopAnimation();
 
-  const std::vector<engine::Ref<SpriteDrawObject>>& SpriteDrawObjects() const { return m_SpriteDrawObjectArray; }
-  const std::vector<engine::Ref<ParticleDrawObject>>& ParticleDrawObjects() const { return m_ParticleDrawObjectArray; }
+  const std::vector<engine::Ref<BattleArt>>& SpriteDrawObjects() const { return m_SpriteDrawObjectArray; }
+  const std::vector<engine::Ref<BattleArt>>& ParticleDrawObjects() const { return m_ParticleDrawObjectArray; }
 
   // Set in the template; entries may be empty.
   std::vector<engine::Ref<engine::SpriteRenderer>> m_SpriteRendererArray;
@@ -36,11 +34,9 @@ class WeatherObject : public engine::Cloneable<WeatherObject> {
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
-  void FollowCamera();
   void ReportEnd();
 
-  std::vector<engine::Ref<SpriteDrawObject>> m_SpriteDrawObjectArray;
-  std::vector<engine::Ref<ParticleDrawObject>> m_ParticleDrawObjectArray;
-  engine::Vector3 m_defaultScale{1.f, 1.f, 1.f};
+  std::vector<engine::Ref<BattleArt>> m_SpriteDrawObjectArray;
+  std::vector<engine::Ref<BattleArt>> m_ParticleDrawObjectArray;
   int m_remainingEnds = 0;
 };

@@ -227,9 +227,9 @@ engine::Routine MapManager::LoadNPCResource() {
     engine::Debug::LogError("map: no deploy-point manager for the NPC mark");
     co_return;
   }
-  engine::Ref<GeneralDrawObject> mark;
+  engine::Ref<BattleArt> mark;
   co_yield points->CreateEffectObject(SummonPointManager::eEffectCategory::ShowPoint,
-                                      [&mark](engine::Ref<GeneralDrawObject> made) { mark = std::move(made); });
+                                      [&mark](engine::Ref<BattleArt> made) { mark = std::move(made); });
   mShowNPCEffect = mark;
   if (mShowNPCEffect != nullptr) mShowNPCEffect->gameObject()->SetActive(false);
 }
@@ -259,7 +259,7 @@ void MapManager::CreateNPC(const NpcEffectCallback& callback) {
     if (npc.moveBan) unit->SetMoveBan(true);
     if (npc.lookAtLeft) unit->SetLookAtRight(false, true);
     if (!callback || mShowNPCEffect == nullptr) continue;
-    engine::Ref<GeneralDrawObject> mark = callback(mShowNPCEffect);
+    engine::Ref<BattleArt> mark = callback(mShowNPCEffect);
     if (mark == nullptr) continue;
     engine::GameObject* markObject = mark->gameObject();
     markObject->SetActive(true);

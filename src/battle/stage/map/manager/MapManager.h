@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
@@ -15,6 +14,7 @@
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
+#include "battle/units/draw/BattleArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
@@ -67,7 +67,7 @@ class MapManager {
   // Building.
   using SummonPointCallback = MapLayoutController::SummonPointCallback;
   // Asked for a copy of the NPC mark; none leaves the NPC unmarked.
-  using NpcEffectCallback = std::function<engine::Ref<GeneralDrawObject>(engine::Ref<GeneralDrawObject>)>;
+  using NpcEffectCallback = std::function<engine::Ref<BattleArt>(engine::Ref<BattleArt>)>;
   // mainCamera none: the engine's main camera.
   engine::Routine CreateObjectData(SummonPointManager* manager,
                                    std::function<void(engine::Ref<engine::GameObject>)> callback,
@@ -81,7 +81,7 @@ class MapManager {
   std::optional<std::vector<std::shared_ptr<PlayerData>>> CreateNPCPlayerDataList() const;
   engine::Routine LoadNPCResource();
   void CreateNPC(const NpcEffectCallback& callback);
-  const engine::Ref<GeneralDrawObject>& ShowNPCEffect() const { return mShowNPCEffect; }
+  const engine::Ref<BattleArt>& ShowNPCEffect() const { return mShowNPCEffect; }
 
   // Per tick.
   virtual void EarlyAction();
@@ -175,7 +175,7 @@ class MapManager {
   std::optional<QuestData> m_questData;
   std::vector<int> m_questEntryDamageFieldIdList;
   std::shared_ptr<Ability> m_trainingStatusAbility;
-  engine::Ref<GeneralDrawObject> mShowNPCEffect;
+  engine::Ref<BattleArt> mShowNPCEffect;
   engine::Ref<engine::GameObject> m_backGroundColl;
   ParamExecCallback m_paramExec;
   // Each registration of entry talents and of the time limit has its own executor.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/game/GameScene.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
@@ -41,8 +43,11 @@ class MapManagerNpcTest : public ::testing::Test {
     table.emplace(4, PlayersWorld::Point(eSummonPointType::None, 4.f));
     points->AddPoint(nullptr, std::move(table));
     GameSystem::Instance()->SetSummonPointManager(points);
+    // The mark is drawn by the scene's draw objects.
+    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
   }
   void TearDown() override {
+    BattleArtFactory::Set(nullptr);
     PlayerManager::Instance()->Clear();
     GameSystem::Instance()->Clear();
   }
@@ -89,9 +94,9 @@ TEST_F(MapManagerNpcTest, NpcsArePlacedOnTheirPointsAndTheMissingOnesAreLoggedAn
   ASSERT_TRUE(world.tables.w.Run(map->LoadNPCResource()));
   ASSERT_NE(map->ShowNPCEffect(), nullptr);
   EXPECT_FALSE(map->ShowNPCEffect()->gameObject()->activeSelf());
-  std::vector<engine::Ref<GeneralDrawObject>> marks;
-  map->CreateNPC([&](engine::Ref<GeneralDrawObject>) {
-    marks.push_back(GeneralDrawObject::CreateGeneral(engine::GameObject::Create("Mark")));
+  std::vector<engine::Ref<BattleArt>> marks;
+  map->CreateNPC([&](engine::Ref<BattleArt> shown) {
+    marks.push_back(GameScene::CreateShowNPCEffect(shown));
     return marks.back();
   });
 
@@ -107,6 +112,8 @@ TEST_F(MapManagerNpcTest, NpcsArePlacedOnTheirPointsAndTheMissingOnesAreLoggedAn
   EXPECT_TRUE(npc->IsMoveBan());
   EXPECT_FALSE(npc->IsLookAtRight());
   ASSERT_EQ(marks.size(), 1u);
+  ASSERT_NE(marks[0], nullptr) << "a copy of the loaded mark";
+  EXPECT_NE(marks[0], map->ShowNPCEffect());
   EXPECT_TRUE(marks[0]->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(marks[0]->transform()->localPosition().x, points->GetPoint(2)->GetPosition().x);
 }
