@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/units/draw/BattleArt.h"
+#include "battle/core/system/BattleArt.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

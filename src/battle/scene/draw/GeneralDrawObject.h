@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/units/draw/BattleArt.h"
+#include "battle/core/system/BattleArt.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Color.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/BattleArt.h"
 #include "battle/stage/map/records/cMapLocationData.h"
 #include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/stage/map/records/oMapPointAddData.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/units/draw/BattleArt.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"

@@ -2,12 +2,12 @@
 // attribute-match ability and the hide and show sequence.
 
 #include "account/units/GameDataFactory.h"
+#include "battle/core/system/BattleArt.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
-#include "battle/units/draw/BattleArt.h"
 #include "battle/units/players/Player.h"
 #include "masterdata/talents/eBuffType.h"
 #include "masterdata/unit/AttributeDataTable.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/units/draw/BattleArt.h"
+#include "battle/core/system/BattleArt.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/SpriteRenderer.h"

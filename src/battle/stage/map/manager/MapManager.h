@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/system/BattleArt.h"
 #include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
@@ -14,7 +15,6 @@
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
-#include "battle/units/draw/BattleArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
