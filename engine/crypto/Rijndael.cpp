@@ -30,17 +30,21 @@ struct SBoxes {
 };
 
 // Built from the definition (multiplicative inverse, then the affine map) rather than typed in,
-// so no table entry can be mistyped.
+// so no table entry can be mistyped. The inverses come from the powers of the generator 3: with
+// x = 3^k, 1/x = 3^(255-k). A search over all products would take ~20x the steps a compiler allows
+// a constant evaluation by default.
 constexpr SBoxes MakeSBoxes() {
+  uint8_t power[255]{};
+  uint8_t exponent[256]{};
+  uint8_t p = 1;
+  for (int k = 0; k < 255; ++k) {
+    power[k] = p;
+    exponent[p] = static_cast<uint8_t>(k);
+    p = static_cast<uint8_t>(p ^ XTime(p));  // p * 3
+  }
   SBoxes boxes{};
   for (int x = 0; x < 256; ++x) {
-    uint8_t inv = 0;
-    for (int y = 1; x != 0 && y < 256; ++y) {
-      if (Mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-        inv = static_cast<uint8_t>(y);
-        break;
-      }
-    }
+    const uint8_t inv = x == 0 ? uint8_t{0} : power[(255 - exponent[x]) % 255];
     const uint8_t s = static_cast<uint8_t>(inv ^ RotL(inv, 1) ^ RotL(inv, 2) ^ RotL(inv, 3) ^ RotL(inv, 4) ^ 0x63);
     boxes.forward[x] = s;
     boxes.inverse[s] = static_cast<uint8_t>(x);

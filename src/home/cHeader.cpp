@@ -9,8 +9,6 @@ namespace {
 
 using Param = UserData::Param;
 
-constexpr int kSimpleFlags = cHeader::SimpleUserLevel | cHeader::SimpleStamina | cHeader::SimpleGold | cHeader::SimpleStone;
-
 std::vector<std::string> SplitColons(const std::string& text) {
   std::vector<std::string> parts;
   std::string part;

@@ -17,7 +17,7 @@
 class cSugorokuContext;
 class PlayerData;
 class SugorokuBoard;
-struct UnitBasisData;
+class UnitBasisData;
 
 // The player's piece: the figure of the chosen unit, walking the board points the board hands it
 // at a fixed speed. The walk only replays a route; where it ends is the server's.

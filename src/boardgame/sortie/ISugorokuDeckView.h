@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-class cDeckViewStateData;
+struct cDeckViewStateData;
 class cSugorokuContext;
 
 // The deck view a board-game sortie hosts: the run's deck, edited in place in the run context.

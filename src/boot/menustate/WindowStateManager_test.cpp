@@ -55,7 +55,7 @@ class MenuStates : public ::testing::Test {
     home = Add(eHomeStateData::Home, "Home", 3);
     unit = Add(eHomeStateData::Unit, "Unit", 3);
     quest = Add(eHomeStateData::Quest, "Quest", 0);
-    subscription = manager->Subject().Subscribe([this](const WindowStateManager::Event& e) {
+    subscription = manager->Subject().Subscribe([](const WindowStateManager::Event& e) {
       Journal().push_back(e == WindowStateManager::Event::StartChangeState ? "event start" : "event end");
     });
     engine::PlayerLoop::AddSystem(engine::LoopPhase::FixedUpdate, "menu states", [this] {
@@ -216,7 +216,7 @@ TEST_F(MenuStates, EnteringFadesTheMotionsInAndLeavingWaitsForTheirFadeOut) {
   ASSERT_TRUE(manager->IsChanging());
   EXPECT_TRUE(homeMotion->IsPlaying());
   EXPECT_EQ(CountOf("Home lateend"), 0);
-  ASSERT_TRUE(world.StepUntil([this] { return CountOf("Home lateend") == 1; }));
+  ASSERT_TRUE(world.StepUntil([] { return CountOf("Home lateend") == 1; }));
   EXPECT_FALSE(homeMotion->IsPlaying());
   EXPECT_EQ(homeMotion->NowMotionObject(), nullptr);
   // The fade-out's end put the object back under its controller and hid it.

@@ -7,8 +7,9 @@
 
 void cAssetUtl::UnloadAsset(const std::shared_ptr<engine::Asset>& asset) {
   if (asset == nullptr) return;
-  if (typeid(*asset) == typeid(engine::Sprite)) {
-    const auto& sprite = static_cast<const engine::Sprite&>(*asset);
+  const engine::Asset& held = *asset;
+  if (typeid(held) == typeid(engine::Sprite)) {
+    const auto& sprite = static_cast<const engine::Sprite&>(held);
     if (sprite.Texture() != nullptr) engine::Resources::UnloadAsset(sprite.Texture());
   }
   engine::Resources::UnloadAsset(asset);

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "masterdata/quest/QuestData.h"
 
-class cDeckViewStateData;
+struct cDeckViewStateData;
 
 // The deck screen a quest's sortie window hosts: set up for the window's quest, told when the
 // window opens and when it comes back in front.

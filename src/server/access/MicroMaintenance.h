@@ -15,7 +15,7 @@
 
 // The areas the server has closed one by one (partial maintenance), the tests screens ask before
 // they open one, and the dialog that tells the player. Nothing is closed before the first check.
-struct cEventData;
+class cEventData;
 
 class MicroMaintenance : public Singleton<MicroMaintenance> {
  public:

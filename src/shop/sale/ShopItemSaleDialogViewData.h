@@ -14,7 +14,7 @@
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/IRecycleScrollNode.h"
 
-struct cAttachAbilityData;
+class cAttachAbilityData;
 
 namespace pav::ui::shop {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-struct cAttachAbilityData;
+class cAttachAbilityData;
 
 // A list entry that stands for one sub-skill: the sub-skill filters read its master row and, where
 // the entry counts them, how many copies the player has.

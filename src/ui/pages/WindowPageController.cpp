@@ -18,6 +18,12 @@ bool ContainsRef(const L& list, const WindowPage* page) {
   return std::any_of(list.begin(), list.end(), [page](const engine::Ref<WindowPage>& p) { return p == page; });
 }
 
+bool PageRefIsOfType(const engine::Ref<WindowPage>& p, std::type_index pageType) {
+  if (p == nullptr) return false;
+  const WindowPage& page = *p;
+  return std::type_index(typeid(page)) == pageType;
+}
+
 }  // namespace
 
 WindowPageController::WindowPageController() = default;
@@ -113,15 +119,14 @@ bool WindowPageController::IsOpened(std::type_index pageType) const { return Fin
 
 engine::Ref<WindowPage> WindowPageController::FindPageType(std::type_index pageType) const {
   for (const auto& p : m_pageList) {
-    if (p != nullptr && std::type_index(typeid(*p)) == pageType) return p;
+    if (PageRefIsOfType(p, pageType)) return p;
   }
   return nullptr;
 }
 
 bool WindowPageController::IsOpenStandBy(std::type_index pageType) const {
-  return std::any_of(
-      m_openStandbyPageDataList.begin(), m_openStandbyPageDataList.end(),
-      [&](const engine::Ref<WindowPage>& p) { return p != nullptr && std::type_index(typeid(*p)) == pageType; });
+  return std::any_of(m_openStandbyPageDataList.begin(), m_openStandbyPageDataList.end(),
+                     [&](const engine::Ref<WindowPage>& p) { return PageRefIsOfType(p, pageType); });
 }
 
 void WindowPageController::AddOpenPageList(const PageFunctionStandbyData& data) {

@@ -55,6 +55,7 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
   engine::Ref<HomeSummonIconController> m_uniqueWeaponScrollView;
   engine::Ref<HomeSummonIconController> m_subSkillRecipeScrollView;
 
+  using cUnitStatePageBase::Setup;
   void Setup(std::shared_ptr<UnitStateCmd> command);
   void SelectTab(int tabId);
   void ActivePage();

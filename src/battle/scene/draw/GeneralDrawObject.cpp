@@ -69,7 +69,8 @@ engine::Ref<GeneralDrawObject> GeneralDrawObject::Clone(engine::Transform* paren
       engine::Instantiate(engine::Ref<GeneralDrawObject>(const_cast<GeneralDrawObject*>(this)), parent);
   if (copy == nullptr) return nullptr;
   // The copied component already is the kind; only a plain one must not be wrapped twice.
-  engine::Ref<GeneralDrawObject> wrapped = typeid(*copy.get()) == typeid(GeneralDrawObject)
+  const GeneralDrawObject& copied = *copy.get();
+  engine::Ref<GeneralDrawObject> wrapped = typeid(copied) == typeid(GeneralDrawObject)
                                                ? copy
                                                : CreateGeneral(engine::Ref<engine::GameObject>(copy->gameObject()));
   ActClone(*wrapped);

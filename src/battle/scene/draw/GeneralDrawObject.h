@@ -42,8 +42,12 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt>
   static engine::Ref<GeneralDrawObject> CreateGeneral(const std::shared_ptr<engine::Sprite>& sprite);
   static engine::Ref<GeneralDrawObject> CreateGeneral(const std::shared_ptr<engine::Template>& figure);
 
-  // A copy of the object, wrapped again, with the kind's state copied by ActClone.
+  // A copy of the object, wrapped again, with the kind's state copied by ActClone. It hides the
+  // component's copy hook on purpose: that one is called through Component by the engine's clone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
   engine::Ref<GeneralDrawObject> Clone(engine::Transform* parent = nullptr) const;
+#pragma GCC diagnostic pop
 
   virtual void Setup() {}
   virtual void ActClone(GeneralDrawObject& /*cloneObject*/) const {}

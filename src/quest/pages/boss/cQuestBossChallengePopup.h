@@ -12,6 +12,7 @@ class cQuestBossChallengePopup : public engine::Cloneable<cQuestBossChallengePop
  public:
   static constexpr const char* PrefabPath = "UI/Quest/Quest_BossChallengePopup.prefab";
 
+  using cQuestStatePageBase::Setup;
   void Setup(int questId);
   void OnSortie(const QuestData& data);
 
