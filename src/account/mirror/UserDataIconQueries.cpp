@@ -7,6 +7,7 @@
 #include "account/units/CharacterDataBase.h"
 #include "server/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool UserData::CanReceivePresent(const ServerData::PresentItem* present) const {
     }
     return wallet->MaxValue() >= SaturatingAdd(wallets->GetPossessCount(wallet->Category(), wallet->Name()), count);
   }
-  const auto icon = wallets->CreateIconData(rid);
+  const auto icon = WalletIcons::CreateIconData(*wallets, rid);
   if (icon == nullptr) return false;
   if (dynamic_cast<const cIconKeysDataUnit*>(icon.get()) != nullptr) return true;
   return icon->GetMaxPossNum() >= SaturatingAdd(icon->GetPossNum(), count);

@@ -3,6 +3,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "missions/missions/MissionDataBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 cMissionUIData::cMissionUIData(int missionId, int progress, MissionStatus status)
     : cMissionUIData(MissionDataBase::Instance()->GetData(missionId), progress, status) {}
@@ -21,8 +22,9 @@ std::vector<cMissionUIData::RewardIcon> cMissionUIData::GetRewardIcons() const {
   auto wallets = cWalletManager::Instance();
   for (const cReward& reward : m_MissionData->Rewards()) {
     if (reward.Category().empty() || reward.Name().empty() || reward.Count() <= 0) continue;
-    icons.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
-                       reward.Count());
+    icons.emplace_back(
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr,
+        reward.Count());
   }
   return icons;
 }

@@ -19,6 +19,7 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/eIconType.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "unit/growth/UnitGrowthServer.h"
 
 namespace {
@@ -128,7 +129,7 @@ void ExSkillDialog::SetupEnhanceView(const PlayerData& player, int skillIndex) {
       if (used >= m_icons.size()) continue;  // no icon template: the cost still counts
       engine::Ref<CostIcon> icon = m_icons[used++];
       icon->gameObject()->SetActive(true);
-      auto data = wallets != nullptr ? wallets->CreateIconData(entry.recipe) : nullptr;
+      auto data = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, entry.recipe) : nullptr;
       icon->Setup(data, entry.count, held, nullptr);
     }
   }
