@@ -144,6 +144,7 @@
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
+#include "ui/icons/wallet/WalletIconCounts.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/NpcDetail.h"
@@ -364,6 +365,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
   ServiceLocator::Bind<IRankUpNoticeHold>(std::make_shared<MissionRankUpNoticeHold>());
+  // Present receivability counts the non-wallet rewards as their icons do.
+  ServiceLocator::Bind<IPossessionCounts>(std::make_shared<WalletIconCounts>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
   // The platform's side menu and its cache clear.
   Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();

@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/icons/PossessionIconsTestSupport.h"
 #include "account/units/AccountTestSupport.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
@@ -15,6 +16,7 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataUnitSkin.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/icons/wallet/WalletIconCounts.h"
 #include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
@@ -24,7 +26,11 @@ using possessions_test::WalletRecord;
 
 class PossessionIconsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(world.Load()); }
+  void SetUp() override {
+    ASSERT_TRUE(world.Load());
+    ServiceLocator::Bind<IPossessionCounts>(std::make_shared<WalletIconCounts>());
+  }
+  void TearDown() override { ServiceLocator::Unbind<IPossessionCounts>(); }
   cWalletManager& Wm() { return *world.wallet; }
 
   possession_icons_test::PossessionIconsWorld world;
@@ -170,6 +176,11 @@ TEST_F(PossessionIconsTest, APresentFitsWhenItsRewardStaysWithinTheCap) {
   EXPECT_FALSE(user->CanReceivePresent(&over));
   const auto stone = present("wallet.point.stone", 11);
   EXPECT_FALSE(user->CanReceivePresent(&stone));
+  // Without the icons' counting an item is refused; wallets need none.
+  ServiceLocator::Unbind<IPossessionCounts>();
+  EXPECT_FALSE(user->CanReceivePresent(&fits));
+  const auto fewStones = present("wallet.point.stone", 1);
+  EXPECT_TRUE(user->CanReceivePresent(&fewStones));
 }
 
 }  // namespace
