@@ -11,6 +11,7 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
@@ -115,15 +116,15 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
 }
 
 void PlayerData::SetSkill(int skillId) {
-  CharacterData<cUnitCard>::SetSkill(SkillDataBase::Instance()->CreateSkill(skillId, this));
+  CharacterData<cUnitCard>::SetSkill(SkillFactory::CreateSkill(*SkillDataBase::Instance(), skillId, this));
 }
 
 void PlayerData::SetSpecialSkill(int skillId) {
-  CharacterData<cUnitCard>::SetSpecialSkill(SkillDataBase::Instance()->CreateSpecialSkill(skillId, this));
+  CharacterData<cUnitCard>::SetSpecialSkill(SkillFactory::CreateSpecialSkill(*SkillDataBase::Instance(), skillId, this));
 }
 
 void PlayerData::SetClassAction(int classActionId) {
-  CharacterData<cUnitCard>::SetClassAction(SkillDataBase::Instance()->CreateClassAction(classActionId, this));
+  CharacterData<cUnitCard>::SetClassAction(SkillFactory::CreateClassAction(*SkillDataBase::Instance(), classActionId, this));
 }
 
 void PlayerData::Setup() {

@@ -9,6 +9,7 @@
 #include "account/states/units/UserExSkill.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -82,7 +83,7 @@ void ExSkillDialog::SetupEnhanceView(const PlayerData& player, int skillIndex) {
   }
   const int now = state->Level;
   const int max = state->MaxLevel;
-  std::shared_ptr<Skill> before = SkillDataBase::Instance()->CreateSkill(state->Id, &player);
+  std::shared_ptr<Skill> before = SkillFactory::CreateSkill(*SkillDataBase::Instance(), state->Id, &player);
   std::shared_ptr<Skill> after;
   if (before != nullptr) {
     before->EmulateSkill(now);

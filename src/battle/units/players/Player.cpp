@@ -13,6 +13,7 @@
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
@@ -372,7 +373,7 @@ bool Player::ActivateSkill(bool checkAutoSkill, SkillRef skillA, const SkillRef&
   const int temporary = option.GetData(TalentOption::ValueType::ImpermanentChangeSkillId);
   if (temporary > 0 && mSkill != nullptr) {
     const auto unit = GetPlayerData();
-    SkillRef replacement = SkillDataBase::Instance()->CreateSkill(temporary, unit.get());
+    SkillRef replacement = SkillFactory::CreateSkill(*SkillDataBase::Instance(), temporary, unit.get());
     if (replacement != nullptr) {
       mSkill->Stop("");
       mOldSkill = mSkill;
@@ -423,7 +424,7 @@ void Player::SetSkill(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mSkill = index < 1 ? nullptr : SkillDataBase::Instance()->CreateSkill(index, unit.get());
+    mSkill = index < 1 ? nullptr : SkillFactory::CreateSkill(*SkillDataBase::Instance(), index, unit.get());
   } else {
     unit->SetSkill(index);
     mSkill = unit->GetSkill();
@@ -435,7 +436,7 @@ void Player::SetSpecialSkill(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mSpecialSkill = index < 1 ? nullptr : SkillDataBase::Instance()->CreateSpecialSkill(index, unit.get());
+    mSpecialSkill = index < 1 ? nullptr : SkillFactory::CreateSpecialSkill(*SkillDataBase::Instance(), index, unit.get());
   } else {
     unit->SetSpecialSkill(index);
     mSpecialSkill = unit->GetSpecialSkill();
@@ -447,7 +448,7 @@ void Player::SetClassAction(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mClassAction = index < 1 ? nullptr : SkillDataBase::Instance()->CreateClassAction(index, unit.get());
+    mClassAction = index < 1 ? nullptr : SkillFactory::CreateClassAction(*SkillDataBase::Instance(), index, unit.get());
   } else {
     unit->SetClassAction(index);
     mClassAction = unit->GetClassAction();
