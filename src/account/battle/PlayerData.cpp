@@ -10,11 +10,11 @@
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "ui/icons/wallet/WalletIcons.h"
 
 // ---- Shared ----

@@ -11,7 +11,6 @@
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/world/BattleWorld.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "boot/BootTestSupport.h"
@@ -21,6 +20,7 @@
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "ui/input/InputManager.h"
 
 namespace {

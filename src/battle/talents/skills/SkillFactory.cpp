@@ -2,8 +2,8 @@
 
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 std::shared_ptr<Skill> SkillFactory::CreateSkill(const SkillDataBase& skills, int id, const PlayerData* player) {
   const cSkillData* row = skills.GetSkillData(id);

@@ -12,7 +12,6 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/enemies/Enemy.h"
@@ -22,6 +21,7 @@
 #include "engine/core/TypeCast.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/eVoiceType.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;

@@ -1,4 +1,4 @@
-#include "battle/talents/skills/SkillDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 #include <gtest/gtest.h>
 
