@@ -25,7 +25,6 @@
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "boardgame/core/SugorokuHomePages.h"
@@ -103,6 +102,7 @@
 #include "masterdata/cUserStatusTableData.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/HomeMissionPages.h"
 #include "missions/missions/MissionNoticesService.h"
@@ -143,6 +143,7 @@
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/IconViewServices.h"
+#include "ui/icons/wallet/WalletIconCounts.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/NpcDetail.h"
@@ -354,6 +355,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
   ServiceLocator::Bind<IRankUpNoticeHold>(std::make_shared<MissionRankUpNoticeHold>());
+  // Present receivability counts the non-wallet rewards as their icons do.
+  ServiceLocator::Bind<IPossessionCounts>(std::make_shared<WalletIconCounts>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
   // The platform's side menu and its cache clear.
   Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();

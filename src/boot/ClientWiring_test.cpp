@@ -63,6 +63,7 @@
 #include "shop/window/ShopPages.h"
 #include "story/scenes/StoryScenes.h"
 #include "ui/icons/IconNeighbourHooks.h"
+#include "ui/icons/wallet/WalletIconCounts.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
@@ -103,6 +104,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"account sync target", Kind::Real},
       {"account mirror's server requests", Kind::Real},
       {"notice hold at a rank-up", Kind::Real},
+      {"possession counts", Kind::Real},
       {"master-data view of the account", Kind::Real},
       {"platform store SDK", Kind::StandIn},
       {"UI neighbour hooks", Kind::Real},
@@ -164,6 +166,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<UserDataAccessRequests>(ServiceLocator::Find<UserDataServerRequests>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AccountMasterDataPlayer>(ServiceLocator::Find<IMasterDataPlayer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<MissionRankUpNoticeHold>(ServiceLocator::Find<IRankUpNoticeHold>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<WalletIconCounts>(ServiceLocator::Find<IPossessionCounts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ZuvSdkHttpStandIn>(ServiceLocator::Find<IZuvSdk>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreServer>(ServiceLocator::Find<IMenuChoreServer>()), nullptr);

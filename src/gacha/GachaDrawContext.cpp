@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "masterdata/gacha/GachaDataBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::optional<int> CardId(const std::string& text) {
 
 std::shared_ptr<cIconKeysData> IconOf(const ServerData::ItemData& item) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  return wallets != nullptr ? wallets->CreateIconData(item) : nullptr;
+  return wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item) : nullptr;
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ std::shared_ptr<GachaDrawContext> GachaDrawContext::Create(const cGachaEnclosure
   if (const cGachaExtraPrizeDataGroup* extras = GachaDataBase::Instance()->GetExtraPrizeData(gacha.ExPrizeGroupId());
       extras != nullptr && wallets != nullptr) {
     for (const auto& prize : extras->prizes) {
-      auto icon = wallets->CreateIconData(prize.prize_type, prize.prize_name);
+      auto icon = WalletIcons::CreateIconData(*wallets, prize.prize_type, prize.prize_name);
       if (icon == nullptr) continue;
       icon->SetNumAtInit(icon->GetPossNum());
       record.extraPrevDataArray.push_back(std::move(icon));

@@ -31,6 +31,7 @@
 #include "masterdata/shop/PaymentDataRepository.h"
 #include "server/access/MicroMaintenance.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
@@ -600,7 +601,7 @@ std::shared_ptr<cGachaRate::GachaRateData> GachaStateController::ConvertToGachaR
   for (const cGachaPrizeData& row : table->prizes) {
     const auto rate = answer.probabilities.find(row.no);
     if (rate == answer.probabilities.end()) continue;
-    cIconKeysDataPtr icon = wallets->CreateIconData(row.prize_type, row.prize_name);
+    cIconKeysDataPtr icon = WalletIcons::CreateIconData(*wallets, row.prize_type, row.prize_name);
     if (icon == nullptr) {
       engine::Debug::LogError("gacha " + gacha.id + ": prize " + std::to_string(row.no) + " has no icon");
       continue;
@@ -634,7 +635,8 @@ void GachaStateController::ShowGachaUnitDetail(const cGachaEnclosureDataGroup& g
     if (table == nullptr) continue;
     for (const cGachaPrizeData& row : table->prizes) {
       if (!row.status) continue;
-      auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(wallets->CreateIconData(row.prize_type, row.prize_name));
+      auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(
+          WalletIcons::CreateIconData(*wallets, row.prize_type, row.prize_name));
       if (unit == nullptr) continue;
       const bool seen = std::any_of(units->begin(), units->end(), [&](const auto& u) { return u->Id == unit->Id; });
       if (!seen) units->push_back(std::move(unit));

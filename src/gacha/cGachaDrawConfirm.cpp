@@ -12,6 +12,7 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void Show(const engine::Ref<engine::Button>& button, bool shown) {
 
 std::string IconName(std::string_view category, std::string_view name) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  auto icon = wallets != nullptr ? wallets->CreateIconData(category, name) : nullptr;
+  auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, category, name) : nullptr;
   return icon != nullptr ? icon->GetIconName() : std::string(name);
 }
 

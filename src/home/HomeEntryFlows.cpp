@@ -31,6 +31,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/pages/WindowPageManager.h"
@@ -364,7 +365,7 @@ engine::Routine HomeEntryFlows::OpenPremiumRewards() {
   WindowPageRewardItemViewBase::Rewards rewards;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& reward : user->ZuvPremiumState.Rewards) {
-    rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.rid) : nullptr, reward.count);
+    rewards.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.rid) : nullptr, reward.count);
   }
   auto open = std::make_shared<bool>(true);
   auto created = std::make_shared<bool>(false);

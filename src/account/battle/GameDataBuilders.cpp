@@ -3,11 +3,11 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 
 namespace {

@@ -12,10 +12,11 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/talents/eAbilityType.h"
 
 namespace {
@@ -118,15 +119,15 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
 }
 
 void PlayerData::SetSkill(int skillId) {
-  CharacterData<cUnitCard>::SetSkill(SkillDataBase::Instance()->CreateSkill(skillId, this));
+  CharacterData<cUnitCard>::SetSkill(SkillFactory::CreateSkill(*SkillDataBase::Instance(), skillId, this));
 }
 
 void PlayerData::SetSpecialSkill(int skillId) {
-  CharacterData<cUnitCard>::SetSpecialSkill(SkillDataBase::Instance()->CreateSpecialSkill(skillId, this));
+  CharacterData<cUnitCard>::SetSpecialSkill(SkillFactory::CreateSpecialSkill(*SkillDataBase::Instance(), skillId, this));
 }
 
 void PlayerData::SetClassAction(int classActionId) {
-  CharacterData<cUnitCard>::SetClassAction(SkillDataBase::Instance()->CreateClassAction(classActionId, this));
+  CharacterData<cUnitCard>::SetClassAction(SkillFactory::CreateClassAction(*SkillDataBase::Instance(), classActionId, this));
 }
 
 void PlayerData::Setup() {

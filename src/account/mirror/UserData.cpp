@@ -1,7 +1,6 @@
 #include "account/mirror/UserData.h"
 
 #include "battle/scene/battlelog/BattleLogCache.h"
-#include "quest/cleardeck/ClearDeckCache.h"
 
 #include <algorithm>
 
@@ -14,8 +13,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 
 UserData::UserData()
-    : ClearDeck(std::make_shared<ClearDeckCache>()),
-      m_homeUnit(std::make_shared<UnitBasisData>()),
+    : m_homeUnit(std::make_shared<UnitBasisData>()),
       m_profileUnit(std::make_shared<UnitBasisData>()),
       m_battleLogCache(std::make_shared<BattleLogCache>()) {}
 

@@ -312,7 +312,8 @@ class UserData : public Singleton<UserData> {
   ::FlaggedReminderState FlaggedReminderState;
   ::StoryState StoryState;
   EveryonesKillSessionData EveryonesKillData;
-  // Other players' clear decks per quest; made with the mirror.
+  // Other players' clear decks per quest, owned by the mirror; the quest makes it on first use
+  // (ClearDeckCache::Of).
   std::shared_ptr<ClearDeckCache> ClearDeck;
   ::LoginBonusState LoginBonusState;
   ZuvPremiumAccountState ZuvPremiumState;

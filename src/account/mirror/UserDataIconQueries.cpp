@@ -1,10 +1,12 @@
-// The mirror's queries that take icon keys: new faces by icon and present receivability.
+// The mirror's queries on icon keys and presents: new faces by icon key and present receivability.
 #include <algorithm>
 #include <limits>
 
 #include "account/mirror/UserData.h"
+#include "account/possessions/IPossessionCounts.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/CharacterDataBase.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 
@@ -49,8 +51,10 @@ bool UserData::CanReceivePresent(const ServerData::PresentItem* present) const {
     }
     return wallet->MaxValue() >= SaturatingAdd(wallets->GetPossessCount(wallet->Category(), wallet->Name()), count);
   }
-  const auto icon = wallets->CreateIconData(rid);
-  if (icon == nullptr) return false;
-  if (dynamic_cast<const cIconKeysDataUnit*>(icon.get()) != nullptr) return true;
-  return icon->GetMaxPossNum() >= SaturatingAdd(icon->GetPossNum(), count);
+  const auto counting = ServiceLocator::Find<IPossessionCounts>();
+  if (counting == nullptr) return false;  // reported by the locator
+  const auto counts = counting->CountsOf(rid);
+  if (!counts) return false;
+  if (counts->IsUnit) return true;
+  return counts->Cap >= SaturatingAdd(counts->Held, count);
 }

@@ -23,10 +23,6 @@
 #include "masterdata/shop/cWalletTemplateTable.h"
 #include "server/records/client/ItemRecords.h"
 
-class cIconKeysData;
-class cReward;
-class cShopData;
-
 // What the player holds apart from units and equipment: wallets (currencies, points, tickets,
 // keys, materials) and items, counted by resource id, kept in step with the server's answers.
 // Wallet changes are published in batches to subscribers. Amounts are 64-bit throughout.
@@ -136,24 +132,13 @@ class cWalletManager : public SceneSingleton<cWalletManager> {
   const std::shared_ptr<const cWalletTemplateTable>& Template() const { return m_WalletTemplateTable; }
   const std::shared_ptr<const cItemTemplateTable>& ItemTemplate() const { return m_ItemTemplateTable; }
 
-  // Possessions as icon data (possessions/icons/). A pair or id whose name must be a decimal
-  // number and is not gives none (logged).
-  using IconDataPtr = std::shared_ptr<cIconKeysData>;
-  IconDataPtr CreateIconData(std::string_view category, std::string_view name) const;
-  IconDataPtr CreateIconData(const cReward& reward) const;
-  IconDataPtr CreateIconData(const ServerData::ItemData& item) const;
-  IconDataPtr CreateIconData(std::string_view rid) const;
   // The (category, name) pair a resource id shows as; login-bonus ids keep their whole sheet part.
   static RidParts IconPairOfRid(std::string_view rid);
-  static std::string CreateRid(const cIconKeysData* iconData);
-  std::vector<std::pair<IconDataPtr, int64_t>> CreateRewardIconFromShopData(const std::shared_ptr<const cShopData>& shopData,
-                                                                            int64_t purchaseValue) const;
-  std::vector<IconDataPtr> GetPossessWalletData() const;
-  std::vector<IconDataPtr> GetPossessItemData() const;
-  std::vector<IconDataPtr> GetPossessSubSkillRecipe() const;
+  // The dot-separated parts of a resource id (one part when it has no dot).
+  static std::vector<std::string_view> RidSegments(std::string_view rid);
+  // A name that must be a decimal int32; none (logged as a format error) otherwise.
+  static std::optional<int> DecimalName(std::string_view category, std::string_view name);
   std::optional<std::string> GetWalletName(std::string_view category, std::string_view name) const;
-  // Experience items (highest sort priority first) whose counts make up exp; the remainder is dropped.
-  std::vector<std::pair<IconDataPtr, int>> GetExpToExpItem(int64_t exp) const;
   // Resource id to (held amount, cap), kept in 64 bits.
   std::unordered_map<std::string, std::array<int64_t, 2>> GetWalletNumDictionary() const;
   std::vector<std::string> GetMaxNumRidList() const;

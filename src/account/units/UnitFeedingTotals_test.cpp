@@ -8,6 +8,7 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class FeedingTotalsTest : public ::testing::Test {
     if (unit != nullptr) unit->SetLevel(level);
     return {std::make_shared<cIconKeysDataUnit>(eIconType::Unit, unit, cardId), 3};
   }
-  Material ExpItem(int64_t num) const { return {world.wallet->CreateIconData("unit_exp", "sr_all"), num}; }
+  Material ExpItem(int64_t num) const { return {WalletIcons::CreateIconData(*world.wallet, "unit_exp", "sr_all"), num}; }
 
   const UnitCommonDataManager& Growth() { return *UnitCommonDataManager::Instance(); }
   possession_icons_test::PossessionIconsWorld world;

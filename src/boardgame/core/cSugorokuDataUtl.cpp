@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/json/Record.h"
 #include "foundation/utils/cListUtl.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 const cSugorokuCellInfoData* cSugorokuDataUtl::GetInfo(const cSugorokuCellData& cell) {
   return SugorokuDataBase::Instance()->GetCellInfoData(cell.cell_category);
@@ -88,5 +89,6 @@ int cSugorokuDataUtl::ParseRandomCellEx(std::optional<std::string_view> ex) {
 
 std::shared_ptr<cIconKeysData> cSugorokuDataUtl::CreateConsumptionIconData(const cSugorokuData& sugorokuData) {
   if (sugorokuData.consumption_category.empty() || sugorokuData.consumption_name.empty()) return nullptr;
-  return cWalletManager::Instance()->CreateIconData(sugorokuData.consumption_category, sugorokuData.consumption_name);
+  return WalletIcons::CreateIconData(*cWalletManager::Instance(), sugorokuData.consumption_category,
+                                     sugorokuData.consumption_name);
 }

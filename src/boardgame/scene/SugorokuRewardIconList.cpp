@@ -11,6 +11,7 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/parts/eIconPartsEnums.h"
 #include "ui/icons/views/OtherIcons.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/lists/cPoolingScroll.h"
 
 std::vector<cIconKeysDataPtr> SugorokuRewardIconList::CreateIconData(const std::vector<cRewardDataPtr>& rewards,
@@ -19,7 +20,7 @@ std::vector<cIconKeysDataPtr> SugorokuRewardIconList::CreateIconData(const std::
   const auto wallets = cWalletManager::Instance();
   for (const cRewardDataPtr& reward : rewards) {
     if (reward == nullptr || wallets == nullptr) continue;
-    cIconKeysDataPtr icon = wallets->CreateIconData(reward->Category, reward->Name);
+    cIconKeysDataPtr icon = WalletIcons::CreateIconData(*wallets, reward->Category, reward->Name);
     if (icon == nullptr) {
       engine::Debug::LogError("board game: no icon for the reward " + reward->Category + "." + reward->Name);
       continue;
@@ -29,7 +30,7 @@ std::vector<cIconKeysDataPtr> SugorokuRewardIconList::CreateIconData(const std::
   }
   if (sortByRid) {
     std::stable_sort(icons.begin(), icons.end(), [](const cIconKeysDataPtr& a, const cIconKeysDataPtr& b) {
-      return RidComparer::Instance().Compare(cWalletManager::CreateRid(a.get()), cWalletManager::CreateRid(b.get())) < 0;
+      return RidComparer::Instance().Compare(WalletIcons::CreateRid(a.get()), WalletIcons::CreateRid(b.get())) < 0;
     });
   }
   for (const cIconKeysDataPtr& icon : icons) icon->SetNodeSize(iconSize);

@@ -74,7 +74,7 @@ std::vector<cIconKeysDataPtr> cDeckViewPageSelectRentalUnit::UpdateIconData() {
     }
   }
   std::vector<cIconKeysDataPtr> icons;
-  for (auto& icon : friends.FindFriendsRentalIcons(excluded, baseLevel, friends.SelectedRentalUnit)) {
+  for (auto& icon : cIconKeysDataFriend::RentalIcons(friends, excluded, baseLevel, friends.SelectedRentalUnit)) {
     if (icon == nullptr || icon->UnitData == nullptr || refused.count({icon->FrindId, icon->Id}) != 0) continue;
     icons.push_back(std::move(icon));
   }

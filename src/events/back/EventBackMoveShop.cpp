@@ -13,6 +13,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "quest/state/cQuestStateTypeExpand.h"
 #include "shop/window/WindowPurchaseBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void EventBackMoveShop::OnCloned(const engine::CloneMap& map) {
   EventBackBase::OnCloned(map);
@@ -65,8 +66,9 @@ void EventBackMoveShop::Setup(int eventId, int chapterId, engine::Ref<cQuestStat
 void EventBackMoveShop::RefreshPossessCount() {
   if (m_text == nullptr) return;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  cWalletManager::IconDataPtr icon =
-      wallets != nullptr && !m_walletCategory.empty() ? wallets->CreateIconData(m_walletCategory, m_walletName) : nullptr;
+  WalletIcons::IconDataPtr icon = wallets != nullptr && !m_walletCategory.empty()
+                                      ? WalletIcons::CreateIconData(*wallets, m_walletCategory, m_walletName)
+                                      : nullptr;
   m_text->SetText(icon != nullptr ? std::to_string(icon->GetPossNum()) : "0");
 }
 

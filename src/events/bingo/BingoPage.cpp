@@ -24,6 +24,7 @@
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataUnitSkin.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
 #include "ui/widgets/standing/StandingPicture.h"
@@ -543,7 +544,8 @@ engine::Routine BingoPage::SetReceivedData(engine::Ref<BingoPage> self, std::vec
   bool overflow = false;
   const auto held = user != nullptr ? user->GetAllPossUnitData() : std::vector<std::shared_ptr<UnitBasisData>>{};
   for (const BingoWalletData& reward : rewards) {
-    auto icon = wallets != nullptr ? wallets->CreateIconData(reward.WalletCategory, reward.WalletName) : nullptr;
+    auto icon =
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.WalletCategory, reward.WalletName) : nullptr;
     if (icon == nullptr) {
       engine::Debug::LogError(
           engine::text::Format("アイコンデータが生成できませんでした[{0}.{1}]", reward.WalletCategory, reward.WalletName));
@@ -654,7 +656,7 @@ void BingoLotteryConfirmWindow::Setup(const BingoData::WalletData& ticket, Finis
   m_selectedCount.reset();
   if (m_canvasOrder != nullptr) m_canvasOrder->SetupUICanvas(order < 0 ? DefaultOrder : order);
   auto wallets = cWalletManager::Instance();
-  auto icon = wallets != nullptr ? wallets->CreateIconData(ticket.category, ticket.name) : nullptr;
+  auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, ticket.category, ticket.name) : nullptr;
   m_possessed = wallets != nullptr ? wallets->GetPossessCount(ticket.category, ticket.name) : 0;
   if (m_itemView != nullptr && icon != nullptr) m_itemView->Setup(*icon);
   const int64_t possessed = m_possessed;

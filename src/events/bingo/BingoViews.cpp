@@ -15,6 +15,7 @@
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void BingoCostButton::Setup(int64_t possessed, int cost, int64_t cap) {
   m_costNum = cost;
@@ -132,7 +133,7 @@ void BingoRewardIcon::Setup(const std::vector<BingoWalletData>& rewards, bool re
   }
   const auto wallets = cWalletManager::Instance();
   const BingoWalletData& first = rewards.front();
-  m_iconData = wallets != nullptr ? wallets->CreateIconData(first.WalletCategory, first.WalletName) : nullptr;
+  m_iconData = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, first.WalletCategory, first.WalletName) : nullptr;
   if (m_iconData == nullptr) {
     engine::Debug::LogError(
         engine::text::Format("アイコンデータが生成できませんでした[{0}.{1}]", first.WalletCategory, first.WalletName));
@@ -149,7 +150,7 @@ void BingoRewardIcon::Setup(const std::vector<BingoWalletData>& rewards, bool re
   }
   SetItemCountText(first.Count);
   for (const BingoWalletData& reward : rewards) {
-    auto icon = wallets->CreateIconData(reward.WalletCategory, reward.WalletName);
+    auto icon = WalletIcons::CreateIconData(*wallets, reward.WalletCategory, reward.WalletName);
     if (icon != nullptr) m_popupIcons.emplace_back(std::move(icon), reward.Count);
   }
 }

@@ -24,6 +24,7 @@
 #include "shop/data/cShopUtil.h"
 #include "shop/list/cShopPriceView.h"
 #include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
@@ -45,7 +46,7 @@ void BonusPassShow(const engine::Ref<engine::GameObject>& obj, bool shown) {
 
 void BonusPassRewardIconView::Setup(const cReward& reward, bool locked, bool achieved, bool received) {
   auto wallets = cWalletManager::Instance();
-  auto icon = wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr;
+  auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr;
   if (m_icon != nullptr && icon != nullptr) {
     m_icon->Setup(icon);
     engine::Ref<BonusPassRewardIconView> self(this);
@@ -162,7 +163,7 @@ void BonusPassTrackPurchaseButton::Setup(BonusPassData& data, std::function<void
   const cShopData* shop = track != nullptr ? ShopDataBase::Instance()->GetData(track->ShopId) : nullptr;
   if (m_priceView != nullptr && shop != nullptr) {
     auto wallets = cWalletManager::Instance();
-    auto icon = wallets != nullptr ? wallets->CreateIconData(shop->price_category, shop->price_name) : nullptr;
+    auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, shop->price_category, shop->price_name) : nullptr;
     if (icon != nullptr) m_priceView->Setup(*icon, shop->price);
   }
   UpdateView(data);
@@ -404,7 +405,7 @@ void BonusPassPage::OpenReceivePopup(const std::vector<ServerData::ItemData>& it
   WindowPageRewardItemViewBase::Rewards rewards;
   for (const auto& item : items) {
     if (item.count <= 0) continue;
-    auto icon = wallets != nullptr ? wallets->CreateIconData(item.rid) : nullptr;
+    auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item.rid) : nullptr;
     if (icon == nullptr) {
       engine::Debug::LogError("bonus pass: no icon for the received " + item.rid);
       continue;

@@ -6,6 +6,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace pav::ui::gacha {
 
@@ -15,7 +16,7 @@ GachaHistoryNode::GachaHistoryNode(const ServerData::GachaResultRecode& record, 
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& item : *record.MainPrizeItems()) {
     if (item == nullptr || wallets == nullptr) continue;
-    if (auto icon = wallets->CreateIconData(*item)) m_mainPrizeItems.push_back(std::move(icon));
+    if (auto icon = WalletIcons::CreateIconData(*wallets, *item)) m_mainPrizeItems.push_back(std::move(icon));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ engine::Routine cGachaResult::ShowUnitDupItemEvent() {
       auto found = m_drawIconFunctionDataDictionary.find(entry.get());
       if (found == m_drawIconFunctionDataDictionary.end() || found->second == nullptr || wallets == nullptr) continue;
       const auto& item = entry->DupItems.front();
-      if (auto icon = wallets->CreateIconData(item)) found->second->SetTopItemNum(true, item.count, icon->IconPath(), true);
+      if (auto icon = WalletIcons::CreateIconData(*wallets, item))
+        found->second->SetTopItemNum(true, item.count, icon->IconPath(), true);
     }
   }
   co_yield engine::WaitForSecondsRealtime{2.f};
@@ -227,7 +229,7 @@ engine::Routine cGachaResult::ItemRndRewardEvent() {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& reward : data->rndExtraDataArray) {
     if (reward == nullptr) continue;
-    rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(*reward) : nullptr, reward->count);
+    rewards.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, *reward) : nullptr, reward->count);
   }
   auto closed = std::make_shared<bool>(false);
   GachaRewardPopup::Open(

@@ -16,6 +16,7 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/views/OtherIcons.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -64,7 +65,8 @@ GachaStampCardDialogData GachaStampCardDialogData::CreateFromState(const GachaSt
     for (const auto* row : rows) {
       Cell cell;
       for (const auto& reward : row->rewards.Rewards()) {
-        cell.Rewards.push_back({wallets != nullptr ? wallets->CreateIconData(reward) : nullptr, reward.Count()});
+        cell.Rewards.push_back(
+            {wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward) : nullptr, reward.Count()});
       }
       card.Cells.push_back(std::move(cell));
     }

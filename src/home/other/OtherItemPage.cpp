@@ -17,6 +17,7 @@
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/icons/data/cItemIconFacts.h"
 #include "ui/icons/views/OtherIcons.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void OtherItemPage::BuildIconData() {
   std::vector<IconPtr> all;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   if (wallets != nullptr) {
-    for (auto& icon : wallets->GetPossessWalletData()) all.push_back(icon);
+    for (auto& icon : WalletIcons::GetPossessWalletData(*wallets)) all.push_back(icon);
   }
   if (const auto& equipment = EquipmentManager::Instance()) {
     std::vector<std::shared_ptr<cIconKeysDataEquip>> equips;
@@ -110,12 +111,12 @@ void OtherItemPage::BuildIconData() {
     for (auto& equip : equips) all.push_back(equip);
   }
   if (wallets != nullptr) {
-    for (auto& icon : wallets->GetPossessItemData()) all.push_back(icon);
+    for (auto& icon : WalletIcons::GetPossessItemData(*wallets)) all.push_back(icon);
   }
   m_iconData.clear();
   for (const auto& icon : all) {
     if (icon == nullptr) continue;
-    const std::string rid = cWalletManager::CreateRid(icon.get());
+    const std::string rid = WalletIcons::CreateRid(icon.get());
     if (std::find(m_dontDispItemRids.begin(), m_dontDispItemRids.end(), rid) != m_dontDispItemRids.end()) continue;
     if (icon->IconName() == kPlatformPointName) continue;
     if (icon->IconType() != eIconType::PossEquip && ItemPageHeldCount(*icon) <= 0) continue;

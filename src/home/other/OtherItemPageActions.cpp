@@ -23,6 +23,7 @@
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
@@ -209,8 +210,9 @@ engine::Routine OtherItemPage::PlaySelectTicketReward(Page page, cShopData shopD
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const cReward& reward : shopData.shopItems.Rewards()) {
     if (reward.Count() <= 0) continue;
-    rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
-                         reward.Count() * exChangeCount);
+    rewards.emplace_back(
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr,
+        reward.Count() * exChangeCount);
   }
   if (!shopData.present_box) {
     engine::Routine present = ItemActionPresentUnits(ItemActionUnits(rewards, heldBefore));
@@ -266,7 +268,7 @@ engine::Routine OtherItemPage::PlayLootBoxGacha(Page page, std::string rid, std:
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& prize : **prizes) {
     if (prize == nullptr) continue;
-    rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(*prize) : nullptr, prize->count);
+    rewards.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, *prize) : nullptr, prize->count);
   }
   engine::Routine present = ItemActionPresentUnits(ItemActionUnits(rewards, heldBefore));
   co_yield std::move(present);

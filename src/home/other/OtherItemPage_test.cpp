@@ -9,6 +9,7 @@
 #include "account/possessions/PossessionsTestSupport.h"
 #include "home/other/ItemUseDetail.h"
 #include "masterdata/messages/cMessageDataTable.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ class ItemUseDetailTest : public ItemPageTest {
     popup->m_itemUseResultView.m_afterItemUseNum = text("After");
     popup->m_fastToast = engine::GameObject::Create("Toast", root->transform())->AddComponent<ToastFastObject>();
     popup->m_fastToast->m_text = text("ToastText");
-    popup->Setup(world.wallet->CreateIconData("lootbox", "box_a"), limit);
+    popup->Setup(WalletIcons::CreateIconData(*world.wallet, "lootbox", "box_a"), limit);
     return popup;
   }
 };

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::string eRewardItemViewPopupPrefabDataExpand::GetPrefabPath(eRewardItemViewPopupWindowType param, bool hasMessage) {
@@ -44,7 +45,7 @@ std::shared_ptr<CoroutineRunner> WindowPageRewardItemViewBase::Open(const std::v
   Rewards pairs;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& record : rewards) {
-    pairs.emplace_back(wallets != nullptr ? wallets->CreateIconData(record) : nullptr, record.count);
+    pairs.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, record) : nullptr, record.count);
   }
   // Counted before zero counts are dropped.
   const eRewardItemViewPopupWindowType kind = KindFor(rewards.size(), windowType);

@@ -12,6 +12,7 @@
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/IconTemplateTypes.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/input/InputManager.h"
 #include "ui/lists/ListTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -53,7 +54,7 @@ class RewardPopupTest : public ::testing::Test {
     pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
   }
 
-  cIconKeysDataPtr Gold() const { return world.wallet->CreateIconData("point", "gold"); }
+  cIconKeysDataPtr Gold() const { return WalletIcons::CreateIconData(*world.wallet, "point", "gold"); }
 
   // Opens and steps until the page is there; null when none came.
   engine::Ref<WindowPageRewardItemViewBase> OpenPairs(WindowPageRewardItemViewBase::Rewards rewards,

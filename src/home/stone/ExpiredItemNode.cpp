@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "server/records/client/ItemRecords.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 ExpiredItemNode::ExpiredItemNode(const ServerData::ExpiredItem& expiredItem) {
   SetIconData(expiredItem.rid);
@@ -15,7 +16,7 @@ ExpiredItemNode::ExpiredItemNode(const ServerData::ExpiredItem& expiredItem) {
 void ExpiredItemNode::SetIconData(const std::string& rid_) {
   rid = rid_;
   auto wallets = cWalletManager::Instance();
-  IconKeyData = wallets != nullptr ? wallets->CreateIconData(rid) : nullptr;
+  IconKeyData = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, rid) : nullptr;
 }
 
 void ExpiredItemNode::SetCount(std::int32_t count_) {

@@ -2,6 +2,7 @@
 
 #include "account/possessions/cWalletManager.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void LoginBonusStamp::Setup(const cLoginBonusCell& dailyData, int count, bool isPreview, ClickAction onClick) {
   m_dailyData = dailyData;
@@ -16,7 +17,8 @@ void LoginBonusStamp::Setup(const cLoginBonusCell& dailyData, int count, bool is
   if (!rewards.empty()) {
     const cReward& first = rewards.front();
     engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-    if (m_icon != nullptr && wallets != nullptr) m_icon->Setup(wallets->CreateIconData(first.Category(), first.Name()));
+    if (m_icon != nullptr && wallets != nullptr)
+      m_icon->Setup(WalletIcons::CreateIconData(*wallets, first.Category(), first.Name()));
     if (m_num != nullptr) m_num->SetText(cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {first.Count()}).message());
   }
   // Today's cell is stamped by the page's animation; a preview shows today stamped already.

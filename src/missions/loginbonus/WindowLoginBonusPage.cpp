@@ -27,6 +27,7 @@
 #include "missions/loginbonus/WindowLoginBonusBackCoverPage.h"
 #include "quest/stories/StoryDataBaseTables.h"
 #include "story/scenes/AdvScene.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -402,8 +403,9 @@ void WindowLoginBonusPage::OpenRewardPopup(const LoginBonusStamp& stamp, eMessag
   WindowPageRewardItemViewBase::Rewards rewards;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const cReward& reward : day->rewards.Rewards()) {
-    rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
-                         reward.Count());
+    rewards.emplace_back(
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr,
+        reward.Count());
   }
   engine::Ref<WindowLoginBonusPage> self(this);
   WindowPageRewardItemViewBase::Open(std::move(rewards), cMessageExpand::GetMessage(message),

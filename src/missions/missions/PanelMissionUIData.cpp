@@ -11,6 +11,7 @@
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "missions/missions/MissionDataBase.h"
 #include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 PanelMissionUIData::PanelMissionUIData(ContentRow panelMissionContentData, Row panelMission, std::vector<Row> listMissions,
                                        engine::Vector2 listMissionIconSize, std::optional<engine::DateTime> startDate,
@@ -107,8 +108,9 @@ void PanelMissionToggleIcon::SetupIcon(const std::shared_ptr<const cMissionData>
   }
   if (!rewards.empty()) {
     auto wallets = cWalletManager::Instance();
-    RewardItemIconData =
-        wallets != nullptr ? wallets->CreateIconData(rewards.front().Category(), rewards.front().Name()) : nullptr;
+    RewardItemIconData = wallets != nullptr
+                             ? WalletIcons::CreateIconData(*wallets, rewards.front().Category(), rewards.front().Name())
+                             : nullptr;
     if (m_icon != nullptr) {
       m_icon->Setup(RewardItemIconData);
       m_icon->OnIconSelectAction = &PanelMissionToggleIcon::OnItemIconPress;

@@ -26,6 +26,7 @@
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -102,7 +103,7 @@ void cPresentListContent::Setup(const std::shared_ptr<cPresentListNode>& node, i
   HideFlag = node->HideFlag;
   m_ReceivedCallback = std::move(receivedCallback);
   auto wallets = cWalletManager::Instance();
-  auto icon = wallets != nullptr ? wallets->CreateIconData(m_PresentData.RewardRid()) : nullptr;
+  auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, m_PresentData.RewardRid()) : nullptr;
   // Names and descriptions come from the server: markup in them is shown as text.
   if (m_PresentName != nullptr) m_PresentName->SetText(icon != nullptr ? engine::text::EscapeMarkup(icon->IconName()) : "");
   if (m_icon != nullptr && icon != nullptr) m_icon->Setup(icon);
@@ -581,7 +582,7 @@ void HomeWindowPagePresent::PostProcessOpenPresent(MenuMode mode, const std::str
       user->AddSkin(asItem.UnitSkinUnitCardId(), asItem.UnitSkinSkinId());
       continue;
     }
-    auto icon = wallets != nullptr ? wallets->CreateIconData(present.RewardRid()) : nullptr;
+    auto icon = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, present.RewardRid()) : nullptr;
     auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
     if (unit == nullptr || !unit->IsUnit() || unit->IsBomUnitIcon()) continue;
     const int id = unit->GetUnitId();
@@ -656,7 +657,8 @@ engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresen
   if (presents.empty()) co_return;
   WindowPageRewardItemViewBase::Rewards rewards;
   for (const auto& present : presents) {
-    rewards.emplace_back(wallets != nullptr ? wallets->CreateIconData(present.RewardRid()) : nullptr, present.reward.count);
+    rewards.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, present.RewardRid()) : nullptr,
+                         present.reward.count);
   }
   auto closed = std::make_shared<bool>(false);
   auto created = std::make_shared<bool>(false);

@@ -1,8 +1,14 @@
 #include "quest/cleardeck/ClearDeckCache.h"
 
+#include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "server/access/ServerAccessManager.h"
+
+ClearDeckCache& ClearDeckCache::Of(UserData& user) {
+  if (user.ClearDeck == nullptr) user.ClearDeck = std::make_shared<ClearDeckCache>();
+  return *user.ClearDeck;
+}
 
 bool ClearDeckCache::ShouldReloadInfo(int questId, const std::string& timeStampKey) const {
   if (!teamLogInfos.contains(questId)) return true;

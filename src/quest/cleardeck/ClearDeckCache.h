@@ -10,8 +10,13 @@
 #include "server/records/game/QuestEndpoints.h"
 
 // Other players' clear decks of each quest as the server last listed them, kept for a while.
+class UserData;
+
 class ClearDeckCache {
  public:
+  // The account mirror's cache, made on first use; it lives and goes with the mirror.
+  static ClearDeckCache& Of(UserData& user);
+
   using Logs = std::vector<pav::api::QuestTeamLog>;
   static constexpr const char* TimeStampKeyPrefix = "UpdateClearDeck";
   static engine::TimeSpan InfoReloadPeriod() { return engine::TimeSpan::FromMinutes(5); }

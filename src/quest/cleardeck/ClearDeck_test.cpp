@@ -141,7 +141,10 @@ TEST_F(ClearDeckTest, TheCacheAsksOncePerQuestWithinFiveMinutesAndKeepsNothingOn
   EXPECT_TRUE(ClientTime::TryGetTimestamp("UpdateClearDeck6").has_value());
   cache.LoadInfoAsync(record, 6);
   EXPECT_EQ(cache.requests, 5);
-  EXPECT_NE(UserData::Instance()->ClearDeck, nullptr);  // the mirror's own
+  // The mirror's own, made once.
+  ClearDeckCache& own = ClearDeckCache::Of(*UserData::Instance());
+  EXPECT_EQ(&own, UserData::Instance()->ClearDeck.get());
+  EXPECT_EQ(&ClearDeckCache::Of(*UserData::Instance()), &own);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/possessions/cWalletManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void cQuestDetail::Setup(const QuestData& questData) {
   std::vector<cIconKeysDataPtr> rewards;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const cProbabilityReward& reward : questData.GetDropRewardArrays()) {
-    rewards.push_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr);
+    rewards.push_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name())
+                                         : nullptr);
   }
   const size_t shown = std::min(m_icons.size(), rewards.size());
   engine::Ref<cQuestDetail> self(this);

@@ -8,6 +8,7 @@
 #include "foundation/screen/UICanvasType.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "quest/detail/cQuestDetailSubSkillPrizeDialog.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -97,7 +98,7 @@ engine::Ref<QuestDropIcon> cQuestDetailStory::AddIcon(const cReward& reward, boo
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   engine::Ref<cQuestDetailStory> self(this);
   icon->Setup(
-      wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
+      wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr,
       [self](const std::shared_ptr<cIconKeysData>& data) {
         if (self != nullptr) self->OnIconLongPress(data);
       },

@@ -237,7 +237,7 @@ void cQuestMapDetail::Close() {
 
 void cQuestMapDetail::OnClearDeckButton() {
   if (!m_data) return;
-  ClearDeckDialog::Open(m_data->Id(), *UserData::Instance()->ClearDeck);
+  ClearDeckDialog::Open(m_data->Id(), ClearDeckCache::Of(*UserData::Instance()));
 }
 
 void cQuestMapDetail::OnIconLongPress(const std::shared_ptr<cIconKeysData>& iconData) {

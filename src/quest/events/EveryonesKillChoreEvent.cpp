@@ -8,6 +8,7 @@
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/records/client/OtherResponseData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void EveryonesKillChoreEvent::SetupEveryonesKillSession(int id, std::shared_ptr<ServerData::SubdueRaidResponseData> data) {
   if (const std::shared_ptr<UserData>& user = UserData::Instance()) user->EveryonesKillData.Setup(id, data.get());
@@ -24,7 +25,7 @@ void EveryonesKillChoreEvent::OpenRewardPopup(const std::vector<EveryonesKillRec
   WindowPageRewardItemViewBase::Rewards list;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& reward : rewards) {
-    list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Rid) : nullptr, reward.Value);
+    list.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Rid) : nullptr, reward.Value);
   }
   auto created = WindowPageRewardItemViewBase::Open(std::move(list), cMessageExpand::GetMessage(message),
                                                     WindowPageRewardItemViewBase::ParentType::Main, sortingOrder,

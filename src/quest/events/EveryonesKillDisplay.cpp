@@ -25,12 +25,13 @@ std::string CappedCount(eEveryonesKillEventRewardType kind, int64_t count) {
 #include "engine/core/Debug.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace EveryonesKillDisplay {
 
 std::shared_ptr<cIconKeysData> TicketIconKeyData(const EveryonesKillEventData& event) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  return wallets != nullptr ? wallets->CreateIconData(event.TicketCategory, event.TicketName) : nullptr;
+  return wallets != nullptr ? WalletIcons::CreateIconData(*wallets, event.TicketCategory, event.TicketName) : nullptr;
 }
 
 std::string BaseText(eMessage key) {

@@ -10,6 +10,7 @@
 #include "home/open/IShopPages.h"
 #include "quest/events/EveryonesKillDisplay.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 using Popup = cQuestEveryonesKillEventRewardPopup;
@@ -43,7 +44,7 @@ void cEveryonesKillEventRewardContent::Setup(const cEveryonesKillRewardScrollNod
     m_stringBuilder +=
         EveryonesKillDisplay::FormatOne(EveryonesKillDisplay::BaseText(eMessage::CROSS_COUNT), m_rewardData.Count());
     if (m_iconBase != nullptr && wallets != nullptr) {
-      m_iconBase->Setup(wallets->CreateIconData(m_rewardData.Category(), m_rewardData.Name()));
+      m_iconBase->Setup(WalletIcons::CreateIconData(*wallets, m_rewardData.Category(), m_rewardData.Name()));
       m_iconBase->OnIconLongSelectAction = [](const cIconKeysDataPtr& icon) { OnIconLongPress(icon); };
       m_iconBase->gameObject()->SetActive(true);
     }

@@ -12,9 +12,11 @@
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/talents/AttachAbilityLookup.h"
 #include "quest/result/IResultNeighbours.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -159,7 +161,7 @@ void WindowPageResultSummary::SetupRewards() {
       engine::Ref<ResultIcon> icon = engine::Instantiate(m_resultItemIcon, m_rewardContent->transform());
       if (icon == nullptr) continue;
       icon->gameObject()->SetActive(true);
-      icon->SetupIcon(wallets != nullptr ? wallets->CreateIconData(item) : nullptr);
+      icon->SetupIcon(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item) : nullptr);
       icon->SetupIconSelectAction([self](engine::Ref<ResultIcon> selected) {
         if (self != nullptr) self->OnIconSelect(selected);
       });
@@ -194,7 +196,7 @@ void WindowPageResultSummary::SetupSkillReward() {
     engine::Ref<ResultIcon> icon = engine::Instantiate(m_resultSkillIcon, m_skillRewardContent->transform());
     if (icon == nullptr) continue;
     icon->gameObject()->SetActive(false);
-    std::shared_ptr<const cAttachAbilityData> ability = cIconKeysDataAttachable::FindAttachAbility(reward.subSkillId);
+    std::shared_ptr<const cAttachAbilityData> ability = AttachAbilityLookup::Find(reward.subSkillId);
     if (ability == nullptr) engine::Debug::LogWarning("result: no sub-skill " + std::to_string(reward.subSkillId));
     icon->SetupAbilityContent(std::move(ability));
     m_icons.push_back(icon);

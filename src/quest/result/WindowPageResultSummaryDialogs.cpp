@@ -17,6 +17,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/IResultNeighbours.h"
 #include "quest/result/WindowPageResultSummary.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ engine::Routine WindowPageResultSummary::ShowEveryonesKillEventRewardDialog(Self
   ResultDialogs::Rewards list;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& reward : rewards)
-    list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Rid) : nullptr, reward.Value);
+    list.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Rid) : nullptr, reward.Value);
   auto done = std::make_shared<bool>(false);
   self->Dialogs().SetCover(true);
   auto dialogs = self->m_dialogs;
@@ -150,7 +151,7 @@ engine::Routine WindowPageResultSummary::ShowEventCharacterGrowth(Self self, con
     engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
     for (const auto& order : alternative) {
       const ServerData::ItemData item(order);
-      list.emplace_back(wallets != nullptr ? wallets->CreateIconData(item) : nullptr, item.count);
+      list.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item) : nullptr, item.count);
     }
     auto closing = std::make_shared<bool>(false);
     self->Dialogs().OpenRewardView(std::move(list), eMessage::GROWTH_ALTERNATIVE_ITEM_DISTRIBUTION, ParentType::Result,
@@ -256,7 +257,8 @@ engine::Routine WindowPageResultSummary::ShowDelegateReturnItems(Self self) {
   ResultDialogs::Rewards list;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   for (const auto& item : items) {
-    list.emplace_back(wallets != nullptr ? wallets->CreateIconData(item.category, item.name) : nullptr, item.count);
+    list.emplace_back(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item.category, item.name) : nullptr,
+                      item.count);
   }
   auto closed = std::make_shared<bool>(false);
   self->Dialogs().OpenRewardView(std::move(list), eMessage::QUEST_DELEGATE_CANCEL_REWARD, ParentType::TopPopup,

@@ -1,6 +1,7 @@
 #include "quest/skip/WindowPageResultSummaryDelegate.h"
 
 #include "account/possessions/cWalletManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void WindowPageResultSummaryDelegate::SetupRewards() {
   WindowPageResultSummary::SetupRewards();
@@ -15,7 +16,7 @@ void WindowPageResultSummaryDelegate::SetupDelegateReward() {
     engine::Ref<ResultIcon> icon = engine::Instantiate(m_resultItemIcon, m_rewardContent->transform());
     if (icon == nullptr) continue;
     icon->gameObject()->SetActive(true);
-    icon->SetupIcon(wallets != nullptr ? wallets->CreateIconData(item) : nullptr);
+    icon->SetupIcon(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item) : nullptr);
     icon->SetupSkipIcon();
     icon->SetupIconSelectAction([self](engine::Ref<ResultIcon> selected) {
       if (self != nullptr) self->OnIconSelect(selected);

@@ -19,6 +19,7 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -37,10 +38,11 @@ void cQuestDelegationWindow::SetupCommon(const QuestData& data, DecideAction onD
   m_onDecideAction = std::move(onDecideAction);
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   const auto item = data.ConsumptionItem();
-  m_consumptionItem = item && wallets != nullptr ? wallets->CreateIconData(item->first, item->second) : nullptr;
+  m_consumptionItem =
+      item && wallets != nullptr ? WalletIcons::CreateIconData(*wallets, item->first, item->second) : nullptr;
   std::shared_ptr<cIconKeysData> ticket =
       wallets != nullptr
-          ? wallets->CreateIconData(cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName)
+          ? WalletIcons::CreateIconData(*wallets, cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName)
           : nullptr;
   if (m_icon != nullptr && ticket != nullptr) m_icon->Setup(ticket);
   Show(m_itemName, wallets != nullptr
@@ -70,7 +72,8 @@ void cQuestDelegationWindow::Setup(const QuestData& data, DecideAction onDecideA
   std::shared_ptr<cIconKeysData> ticket = m_icon != nullptr ? m_icon->Data() : nullptr;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   if (ticket == nullptr && wallets != nullptr) {
-    ticket = wallets->CreateIconData(cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName);
+    ticket =
+        WalletIcons::CreateIconData(*wallets, cQuestDelegationChecks::TicketCategory, cQuestDelegationChecks::TicketName);
   }
   const std::string ticketName = ticket != nullptr ? ticket->IconName() : std::string();
   const std::string costName = m_consumptionItem != nullptr ? m_consumptionItem->IconName() : std::string(USE_COST_NAME);

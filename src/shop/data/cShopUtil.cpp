@@ -9,6 +9,7 @@
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 bool cShopUtil::CheckPriceItemMaxValueOver(const cShopData& shopData) {
   for (const auto& [reward, room] : shopData.GetPriceRewardMaxValueLimit()) {
@@ -19,7 +20,7 @@ bool cShopUtil::CheckPriceItemMaxValueOver(const cShopData& shopData) {
     std::string name = reward.Name();
     int64_t cap = 0;
     if (auto wallets = cWalletManager::Instance()) {
-      if (auto icon = wallets->CreateIconData(category, reward.Name())) {
+      if (auto icon = WalletIcons::CreateIconData(*wallets, category, reward.Name())) {
         name = icon->IconName();
         cap = icon->GetMaxPossNum();
       }

@@ -5,6 +5,7 @@
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/exchange/WindowExchangeDetail.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void ShopPriceItemDetail::Setup(const cShopData& shopData, bool canPurchase) {
   Show(m_paidCoin, false);
   Show(m_coinText, false);
   std::shared_ptr<cIconKeysData> icon =
-      wallets != nullptr ? wallets->CreateIconData(shopData.price_category, shopData.price_name) : nullptr;
+      wallets != nullptr ? WalletIcons::CreateIconData(*wallets, shopData.price_category, shopData.price_name) : nullptr;
   const int64_t held = icon != nullptr ? icon->GetPossNum() : 0;
   SetText(m_priceItemValueText, Number(shopData.price));
   SetText(m_priceItemNameText, icon != nullptr ? icon->IconName() : shopData.price_name);

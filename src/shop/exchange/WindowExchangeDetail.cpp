@@ -11,6 +11,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "shop/top/cShopStatePageMain.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -170,7 +171,7 @@ bool WindowExchangeDetail::ActionPriceLimit(int64_t purchaseNum) {
     if (room >= purchaseNum) continue;
     auto wallets = cWalletManager::Instance();
     std::shared_ptr<cIconKeysData> icon =
-        wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr;
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr;
     if (std::dynamic_pointer_cast<cIconKeysDataUnit>(icon) != nullptr) {
       engine::Debug::Log("ユニットやな");
       continue;

@@ -21,6 +21,7 @@
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ void cShopListItemBase::Setup(ShopDataBase::Category category, int key, eMessage
   SetupBuyButtonInteractable(*shop);
   std::string priceName = shop->price_name;
   if (auto wallets = cWalletManager::Instance())
-    if (auto icon = wallets->CreateIconData(shop->price_category, shop->price_name)) priceName = icon->GetIconName();
+    if (auto icon = WalletIcons::CreateIconData(*wallets, shop->price_category, shop->price_name))
+      priceName = icon->GetIconName();
   const bool yen = priceName == "￥";
   Show(m_priceItemName, !yen);
   Show(m_priceItemCurrency, yen);
@@ -254,7 +256,8 @@ void cShopListItemBase::ShowIcon(const engine::Ref<cIconBase>& cell, std::shared
 void cShopListItemBase::SetupIcon(const std::string& category, const std::string& walletName) {
   auto wallets = cWalletManager::Instance();
   if (wallets == nullptr || m_shopMainItemIcon == nullptr) return;
-  ShowIcon(engine::Ref<cIconBase>(m_shopMainItemIcon.get()), WithUnitData(wallets->CreateIconData(category, walletName)));
+  ShowIcon(engine::Ref<cIconBase>(m_shopMainItemIcon.get()),
+           WithUnitData(WalletIcons::CreateIconData(*wallets, category, walletName)));
 }
 
 void cShopListItemBase::OnIconSelect(const std::shared_ptr<cIconKeysData>& icon) {

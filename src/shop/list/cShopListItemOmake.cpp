@@ -2,6 +2,7 @@
 
 #include "account/possessions/cWalletManager.h"
 #include "masterdata/shop/cShopDataTable.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void cShopListItemOmake::OnCloned(const engine::CloneMap& map) {
   cShopListItemBase::OnCloned(map);
@@ -52,7 +53,7 @@ void cShopListItemOmake::SetupExtras(const std::vector<const cReward*>& extras) 
   for (const cReward* reward : extras) {
     engine::Ref<ShopItemIcon> icon = engine::Instantiate(m_omakeIcon, parent);
     ShowIcon(engine::Ref<cIconBase>(icon.get()),
-             wallets != nullptr ? wallets->CreateIconData(reward->Category(), reward->Name()) : nullptr);
+             wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward->Category(), reward->Name()) : nullptr);
     icon->ActiveItemNumText(true);
     icon->SetupItemNumText(reward->Count());
     m_shopRewardItemIcons.push_back(icon);

@@ -24,6 +24,7 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/icons/views/OtherIcons.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -50,7 +51,7 @@ std::vector<cIconKeysDataPtr> RanchSpriteKeys() {
   if (wallets == nullptr) return keys;
   for (auto [category, name] : std::vector<std::pair<const char*, const char*>>{
            {"point", "gold"}, {"unit_exp", "r_all"}, {"unit_exp", "sr_all"}, {"unit_exp", "ssr_all"}}) {
-    if (auto key = wallets->CreateIconData(category, name)) keys.push_back(std::move(key));
+    if (auto key = WalletIcons::CreateIconData(*wallets, category, name)) keys.push_back(std::move(key));
   }
   return keys;
 }
@@ -264,8 +265,9 @@ void RanchView::SetupRewardItems(engine::TimeSpan timeSpan, int gold, int exp) {
   if (wallets == nullptr) return;
   if (m_rewardIcon != nullptr) m_rewardIcon->gameObject()->SetActive(true);
   const int minutes = RanchWholeMinutes(timeSpan);
-  SetupRewardItem(wallets->CreateIconData("point", "gold"), RanchProduct(gold, minutes));
-  for (const auto& [key, count] : wallets->GetExpToExpItem(RanchProduct(exp, minutes))) SetupRewardItem(key, count);
+  SetupRewardItem(WalletIcons::CreateIconData(*wallets, "point", "gold"), RanchProduct(gold, minutes));
+  for (const auto& [key, count] : WalletIcons::GetExpToExpItem(*wallets, RanchProduct(exp, minutes)))
+    SetupRewardItem(key, count);
   if (m_rewardIcon != nullptr) m_rewardIcon->gameObject()->SetActive(false);
 }
 

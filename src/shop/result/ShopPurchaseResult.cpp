@@ -11,6 +11,7 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
@@ -39,7 +40,8 @@ engine::Routine ShopPurchaseResult::Show(cShopData shopData, int purchaseValue, 
                                          Orders orders) {
   Rewards rewards;
   if (auto wallets = cWalletManager::Instance())
-    rewards = wallets->CreateRewardIconFromShopData(std::make_shared<const cShopData>(shopData), purchaseValue);
+    rewards =
+        WalletIcons::CreateRewardIconFromShopData(*wallets, std::make_shared<const cShopData>(shopData), purchaseValue);
   auto isOpenDialog = std::make_shared<bool>(false);
   auto done = [isOpenDialog] { *isOpenDialog = false; };
 

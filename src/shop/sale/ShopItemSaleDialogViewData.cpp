@@ -9,6 +9,7 @@
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace pav::ui::shop {
 
@@ -27,7 +28,7 @@ bool ShopItemSaleDialogViewData::IsUnitAwakeItem(std::string_view itemId) { retu
 ShopItemSaleDialogViewData ShopItemSaleDialogViewData::Create() {
   ShopItemSaleDialogViewData data;
   if (auto wallets = cWalletManager::Instance()) {
-    for (const auto& icon : wallets->GetPossessWalletData()) {
+    for (const auto& icon : WalletIcons::GetPossessWalletData(*wallets)) {
       const auto* wallet = dynamic_cast<const cIconKeysDataWallet*>(icon.get());
       if (wallet == nullptr || wallet->WalletData == nullptr || !wallet->WalletData->Salable()) continue;
       const std::int64_t held = icon->GetPossNum();
@@ -35,7 +36,7 @@ ShopItemSaleDialogViewData ShopItemSaleDialogViewData::Create() {
       data.Items(Tab::Item).push_back(
           std::make_shared<SaleItem>(icon, nullptr, wallet->WalletData->Rid(), held, wallet->WalletData->SalePrice()));
     }
-    for (const auto& icon : wallets->GetPossessItemData()) {
+    for (const auto& icon : WalletIcons::GetPossessItemData(*wallets)) {
       const auto* item = dynamic_cast<const cIconKeysDataItem*>(icon.get());
       if (item == nullptr || item->ItemData == nullptr || !item->ItemData->Salable()) continue;
       const std::int64_t held = icon->GetPossNum();

@@ -8,6 +8,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "server/access/ServerAccessManager.h"
 #include "shop/result/ShopPurchaseResult.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
@@ -30,8 +31,9 @@ std::vector<std::pair<std::shared_ptr<cIconKeysData>, std::int64_t>> SelectBoxRe
   auto wallets = cWalletManager::Instance();
   for (const cReward& reward : product.ShopRewards()) {
     if (reward.Count() <= 0) continue;
-    icons.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
-                       reward.Count() * times);
+    icons.emplace_back(
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr,
+        reward.Count() * times);
   }
   return icons;
 }
@@ -47,7 +49,7 @@ void ShopSelectBoxListContent::Setup(const cShopData& product) {
   if (m_iconBase != nullptr) {
     auto wallets = cWalletManager::Instance();
     auto icon = wallets != nullptr && !product.iconWalletCategory.empty()
-                    ? wallets->CreateIconData(product.iconWalletCategory, product.iconWalletName)
+                    ? WalletIcons::CreateIconData(*wallets, product.iconWalletCategory, product.iconWalletName)
                     : nullptr;
     if (icon != nullptr) m_iconBase->Setup(icon);
   }

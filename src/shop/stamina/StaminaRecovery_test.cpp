@@ -14,6 +14,7 @@
 #include "server/access/services/EndpointTestSupport.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class StaminaRecoveryTest : public access_test::EndpointFixture {
   static void SetStamina(int now, int ceiling = 999) { UserData::Instance()->SetStaminaData(Stamina(now, 60, ceiling)); }
 
   engine::Ref<WindowPurchaseStaminaChargePage> OpenCharge(const std::string& category, const std::string& name) {
-    auto icon = std::dynamic_pointer_cast<cIconKeysDataWallet>(wallet->CreateIconData(category, name));
+    auto icon = std::dynamic_pointer_cast<cIconKeysDataWallet>(WalletIcons::CreateIconData(*wallet, category, name));
     EXPECT_NE(icon, nullptr);
     engine::Ref<WindowPurchaseStaminaChargePage> page;
     WindowPageManager::CreateWindowAsync<WindowPurchaseStaminaChargePage>(
@@ -191,9 +192,9 @@ TEST_F(StaminaRecoveryTest, TheListHasStonesThenOnlyStaminaPotionsAndShortStones
   auto question = w.pages.pages->FindPageType<WindowMessagePopup>();
   ASSERT_NE(question, nullptr);
   // A potion opens its amount page.
-  list->OnUseButton(list->Rows()[1] != nullptr
-                        ? std::dynamic_pointer_cast<cIconKeysDataWallet>(wallet->CreateIconData("potion", "stamina_30"))
-                        : nullptr,
+  list->OnUseButton(list->Rows()[1] != nullptr ? std::dynamic_pointer_cast<cIconKeysDataWallet>(
+                                                     WalletIcons::CreateIconData(*wallet, "potion", "stamina_30"))
+                                               : nullptr,
                     1);
   w.pages.Settle();
   EXPECT_NE(w.pages.pages->FindPageType<WindowPurchaseStaminaChargePage>(), nullptr);

@@ -8,13 +8,14 @@
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
 
 std::shared_ptr<cIconKeysDataWallet> WalletIcon(const cWalletManager& wallets, std::string_view category,
                                                 std::string_view name) {
-  return std::dynamic_pointer_cast<cIconKeysDataWallet>(wallets.CreateIconData(category, name));
+  return std::dynamic_pointer_cast<cIconKeysDataWallet>(WalletIcons::CreateIconData(wallets, category, name));
 }
 
 }  // namespace

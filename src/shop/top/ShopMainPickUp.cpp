@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 std::vector<const cShopData*> ShopMainPickUp::PickUpCandidates() {
   std::vector<const cShopData*> out;
@@ -38,7 +39,7 @@ void ShopMainPickUp::Reflesh() {
     const bool shown = i < shopData.size();
     icon->gameObject()->SetActive(shown);
     if (!shown || wallets == nullptr) continue;
-    icon->Setup(wallets->CreateIconData(shopData[i]->iconWalletCategory, shopData[i]->iconWalletName));
+    icon->Setup(WalletIcons::CreateIconData(*wallets, shopData[i]->iconWalletCategory, shopData[i]->iconWalletName));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
 #include "ui/dialogs/WindowCheckStonePage.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "unit/select/cMenuUnitSelect.h"
@@ -279,7 +280,7 @@ void WindowPurchaseBase::SetupCostItemCount(const cShopTab& tab) {
   std::string name = wallets.front().second;
   int64_t held = 0;
   if (auto manager = cWalletManager::Instance()) {
-    if (auto icon = manager->CreateIconData(wallets.front().first, wallets.front().second)) {
+    if (auto icon = WalletIcons::CreateIconData(*manager, wallets.front().first, wallets.front().second)) {
       name = icon->GetIconName();
       held = icon->GetPossNum();
     }

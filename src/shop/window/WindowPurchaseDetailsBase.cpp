@@ -7,6 +7,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 void SetDetailsText(const engine::Ref<engine::Text>& text, const std::string& value) {
@@ -32,13 +33,13 @@ void WindowPurchaseDetailsBase::SetupCanvas(int sortingOrder) {
 void WindowPurchaseDetailsBase::SetupItemData(const cShopData& shopData) {
   auto wallets = cWalletManager::Instance();
   if (wallets != nullptr && m_icon != nullptr)
-    m_icon->Setup(wallets->CreateIconData(shopData.iconWalletCategory, shopData.iconWalletName));
+    m_icon->Setup(WalletIcons::CreateIconData(*wallets, shopData.iconWalletCategory, shopData.iconWalletName));
   SetDetailsText(m_itemName, shopData.name);
   SetDetailsText(m_itemDescription, shopData.text);
   int64_t held = 0;
   if (wallets != nullptr && !shopData.ShopRewards().empty()) {
     const cReward& first = shopData.ShopRewards().front();
-    if (auto icon = wallets->CreateIconData(first.Category(), first.Name())) held = icon->GetPossNum();
+    if (auto icon = WalletIcons::CreateIconData(*wallets, first.Category(), first.Name())) held = icon->GetPossNum();
   }
   SetDetailsText(m_itemPoss, cMessageExpand::GetMessage(eMessage::SHOP_COMMMA_NUMBER, {held}).message());
   const bool instant = shopData.IsInstant();
@@ -49,7 +50,7 @@ void WindowPurchaseDetailsBase::SetupItemData(const cShopData& shopData) {
 std::shared_ptr<cIconKeysData> WindowPurchaseDetailsBase::SetupPriceItem(const cShopData& shopData) {
   auto wallets = cWalletManager::Instance();
   std::shared_ptr<cIconKeysData> price =
-      wallets != nullptr ? wallets->CreateIconData(shopData.price_category, shopData.price_name) : nullptr;
+      wallets != nullptr ? WalletIcons::CreateIconData(*wallets, shopData.price_category, shopData.price_name) : nullptr;
   const int64_t held = price != nullptr ? price->GetPossNum() : 0;
   const int64_t remaining = shopData.BuyRemainingNumber();
   SetDetailsText(m_beforeStockValueText, std::to_string(remaining));

@@ -7,12 +7,13 @@
 
 #include "account/possessions/cWalletManager.h"
 #include "masterdata/messages/eMessage.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 // The reward popup the play flow opens after a first read (over the Main parent, window type None).
 class IStoryRewardPopup {
  public:
   static constexpr const char* kServiceName = "story reward popup";
-  using Entry = std::pair<cWalletManager::IconDataPtr, int64_t>;
+  using Entry = std::pair<WalletIcons::IconDataPtr, int64_t>;
   virtual ~IStoryRewardPopup() = default;
   // onClosed runs when the popup closes; false when no popup page was made.
   virtual bool Open(std::vector<Entry> rewards, eMessage message, int sortingOrder, std::function<void()> onClosed) = 0;

@@ -13,6 +13,7 @@
 #include "story/data/IStoryRewardPopup.h"
 #include "story/scenes/AdvScene.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 void StoryPlayFlow::PlayStory(const StoryData* beginningStory, const StoryFamily& playStoryes, StoryAction complete,
                               StoryAction cancel) {
@@ -150,7 +151,7 @@ void StoryPlayFlow::PlayStoryComplete(const StoryData* storyData, const StoryFam
     engine::Ref<cWalletManager> wallet = cWalletManager::Instance();
     for (const cReward& reward : *rewardItems) {
       if (reward.Count() <= 0) continue;
-      entries.emplace_back(wallet != nullptr ? wallet->CreateIconData(reward) : nullptr, reward.Count());
+      entries.emplace_back(wallet != nullptr ? WalletIcons::CreateIconData(*wallet, reward) : nullptr, reward.Count());
     }
   }
   auto done = [complete, storyData] {

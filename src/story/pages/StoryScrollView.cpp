@@ -19,6 +19,7 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/OtherIcons.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 
 // ---- row
@@ -108,7 +109,8 @@ void StoryScrollViewContentBase::SetupRewardIcon(const StoryData* head, engine::
   if (itemIcon != nullptr) itemIcon->gameObject()->SetActive(reward != nullptr);
   if (reward == nullptr) return;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  cIconKeysDataPtr iconData = wallets != nullptr ? wallets->CreateIconData(reward->Category(), reward->Name()) : nullptr;
+  cIconKeysDataPtr iconData =
+      wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward->Category(), reward->Name()) : nullptr;
   const bool acceptable = head->CanAcceptance();
   if (receivedMark != nullptr) receivedMark->SetActive(!acceptable);
   if (itemIcon == nullptr) return;

@@ -20,6 +20,7 @@
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 namespace {
@@ -171,7 +172,7 @@ std::vector<cIconKeysDataPtr> cUnitStatePageUnitSelect::UpdateIconData() {
     }
     case TabType::SubSkillCombine:
       if (engine::Ref<cWalletManager> wallet = cWalletManager::Instance()) {
-        for (const auto& recipe : wallet->GetPossessSubSkillRecipe()) {
+        for (const auto& recipe : WalletIcons::GetPossessSubSkillRecipe(*wallet)) {
           if (recipe != nullptr && recipe->GetPossNum() > 0) out.push_back(recipe);
         }
       }

@@ -15,6 +15,7 @@
 #include "masterdata/unit/cItemUnitAwakeTable.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPopupPage.h"
 
 namespace {
@@ -220,7 +221,7 @@ void AwakeAbilityDialog::SetupUnitAwakeItemData(const PlayerData& unitData, cons
   const cShopData* shop = itemUnitAwake.GetShopData();
   auto wallets = cWalletManager::Instance();
   if (shop == nullptr || wallets == nullptr) return;
-  std::shared_ptr<cIconKeysData> icon = wallets->CreateIconData(shop->price_category, shop->price_name);
+  std::shared_ptr<cIconKeysData> icon = WalletIcons::CreateIconData(*wallets, shop->price_category, shop->price_name);
   const int64_t held = icon != nullptr ? icon->GetPossNum() : 0;
   const int64_t cost = shop->price;
   const bool enough = SetupUnitAwakeItemNumText(held, cost);

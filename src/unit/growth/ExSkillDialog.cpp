@@ -8,7 +8,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/units/UserExSkill.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +18,9 @@
 #include "foundation/sound/cSoundPlayer.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "ui/icons/data/eIconType.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "unit/growth/UnitGrowthServer.h"
 
 namespace {
@@ -81,7 +83,7 @@ void ExSkillDialog::SetupEnhanceView(const PlayerData& player, int skillIndex) {
   }
   const int now = state->Level;
   const int max = state->MaxLevel;
-  std::shared_ptr<Skill> before = SkillDataBase::Instance()->CreateSkill(state->Id, &player);
+  std::shared_ptr<Skill> before = SkillFactory::CreateSkill(*SkillDataBase::Instance(), state->Id, &player);
   std::shared_ptr<Skill> after;
   if (before != nullptr) {
     before->EmulateSkill(now);
@@ -128,7 +130,7 @@ void ExSkillDialog::SetupEnhanceView(const PlayerData& player, int skillIndex) {
       if (used >= m_icons.size()) continue;  // no icon template: the cost still counts
       engine::Ref<CostIcon> icon = m_icons[used++];
       icon->gameObject()->SetActive(true);
-      auto data = wallets != nullptr ? wallets->CreateIconData(entry.recipe) : nullptr;
+      auto data = wallets != nullptr ? WalletIcons::CreateIconData(*wallets, entry.recipe) : nullptr;
       icon->Setup(data, entry.count, held, nullptr);
     }
   }

@@ -4,11 +4,11 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/GameObject.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
 #include "unit/growth/ExSkillChangeDialog.h"

@@ -21,6 +21,7 @@
 #include "masterdata/story/StoryData.h"
 #include "quest/stories/IStoryScenes.h"
 #include "quest/stories/StoryDataBaseTables.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "unit/growth/UnitGrowthServer.h"
 
 namespace {
@@ -213,7 +214,7 @@ engine::Routine cPopupUnitLevelUp::ActionUnitLevelUp() {
   auto before = CurrentUnit();
   std::vector<IUnitGrowthServer::Material> materials;
   for (const auto& material : used) {
-    materials.push_back({cWalletManager::CreateRid(material.Item.get()), material.Num});
+    materials.push_back({WalletIcons::CreateRid(material.Item.get()), material.Num});
   }
   auto answer = std::make_shared<UnitGrowthAnswer<ServerData::ReinforceUnitResponseData>>();
   co_yield UnitGrowthServices::Server().ReinforceUnit(m_unitInvId, std::move(materials), answer);

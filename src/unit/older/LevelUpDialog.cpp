@@ -6,6 +6,7 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/GameObject.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void LevelUpDialog::Setup(std::function<bool(int64_t)> onUpdateAction, std::func
   if (wallets != nullptr && m_origin != nullptr) {
     engine::Ref<LevelUpDialog> self(this);
     for (const auto& key : wallets->GetCategoryPossessKeys(kUnitExpCategory)) {
-      cIconKeysDataPtr icon = wallets->CreateIconData(kUnitExpCategory, key);
+      cIconKeysDataPtr icon = WalletIcons::CreateIconData(*wallets, kUnitExpCategory, key);
       if (icon == nullptr) continue;
       engine::Transform* parent = m_parent != nullptr ? m_parent.get() : m_origin->transform()->parent();
       engine::Ref<SelectItem> row = engine::Instantiate(m_origin, parent);

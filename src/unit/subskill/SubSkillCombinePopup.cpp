@@ -10,6 +10,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/subskill/SubSkillCombineConfirmPopup.h"
 #include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
@@ -174,7 +175,7 @@ void SubSkillCombinePopup::SetupCombineIcon(const cAttachAbilityData* row) {
   if (m_combineIcon != nullptr) m_combineIcon->ShowSubSkill(row, 0, 0);
   if (row == nullptr) return;
   if (const auto wallet = cWalletManager::Instance())
-    m_combineIconKeysData = wallet->CreateIconData(AbilityDataBase::GetRid(row->id));
+    m_combineIconKeysData = WalletIcons::CreateIconData(*wallet, AbilityDataBase::GetRid(row->id));
   m_possCombineAbilityNum = Stock(row->id) + Attached(row->id);
 }
 

@@ -7,11 +7,12 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "masterdata/talents/SkillDataBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 // ---- Shared ----
 
@@ -38,7 +39,8 @@ bool BomReinforceDialogBase::ShowCost(const PecipeSet& set) {
     if (used >= m_icons.size()) continue;  // no icon template: the material still counts
     engine::Ref<CostIcon> icon = m_icons[used++];
     icon->gameObject()->SetActive(true);
-    icon->Setup(wallets != nullptr ? wallets->CreateIconData(material.recipe) : nullptr, material.count, held, nullptr);
+    icon->Setup(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, material.recipe) : nullptr, material.count, held,
+                nullptr);
   }
   for (std::size_t i = used; i < m_icons.size(); ++i) {
     if (m_icons[i] != nullptr) m_icons[i]->gameObject()->SetActive(false);

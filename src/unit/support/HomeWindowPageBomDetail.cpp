@@ -19,6 +19,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/standing/StandingPicture.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
@@ -351,7 +352,7 @@ void Window::ExecLevelUp(const std::vector<std::pair<std::shared_ptr<cIconKeysDa
   std::vector<std::pair<std::string, int64_t>> sent;
   for (const auto& [item, count] : items) {
     materials.push_back({item, count});
-    sent.emplace_back(cWalletManager::CreateRid(item.get()), count);
+    sent.emplace_back(WalletIcons::CreateRid(item.get()), count);
   }
   const auto wallets = cWalletManager::Instance();
   const int64_t gold = wallets != nullptr ? wallets->GetValue("point", "gold") : 0;

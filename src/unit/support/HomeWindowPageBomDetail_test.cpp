@@ -5,16 +5,17 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/BomDataTable.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -279,7 +280,8 @@ TEST_F(BomDetailTest, LevelUpNeedsTheGoldOfItsMaterials) {
   auto window = Window();
   window->SetupUnitDetail(40, nullptr);
   auto wallets = cWalletManager::Instance();
-  std::vector<std::pair<std::shared_ptr<cIconKeysData>, int64_t>> items{{wallets->CreateIconData("item.a"), 1}};
+  std::vector<std::pair<std::shared_ptr<cIconKeysData>, int64_t>> items{
+      {WalletIcons::CreateIconData(*wallets, "item.a"), 1}};
   window->ExecLevelUp(items);
   EXPECT_EQ(window->sent, std::vector<std::string>{"level-up 40 item.ax1"});
 }

@@ -7,6 +7,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> UniqueWeaponCreateAnimPopup::Open(
@@ -36,7 +37,7 @@ void UniqueWeaponCreateAnimPopup::Setup(int id, std::optional<int> sortingOrder)
     const bool used = i < row->recipe.size();
     slot->gameObject()->SetActive(used);
     if (used && wallet != nullptr) {
-      if (auto data = wallet->CreateIconData(row->recipe[i].recipe)) slot->Setup(data);
+      if (auto data = WalletIcons::CreateIconData(*wallet, row->recipe[i].recipe)) slot->Setup(data);
     }
   }
   if (m_sdRoot != nullptr) {

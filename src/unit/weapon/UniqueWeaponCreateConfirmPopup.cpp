@@ -13,6 +13,7 @@
 #include "foundation/widgets/views/LabeledView.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "unit/weapon/UniqueWeaponCreateAnimPopup.h"
 #include "unit/weapon/UniqueWeaponCreateCompletePopup.h"
 
@@ -31,7 +32,7 @@ void UniqueWeaponCreateConfirmPopup::Setup(std::shared_ptr<PlayerData> playerDat
       engine::Ref<cIconBase> icon =
           engine::Instantiate(m_recipeIconBase, m_recipeIconBase->gameObject()->transform()->parent());
       if (icon == nullptr) continue;
-      if (auto data = wallet != nullptr ? wallet->CreateIconData(entry.recipe) : nullptr) icon->Setup(data);
+      if (auto data = wallet != nullptr ? WalletIcons::CreateIconData(*wallet, entry.recipe) : nullptr) icon->Setup(data);
       if (auto label = icon->gameObject()->GetComponentInChildren<LabeledView>(true); label && label->LabelText()) {
         label->LabelText()->SetText(cMessageExpand::GetMessage(eMessage::REQUIRED_COUNT, {entry.count}).message());
       }

@@ -14,6 +14,7 @@
 #include "foundation/widgets/views/LabeledView.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/weapon/UniqueWeaponCreateConfirmPopup.h"
 #include "unit/weapon/UniqueWeaponNameView.h"
@@ -59,7 +60,7 @@ void UniqueWeaponCreatePopup::Setup(int id, std::optional<std::string> selectMat
   engine::Ref<UniqueWeaponCreatePopup> self(this);
   const std::vector<RecipeBase> recipe = m_data ? m_data->recipe : std::vector<RecipeBase>{};
   for (const RecipeBase& entry : recipe) {
-    std::shared_ptr<cIconKeysData> data = wallet != nullptr ? wallet->CreateIconData(entry.recipe) : nullptr;
+    std::shared_ptr<cIconKeysData> data = wallet != nullptr ? WalletIcons::CreateIconData(*wallet, entry.recipe) : nullptr;
     const int64_t held = data != nullptr ? data->GetPossNum() : 0;
     if (held < entry.count) m_enoughMaterial = false;
     if (m_recipeIconBase == nullptr) continue;

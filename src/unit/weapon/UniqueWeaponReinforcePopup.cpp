@@ -19,6 +19,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cItemIconFacts.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/weapon/UniqueWeaponNameView.h"
 
@@ -69,7 +70,7 @@ void UniqueWeaponReinforcePopup::SetupItemIconData() {
   const auto wallet = cWalletManager::Instance();
   for (const cUniqueWeaponReinforceItemData* row : UniqueWeaponDataBase::Instance()->GetAllReinforceItemData()) {
     if (row == nullptr) continue;
-    AddItemRow(wallet != nullptr ? wallet->CreateIconData(row->resource_id) : nullptr, *row);
+    AddItemRow(wallet != nullptr ? WalletIcons::CreateIconData(*wallet, row->resource_id) : nullptr, *row);
   }
   if (m_itemOriginal != nullptr) m_itemOriginal->gameObject()->SetActive(false);
 }

@@ -1,7 +1,5 @@
 #include "account/states/social/FriendState.h"
 
-#include "ui/icons/data/cIconKeysDataFriend.h"
-
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
@@ -159,23 +157,20 @@ FriendState::RentalMap FriendState::FindRentalFriendsIconKeyData(const std::vect
   return out;
 }
 
-std::vector<std::shared_ptr<cIconKeysDataFriend>> FriendState::FindFriendsRentalIcons(
+std::vector<std::pair<FriendState::UnitPtr, std::string>> FriendState::FindFriendsRentalUnits(
     const std::vector<int>& exclusionCardIds, int baseMaxLevel, const UnitPtr& forcedUnitCard) const {
   const std::pair<std::vector<FriendPtr>, int> groups[] = {
       {MutualFollowerFriends(), RentalMutualAddMaxLevel},
       {OnlyMeFollowingFriends(), RentalFollowingAddMaxLevel},
       {NotFollowingFriends(), RentalOthersAddMaxLevel},
   };
-  std::vector<std::shared_ptr<cIconKeysDataFriend>> icons;
+  std::vector<std::pair<UnitPtr, std::string>> units;
   for (const auto& [friends, addMaxLevel] : groups) {
     const auto group = FindRentalFriendsIconKeyData(friends, baseMaxLevel, RentalSubMinLevel, addMaxLevel, RentalTakeMax,
                                                     exclusionCardIds, forcedUnitCard);
-    for (const auto& [unit, userCode] : group) {
-      icons.push_back(std::make_shared<cIconKeysDataFriend>(
-          eIconType::FollowerUnit, GameDataBuilders::CreatePlayerData(unit.get(), true), unit->InvId, userCode));
-    }
+    for (const auto& [unit, userCode] : group) units.emplace_back(unit, userCode);
   }
-  return icons;
+  return units;
 }
 
 std::optional<engine::DateTime> FriendState::FindLastLinkedAt(

@@ -17,7 +17,6 @@
 // The players the client knows about (followed, followers, recommended, search results, owners
 // of offered rental units) by user code, the friend and rental unit chosen for the next quest,
 // and the rental candidate list of the deck's friend slot.
-class cIconKeysDataFriend;
 
 class FriendState {
  public:
@@ -65,11 +64,11 @@ class FriendState {
   // Drops the selection when its friend is not followed, then every friend not followed.
   void ClearNotFollowingFriends();
 
-  // The deck's rental list: mutual followers, then players only the player follows, then players
-  // not followed. forcedUnitCard (the very unit object chosen now) stays a candidate untested.
-  std::vector<std::shared_ptr<cIconKeysDataFriend>> FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds,
-                                                                           int baseMaxLevel,
-                                                                           const UnitPtr& forcedUnitCard) const;
+  // The deck's rental list, units to their owners' user codes: mutual followers, then players only
+  // the player follows, then players not followed. forcedUnitCard (the very unit object chosen now)
+  // stays a candidate untested.
+  std::vector<std::pair<UnitPtr, std::string>> FindFriendsRentalUnits(const std::vector<int>& exclusionCardIds,
+                                                                      int baseMaxLevel, const UnitPtr& forcedUnitCard) const;
   // One group of that list: units within [base - subMinLevel, base + addMaxLevel], by level
   // experience then the owner's latest login, at most takeMax.
   RentalMap FindRentalFriendsIconKeyData(const std::vector<FriendPtr>& targetFriends, int baseMaxUnitLevel, int subMinLevel,

@@ -86,7 +86,7 @@ TEST_F(RentalTest, LevelWindowsPerGroupAtBase50) {
   for (const auto& c : cases) {
     FriendState s;
     s.UpdateByFriends({MakeFriend("A", c.followedByMe, c.follower, {RentalUnit(7, c.level)})});
-    const auto icons = s.FindFriendsRentalIcons({}, 50, nullptr);
+    const auto icons = cIconKeysDataFriend::RentalIcons(s, {}, 50, nullptr);
     EXPECT_EQ(icons.size(), c.offered ? 1u : 0u)
         << "followed " << c.followedByMe << " follower " << c.follower << " level " << c.level;
   }
@@ -98,7 +98,7 @@ TEST_F(RentalTest, GroupsComeInOrderAndEachIconNamesItsUnitAndOwner) {
       MakeFriend("mine", true, false, {RentalUnit(2, 50)}),
       MakeFriend("mutual", true, true, {RentalUnit(1, 50), nullptr}),
   });
-  const auto icons = state.FindFriendsRentalIcons({}, 50, nullptr);
+  const auto icons = cIconKeysDataFriend::RentalIcons(state, {}, 50, nullptr);
   ASSERT_EQ(InvIds(icons), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(icons[0]->FrindId, "mutual");
   EXPECT_EQ(icons[0]->IconType(), eIconType::FollowerUnit);
@@ -136,15 +136,15 @@ TEST_F(RentalTest, ExcludedCardsDropButTheChosenUnitObjectStays) {
   const auto sameCard = RentalUnit(2, 50);
   const auto copyOfChosen = RentalUnit(3, 99);
   state.UpdateByFriends({MakeFriend("A", true, true, {chosen, sameCard, copyOfChosen, RentalUnit(4, 50, 104)})});
-  const auto icons = state.FindFriendsRentalIcons({101}, 50, chosen);
+  const auto icons = cIconKeysDataFriend::RentalIcons(state, {101}, 50, chosen);
   EXPECT_EQ(InvIds(icons), (std::vector<int>{1, 4}));  // out of range and excluded, yet it is the chosen one
   // Only the very object is forced: its twin of the same card and level is excluded now.
-  EXPECT_EQ(InvIds(state.FindFriendsRentalIcons({101}, 50, copyOfChosen)), (std::vector<int>{3, 4}));
+  EXPECT_EQ(InvIds(cIconKeysDataFriend::RentalIcons(state, {101}, 50, copyOfChosen)), (std::vector<int>{3, 4}));
 }
 
 TEST_F(RentalTest, AUnitWithoutBattleDataIsLoggedAndNotOffered) {
   state.UpdateByFriends({MakeFriend("A", true, true, {RentalUnit(1, 50, 999), RentalUnit(2, 50)})});
-  EXPECT_EQ(InvIds(state.FindFriendsRentalIcons({}, 50, nullptr)), (std::vector<int>{2}));
+  EXPECT_EQ(InvIds(cIconKeysDataFriend::RentalIcons(state, {}, 50, nullptr)), (std::vector<int>{2}));
   EXPECT_TRUE(tables.w.world.HasLog(engine::LogType::Error, "has no battle data"));
 }
 

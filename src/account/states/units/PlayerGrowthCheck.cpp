@@ -9,11 +9,11 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/units/SkillRecipeLookup.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "account/states/units/SkillRecipeLookup.h"
 
-#include "battle/talents/skills/SkillDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 const cSkillRecipeData* SkillRecipeLookup::GetRecipeData(int recipeId) {
   return SkillDataBase::Instance()->GetRecipeData(recipeId);

@@ -9,9 +9,9 @@
 #include "account/states/units/SkillRecipeLookup.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/decks/DeckSlotData.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 namespace {
 

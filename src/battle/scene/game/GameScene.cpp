@@ -23,7 +23,6 @@
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/ordering/SortConfigManager.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -40,6 +39,7 @@
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "ui/input/InputManager.h"
 
 namespace {

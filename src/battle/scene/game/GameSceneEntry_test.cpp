@@ -12,7 +12,6 @@
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/stage/replay/GameRecorder.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -23,6 +22,7 @@
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "ui/input/InputManager.h"
 
 namespace {

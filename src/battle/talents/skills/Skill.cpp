@@ -10,13 +10,13 @@
 #include "battle/talents/lifecycle/ListLease.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/utils/TalentCommandConverter.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/core/Global.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 using TalentDefine::TriggerTiming;
 

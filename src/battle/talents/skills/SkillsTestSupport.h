@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/testing/World.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 namespace skills_test {
 

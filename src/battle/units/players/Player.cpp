@@ -12,7 +12,7 @@
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
@@ -22,6 +22,7 @@
 #include "engine/core/TypeCast.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/eVoiceType.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
@@ -373,7 +374,7 @@ bool Player::ActivateSkill(bool checkAutoSkill, SkillRef skillA, const SkillRef&
   const int temporary = option.GetData(TalentOption::ValueType::ImpermanentChangeSkillId);
   if (temporary > 0 && mSkill != nullptr) {
     const auto unit = GetPlayerData();
-    SkillRef replacement = SkillDataBase::Instance()->CreateSkill(temporary, unit.get());
+    SkillRef replacement = SkillFactory::CreateSkill(*SkillDataBase::Instance(), temporary, unit.get());
     if (replacement != nullptr) {
       mSkill->Stop("");
       mOldSkill = mSkill;
@@ -424,7 +425,7 @@ void Player::SetSkill(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mSkill = index < 1 ? nullptr : SkillDataBase::Instance()->CreateSkill(index, unit.get());
+    mSkill = index < 1 ? nullptr : SkillFactory::CreateSkill(*SkillDataBase::Instance(), index, unit.get());
   } else {
     unit->SetSkill(index);
     mSkill = unit->GetSkill();
@@ -436,7 +437,7 @@ void Player::SetSpecialSkill(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mSpecialSkill = index < 1 ? nullptr : SkillDataBase::Instance()->CreateSpecialSkill(index, unit.get());
+    mSpecialSkill = index < 1 ? nullptr : SkillFactory::CreateSpecialSkill(*SkillDataBase::Instance(), index, unit.get());
   } else {
     unit->SetSpecialSkill(index);
     mSpecialSkill = unit->GetSpecialSkill();
@@ -448,7 +449,7 @@ void Player::SetClassAction(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mClassAction = index < 1 ? nullptr : SkillDataBase::Instance()->CreateClassAction(index, unit.get());
+    mClassAction = index < 1 ? nullptr : SkillFactory::CreateClassAction(*SkillDataBase::Instance(), index, unit.get());
   } else {
     unit->SetClassAction(index);
     mClassAction = unit->GetClassAction();

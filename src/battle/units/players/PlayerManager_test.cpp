@@ -7,10 +7,10 @@
 #include "account/states/units/PlayerPartyBuff.h"
 #include "account/units/UnitBasisData.h"
 #include "battle/stage/replay/GameRecorder.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "masterdata/battle/BomDataTable.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 namespace {
 

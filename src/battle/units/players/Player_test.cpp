@@ -11,12 +11,12 @@
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
+#include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/pages/boss/cQuestBossChallengePopup.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -50,7 +51,7 @@ void cQuestBossChallengeContent::ClearRewardContent::Setup(const QuestData& ques
     return;
   }
   if (m_rewardIcon != nullptr && wallets != nullptr) {
-    if (cWalletManager::IconDataPtr icon = wallets->CreateIconData(reward.Category(), reward.Name()))
+    if (WalletIcons::IconDataPtr icon = WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()))
       WidgetSprites::Load(m_rewardIcon, icon->IconPath());
   }
   if (m_rewardNum != nullptr) m_rewardNum->SetText(std::to_string(reward.Count()));

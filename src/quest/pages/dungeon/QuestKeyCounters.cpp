@@ -1,6 +1,7 @@
 #include "quest/pages/dungeon/QuestKeyCounters.h"
 
 #include "account/possessions/cWalletManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 std::int64_t QuestKeyCounters::Count(const std::string& category, const std::string& name) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
@@ -10,7 +11,7 @@ std::int64_t QuestKeyCounters::Count(const std::string& category, const std::str
 void QuestKeyCounters::Add(const engine::Ref<CostView>& origin, const std::string& category, const std::string& name) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   if (wallets == nullptr) return;
-  auto item = std::dynamic_pointer_cast<cIconKeysDataWallet>(wallets->CreateIconData(category, name));
+  auto item = std::dynamic_pointer_cast<cIconKeysDataWallet>(WalletIcons::CreateIconData(*wallets, category, name));
   if (item == nullptr) return;
   for (const Entry& entry : m_entries)
     if (entry.first->Equals(item.get())) return;

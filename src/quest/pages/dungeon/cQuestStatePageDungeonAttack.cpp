@@ -15,6 +15,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -206,7 +207,8 @@ std::vector<std::pair<std::shared_ptr<cIconKeysData>, std::int64_t>> cQuestState
   if (wallets == nullptr) return rewards;
   for (const cReward& reward : shop.ShopRewards()) {
     if (reward.Count() <= 0) continue;
-    rewards.emplace_back(wallets->CreateIconData(reward.Category(), reward.Name()), reward.Count() * exchanges);
+    rewards.emplace_back(WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()),
+                         reward.Count() * exchanges);
   }
   return rewards;
 }

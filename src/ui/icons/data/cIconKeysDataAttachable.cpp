@@ -2,19 +2,7 @@
 
 #include "account/units/talents/AbilityDataBase.h"
 #include "engine/text/Format.h"
-#include "masterdata/DataBaseManager.h"
 #include "ui/icons/data/cItemIconFacts.h"
-
-std::shared_ptr<const cAttachAbilityData> cIconKeysDataAttachable::FindAttachAbility(int abilityId) {
-  using pav::database::DataBaseManager;
-  if (abilityId == 0) return nullptr;
-  const auto db = DataBaseManager::Instance();
-  if (db == nullptr) return nullptr;
-  const auto table = db->LoadFromCache<cAttachAbilityDataTable>(DataBaseManager::FILE_NAME_ABILITY_ATTACH_DATA);
-  const cAttachAbilityData* row = table != nullptr ? table->GetData(abilityId) : nullptr;
-  if (row == nullptr) return nullptr;
-  return std::shared_ptr<const cAttachAbilityData>(table, row);
-}
 
 Rarity cIconKeysDataAttachable::GetRarity() const {
   return cItemIconFacts::GearRarity(AbilityData != nullptr ? AbilityData->rarity : 0);

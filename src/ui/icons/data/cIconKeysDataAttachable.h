@@ -17,9 +17,6 @@ class cIconKeysDataAttachable : public cIconKeysData {
 
   std::shared_ptr<const cAbilityData> AbilityData;
 
-  // The attach ability of that id, sharing the cached table; none without one.
-  static std::shared_ptr<const cAttachAbilityData> FindAttachAbility(int abilityId);
-
   Rarity GetRarity() const;
   std::string BackPath() const override { return GetRarity().GetItemBackPath(); }
   std::string IconPath() const override;

@@ -5,6 +5,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/wallet/WalletIcons.h"
 #include "ui/widgets/rewards/RewardCountText.h"
 
 namespace {
@@ -109,7 +110,7 @@ void cMissionListContent::SetupRewardIcon(const cReward& reward) {
   if (m_IconBase == nullptr) return;
   auto wallets = cWalletManager::Instance();
   SetMissionRowShown(m_IconObject, false);
-  m_IconBase->Setup(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr);
+  m_IconBase->Setup(wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr);
   m_IconBase->OnIconSelectAction = &cMissionListContent::OnIconPress;
   m_IconBase->OnIconLongSelectAction = &cMissionListContent::OnIconLongPress;
   m_IconBase->gameObject()->SetActive(true);

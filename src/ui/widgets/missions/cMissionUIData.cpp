@@ -2,6 +2,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 cMissionUIData cMissionUIData::FromAccount(Row missionData) {
   std::shared_ptr<MissionItemState> state;
@@ -17,8 +18,9 @@ std::vector<cMissionUIData::RewardIcon> cMissionUIData::GetRewardIcons() const {
   auto wallets = cWalletManager::Instance();
   for (const cReward& reward : m_MissionData->Rewards()) {
     if (reward.Category().empty() || reward.Name().empty() || reward.Count() <= 0) continue;
-    icons.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
-                       reward.Count());
+    icons.emplace_back(
+        wallets != nullptr ? WalletIcons::CreateIconData(*wallets, reward.Category(), reward.Name()) : nullptr,
+        reward.Count());
   }
   return icons;
 }

@@ -6,7 +6,6 @@
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/talents/utils/TalentUtl.h"
 #include "battle/units/characters/Character.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "masterdata/battle/cBattleActionTables.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;

@@ -10,12 +10,12 @@
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/testing/World.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 namespace {
 

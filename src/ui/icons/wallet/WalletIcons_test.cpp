@@ -4,8 +4,8 @@
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/icons/PossessionIconsTestSupport.h"
-#include "account/possessions/icons/RidComparer.h"
 #include "account/units/AccountTestSupport.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
@@ -16,6 +16,8 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/data/cIconKeysDataUnitSkin.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
+#include "ui/icons/wallet/WalletIconCounts.h"
+#include "ui/icons/wallet/WalletIcons.h"
 
 namespace {
 
@@ -24,7 +26,11 @@ using possessions_test::WalletRecord;
 
 class PossessionIconsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(world.Load()); }
+  void SetUp() override {
+    ASSERT_TRUE(world.Load());
+    ServiceLocator::Bind<IPossessionCounts>(std::make_shared<WalletIconCounts>());
+  }
+  void TearDown() override { ServiceLocator::Unbind<IPossessionCounts>(); }
   cWalletManager& Wm() { return *world.wallet; }
 
   possession_icons_test::PossessionIconsWorld world;
@@ -37,32 +43,32 @@ std::shared_ptr<const T> As(const cIconKeysDataPtr& key) {
 }
 
 TEST_F(PossessionIconsTest, APairGivesTheIconOfItsKind) {
-  const auto gold = Wm().CreateIconData("point", "gold");
+  const auto gold = WalletIcons::CreateIconData(Wm(), "point", "gold");
   ASSERT_NE(As<cIconKeysDataWallet>(gold), nullptr);
   EXPECT_EQ(As<cIconKeysDataWallet>(gold)->WalletData->Value, 0);
   EXPECT_EQ(gold->GetIconName(), "gold shown");
   EXPECT_EQ(gold->IconType(), eIconType::ViewerItem);
 
-  const auto madeUp = As<cIconKeysDataWallet>(Wm().CreateIconData("point", "silver"));
+  const auto madeUp = As<cIconKeysDataWallet>(WalletIcons::CreateIconData(Wm(), "point", "silver"));
   ASSERT_NE(madeUp, nullptr);
   EXPECT_EQ(madeUp->WalletData->Rid(), "wallet.point.silver");
   EXPECT_EQ(madeUp->WalletData->Data.rarity, 1);  // gear rarity C1
   EXPECT_EQ(madeUp->WalletData->Data.wallet_name, "");
 
-  EXPECT_NE(As<cIconKeysDataItem>(Wm().CreateIconData("item", "item.a")), nullptr);
-  EXPECT_NE(As<cIconKeysDataExSkillKey>(Wm().CreateIconData("item", "item.exskill_key.1")), nullptr);
-  EXPECT_NE(As<cIconKeysDataSubSkillRecipe>(Wm().CreateIconData("item", "item.sskill_rcp.4")), nullptr);
-  const auto skin = Wm().CreateIconData("item", "item.unit_skin.601_2");
+  EXPECT_NE(As<cIconKeysDataItem>(WalletIcons::CreateIconData(Wm(), "item", "item.a")), nullptr);
+  EXPECT_NE(As<cIconKeysDataExSkillKey>(WalletIcons::CreateIconData(Wm(), "item", "item.exskill_key.1")), nullptr);
+  EXPECT_NE(As<cIconKeysDataSubSkillRecipe>(WalletIcons::CreateIconData(Wm(), "item", "item.sskill_rcp.4")), nullptr);
+  const auto skin = WalletIcons::CreateIconData(Wm(), "item", "item.unit_skin.601_2");
   ASSERT_NE(As<cIconKeysDataUnitSkin>(skin), nullptr);
   EXPECT_EQ(As<cIconKeysDataUnitSkin>(skin)->SkinId, 2);
   EXPECT_EQ(skin->IconType(), eIconType::PictureUnit);
-  const auto equip = As<cIconKeysDataEquip>(Wm().CreateIconData("item", "item.equip.12"));
+  const auto equip = As<cIconKeysDataEquip>(WalletIcons::CreateIconData(Wm(), "item", "item.equip.12"));
   ASSERT_NE(equip, nullptr);
   ASSERT_NE(equip->EquipData, nullptr);
   EXPECT_EQ(equip->EquipData->Name(), "Blade");
-  EXPECT_NE(As<cIconKeysDataEquip>(Wm().CreateIconData("equip", "12"))->EquipData, nullptr);
-  EXPECT_NE(As<cIconKeysDataShop>(Wm().CreateIconData("shop", "pack")), nullptr);
-  const auto unit = As<cIconKeysDataUnit>(Wm().CreateIconData("unit", "601"));
+  EXPECT_NE(As<cIconKeysDataEquip>(WalletIcons::CreateIconData(Wm(), "equip", "12"))->EquipData, nullptr);
+  EXPECT_NE(As<cIconKeysDataShop>(WalletIcons::CreateIconData(Wm(), "shop", "pack")), nullptr);
+  const auto unit = As<cIconKeysDataUnit>(WalletIcons::CreateIconData(Wm(), "unit", "601"));
   ASSERT_NE(unit, nullptr);
   ASSERT_NE(unit->UnitData, nullptr);
   EXPECT_EQ(unit->Id, 601);
@@ -71,119 +77,72 @@ TEST_F(PossessionIconsTest, APairGivesTheIconOfItsKind) {
 TEST_F(PossessionIconsTest, ANameThatMustBeDecimalAndIsNotGivesNone) {
   for (const char* category : {"equip", "unit", "bom", "attachable"}) {
     world.tables.w.world.ClearLogs();
-    EXPECT_EQ(Wm().CreateIconData(category, "1x"), nullptr) << category;
+    EXPECT_EQ(WalletIcons::CreateIconData(Wm(), category, "1x"), nullptr) << category;
     EXPECT_TRUE(world.tables.w.world.HasLog(engine::LogType::Error, "format error")) << category;
   }
 }
 
 TEST_F(PossessionIconsTest, AResourceIdGivesItsPairsIcon) {
-  EXPECT_NE(As<cIconKeysDataEquip>(Wm().CreateIconData("item.equip.12")), nullptr);
-  const auto attachable = As<cIconKeysDataAttachable>(Wm().CreateIconData("skill.attachable.7"));
+  EXPECT_NE(As<cIconKeysDataEquip>(WalletIcons::CreateIconData(Wm(), "item.equip.12")), nullptr);
+  const auto attachable = As<cIconKeysDataAttachable>(WalletIcons::CreateIconData(Wm(), "skill.attachable.7"));
   ASSERT_NE(attachable, nullptr);
   EXPECT_EQ(attachable->AbilityData, nullptr);
-  const auto pass = As<cIconKeysDataBonusPass>(Wm().CreateIconData("bonus_pass.a.b"));
+  const auto pass = As<cIconKeysDataBonusPass>(WalletIcons::CreateIconData(Wm(), "bonus_pass.a.b"));
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(pass->WalletName(), "a.b");
-  EXPECT_NE(As<cIconKeysDataWallet>(Wm().CreateIconData("wallet.point.gold")), nullptr);
-  EXPECT_EQ(As<cIconKeysDataUnit>(Wm().CreateIconData("unit.card.601"))->Id, 601);
-  const auto bom = As<cIconKeysDataUnit>(Wm().CreateIconData("bom.card.201"));
+  EXPECT_NE(As<cIconKeysDataWallet>(WalletIcons::CreateIconData(Wm(), "wallet.point.gold")), nullptr);
+  EXPECT_EQ(As<cIconKeysDataUnit>(WalletIcons::CreateIconData(Wm(), "unit.card.601"))->Id, 601);
+  const auto bom = As<cIconKeysDataUnit>(WalletIcons::CreateIconData(Wm(), "bom.card.201"));
   ASSERT_NE(bom, nullptr);
   EXPECT_TRUE(bom->IsBomUnitIcon());
-  EXPECT_NE(As<cIconKeysDataUnit>(Wm().CreateIconData(ServerData::ItemData("unit.card.602", 1))), nullptr);
+  EXPECT_NE(As<cIconKeysDataUnit>(WalletIcons::CreateIconData(Wm(), ServerData::ItemData("unit.card.602", 1))), nullptr);
 }
 
 TEST_F(PossessionIconsTest, ALoginBonusUnlockKeepsItsSheet) {
-  const auto key = As<cIconKeysDataLoginBonus>(Wm().CreateIconData("loginbonus.unlock.5"));
+  const auto key = As<cIconKeysDataLoginBonus>(WalletIcons::CreateIconData(Wm(), "loginbonus.unlock.5"));
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->ResourceId, "loginbonus.unlock.5");
   EXPECT_EQ(key->SheetId(), 5);
-  const auto fromReward = As<cIconKeysDataLoginBonus>(Wm().CreateIconData(cReward("loginbonus", "unlock.5", 1)));
+  const auto fromReward =
+      As<cIconKeysDataLoginBonus>(WalletIcons::CreateIconData(Wm(), cReward("loginbonus", "unlock.5", 1)));
   ASSERT_NE(fromReward, nullptr);
   EXPECT_EQ(fromReward->SheetId(), 5);
 }
 
 TEST_F(PossessionIconsTest, CreateRidTurnsIconsBackIntoResourceIds) {
-  EXPECT_EQ(cWalletManager::CreateRid(nullptr), "");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("bom.card.201").get()), "bom.201");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("unit.card.601").get()), "unit.601");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("wallet.point.gold").get()), "wallet.point.gold");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("item.a").get()), "item.a");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("item.equip.12").get()), "item.equip.12");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("item.exskill_key.1").get()), "");
-  EXPECT_EQ(cWalletManager::CreateRid(Wm().CreateIconData("shop.pack").get()), "");
-}
-
-TEST_F(PossessionIconsTest, RidComparerOrdersWalletsItemsAndBareIds) {
-  const RidComparer& cmp = RidComparer::Instance();
-  const std::vector<std::pair<std::string, std::string>> before = {
-      {"unit.card.9", "unit.card.10"},
-      {"unit.card.10", "unit.card.11"},
-      {"wallet.point.stone", "wallet.point.gold"},  // sort priority 0 before 5
-      {"wallet.point.gold", "item.a"},
-      {"item.a", "unit.card.1"},        // a template before none
-      {"item.sskill_rcp.4", "item.a"},  // sort priority 0 before 2
-      {"bom.card.5", "unit.card.1"},    // last dots apart: text order
-  };
-  for (const auto& [x, y] : before) {
-    EXPECT_LT(cmp.Compare(x, y), 0) << x << " < " << y;
-    EXPECT_GT(cmp.Compare(y, x), 0) << y << " > " << x;
-  }
-  EXPECT_EQ(cmp.Compare("unit.card.9", "unit.card.9"), 0);
-  std::vector<std::string> ids = {"unit.card.10", "unit.card.9", "wallet.point.gold"};
-  std::sort(ids.begin(), ids.end(), cmp);
-  EXPECT_EQ(ids, (std::vector<std::string>{"wallet.point.gold", "unit.card.9", "unit.card.10"}));
-}
-
-TEST_F(PossessionIconsTest, HeldAmountsAndCapsStayWide) {
-  const int64_t big = 5'000'000'000;
-  Wm().UpdateWalletData({WalletRecord("wallet.point.gold", big), WalletRecord("wallet.point.stone", 300)});
-  Wm().UpdateItemData({ItemRecord("item.a", 10)});
-  const auto amounts = Wm().GetWalletNumDictionary();
-  ASSERT_TRUE(amounts.count("wallet.point.gold"));
-  EXPECT_EQ(amounts.at("wallet.point.gold")[0], big);
-  EXPECT_EQ(amounts.at("wallet.point.gold")[1], 999999);
-  EXPECT_EQ(amounts.at("item.a")[0], 10);
-  const auto atCap = Wm().GetMaxNumRidList();
-  EXPECT_NE(std::find(atCap.begin(), atCap.end(), "wallet.point.stone"), atCap.end());
-  EXPECT_NE(std::find(atCap.begin(), atCap.end(), "item.a"), atCap.end());
-  EXPECT_EQ(std::find(atCap.begin(), atCap.end(), "wallet.point.gold"), atCap.end());
+  EXPECT_EQ(WalletIcons::CreateRid(nullptr), "");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "bom.card.201").get()), "bom.201");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "unit.card.601").get()), "unit.601");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "wallet.point.gold").get()), "wallet.point.gold");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "item.a").get()), "item.a");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "item.equip.12").get()), "item.equip.12");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "item.exskill_key.1").get()), "");
+  EXPECT_EQ(WalletIcons::CreateRid(WalletIcons::CreateIconData(Wm(), "shop.pack").get()), "");
 }
 
 TEST_F(PossessionIconsTest, HeldItemsIncludeZeroCountsButRecipesNeedOne) {
   Wm().UpdateItemData({ItemRecord("item.a", 0), ItemRecord("item.sskill_rcp.4", 0), ItemRecord("item.exskill_key.1", 2)});
-  const auto items = Wm().GetPossessItemData();
+  const auto items = WalletIcons::GetPossessItemData(Wm());
   ASSERT_EQ(items.size(), 3u);
   EXPECT_NE(As<cIconKeysDataExSkillKey>(items[0]), nullptr);  // sort priority 0, then by id
   EXPECT_NE(As<cIconKeysDataSubSkillRecipe>(items[1]), nullptr);
   EXPECT_NE(As<cIconKeysDataItem>(items[2]), nullptr);
-  EXPECT_TRUE(Wm().GetPossessSubSkillRecipe().empty());
+  EXPECT_TRUE(WalletIcons::GetPossessSubSkillRecipe(Wm()).empty());
   Wm().UpdateItemData({ItemRecord("item.sskill_rcp.4", 1)});
-  EXPECT_EQ(Wm().GetPossessSubSkillRecipe().size(), 1u);
+  EXPECT_EQ(WalletIcons::GetPossessSubSkillRecipe(Wm()).size(), 1u);
 }
 
 TEST_F(PossessionIconsTest, ExperienceSplitsIntoTheLargestItemsFirst) {
   const auto counts = [&](int64_t exp) {
     std::vector<std::pair<std::string, int>> out;
-    for (const auto& [icon, count] : Wm().GetExpToExpItem(exp))
-      out.emplace_back(cWalletManager::CreateRid(icon.get()), count);
+    for (const auto& [icon, count] : WalletIcons::GetExpToExpItem(Wm(), exp))
+      out.emplace_back(WalletIcons::CreateRid(icon.get()), count);
     return out;
   };
   using V = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(counts(0), (V{{"wallet.unit_exp.ssr_all", 0}, {"wallet.unit_exp.sr_all", 0}, {"wallet.unit_exp.r_all", 0}}));
   EXPECT_EQ(counts(99), (V{{"wallet.unit_exp.ssr_all", 0}, {"wallet.unit_exp.sr_all", 0}, {"wallet.unit_exp.r_all", 0}}));
   EXPECT_EQ(counts(12345), (V{{"wallet.unit_exp.ssr_all", 1}, {"wallet.unit_exp.sr_all", 2}, {"wallet.unit_exp.r_all", 3}}));
-}
-
-TEST_F(PossessionIconsTest, DisplayNamesByCategory) {
-  EXPECT_EQ(Wm().GetWalletName("point", "gold"), "gold shown");
-  EXPECT_EQ(Wm().GetWalletName("point", "silver"), "");
-  EXPECT_EQ(Wm().GetWalletName("item", "item.a"), "item.a shown");
-  EXPECT_EQ(Wm().GetWalletName("item", "item.none"), std::nullopt);
-  EXPECT_EQ(Wm().GetWalletName("shop", "pack"), std::nullopt);
-  EXPECT_EQ(Wm().GetWalletName("unit", "601"), "【】card601");
-  EXPECT_EQ(Wm().GetWalletName("unit", "999"), std::nullopt);
-  EXPECT_EQ(Wm().GetWalletName("attachable", "7"), std::nullopt);
-  EXPECT_EQ(Wm().GetWalletName("equip", "12"), "Blade");
 }
 
 TEST_F(PossessionIconsTest, AnOwnedUnitKeyCountsByItsUnitsCard) {
@@ -217,6 +176,11 @@ TEST_F(PossessionIconsTest, APresentFitsWhenItsRewardStaysWithinTheCap) {
   EXPECT_FALSE(user->CanReceivePresent(&over));
   const auto stone = present("wallet.point.stone", 11);
   EXPECT_FALSE(user->CanReceivePresent(&stone));
+  // Without the icons' counting an item is refused; wallets need none.
+  ServiceLocator::Unbind<IPossessionCounts>();
+  EXPECT_FALSE(user->CanReceivePresent(&fits));
+  const auto fewStones = present("wallet.point.stone", 1);
+  EXPECT_TRUE(user->CanReceivePresent(&fewStones));
 }
 
 }  // namespace

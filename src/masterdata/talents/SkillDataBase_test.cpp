@@ -1,9 +1,10 @@
-#include "battle/talents/skills/SkillDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/skills/ClassAction.h"
+#include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -32,12 +33,12 @@ TEST(SkillDataBaseTest, InitKeepsTheTablesOfTheCacheAndMakesTheThreeKinds) {
   ASSERT_NE(db.GetRecipe(3, 4), nullptr);
   EXPECT_EQ(db.GetRecipe(3, 2), nullptr);
   ASSERT_NE(db.GetRecipeData(3), nullptr);
-  const auto skill = db.CreateSkill(4, nullptr);
+  const auto skill = SkillFactory::CreateSkill(db, 4, nullptr);
   ASSERT_NE(skill, nullptr);
   EXPECT_EQ(skill->GetCoolTime(), 30);
   EXPECT_EQ(skill->GetDurationTime(), 60);
-  EXPECT_NE(db.CreateSpecialSkill(4, nullptr), nullptr);
-  const auto action = db.CreateClassAction(6, nullptr);
+  EXPECT_NE(SkillFactory::CreateSpecialSkill(db, 4, nullptr), nullptr);
+  const auto action = SkillFactory::CreateClassAction(db, 6, nullptr);
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->GetCoolTime(), 12);
 }
@@ -49,12 +50,12 @@ TEST(SkillDataBaseTest, IdZeroIsNoSkillAndAMissingRowIsLogged) {
   auto& db = *SkillDataBase::Instance();
   EXPECT_EQ(db.GetSkillData(0), nullptr);
   EXPECT_EQ(db.GetClassActionData(0), nullptr);
-  EXPECT_EQ(db.CreateSkill(0, nullptr), nullptr);
+  EXPECT_EQ(SkillFactory::CreateSkill(db, 0, nullptr), nullptr);
   EXPECT_FALSE(log.Contains("missing"));
-  EXPECT_EQ(db.CreateSkill(5, nullptr), nullptr);
+  EXPECT_EQ(SkillFactory::CreateSkill(db, 5, nullptr), nullptr);
   EXPECT_TRUE(log.Contains("missing skillData 5"));
-  EXPECT_EQ(db.CreateSpecialSkill(5, nullptr), nullptr);
-  EXPECT_EQ(db.CreateClassAction(8, nullptr), nullptr);
+  EXPECT_EQ(SkillFactory::CreateSpecialSkill(db, 5, nullptr), nullptr);
+  EXPECT_EQ(SkillFactory::CreateClassAction(db, 8, nullptr), nullptr);
   EXPECT_TRUE(log.Contains("missing classActionData 8"));
   EXPECT_EQ(db.GetRecipeData(1), nullptr);
   EXPECT_EQ(db.GetMaxLevel(1), 1);

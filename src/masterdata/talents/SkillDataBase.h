@@ -7,13 +7,8 @@
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
 
-class ClassAction;
-class PlayerData;
-class Skill;
-class SpecialSkill;
-
-// The one way to the skill, skill-recipe and class-action tables, and the factory of the three
-// skill kinds. Before Init the lookups read the table manager's cache directly.
+// The one way to the skill, skill-recipe and class-action tables. Before Init the lookups read the
+// table manager's cache directly.
 class SkillDataBase : public WorldSingleton<SkillDataBase> {
  public:
   // Keeps the three tables of the master-data cache (missing tables are logged).
@@ -33,11 +28,6 @@ class SkillDataBase : public WorldSingleton<SkillDataBase> {
   // 1 without a recipe row; else the highest level of its sets plus 1 (a set is the step from
   // its level to the next).
   int GetMaxLevel(int recipeId) const;
-
-  // A skill of each kind for the unit data (not owned; none for a preview); none without a row.
-  std::shared_ptr<Skill> CreateSkill(int id, const PlayerData* player) const;
-  std::shared_ptr<SpecialSkill> CreateSpecialSkill(int id, const PlayerData* player) const;
-  std::shared_ptr<ClassAction> CreateClassAction(int id, const PlayerData* player) const;
 
  protected:
   void ActClear() override;

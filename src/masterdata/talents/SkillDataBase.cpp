@@ -1,11 +1,8 @@
-#include "battle/talents/skills/SkillDataBase.h"
+#include "masterdata/talents/SkillDataBase.h"
 
 #include <algorithm>
 #include <string>
 
-#include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/Skill.h"
-#include "battle/talents/skills/SpSkill.h"
 #include "engine/core/Debug.h"
 #include "masterdata/DataBaseManager.h"
 
@@ -14,14 +11,14 @@ using pav::database::DataBaseManager;
 namespace {
 
 template <class T>
-std::shared_ptr<const T> FromCache(std::string_view name) {
+std::shared_ptr<const T> SkillTableFromCache(std::string_view name) {
   const auto db = DataBaseManager::Instance();
   return db != nullptr ? db->LoadFromCache<T>(name) : nullptr;
 }
 
 template <class T>
-std::shared_ptr<const T> Kept(std::string_view name) {
-  auto table = FromCache<T>(name);
+std::shared_ptr<const T> KeptSkillTable(std::string_view name) {
+  auto table = SkillTableFromCache<T>(name);
   if (table == nullptr) engine::Debug::LogError("SkillDataBase: " + std::string(name) + " is not loaded");
   return table;
 }
@@ -29,9 +26,9 @@ std::shared_ptr<const T> Kept(std::string_view name) {
 }  // namespace
 
 void SkillDataBase::Init() {
-  m_skillDataBase = Kept<cSkillDataTable>(DataBaseManager::FILE_NAME_SKILL_DATA);
-  m_skillRecipeDataBase = Kept<cSkillRecipeTable>(DataBaseManager::FILE_NAME_SKILL_RECIPE_DATA);
-  m_classActionDataBase = Kept<cClassActionDataTable>(DataBaseManager::FILE_NAME_CLASSACTION_DATA);
+  m_skillDataBase = KeptSkillTable<cSkillDataTable>(DataBaseManager::FILE_NAME_SKILL_DATA);
+  m_skillRecipeDataBase = KeptSkillTable<cSkillRecipeTable>(DataBaseManager::FILE_NAME_SKILL_RECIPE_DATA);
+  m_classActionDataBase = KeptSkillTable<cClassActionDataTable>(DataBaseManager::FILE_NAME_CLASSACTION_DATA);
 }
 
 void SkillDataBase::SetTablesForTest(std::shared_ptr<const cSkillDataTable> skills,
@@ -49,17 +46,20 @@ void SkillDataBase::ActClear() {
 }
 
 std::shared_ptr<const cSkillDataTable> SkillDataBase::SkillTable() const {
-  return m_skillDataBase != nullptr ? m_skillDataBase : FromCache<cSkillDataTable>(DataBaseManager::FILE_NAME_SKILL_DATA);
+  return m_skillDataBase != nullptr ? m_skillDataBase
+                                    : SkillTableFromCache<cSkillDataTable>(DataBaseManager::FILE_NAME_SKILL_DATA);
 }
 
 std::shared_ptr<const cSkillRecipeTable> SkillDataBase::RecipeTable() const {
-  return m_skillRecipeDataBase != nullptr ? m_skillRecipeDataBase
-                                          : FromCache<cSkillRecipeTable>(DataBaseManager::FILE_NAME_SKILL_RECIPE_DATA);
+  return m_skillRecipeDataBase != nullptr
+             ? m_skillRecipeDataBase
+             : SkillTableFromCache<cSkillRecipeTable>(DataBaseManager::FILE_NAME_SKILL_RECIPE_DATA);
 }
 
 std::shared_ptr<const cClassActionDataTable> SkillDataBase::ClassActionTable() const {
-  return m_classActionDataBase != nullptr ? m_classActionDataBase
-                                          : FromCache<cClassActionDataTable>(DataBaseManager::FILE_NAME_CLASSACTION_DATA);
+  return m_classActionDataBase != nullptr
+             ? m_classActionDataBase
+             : SkillTableFromCache<cClassActionDataTable>(DataBaseManager::FILE_NAME_CLASSACTION_DATA);
 }
 
 const cSkillData* SkillDataBase::GetSkillData(int id) const {
@@ -97,19 +97,4 @@ int SkillDataBase::GetMaxLevel(int recipeId) const {
   int top = 0;
   for (const PecipeSet& set : row->recipes) top = std::max(top, set.level);
   return top + 1;
-}
-
-std::shared_ptr<Skill> SkillDataBase::CreateSkill(int id, const PlayerData* player) const {
-  const cSkillData* row = GetSkillData(id);
-  return row != nullptr ? std::make_shared<Skill>(*row, player) : nullptr;
-}
-
-std::shared_ptr<SpecialSkill> SkillDataBase::CreateSpecialSkill(int id, const PlayerData* player) const {
-  const cSkillData* row = GetSkillData(id);
-  return row != nullptr ? std::make_shared<SpecialSkill>(*row, player) : nullptr;
-}
-
-std::shared_ptr<ClassAction> SkillDataBase::CreateClassAction(int id, const PlayerData* player) const {
-  const cClassActionData* row = GetClassActionData(id);
-  return row != nullptr ? std::make_shared<ClassAction>(*row, player) : nullptr;
 }
