@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/icons/data/cIconKeysData.h"
 
 // The reward list popup the result screen shows its random extras in (the home shell's reward

@@ -16,7 +16,7 @@
 
 #include "account/battle/IBuffOwner.h"
 #include "account/units/CharacterStatusResistance.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 
 // The per-character ledger of parameter buffs in battle. Cleared at the start of each tick; every
 // buff that reaches the character records itself; the character then asks for buffed values.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/messages/eMessage.h"
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/messages/eMessage.h"
 
 void ZuvPremiumAccountState::UpdateZuvPremiumState(const ZuvPremiumState& other) {
   IsObtained = other.IsObtained;

@@ -9,8 +9,8 @@
 
 #include "account/states/events/EveryonesKillSessionData.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/messages/eMessage.h"
 #include "masterdata/tables/cTextTables.h"
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/client/PaymentRecords.h"

@@ -3,7 +3,7 @@
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 
 void cTextLocalize::Start() {
   if (m_textKey.empty()) return;

@@ -11,8 +11,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/rx/Disposable.h"
 #include "masterdata/event/BingoData.h"
-#include "masterdata/rewards/cReward.h"
 #include "server/records/events/SessionBingoState.h"
+#include "server/records/rewards/cReward.h"
 
 using eBingoLineType = ServerData::eBingoLineType;
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "feeds/banners/BattleLogBannerUnitSlot.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/lists/FoldableScrollContentBase.h"
 #include "ui/lists/cFoldableScrollNode.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/widgets/small/WebGLNativeInputField.h"
 

@@ -10,7 +10,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "server/records/events/BonusPassVoteRaidEndpoints.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/cells/cIconBase.h"

@@ -12,8 +12,8 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "gacha/cGachaStateData.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/pages/WindowCreatePage.h"
 

@@ -9,9 +9,9 @@
 #include "account/states/social/Friend.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "foundation/messages/eMessage.h"
 #include "home/friends/FriendListItem.h"
 #include "home/friends/eFriendViewTab.h"
-#include "masterdata/messages/eMessage.h"
 
 class cPoolingScroll;
 class cToggleButton;

@@ -6,10 +6,10 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -6,12 +6,12 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/text/Markup.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/messages/eMessage.h"
 #include "home/open/IUnitDetailOpener.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/LendUnitStateData.h"
 #include "home/profile/cPopupInputPlayerName.h"
 #include "home/profile/cPopupInputTextArea.h"
-#include "masterdata/messages/eMessage.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Routine.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/dialogs/UseTermsPopup.h"
 
 // The popup of the platform's rights notation: one message's title and text, shown as the terms

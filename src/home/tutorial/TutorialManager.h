@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "foundation/core/Singleton.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/eHomeStateData.h"
 
 class TutorialAttractCover;

@@ -8,8 +8,8 @@
 
 #include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
-#include "masterdata/rewards/cReward.h"
 #include "masterdata/tables/cMasterDate.h"
+#include "server/records/rewards/cReward.h"
 
 // One board-game stage.
 class cSugorokuData {

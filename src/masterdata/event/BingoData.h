@@ -8,7 +8,7 @@
 
 #include "engine/time/DateTime.h"
 #include "masterdata/missions/cCampaignTables.h"
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 
 // One bingo campaign as the bingo screens read it: the campaign row, its ticket and duplicate
 // point, the complete reward, the rewards of each line and the numbers of its sheet.

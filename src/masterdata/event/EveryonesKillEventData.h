@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "masterdata/missions/cCampaignTables.h"
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 
 struct EveryonesKillEventRewardData {
   int ID = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/json/RecordFields.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 
 // One row of the message table; `message` may hold numbered placeholders "{0}", "{1}" ...
 struct cMessageData {

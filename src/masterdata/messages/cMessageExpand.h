@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/text/Format.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageData.h"
-#include "masterdata/messages/eMessage.h"
 #include "masterdata/talents/eBuffType.h"
 
 // Message lookup by key. The message table is taken from the table manager's cache on every

@@ -12,9 +12,9 @@
 #include "engine/time/DateTime.h"
 #include "masterdata/battle/cArtifactDataBase.h"
 #include "masterdata/cDataTableBase.h"
-#include "masterdata/rewards/cReward.h"
 #include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/tables/cMasterDate.h"
+#include "server/records/rewards/cReward.h"
 
 class cEveryonesKillEventData {
  public:

@@ -12,8 +12,8 @@
 #include "masterdata/quest/cQuestDataTable.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"
 #include "masterdata/rewards/cProbabilityReward.h"
-#include "masterdata/rewards/cReward.h"
 #include "server/records/client/player/PlayerQuest.h"
+#include "server/records/rewards/cReward.h"
 
 class cSubSkillPrizeTable;
 

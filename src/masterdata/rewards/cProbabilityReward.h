@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 
 // A quest drop: a reward with a drop rate and a first-clear drop rate, both in percent.
 class cProbabilityReward : public cReward {

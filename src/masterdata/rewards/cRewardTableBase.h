@@ -4,7 +4,7 @@
 
 #include "engine/json/RecordFields.h"
 #include "masterdata/rewards/cProbabilityReward.h"
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 
 // A reward list embedded in a master row. Each kind below answers its own stored list, in order.
 template <class T>

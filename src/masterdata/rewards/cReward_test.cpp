@@ -1,4 +1,4 @@
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "foundation/core/TargetPlatform.h"
-#include "masterdata/rewards/cReward.h"
 #include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/tables/cMasterDate.h"
+#include "server/records/rewards/cReward.h"
 
 // One shop product: price, what one purchase grants, buy limit and its reset, sales term.
 class cShopData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/sort/eFilterCategory.h"
 
 // The title message of each filter category; NONE for None and unknown values.

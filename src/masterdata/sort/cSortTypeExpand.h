@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/sort/Filter.h"
 #include "masterdata/sort/eSortType.h"
 #include "masterdata/unit/presentation/eUnitIconFaceType.h"

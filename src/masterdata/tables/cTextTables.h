@@ -10,7 +10,7 @@
 #include "engine/json/RecordFields.h"
 #include "engine/time/DateTime.h"
 #include "foundation/core/TargetPlatform.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/tables/cMasterDate.h"
 
 namespace text_tables_detail {

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 #include "feeds/banners/BattleLogBannerUnitSlot.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/lists/IRecycleScrollNode.h"
 #include "ui/lists/ScrollContentBase.h"
 

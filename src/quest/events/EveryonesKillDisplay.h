@@ -16,8 +16,8 @@ std::string CappedCount(eEveryonesKillEventRewardType kind, int64_t count);
 
 #include <memory>
 
+#include "foundation/messages/eMessage.h"
 #include "masterdata/event/EveryonesKillEventData.h"
-#include "masterdata/messages/eMessage.h"
 
 class cIconKeysData;
 

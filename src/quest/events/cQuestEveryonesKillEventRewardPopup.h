@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "server/records/client/OtherResponseData.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowPageController.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "quest/result/cResultData.h"
 
 // The template of each result page kind; empty for any other call type.

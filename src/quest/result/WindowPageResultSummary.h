@@ -10,7 +10,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "quest/result/ResultDialogs.h"
 #include "quest/result/cResultData.h"
 #include "quest/result/views/ResultIcon.h"

@@ -12,7 +12,7 @@
 #include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
 #include "battle/core/phases/eResultPagePrefabData.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/client/QuestResponseData.h"
 #include "server/records/client/player/PlayerModules.h"

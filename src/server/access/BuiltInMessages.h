@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/messages/eMessage.h"
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/messages/eMessage.h"
 
 // The texts of the server dialogs when the message table cannot give them: before the master
 // data is loaded (the title's first requests) or when a table lacks the row. A dialog with an

@@ -9,10 +9,10 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "foundation/widgets/views/CostView.h"
-#include "masterdata/messages/eMessage.h"
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 #include "shop/window/WindowPurchaseDetailsBase.h"
 #include "ui/pages/WindowPageController.h"
 #include "ui/scroll/ExpandButton.h"

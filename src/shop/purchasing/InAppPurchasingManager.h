@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/tasks/Routine.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/shop/cPaymentDataTable.h"
 #include "shop/purchasing/InAppPurchaseReceipt.h"
 #include "shop/purchasing/InAppPurchasingListener.h"

@@ -5,8 +5,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "foundation/messages/eMessage.h"
 #include "home/hub/ShopSalesPeriodButton.h"
-#include "masterdata/messages/eMessage.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/cShopUtil.h"

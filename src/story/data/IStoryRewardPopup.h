@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/possessions/cWalletManager.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/icons/wallet/WalletIcons.h"
 
 // The reward popup the play flow opens after a first read (over the Main parent, window type None).

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/tasks/Routine.h"
-#include "masterdata/rewards/cReward.h"
+#include "server/records/rewards/cReward.h"
 #include "quest/stories/StoryDataBaseTables.h"
 
 // Plays a story family the player chose: confirmation, the first-read report, the overlay scene

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tasks/Routine.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // Opens the terms-of-use or privacy-policy text, one popup at a time per object.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // The popup that shows one terms text: its title and its formatted message.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/messages/eMessage.h"
 #include "masterdata/messages/MessageData.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/dialogs/WindowFollowMessagePopup.h"
 #include "ui/dialogs/WindowItemUsePopup.h"
 #include "ui/dialogs/WindowMessagePopup.h"

@@ -7,11 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/messages/eMessage.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"

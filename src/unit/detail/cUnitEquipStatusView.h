@@ -5,8 +5,8 @@
 #include "account/possessions/EquipmentData.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/views/CostView.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
 

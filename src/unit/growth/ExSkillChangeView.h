@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "unit/status/cUnitSkillView.h"
 
 class PlayerData;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/pages/WindowCreatePage.h"

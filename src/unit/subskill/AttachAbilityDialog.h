@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/messages/eMessage.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/filters/ISearchContext.h"
 #include "ui/filters/cSortFilterMenu.h"

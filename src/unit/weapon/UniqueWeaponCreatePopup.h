@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/scroll/ExpandButton.h"
 #include "unit/weapon/QuestPopupBase.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/toast/ToastObject.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
 #include "unit/weapon/UniqueWeaponStatusView.h"

@@ -14,7 +14,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 
 // The guide character's speech bubble of the tutorial battles: shows queued messages one after
 // another and moves on when the player taps or when the awaited event is reported.

@@ -5,8 +5,8 @@
 #include "battle/hud/windows/BattlePauseWindows.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "foundation/messages/eMessage.h"
 #include "masterdata/messages/cMessageExpand.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
 void cRetirePage::Setup(std::function<void()> retireAction) {

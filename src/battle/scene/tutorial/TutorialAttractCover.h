@@ -8,8 +8,8 @@
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/buttons/TutorialButtonCover.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/widgets/standing/StandingPicture.h"
 
 // The out-of-battle tutorial's cover: a hole over the one button to press and the guide

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/messages/eMessage.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "masterdata/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class PopupInputField;

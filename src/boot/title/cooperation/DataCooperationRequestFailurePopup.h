@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Routine.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class PopupInputField;

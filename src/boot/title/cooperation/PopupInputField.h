@@ -5,7 +5,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 
 namespace engine {
 class Text;

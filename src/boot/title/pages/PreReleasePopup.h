@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // The pre-release notice: a message from the message table, a button back to the title and one

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // The second confirmation of the local account deletion; its delete button runs the wipe and

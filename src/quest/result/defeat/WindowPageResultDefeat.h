@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "foundation/messages/eMessage.h"
 #include "foundation/widgets/carousel/Carousel.h"
-#include "masterdata/messages/eMessage.h"
 #include "quest/result/ResultDialogs.h"
 #include "quest/result/cResultData.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -11,7 +11,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "quest/result/ResultDialogs.h"
 #include "ui/pages/WindowCreatePage.h"
 

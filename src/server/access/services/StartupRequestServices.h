@@ -4,7 +4,7 @@
 // bundle version, the maintenance check, the handshake, the client credential and its login
 // (which installs the access token and the envelope password), and the data-link password.
 
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "server/access/ServerRequestService.h"
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/player/AuthRecords.h"

@@ -3,8 +3,7 @@
 // The response holders that are plain field sets: the services that fill them say from which
 // answer member each field comes. Every field starts unset, 0 or false.
 
-#include "masterdata/messages/eMessage.h"
-#include "masterdata/rewards/cReward.h"
+#include "foundation/messages/eMessage.h"
 #include "server/records/ResourceDeliverResult.h"
 #include "server/records/ResourceOrder.h"
 #include "server/records/SyncData.h"
@@ -19,6 +18,7 @@
 #include "server/records/game/QuestEndpoints.h"
 #include "server/records/player/PaymentRecords.h"
 #include "server/records/player/ShopRecords.h"
+#include "server/records/rewards/cReward.h"
 
 #include <cstdint>
 #include <list>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/widgets/small/WebGLNativeInputField.h"
 

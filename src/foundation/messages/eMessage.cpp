@@ -1,4 +1,4 @@
-#include "masterdata/messages/eMessage.h"
+#include "foundation/messages/eMessage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +13,7 @@ struct KeyName {
 
 constexpr KeyName kKeyNames[] = {
 #define PAV_MESSAGE_KEY(name, value) {eMessage::name, #name},
-#include "masterdata/messages/eMessageKeys.inc"
+#include "foundation/messages/eMessageKeys.inc"
 #undef PAV_MESSAGE_KEY
 };
 

@@ -7,7 +7,7 @@
 // Keys of the message table. The values are stored in the downloaded rows, so they never change.
 enum class eMessage : int {
 #define PAV_MESSAGE_KEY(name, value) name = value,
-#include "masterdata/messages/eMessageKeys.inc"
+#include "foundation/messages/eMessageKeys.inc"
 #undef PAV_MESSAGE_KEY
 };
 
