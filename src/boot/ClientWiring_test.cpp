@@ -12,7 +12,7 @@
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/input/BattleInputParts.h"
+#include "battle/hud/input/BattleInputParts.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "missions/missions/MissionNoticesService.h"
