@@ -8,11 +8,11 @@
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/effects/skeleton/TrackingSkeletonMotion.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 namespace {
 

@@ -1,15 +1,9 @@
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 #include <cmath>
 #include <typeinfo>
 #include <utility>
 
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/scene/draw/SkeletonUIDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
-#include "battle/scene/draw/UIImageDrawObject.h"
 #include "boot/CanvasManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -21,6 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/SkeletonUIDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
+#include "foundation/draw/UIImageDrawObject.h"
 
 GeneralDrawObject::GeneralDrawObject(const GeneralDrawObject& other)
     : engine::Cloneable<GeneralDrawObject, BattleArt>(other),

@@ -1,4 +1,4 @@
-#include "battle/scene/draw/ParticleDrawObject.h"
+#include "foundation/draw/ParticleDrawObject.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/anim/ParticleSystem.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 class FieldObject;
 
