@@ -4,7 +4,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "boot/CanvasManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonUIGraphic.h"
@@ -21,6 +20,7 @@
 #include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/draw/UIImageDrawObject.h"
+#include "foundation/screen/CanvasLayout.h"
 
 GeneralDrawObject::GeneralDrawObject(const GeneralDrawObject& other)
     : engine::Cloneable<GeneralDrawObject, BattleArt>(other),
@@ -163,7 +163,7 @@ engine::Ref<UIImageDrawObject> GeneralDrawObject::CreateSilhouette(engine::Color
   child->AddComponent<engine::RectTransform>();
   engine::Ref<UIImageDrawObject> image = UIImageDrawObject::Create(child);
   if (auto* rect = dynamic_cast<engine::RectTransform*>(child->transform())) {
-    rect->SetSizeDelta(CanvasManager::CanvasSize * 2.f);
+    rect->SetSizeDelta(CanvasLayout::CanvasSize * 2.f);
   }
   image->SetColor(color);
   return image;
