@@ -12,7 +12,6 @@
 #include "home/open/IGachaPages.h"
 #include "home/open/IShopPages.h"
 #include "home/open/IUnitPages.h"
-#include "home/other/EquipItemQuestPopup.h"
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
@@ -27,6 +26,7 @@
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
+#include "unit/weapon/EquipItemQuestPopup.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "home/other/EquipItemQuestPopup.h"
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
 #include "home/other/OtherStateController.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "unit/weapon/EquipItemQuestPopup.h"
 
 namespace {
 
