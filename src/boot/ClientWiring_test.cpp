@@ -2,8 +2,12 @@
 
 #include "account/states/TemporaryData.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/core/ranges/BattleSizedObjects.h"
+#include "battle/effects/skeleton/SkeletonEventSounds.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/art/DrawnSizes.h"
+#include "foundation/draw/art/FigureSounds.h"
 #include "home/friends/FriendListItem.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 #include "server/records/client/ServerRecordLookups.h"
@@ -355,6 +359,12 @@ TEST_F(ClientWiringTest, ThePagesHooksReachTheRealPieces) {
   // The unit records: no equipment row gives no item id, no unique weapon without its table.
   EXPECT_EQ(ServerData::ServerRecordLookups::GetEquipmentItemId(7), "");
   EXPECT_EQ(ServerData::ServerRecordLookups::GetUniqueWeaponId(1001, 1), std::nullopt);
+}
+
+// The drawings below the battle reach its sizing, and a figure's shower its event sounds.
+TEST_F(ClientWiringTest, TheDrawingsReachTheBattlesSizingAndTheFigureSoundKeeper) {
+  EXPECT_EQ(DrawnSizes::Current(), &BattleSizedObjects::RegisterSize);
+  EXPECT_EQ(FigureSounds::Current(), &SkeletonEventSounds::Instance());
 }
 
 }  // namespace

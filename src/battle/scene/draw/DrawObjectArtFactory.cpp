@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
+#include "foundation/draw/GeneralDrawObject.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
 
 void DrawObjectArtFactory::Install() { Set(std::make_unique<DrawObjectArtFactory>()); }
 

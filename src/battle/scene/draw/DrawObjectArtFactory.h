@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/core/system/BattleArt.h"
+#include "foundation/draw/art/BattleArt.h"
 
 // The maker of the rules' drawn objects: the draw object that suits each object. The battle
 // scene and the screens that build a map name it.

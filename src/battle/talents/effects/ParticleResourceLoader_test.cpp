@@ -4,12 +4,12 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SceneUtilsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 

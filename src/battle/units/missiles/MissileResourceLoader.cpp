@@ -4,7 +4,6 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/core/ranges/BattleSizedObjects.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/missiles/LaserMissile.h"
@@ -16,6 +15,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"

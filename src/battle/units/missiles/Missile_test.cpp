@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/stage/grid/GridTestSupport.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
@@ -17,6 +16,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "foundation/draw/SpriteDrawObject.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
@@ -20,6 +19,7 @@
 #include "engine/core/Vector4.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Camera.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "masterdata/quest/QuestData.h"
 
 class Ability;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/ui/Image.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 // A UI image as a draw object (the image kind).
 class UIImageDrawObject : public engine::Cloneable<UIImageDrawObject, GeneralDrawObject> {

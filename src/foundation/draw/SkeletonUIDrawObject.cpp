@@ -1,4 +1,4 @@
-#include "battle/scene/draw/SkeletonUIDrawObject.h"
+#include "foundation/draw/SkeletonUIDrawObject.h"
 
 engine::Ref<SkeletonUIDrawObject> SkeletonUIDrawObject::Create(engine::Ref<engine::GameObject> obj) {
   if (obj == nullptr) return nullptr;

@@ -1,4 +1,4 @@
-#include "home/other/EquipItemQuestPopup.h"
+#include "unit/weapon/EquipItemQuestPopup.h"
 #include "home/other/ItemIconIds.h"
 
 #include "account/mirror/UserData.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 // A timeline sequence played by a director, as a draw object.
 class TimelineDrawObject : public engine::Cloneable<TimelineDrawObject, GeneralDrawObject> {

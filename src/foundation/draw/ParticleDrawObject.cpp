@@ -1,12 +1,11 @@
-#include "battle/scene/draw/ParticleDrawObject.h"
+#include "foundation/draw/ParticleDrawObject.h"
 
 #include <utility>
 
-#include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/objects/FieldObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
+#include "foundation/draw/art/BoneOwner.h"
+#include "foundation/draw/art/DrawnSizes.h"
 
 engine::Ref<ParticleDrawObject> ParticleDrawObject::Create(engine::Ref<engine::GameObject> obj) {
   if (obj == nullptr) return nullptr;
@@ -14,7 +13,7 @@ engine::Ref<ParticleDrawObject> ParticleDrawObject::Create(engine::Ref<engine::G
   if (draw != nullptr) return draw;
   draw = obj->AddComponent<ParticleDrawObject>();
   draw->Bind();
-  BattleSizeChangeManager::RegisterSize(obj);
+  DrawnSizes::RegisterSize(obj);
   return draw;
 }
 
@@ -66,7 +65,7 @@ void ParticleDrawObject::ActUpdate() {
 
 void ParticleDrawObject::FollowBone() {
   if (mTargetBone.empty() || mTargetBoneOwner == nullptr) return;
-  const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*mTargetBoneOwner->gameObject(), mTargetBone);
+  const engine::Vector3 offset = mTargetBoneOwner->BonePosition(mTargetBone);
   engine::Vector3 local = transform()->localPosition();
   local.x = offset.x;
   local.y = offset.y;
@@ -81,7 +80,7 @@ void ParticleDrawObject::FollowBone() {
   transform()->SetLocalEulerAngles({-1.f, 0.f, rotation});
 }
 
-void ParticleDrawObject::SetTargetBone(const std::string& boneName, engine::Ref<FieldObject> owner) {
+void ParticleDrawObject::SetTargetBone(const std::string& boneName, engine::Ref<BoneOwner> owner) {
   mTargetBone = boneName;
   mTargetBoneOwner = std::move(owner);
   FollowBone();

@@ -1,4 +1,4 @@
-#include "battle/scene/draw/MultiDrawObject.h"
+#include "foundation/draw/MultiDrawObject.h"
 
 #include <memory>
 

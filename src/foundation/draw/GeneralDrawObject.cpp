@@ -1,16 +1,9 @@
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 #include <cmath>
 #include <typeinfo>
 #include <utility>
 
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/scene/draw/SkeletonUIDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
-#include "battle/scene/draw/UIImageDrawObject.h"
-#include "boot/CanvasManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonUIGraphic.h"
@@ -21,6 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/SkeletonUIDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
+#include "foundation/draw/UIImageDrawObject.h"
+#include "foundation/screen/CanvasLayout.h"
 
 GeneralDrawObject::GeneralDrawObject(const GeneralDrawObject& other)
     : engine::Cloneable<GeneralDrawObject, BattleArt>(other),
@@ -163,7 +163,7 @@ engine::Ref<UIImageDrawObject> GeneralDrawObject::CreateSilhouette(engine::Color
   child->AddComponent<engine::RectTransform>();
   engine::Ref<UIImageDrawObject> image = UIImageDrawObject::Create(child);
   if (auto* rect = dynamic_cast<engine::RectTransform*>(child->transform())) {
-    rect->SetSizeDelta(CanvasManager::CanvasSize * 2.f);
+    rect->SetSizeDelta(CanvasLayout::CanvasSize * 2.f);
   }
   image->SetColor(color);
   return image;

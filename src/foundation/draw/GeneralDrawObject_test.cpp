@@ -1,16 +1,16 @@
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/scene/draw/SkeletonUIDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
-#include "battle/scene/draw/UIImageDrawObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Mask.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/SkeletonUIDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
+#include "foundation/draw/UIImageDrawObject.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "battle/scene/draw/SkeletonTrackDrawObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Renderer.h"
+#include "foundation/draw/SkeletonTrackDrawObject.h"
 
 // A skeletal animation in the battle world.
 class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, SkeletonTrackDrawObject> {

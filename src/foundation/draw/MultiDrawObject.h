@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 // The draw objects of an object's direct children, handled as one.
 class MultiDrawObject : public engine::Cloneable<MultiDrawObject> {

@@ -1,4 +1,4 @@
-#include "battle/scene/draw/TimelineDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "battle/scene/draw/SpriteDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
 
 #include "foundation/utils/cDisplayUtl.h"
 

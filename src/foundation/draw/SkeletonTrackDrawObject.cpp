@@ -1,4 +1,4 @@
-#include "battle/scene/draw/SkeletonTrackDrawObject.h"
+#include "foundation/draw/SkeletonTrackDrawObject.h"
 
 #include "engine/core/Debug.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/MultiDrawObject.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/scene/draw/SkeletonUIDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "engine/testing/World.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "foundation/draw/MultiDrawObject.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/SkeletonUIDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
+#include "foundation/draw/art/BattleArt.h"
 
 class UIImageDrawObject;
 

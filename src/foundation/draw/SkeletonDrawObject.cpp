@@ -1,4 +1,4 @@
-#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 #include <bit>
 #include <cstdint>

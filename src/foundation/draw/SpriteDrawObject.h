@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Vector2.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 // A sprite in the battle world.
 class SpriteDrawObject : public engine::Cloneable<SpriteDrawObject, GeneralDrawObject> {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Action.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 // What the world and the UI skeleton kinds share: track 0 of an animation state, the current
 // animation's name and the end callbacks released when that animation completes.

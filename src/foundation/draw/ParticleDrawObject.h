@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/anim/ParticleSystem.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
-class FieldObject;
+class BoneOwner;
 
 // Particle systems (the object's own and every one below it) as a draw object. It ends when its
 // systems have died out: the end callbacks run and, unless switched off, the object is destroyed.
@@ -24,7 +24,7 @@ class ParticleDrawObject : public engine::Cloneable<ParticleDrawObject, GeneralD
   void PauseAnim() override;
 
   // Follows the named bone of the owner's skeleton; placed at once.
-  void SetTargetBone(const std::string& boneName, engine::Ref<FieldObject> owner);
+  void SetTargetBone(const std::string& boneName, engine::Ref<BoneOwner> owner);
   void SetEndDestroy(bool flag) { mIsEndDestroy = flag; }
   // Stops emitting; the object ends once the particles die out (at once without a system).
   void StopParticleSystem();
@@ -47,7 +47,7 @@ class ParticleDrawObject : public engine::Cloneable<ParticleDrawObject, GeneralD
   engine::Ref<engine::ParticleSystem> mParticleSystem;
   std::vector<engine::Ref<engine::ParticleSystem>> mChildParticleSystem;
   std::string mTargetBone;
-  engine::Ref<FieldObject> mTargetBoneOwner;
+  engine::Ref<BoneOwner> mTargetBoneOwner;
   bool mIgnoreTimeScaleFlag = false;
   bool mIsEndDestroy = true;
   bool mIsTimeScaleStop = false;

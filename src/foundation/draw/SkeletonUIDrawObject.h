@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/scene/draw/SkeletonTrackDrawObject.h"
 #include "engine/anim/SkeletonUIGraphic.h"
+#include "foundation/draw/SkeletonTrackDrawObject.h"
 
 // A skeletal animation drawn as UI.
 class SkeletonUIDrawObject : public engine::Cloneable<SkeletonUIDrawObject, SkeletonTrackDrawObject> {

@@ -1,4 +1,4 @@
-#include "battle/scene/draw/UIImageDrawObject.h"
+#include "foundation/draw/UIImageDrawObject.h"
 
 #include "foundation/utils/cDisplayUtl.h"
 
