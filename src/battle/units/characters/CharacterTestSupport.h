@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
@@ -111,6 +112,8 @@ class TestCharacter : public Character {
 class CharacterWorld {
  public:
   CharacterWorld() {
+    // As in a battle, the effects and missiles are drawn by the scene's draw objects.
+    DrawObjectArtFactory::Install();
     cMotionDataTable motions;
     cMotionData skill;
     skill.id = 8;

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
@@ -49,6 +50,8 @@ inline engine::Ref<HitUnit> MakeUnit(eBattleObjectType type, int life = 1000, co
 class HitWorld {
  public:
   HitWorld() {
+    // As in a battle, the effects and missiles are drawn by the scene's draw objects.
+    DrawObjectArtFactory::Install();
     Property p;
     p.m_propertyInt = {{ExtraDefine::Int::Game_PlayerProp_AdvantageAttributeRate, 150},
                        {ExtraDefine::Int::Game_PlayerProp_DisadvantageAttributeRate, 50}};
