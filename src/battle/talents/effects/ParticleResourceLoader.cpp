@@ -118,7 +118,7 @@ engine::Ref<BattleArt> ParticleResourceLoader::UniqueEffect(int unitResourceInde
 }
 
 engine::Ref<BattleArt> ParticleResourceLoader::Generate(int effectIndex, engine::Vector3 position,
-                                                                std::optional<int> drawSize, int unitResourceIndex) {
+                                                        std::optional<int> drawSize, int unitResourceIndex) {
   return GenerateRow(GetLoadData(effectIndex), nullptr, position, drawSize, unitResourceIndex);
 }
 
@@ -127,17 +127,17 @@ engine::Ref<BattleArt> ParticleResourceLoader::Generate(const std::string& effec
 }
 
 engine::Ref<BattleArt> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
-                                                                engine::Vector3 position, std::optional<int> drawSize) {
+                                                        engine::Vector3 position, std::optional<int> drawSize) {
   return GenerateRow(GetLoadData(effectIndex), attachTarget, position, drawSize, 0);
 }
 
 engine::Ref<BattleArt> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget,
-                                                                engine::Vector3 position, std::optional<int> drawSize) {
+                                                        engine::Vector3 position, std::optional<int> drawSize) {
   return GenerateRow(GetLoadData(effectName), attachTarget, position, drawSize, 0);
 }
 
 engine::Ref<BattleArt> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
-                                                                std::optional<int> drawSize) {
+                                                        std::optional<int> drawSize) {
   return GenerateRow(GetLoadData(effectIndex), attachTarget, {}, drawSize, 0);
 }
 
@@ -146,8 +146,8 @@ engine::Ref<BattleArt> ParticleResourceLoader::Generate(const std::string& effec
 }
 
 engine::Ref<BattleArt> ParticleResourceLoader::GenerateRow(const cEffectData* row, BattleObject* attachTarget,
-                                                                   engine::Vector3 position, std::optional<int> drawSize,
-                                                                   int unitResourceIndex) {
+                                                           engine::Vector3 position, std::optional<int> drawSize,
+                                                           int unitResourceIndex) {
   if (row == nullptr) return nullptr;
   const BattleArtFactory* maker = BattleArtFactory::Current();
   if (maker == nullptr) {

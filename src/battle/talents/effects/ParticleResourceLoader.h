@@ -40,15 +40,14 @@ class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
 
   // A unit's own effect (the reserved id) is taken from the attach target's resource index, or
   // from unitResourceIndex for a free effect.
-  engine::Ref<BattleArt> Generate(int effectIndex, engine::Vector3 position,
-                                          std::optional<int> drawSize = std::nullopt, int unitResourceIndex = 0);
+  engine::Ref<BattleArt> Generate(int effectIndex, engine::Vector3 position, std::optional<int> drawSize = std::nullopt,
+                                  int unitResourceIndex = 0);
   engine::Ref<BattleArt> Generate(const std::string& effectName, engine::Vector3 position);
   engine::Ref<BattleArt> Generate(int effectIndex, BattleObject* attachTarget, engine::Vector3 position,
-                                          std::optional<int> drawSize = std::nullopt);
-  engine::Ref<BattleArt> Generate(const std::string& effectName, BattleObject* attachTarget,
-                                          engine::Vector3 position, std::optional<int> drawSize = std::nullopt);
-  engine::Ref<BattleArt> Generate(int effectIndex, BattleObject* attachTarget,
-                                          std::optional<int> drawSize = std::nullopt);
+                                  std::optional<int> drawSize = std::nullopt);
+  engine::Ref<BattleArt> Generate(const std::string& effectName, BattleObject* attachTarget, engine::Vector3 position,
+                                  std::optional<int> drawSize = std::nullopt);
+  engine::Ref<BattleArt> Generate(int effectIndex, BattleObject* attachTarget, std::optional<int> drawSize = std::nullopt);
   engine::Ref<BattleArt> Generate(const std::string& effectName, BattleObject* attachTarget);
 
   engine::Transform* GetEffectCanvas();
@@ -65,7 +64,7 @@ class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
  private:
   std::shared_ptr<CoroutineRunner> PreLoadRow(const cEffectData* row, int unitResourceIndex, int skinId);
   engine::Ref<BattleArt> GenerateRow(const cEffectData* row, BattleObject* attachTarget, engine::Vector3 position,
-                                             std::optional<int> drawSize, int unitResourceIndex);
+                                     std::optional<int> drawSize, int unitResourceIndex);
 
   std::map<int, engine::Ref<BattleArt>> m_uniqueEffectCache;
   engine::Ref<engine::GameObject> m_effectCanvas;

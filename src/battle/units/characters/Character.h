@@ -257,11 +257,10 @@ class Character : public BattleObject {
 
   // Effects on the character.
   engine::Ref<BattleArt> GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent);
-  engine::Ref<BattleArt> GenerateParticle(const std::string& effectName, UIOffsetType type,
-                                                  bool isAttachEffectParent);
+  engine::Ref<BattleArt> GenerateParticle(const std::string& effectName, UIOffsetType type, bool isAttachEffectParent);
   engine::Ref<BattleArt> GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent);
-  engine::Ref<BattleArt> GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
-                                                  UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<BattleArt> GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos, UIOffsetType type,
+                                          bool isAttachEffectParent);
   void AdjustEffect(const engine::Ref<engine::GameObject>& effect, float effectScale, engine::Vector3 appearPos,
                     bool isAttachEffectParent, const std::string& boneType, UIOffsetType offsetType);
   void GenerateAuraParticle(int auraEffectId, float effectScale, engine::Vector3 appearPos, bool isAttachEffectParent);

@@ -55,7 +55,7 @@ engine::Ref<BattleArt> Character::GenerateParticle(int effectIndex, UIOffsetType
 }
 
 engine::Ref<BattleArt> Character::GenerateParticle(const std::string& effectName, UIOffsetType type,
-                                                           bool isAttachEffectParent) {
+                                                   bool isAttachEffectParent) {
   const auto loader = ParticleResourceLoader::Instance();
   engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(effectName, this) : nullptr;
   if (effect == nullptr) return effect;
@@ -73,7 +73,7 @@ engine::Ref<BattleArt> Character::GenerateParticleById(int effectId, UIOffsetTyp
 }
 
 engine::Ref<BattleArt> Character::GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
-                                                           UIOffsetType type, bool isAttachEffectParent) {
+                                                   UIOffsetType type, bool isAttachEffectParent) {
   const auto loader = ParticleResourceLoader::Instance();
   engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
   if (effect == nullptr) return effect;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
 #include "masterdata/ExtraDefine.h"
