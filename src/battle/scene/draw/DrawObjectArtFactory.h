@@ -11,4 +11,9 @@ class DrawObjectArtFactory : public BattleArtFactory {
 
   engine::Ref<BattleArt> Dress(engine::Ref<engine::GameObject> object, Kind kind) const override;
   engine::Ref<BattleArt> Copy(const engine::Ref<BattleArt>& art) const override;
+
+  // Missiles' and effects' pictures: the templates are the battle's object factory's.
+  engine::Ref<BattleArt> KeptTemplate(Kept kind, int id) const override;
+  std::shared_ptr<CoroutineRunner> PreLoadEffect(const cEffectData& effect) const override;
+  engine::Ref<BattleArt> CopyEffect(const engine::Ref<BattleArt>& art) const override;
 };
