@@ -9,6 +9,7 @@
 #include "battle/core/music/InGameBgmController.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/record/eUserRecordType.h"
+#include "battle/core/system/BattleQuestState.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/BattleSceneRoot.h"
 #include "battle/core/system/BattleView.h"
@@ -372,7 +373,8 @@ TEST(BattleSeamsDrawMaker, TheBattleSceneNamesTheDrawMakerAndTheCoresAreDrawn) {
 }
 
 // The battle scene installs what the rules tell and ask of it: the talk stage, the tutorial, which
-// hears the first deploy (tick 30 of the main phase), the treasure toast, and the music output, which takes a request.
+// hears the first deploy (tick 30 of the main phase), the treasure toast, and the music output,
+// which takes a request; and it gives the battle its quest and flags, which the conditions read.
 TEST(BattleSeamsSceneCalls, TheBattleSceneInstallsTheTalkStageTheTutorialTheToastAndTheMusic) {
   BattleTalkStage::Set(nullptr);
   BattleTutorial::Set(nullptr);
@@ -384,6 +386,7 @@ TEST(BattleSeamsSceneCalls, TheBattleSceneInstallsTheTalkStageTheTutorialTheToas
   bool tutorial = false;
   bool toast = false;
   bool music = false;
+  bool quest = false;
   GameTutorialManager::Step stepAfterDeploy = GameTutorialManager::Step::None;
   setup.onTick = [&](int time) {
     if (time == 2) {
@@ -393,6 +396,11 @@ TEST(BattleSeamsSceneCalls, TheBattleSceneInstallsTheTalkStageTheTutorialTheToas
       int uid = 0;
       music = InGameBgmController::Instance()->PlayBgm(1, 1000, uid);
       if (music) InGameBgmController::Instance()->StopBgmFromUID(uid);
+      const engine::Ref<GameScene> scene = GameScene::Find();
+      const std::shared_ptr<BattleQuestState>& battle = BattleQuestState::Instance();
+      quest = scene != nullptr && scene->GetQuestData().has_value() && battle->Stands() && battle->Quest() != nullptr &&
+              battle->Quest()->Id() == scene->GetQuestData()->Id() && battle->IsReplay() == scene->IsReplay() &&
+              battle->PlayScenario() == scene->PlayScenario();
       GameTutorialManager::Instance()->SetStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can);
     }
     if (time == 400) stepAfterDeploy = GameTutorialManager::Instance()->GetStep();
@@ -403,6 +411,7 @@ TEST(BattleSeamsSceneCalls, TheBattleSceneInstallsTheTalkStageTheTutorialTheToas
   EXPECT_TRUE(tutorial);
   EXPECT_TRUE(toast);
   EXPECT_TRUE(music);
+  EXPECT_TRUE(quest);
   EXPECT_NE(stepAfterDeploy, GameTutorialManager::Step::Quest_10005_BomAfter_Can) << "the deploy reached the tutorial";
   EXPECT_NE(stepAfterDeploy, GameTutorialManager::Step::None);
 }
