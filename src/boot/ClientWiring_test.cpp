@@ -12,7 +12,8 @@
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/input/BattleInputParts.h"
+#include "battle/hud/BattleHudViews.h"
+#include "battle/hud/input/BattleInputParts.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "missions/missions/MissionNoticesService.h"
@@ -147,6 +148,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"unit detail windows", Kind::Real},
       {"auto-fill popup", Kind::Real},
       {"unit growth screens", Kind::Real},
+      {"battle HUD views service", Kind::Real},
       {"battle end neighbours service", Kind::Real},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -182,6 +184,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeShellHooks>(ServiceLocator::Find<IHomeShellHooks>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
+  // The battle's marks and floating texts are the HUD's.
+  EXPECT_NE(std::dynamic_pointer_cast<BattleHudViews>(ServiceLocator::Find<IBattleHudViews>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleEntryNeighbours>(ServiceLocator::Find<IBattleEntryNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);

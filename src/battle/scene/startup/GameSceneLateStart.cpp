@@ -20,8 +20,6 @@
 #include "battle/core/system/BattleView.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/hud/flytext/FlyTextObjectLane.h"
-#include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
@@ -36,6 +34,7 @@
 #include "battle/scene/startup/BattleEnemyPreload.h"
 #include "battle/scene/startup/BattlePrayTalents.h"
 #include "battle/scene/startup/BattleUnitSetup.h"
+#include "battle/scene/startup/IBattleHudViews.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -66,6 +65,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "foundation/core/Global.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/resources/PreloadAssetPathList.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -129,10 +129,9 @@ engine::Routine GameScene::ActLateStart() {
   DrawObjectArtFactory::Install();
   // The rules' talks, windows, tutorial calls and treasure toasts reach this scene.
   GameSceneRuleCalls::Install();
-  // The points' and units' marks show on the HUD.
-  BattleMarkViews::Install();
-  // The units' floating texts show on the HUD.
-  FlyText::ObjectLane::Install();
+  // The points' and units' marks and the units' floating texts show on the HUD.
+  if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
+    hudViews->InstallForBattle();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
   BattleResourceCollection resources;

@@ -1,4 +1,4 @@
-#include "battle/scene/input/BattleInputParts.h"
+#include "battle/hud/input/BattleInputParts.h"
 
 #include "battle/core/system/GameSystem.h"
 #include "battle/hud/actionview/PlayerActionView.h"

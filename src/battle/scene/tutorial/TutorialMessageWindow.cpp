@@ -1,4 +1,4 @@
-#include "battle/hud/tutorial/TutorialMessageWindow.h"
+#include "battle/scene/tutorial/TutorialMessageWindow.h"
 
 #include <utility>
 

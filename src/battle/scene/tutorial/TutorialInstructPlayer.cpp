@@ -1,4 +1,4 @@
-#include "battle/hud/tutorial/TutorialInstructPlayer.h"
+#include "battle/scene/tutorial/TutorialInstructPlayer.h"
 
 #include "engine/core/GameObject.h"
 

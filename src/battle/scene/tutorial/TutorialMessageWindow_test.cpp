@@ -1,11 +1,11 @@
-#include "battle/hud/tutorial/TutorialMessageWindow.h"
+#include "battle/scene/tutorial/TutorialMessageWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "battle/hud/tutorial/TutorialInstructPlayer.h"
+#include "battle/scene/tutorial/TutorialInstructPlayer.h"
 #include "engine/testing/World.h"
 
 namespace {

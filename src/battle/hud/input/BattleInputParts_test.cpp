@@ -1,6 +1,6 @@
 // The battle input, talks and cover reached through the scene and its bound parts.
 
-#include "battle/scene/input/BattleInputParts.h"
+#include "battle/hud/input/BattleInputParts.h"
 
 #include <gtest/gtest.h>
 
