@@ -13,6 +13,7 @@ class SpriteDrawObject : public engine::Cloneable<SpriteDrawObject, GeneralDrawO
   static engine::Ref<SpriteDrawObject> Create(engine::Ref<engine::GameObject> obj);
 
   void Setup() override;
+  Look DrawnLook() const override { return Look::Sprite; }
   using GeneralDrawObject::SetSprite;
   void SetSprite(const std::shared_ptr<engine::Sprite>& sprite) override;
   void SetSprite(const std::string& path) override;

@@ -10,7 +10,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 
 class BomCutinPrefs;
-class GeneralDrawObject;
+class BattleArt;
 class SkeletonEffectEvent;
 
 // The full-screen cut-in on a bom's object: shown when the bom is deployed, with the battle
@@ -68,7 +68,7 @@ class BomCharacter : public engine::Behaviour {
   bool m_endCutinDone = false;
   bool m_skipClickAdded = false;
   bool m_bomShown = false;
-  engine::Ref<GeneralDrawObject> m_cutinDraw;
+  engine::Ref<BattleArt> m_cutinDraw;
   // The cut-in skeleton's effect and sound component, when it has one.
   engine::Ref<SkeletonEffectEvent> m_skeletonEffectEvent;
   std::function<void()> m_EndAction;
