@@ -11,6 +11,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -157,6 +158,7 @@ class CharacterWorld {
   }
 
   masterdata_test::MasterDataWorld w;
+  battle_test::NamedDrawMaker drawMaker;
   bool loaded = false;
   cEnemyData row;
 };

@@ -253,9 +253,8 @@ engine::Routine BossDestroyRoutine(engine::Ref<BattleArt> target, engine::Ref<en
 
 }  // namespace
 
-void InGameObjectData::ActDestroyObject(engine::Ref<BattleArt> target, DestroyType type,
-                                        std::function<void()> callback, engine::Ref<engine::GameObject> ownerObject,
-                                        InGameObjectEvent* dispatcher) {
+void InGameObjectData::ActDestroyObject(engine::Ref<BattleArt> target, DestroyType type, std::function<void()> callback,
+                                        engine::Ref<engine::GameObject> ownerObject, InGameObjectEvent* dispatcher) {
   if (target == nullptr) {
     if (callback) callback();
     return;

@@ -67,8 +67,7 @@ class InGameObjectData {
   // The same facing handed to the same art again, where the art's facing writes nothing else, is
   // told apart here: the walk sets it on every tick.
   void LookAtRight(bool lookRight) {
-    if (mGivenFacing == static_cast<std::int8_t>(lookRight) &&
-        mGivenFacingEdits == BattleArt::SeparateObjectEditsOfAll()) {
+    if (mGivenFacing == static_cast<std::int8_t>(lookRight) && mGivenFacingEdits == BattleArt::SeparateObjectEditsOfAll()) {
       return;
     }
     GiveFacing(lookRight);
