@@ -17,7 +17,6 @@ void InGameObjectData::SetupObject(engine::Ref<BattleArt> drawObject) {
   mDrawObject = drawObject;
   // Set up for every spawn's art: the kind is told once here.
   mSkeleton = drawObject->AsSkeleton();
-  mSkeletonHandle = mSkeleton != nullptr ? drawObject : engine::Ref<BattleArt>();
   mGivenFacing = -1;
   engine::Vector3 local = drawObject->transform()->localPosition();
   local.z += 0.5f;
@@ -206,7 +205,6 @@ void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> cal
                                      engine::Ref<engine::GameObject> ownerObject) {
   ActDestroyObject(mDrawObject, type, std::move(callback), std::move(ownerObject), GetInGameObjectEvent());
   mDrawObject = nullptr;
-  mSkeletonHandle = nullptr;
   mSkeleton = nullptr;
   mGivenFacing = -1;
   mDispatcherHoldsArtAnimation = false;

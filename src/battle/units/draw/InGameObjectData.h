@@ -102,13 +102,12 @@ class InGameObjectData {
                                engine::Ref<engine::GameObject> ownerObject, InGameObjectEvent* dispatcher);
   static void DestroyArt(const engine::Ref<BattleArt>& target);
   static void FadeAndDestroy(engine::Ref<BattleArt> target, std::function<void()> callback);
-  SkeletonArt* Skeleton() const { return mSkeletonHandle.get() != nullptr ? mSkeleton : nullptr; }
+  SkeletonArt* Skeleton() const { return mSkeleton != nullptr && mDrawObject.get() != nullptr ? mSkeleton : nullptr; }
   void GiveFacing(bool lookRight);
 
   engine::Ref<BattleArt> mDrawObject;
-  // The same art when it is a skeleton: the animation checks of every tick need no type test. The
-  // handle tells whether it still lives (none when no skeleton); the face is read only then.
-  engine::Ref<BattleArt> mSkeletonHandle;
+  // The same art's skeleton surface when it is one: the animation checks of every tick need no type
+  // test. Read only while the art's handle above still resolves.
   SkeletonArt* mSkeleton = nullptr;
   // The facing last handed to the art (0 left, 1 right) while handing it again would change
   // nothing, so long as no separate objects were edited since (the count then); -1 when it would
