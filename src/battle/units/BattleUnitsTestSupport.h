@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
+#include "foundation/draw/art/BattleArt.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -14,6 +16,15 @@
 #include "foundation/draw/SkeletonDrawObject.h"
 
 namespace battle_test {
+
+// Names the battle scene's draw maker while it lives, as the battle's start does: the units' figures
+// are made by it.
+struct NamedDrawMaker {
+  NamedDrawMaker() { DrawObjectArtFactory::Install(); }
+  ~NamedDrawMaker() { BattleArtFactory::Set(nullptr); }
+  NamedDrawMaker(const NamedDrawMaker&) = delete;
+  NamedDrawMaker& operator=(const NamedDrawMaker&) = delete;
+};
 
 // An attack animation with its five keyframes at 0.5 s steps, a hit at 1.75 s, a looping wait, a
 // lost motion, a Midway victory loop and a tail slot; a bone "hand" at (2, 1).

@@ -142,7 +142,7 @@ void GeneralDrawObject::ResetAnimationEndCallsForNewAnimation() {
 
 std::map<std::string, engine::Ref<engine::GameObject>>& GeneralDrawObject::SeparateObject() {
   ++mSeparateEdits;
-  ++tSeparateEditsOfAll;
+  CountSeparateObjectEdit();
   if (mSeparateDictionary == nullptr) {
     mSeparateDictionary = std::make_unique<std::map<std::string, engine::Ref<engine::GameObject>>>();
   }

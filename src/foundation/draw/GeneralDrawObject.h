@@ -56,19 +56,18 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt>
   virtual void SetSprite(const std::shared_ptr<engine::Sprite>& /*sprite*/) {}
   virtual void SetSprite(const std::string& /*path*/) {}
   virtual engine::Color GetColor() const { return engine::Color::white(); }
-  virtual void SetColor(engine::Color /*color*/) {}
+  void SetColor(engine::Color /*color*/) override {}
   virtual void ChangeAnimation(const std::string& /*name*/) {}
   virtual void ChangeAnimation(const std::string& /*name*/, bool /*loop*/) {}
-  virtual void ChangeAnimation(const std::string& /*name*/, bool /*loop*/, bool /*instant*/) {}
+  void ChangeAnimation(const std::string& /*name*/, bool /*loop*/, bool /*instant*/) override {}
   virtual bool GetLoopFlag() const { return false; }
   void SetLoopFlag(bool /*flag*/) override {}
   virtual int GetOrderInLayer() const { return 0; }
   virtual void SetOrderInLayer(int /*order*/) {}
-  virtual void ChangeTimeScale(float /*scale*/) {}
+  void ChangeTimeScale(float /*scale*/) override {}
   virtual void SetUnscaledTime(bool /*flag*/) {}
-  virtual void LookAtRight(bool flag);
-  // Once the facing was set, setting the same one again would write nothing.
-  virtual bool RepeatedFacingIsIdle() const { return true; }
+  void LookAtRight(bool flag) override;
+  bool RepeatedFacingIsIdle() const override { return true; }
   // Answers an id for RemoveAnimationEndCall (0 when the call was not kept).
   int AddAnimationEndCall(EndCall callback) override;
   virtual bool IsSupportAnimation() const { return false; }
@@ -101,7 +100,7 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt>
   }
   bool GetFixedUpdateFlag() const { return mFixedUpdateFlag; }
 
-  bool IsLookAtRight() const { return mIsLookAtRight; }
+  bool IsLookAtRight() const override { return mIsLookAtRight; }
 
   void RemoveAnimationEndCall(int id);
   // Runs the waiting callbacks in order; false when none were ever added.
@@ -110,10 +109,7 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt>
   bool IsDoingAnimationEndCall() const { return mDoingAnimationEndCall; }
 
   std::map<std::string, engine::Ref<engine::GameObject>>& SeparateObject();
-  // Counts the times any art's separate objects were handed out for changing, on this thread: what
-  // a repeated facing of an art does changes with them (see RepeatedFacingIsIdle).
-  static std::uint64_t SeparateObjectEditsOfAll() { return tSeparateEditsOfAll; }
-  engine::Ref<engine::GameObject> GetSeparateObject(std::string_view name) const;
+  engine::Ref<engine::GameObject> GetSeparateObject(std::string_view name) const override;
 
   // A UI mask on this object and a child "Silhouette" image covering it, tinted with color.
   engine::Ref<UIImageDrawObject> CreateSilhouette(engine::Color color, bool showMaskGraphic);
@@ -161,5 +157,4 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt>
   int mNextEndCallId = 0;
   std::unique_ptr<std::map<std::string, engine::Ref<engine::GameObject>>> mSeparateDictionary;
   std::uint64_t mSeparateEdits = 0;
-  static inline thread_local std::uint64_t tSeparateEditsOfAll = 0;
 };

@@ -15,6 +15,7 @@ class ParticleDrawObject : public engine::Cloneable<ParticleDrawObject, GeneralD
   static engine::Ref<ParticleDrawObject> Create(engine::Ref<engine::GameObject> obj);
 
   void ActUpdate() override;
+  Look DrawnLook() const override { return Look::Particles; }
   engine::Color GetColor() const override;
   void SetColor(engine::Color color) override;
   bool GetLoopFlag() const override;

@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/draw/art/SkeletonArt.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Renderer.h"
 #include "foundation/draw/SkeletonTrackDrawObject.h"
 
 // A skeletal animation in the battle world.
-class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, SkeletonTrackDrawObject> {
+class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, SkeletonTrackDrawObject>, public SkeletonArt {
  public:
   enum class LoopType : int { None = 0, Normal = 1, Midway = 2 };
-  static constexpr const char* SeparateShadowName = "shadow";
   static constexpr const char* SkinName = "Skin_";
 
   SkeletonDrawObject() = default;
@@ -41,13 +41,15 @@ class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, Skeleton
 
   void SetTrackTime(float seconds);
   void SetMask(engine::SpriteMaskInteraction interaction);
-  void ChangeShader(const std::string& shader);
-  void RestoreShader();
-  void ChangeSlotAttachment(std::string_view slot, std::string_view attachment);
-  bool HasSlotAttachment(std::string_view slot, std::string_view attachment) const;
+  void ChangeShader(const std::string& shader) override;
+  void RestoreShader() override;
+  void ChangeSlotAttachment(std::string_view slot, std::string_view attachment) override;
+  bool HasSlotAttachment(std::string_view slot, std::string_view attachment) const override;
   void ChangeSkin(int index);
 
-  engine::SkeletonAnimation* m_skeletonAnimation() const { return mSkeletonAnimation.get(); }
+  engine::SkeletonAnimation* m_skeletonAnimation() const override { return mSkeletonAnimation.get(); }
+  Look DrawnLook() const override { return Look::Skeleton; }
+  SkeletonArt* AsSkeleton() override { return this; }
   float LoopStartTiming() const { return mLoopStartTiming; }
   float TimeScale() const { return mTimeScale; }
 

@@ -14,6 +14,7 @@ class SpriteDrawObject : public engine::Cloneable<SpriteDrawObject, GeneralDrawO
 
   void Setup() override;
   bool IsSprite() const override { return true; }
+  Look DrawnLook() const override { return Look::Sprite; }
   using GeneralDrawObject::SetSprite;
   void SetSprite(const std::shared_ptr<engine::Sprite>& sprite) override;
   void SetSprite(const std::string& path) override;

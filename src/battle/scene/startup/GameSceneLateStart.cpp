@@ -125,7 +125,7 @@ engine::Routine GameScene::ActLateStart() {
   BattleRoutineHost::Set([](engine::Routine routine) { return CanvasManager::RunHosted(std::move(routine)); });
   // The talents' scrolls and zooms move the main camera's scroller.
   BattleView::Set(std::make_unique<MainScrollCameraView>());
-  // The cores, points and map draw what they keep with the scene's draw objects.
+  // The cores, points, map and units draw what they keep with the scene's draw objects.
   DrawObjectArtFactory::Install();
   // The rules' talks, windows, tutorial calls and treasure toasts reach this scene.
   GameSceneRuleCalls::Install();

@@ -5,6 +5,7 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/stage/replay/GameRecorder.h"
 #include "battle/units/objects/BattleObject.h"
@@ -79,7 +80,11 @@ engine::Routine BomCharacter::CutinTask() {
     co_return;
   }
   m_Skeleton->SetActive(true);
-  m_cutinDraw = GeneralDrawObject::CreateGeneral(m_Skeleton);
+  m_cutinDraw = BattleArtFactory::DressFigure(m_Skeleton, "the bom's cut-in");
+  if (m_cutinDraw == nullptr) {
+    EndCutin();
+    co_return;
+  }
   engine::Transform* parent = m_Skeleton->transform()->parent();
   if (parent != nullptr) {
     parent->SetPosition(GetCenterPosition());

@@ -10,7 +10,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 
 class BomCutinPrefs;
-class GeneralDrawObject;
+class BattleArt;
 
 // The full-screen cut-in on a bom's object: shown when the bom is deployed, with the battle
 // suspended under a screen cover; the bom's own effect follows and, part-way through it, the
@@ -67,7 +67,7 @@ class BomCharacter : public engine::Behaviour {
   bool m_endCutinDone = false;
   bool m_skipClickAdded = false;
   bool m_bomShown = false;
-  engine::Ref<GeneralDrawObject> m_cutinDraw;
+  engine::Ref<BattleArt> m_cutinDraw;
   // What keeps the cut-in skeleton's event sounds, when it has such events.
   engine::Ref<engine::Component> m_figureSounds;
   std::function<void()> m_EndAction;

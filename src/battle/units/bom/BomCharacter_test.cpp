@@ -82,6 +82,7 @@ class BomCharacterTest : public ::testing::Test {
   }
 
   engine::testing::World w;
+  battle_test::NamedDrawMaker drawMaker;
   int sent = 0;
 };
 

@@ -160,8 +160,7 @@ void Character::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   const std::string startAnim = CharacterState::GetData(State::None).animName();
   engine::Ref<engine::GameObject> art = GameDataDrawCharacter::GetLoadObjectDrawCharacter(*data, startAnim, false);
   if (art != nullptr) {
-    engine::Ref<GeneralDrawObject> draw = GeneralDrawObject::CreateGeneral(art);
-    m_gameGeneralDrawData->SetupObject(draw);
+    m_gameGeneralDrawData->SetupObject(BattleArtFactory::DressFigure(art, art->name()));
     m_gameGeneralDrawData->SetDefaultColor(data->ColorSetting());
     art->transform()->SetParent(m_charaParent->transform(), false);
   }

@@ -257,8 +257,7 @@ void Character::SetupAttackMotion() {
     AttackMotionKey key;
     key.skeleton = art.IsSkeletonObject();
     // The art's animations are those of its skeleton's data, which every clone of a figure shares.
-    const auto* drawn = dynamic_cast<const SkeletonDrawObject*>(art.GetDrawObject().get());
-    if (const engine::SkeletonAnimation* animation = drawn != nullptr ? drawn->m_skeletonAnimation() : nullptr) {
+    if (const engine::SkeletonAnimation* animation = art.FigureAnimation()) {
       if (const engine::Skeleton* bones = animation->skeleton()) key.skeletonData = bones->data();
     }
     key.motions = std::move(motions);

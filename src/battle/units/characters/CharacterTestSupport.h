@@ -11,6 +11,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -1,8 +1,5 @@
 #include "battle/units/draw/InGameObjectData.h"
 
-#include "foundation/draw/ParticleDrawObject.h"
-#include "foundation/draw/SpriteDrawObject.h"
-
 #include <utility>
 
 #include "battle/core/math/BattleMath.h"
@@ -12,22 +9,21 @@
 #include "engine/anim/RestingSkeleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeCast.h"
 #include "engine/tasks/Wait.h"
 #include "foundation/core/Global.h"
 
-void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
+void InGameObjectData::SetupObject(engine::Ref<BattleArt> drawObject) {
   if (drawObject == nullptr) return;
   mDrawObject = drawObject;
-  // Set up for every spawn's art: the kind is told by a cast worked out once per type.
-  mSkeleton = engine::Ref<SkeletonDrawObject>(engine::CastByType<SkeletonDrawObject>(drawObject.get()));
+  // Set up for every spawn's art: the kind is told once here.
+  mSkeleton = drawObject->AsSkeleton();
   mGivenFacing = -1;
   engine::Vector3 local = drawObject->transform()->localPosition();
   local.z += 0.5f;
   drawObject->transform()->SetLocalPosition(local);
   mInGameObjectEvent.emplace(drawObject);
   mHasInGameObjectEvent = true;
-  const SkeletonDrawObject* skeleton = mSkeleton.get();
+  const SkeletonArt* skeleton = Skeleton();
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   mDispatcherHoldsArtAnimation = animation != nullptr && mInGameObjectEvent->GetSkeletonAnimation() == animation;
   mAnimStamp.Bind(mDispatcherHoldsArtAnimation ? animation->state() : nullptr);
@@ -59,10 +55,13 @@ void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loo
   mInGameObjectEvent->ChangeAnimationState(animName);
 }
 
-SkeletonDrawObject* InGameObjectData::Skeleton() const { return mSkeleton.get(); }
+engine::SkeletonAnimation* InGameObjectData::FigureAnimation() const {
+  const SkeletonArt* skeleton = Skeleton();
+  return skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
+}
 
 bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
-  SkeletonDrawObject* skeleton = Skeleton();
+  SkeletonArt* skeleton = Skeleton();
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   if (animation == nullptr) return false;
   // Read without a catch-up: an idle figure keeps resting while its animation stays.
@@ -75,7 +74,7 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
   // state's stamp is read while the art's own handle (further into the art) still comes in, and
   // kept only when both name the same animation.
   const engine::SkeletonAnimation* held = mHasInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
-  SkeletonDrawObject* skeleton = Skeleton();
+  SkeletonArt* skeleton = Skeleton();
   // Bound, the mirror follows the held animation's state while that animation lives.
   if (mDispatcherHoldsArtAnimation && mAnimStamp.state() != nullptr) {
     return skeleton != nullptr && held != nullptr ? mAnimStamp.stamp() : 0;
@@ -91,7 +90,7 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
 }
 
 bool InGameObjectData::CheckSameNowBaseAnim(std::string_view animName) const {
-  SkeletonDrawObject* skeleton = Skeleton();
+  SkeletonArt* skeleton = Skeleton();
   if (skeleton == nullptr || skeleton->m_skeletonAnimation() == nullptr) return false;
   const auto* state = skeleton->m_skeletonAnimation()->state();
   const engine::TrackEntry* entry = state != nullptr ? state->CurrentEntry(0) : nullptr;
@@ -99,7 +98,7 @@ bool InGameObjectData::CheckSameNowBaseAnim(std::string_view animName) const {
 }
 
 bool InGameObjectData::IsEnableAnimation(std::string_view animName) const {
-  SkeletonDrawObject* skeleton = Skeleton();
+  SkeletonArt* skeleton = Skeleton();
   return skeleton != nullptr && skeleton->m_skeletonAnimation() != nullptr &&
          skeleton->m_skeletonAnimation()->FindAnimation(animName) != nullptr;
 }
@@ -116,14 +115,14 @@ engine::Ref<engine::GameObject> InGameObjectData::GetArtObject() const {
 bool InGameObjectData::IsSkeletonObject() const { return Skeleton() != nullptr; }
 
 void InGameObjectData::GiveFacing(bool lookRight) {
-  GeneralDrawObject* art = mDrawObject.get();
+  BattleArt* art = mDrawObject.get();
   if (art == nullptr) {
     mGivenFacing = -1;
     return;
   }
   art->LookAtRight(lookRight);
   mGivenFacing = art->RepeatedFacingIsIdle() ? static_cast<std::int8_t>(lookRight) : std::int8_t{-1};
-  mGivenFacingEdits = GeneralDrawObject::SeparateObjectEditsOfAll();
+  mGivenFacingEdits = BattleArt::SeparateObjectEditsOfAll();
 }
 
 bool InGameObjectData::IsLookAtRight() const { return mDrawObject == nullptr || mDrawObject->IsLookAtRight(); }
@@ -178,22 +177,22 @@ void InGameObjectData::ChangeTimeScale(float timeScale) {
 }
 
 void InGameObjectData::ChangeNormal() {
-  if (SkeletonDrawObject* skeleton = Skeleton()) skeleton->RestoreShader();
+  if (SkeletonArt* skeleton = Skeleton()) skeleton->RestoreShader();
 }
 
 void InGameObjectData::ChangePetrifaction() {
-  if (SkeletonDrawObject* skeleton = Skeleton()) skeleton->ChangeShader(GrayscaleShaderName);
+  if (SkeletonArt* skeleton = Skeleton()) skeleton->ChangeShader(GrayscaleShaderName);
 }
 
 void InGameObjectData::ChangeTail() {
-  SkeletonDrawObject* skeleton = Skeleton();
+  SkeletonArt* skeleton = Skeleton();
   if (skeleton != nullptr && skeleton->HasSlotAttachment(TailSlotName, TailAttachmentName)) {
     skeleton->ChangeSlotAttachment(TailSlotName, TailAttachmentName);
   }
 }
 
 void InGameObjectData::LateChangeTail() {
-  SkeletonDrawObject* skeleton = Skeleton();
+  SkeletonArt* skeleton = Skeleton();
   if (skeleton == nullptr || !skeleton->HasSlotAttachment(TailSlotName, TailAttachmentName) || mTailHook) return;
   engine::SkeletonAnimation* animation = skeleton->m_skeletonAnimation();
   if (animation == nullptr) return;
@@ -212,11 +211,11 @@ void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> cal
   mAnimStamp.Bind(nullptr);
 }
 
-void InGameObjectData::DestroyArt(const engine::Ref<GeneralDrawObject>& target) {
+void InGameObjectData::DestroyArt(const engine::Ref<BattleArt>& target) {
   if (target != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(target->gameObject()));
 }
 
-void InGameObjectData::FadeAndDestroy(engine::Ref<GeneralDrawObject> target, std::function<void()> callback) {
+void InGameObjectData::FadeAndDestroy(engine::Ref<BattleArt> target, std::function<void()> callback) {
   if (target == nullptr) {
     if (callback) callback();
     return;
@@ -232,7 +231,7 @@ namespace {
 // Boss art stays for 5 s of fixed steps. The wait is hosted on the boot object, so it is tied to
 // the battle that started it: once that battle closed, or the art or its owner is gone, it ends
 // without touching anything.
-engine::Routine BossDestroyRoutine(engine::Ref<GeneralDrawObject> target, engine::Ref<engine::GameObject> owner,
+engine::Routine BossDestroyRoutine(engine::Ref<BattleArt> target, engine::Ref<engine::GameObject> owner,
                                    std::weak_ptr<GameSystem> battle) {
   const int steps = BattleTruncToInt(5.f / engine::Time::fixedDeltaTime());
   for (int i = 0; i < steps; ++i) {
@@ -252,9 +251,8 @@ engine::Routine BossDestroyRoutine(engine::Ref<GeneralDrawObject> target, engine
 
 }  // namespace
 
-void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, DestroyType type,
-                                        std::function<void()> callback, engine::Ref<engine::GameObject> ownerObject,
-                                        InGameObjectEvent* dispatcher) {
+void InGameObjectData::ActDestroyObject(engine::Ref<BattleArt> target, DestroyType type, std::function<void()> callback,
+                                        engine::Ref<engine::GameObject> ownerObject, InGameObjectEvent* dispatcher) {
   if (target == nullptr) {
     if (callback) callback();
     return;
@@ -275,7 +273,8 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
     case DestroyType::Suitable:
     case DestroyType::SuitableAfterFade: {
       const bool afterFade = type == DestroyType::SuitableAfterFade;
-      if (auto* skeleton = engine::CastByType<SkeletonDrawObject>(target.get())) {
+      const BattleArt::Look look = target->DrawnLook();
+      if (const SkeletonArt* skeleton = look == BattleArt::Look::Skeleton ? target->AsSkeleton() : nullptr) {
         const std::string lost = CharacterState::GetData(CharacterState::Type::Lost).animName();
         const bool hasLost =
             skeleton->m_skeletonAnimation() != nullptr && skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
@@ -296,10 +295,10 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
               }
             },
             true);
-      } else if (engine::CastByType<ParticleDrawObject>(target.get()) != nullptr) {
+      } else if (look == BattleArt::Look::Particles) {
         target->AddAnimationEndCall(callback);
         target->SetLoopFlag(false);
-      } else if (engine::CastByType<SpriteDrawObject>(target.get()) != nullptr) {
+      } else if (look == BattleArt::Look::Sprite) {
         FadeAndDestroy(target, std::move(callback));
       } else {
         if (callback) callback();

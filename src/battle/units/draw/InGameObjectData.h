@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/draw/art/BattleArt.h"
+#include "foundation/draw/art/SkeletonArt.h"
 #include "battle/units/draw/InGameObjectEvent.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "foundation/draw/SkeletonDrawObject.h"
 
 // The wrapper through which a battle object talks to its drawn art: animations with the battle's
 // loop types, facing, colour, fades, the petrified look, the tail attachment and the six ways the
@@ -30,7 +32,7 @@ class InGameObjectData {
   InGameObjectData(const InGameObjectData&) = delete;
   InGameObjectData& operator=(const InGameObjectData&) = delete;
 
-  void SetupObject(engine::Ref<GeneralDrawObject> drawObject);
+  void SetupObject(engine::Ref<BattleArt> drawObject);
   void ChangeAnimation(const std::string& animName, LoopType loopType, bool instant = false);
   bool CheckSameNowAnim(std::string_view animName) const;
   // The art's animation-state stamp (see engine::AnimationState::entryStamp); 0 without one. While it
@@ -44,7 +46,9 @@ class InGameObjectData {
   bool IsSkeletonObject() const;
   InGameObjectEvent* GetInGameObjectEvent() { return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
   const InGameObjectEvent* GetInGameObjectEvent() const { return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
-  const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
+  const engine::Ref<BattleArt>& GetDrawObject() const { return mDrawObject; }
+  // The figure's skeletal animation; none when the art is gone or no skeleton.
+  engine::SkeletonAnimation* FigureAnimation() const;
   // Asks for the two lines the dispatcher starts on (its lists, its frame window and its animation
   // handle, which the step reads first): held in place, they mostly lie past the wrapper's first
   // line. Reads nothing, not even whether the dispatcher is made.
@@ -63,8 +67,7 @@ class InGameObjectData {
   // The same facing handed to the same art again, where the art's facing writes nothing else, is
   // told apart here: the walk sets it on every tick.
   void LookAtRight(bool lookRight) {
-    if (mGivenFacing == static_cast<std::int8_t>(lookRight) &&
-        mGivenFacingEdits == GeneralDrawObject::SeparateObjectEditsOfAll()) {
+    if (mGivenFacing == static_cast<std::int8_t>(lookRight) && mGivenFacingEdits == BattleArt::SeparateObjectEditsOfAll()) {
       return;
     }
     GiveFacing(lookRight);
@@ -95,16 +98,17 @@ class InGameObjectData {
   float LoopStartTiming() const { return mLoopStartTiming; }
 
  private:
-  static void ActDestroyObject(engine::Ref<GeneralDrawObject> target, DestroyType type, std::function<void()> callback,
+  static void ActDestroyObject(engine::Ref<BattleArt> target, DestroyType type, std::function<void()> callback,
                                engine::Ref<engine::GameObject> ownerObject, InGameObjectEvent* dispatcher);
-  static void DestroyArt(const engine::Ref<GeneralDrawObject>& target);
-  static void FadeAndDestroy(engine::Ref<GeneralDrawObject> target, std::function<void()> callback);
-  SkeletonDrawObject* Skeleton() const;
+  static void DestroyArt(const engine::Ref<BattleArt>& target);
+  static void FadeAndDestroy(engine::Ref<BattleArt> target, std::function<void()> callback);
+  SkeletonArt* Skeleton() const { return mSkeleton != nullptr && mDrawObject.get() != nullptr ? mSkeleton : nullptr; }
   void GiveFacing(bool lookRight);
 
-  engine::Ref<GeneralDrawObject> mDrawObject;
-  // The same art when it is a skeleton: the animation checks of every tick need no type test.
-  engine::Ref<SkeletonDrawObject> mSkeleton;
+  engine::Ref<BattleArt> mDrawObject;
+  // The same art's skeleton surface when it is one: the animation checks of every tick need no type
+  // test. Read only while the art's handle above still resolves.
+  SkeletonArt* mSkeleton = nullptr;
   // The facing last handed to the art (0 left, 1 right) while handing it again would change
   // nothing, so long as no separate objects were edited since (the count then); -1 when it would
   // or is not known. Only this wrapper sets its art's facing.

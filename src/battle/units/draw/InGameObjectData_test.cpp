@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/draw/art/BattleArt.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "foundation/draw/SpriteDrawObject.h"
 
@@ -40,6 +43,65 @@ TEST_F(InGameObjectDataTest, WithoutArtItLooksRightAndDestroyCallsBack) {
   data.DestroyObject(
       DT::Instant, [&] { ++calls; }, nullptr);
   EXPECT_EQ(calls, 1);
+}
+
+// A figure made by the draw maker: the adapter reaches its skeleton through the rules' own view of
+// it, animates it tick by tick, and forgets the skeleton once the figure is gone.
+TEST_F(InGameObjectDataTest, TheMakersFigureAnimatesThroughTheAdapter) {
+  BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
+  auto obj = engine::GameObject::Create("unit");
+  obj->AddComponent<engine::SkeletonAnimation>()->Load(battle_test::kSkeletonJson);
+  const engine::Ref<BattleArt> art = BattleArtFactory::DressFigure(obj, "unit");
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(art->DrawnLook(), BattleArt::Look::Skeleton);
+  InGameObjectData data;
+  data.SetupObject(art);
+  ASSERT_TRUE(data.IsSkeletonObject());
+  ASSERT_NE(data.FigureAnimation(), nullptr);
+  EXPECT_EQ(data.FigureAnimation(), obj->GetComponent<engine::SkeletonAnimation>().get());
+  data.ChangeAnimation("attack", InGameObjectData::LoopType::None);
+  EXPECT_TRUE(data.CheckSameNowAnim("attack"));
+  const std::uint64_t stamp = data.NowAnimStamp();
+  EXPECT_NE(stamp, 0u);
+  const float before = data.GetTrackTime();
+  data.Action();
+  w.Step(1);
+  EXPECT_GT(data.GetTrackTime(), before);
+  data.ChangePetrifaction();
+  data.ChangeNormal();
+  data.ChangeTail();
+  engine::DestroyImmediate(obj);
+  EXPECT_FALSE(data.IsSkeletonObject());
+  EXPECT_EQ(data.FigureAnimation(), nullptr);
+  EXPECT_FALSE(data.CheckSameNowAnim("attack"));
+  BattleArtFactory::Set(nullptr);
+}
+
+// Without a maker a figure is not made: a logged error, and an adapter set up with none stays
+// inert.
+TEST_F(InGameObjectDataTest, WithoutAMakerAFigureIsALoggedErrorAndNone) {
+  BattleArtFactory::Set(nullptr);
+  engine::Debug::ClearCaptured();
+  auto obj = engine::GameObject::Create("unit");
+  obj->AddComponent<engine::SkeletonAnimation>()->Load(battle_test::kSkeletonJson);
+  const engine::Ref<BattleArt> art = BattleArtFactory::DressFigure(obj, "unit 7");
+  EXPECT_EQ(art, nullptr);
+  bool logged = false;
+  for (const engine::LogEntry& entry : engine::Debug::Captured()) {
+    logged = logged || (entry.type == engine::LogType::Error &&
+                        entry.message.find("no draw maker is named: the figure of unit 7") != std::string::npos);
+  }
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(BattleArtFactory::DressFigure(nullptr, "nothing"), nullptr);
+  InGameObjectData data;
+  data.SetupObject(art);
+  data.ChangeAnimation("attack", InGameObjectData::LoopType::Normal);
+  data.LookAtRight(false);
+  data.ChangePetrifaction();
+  data.LateChangeTail();
+  EXPECT_FALSE(data.CheckSameNowAnim("attack"));
+  EXPECT_EQ(data.FigureAnimation(), nullptr);
+  EXPECT_EQ(data.GetArtObject(), nullptr);
 }
 
 TEST_F(InGameObjectDataTest, SetupRaisesTheArtAndStartsADispatcher) {

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "battle/core/math/BattleMath.h"
+#include "foundation/draw/art/BattleArt.h"
+#include "foundation/draw/art/SkeletonArt.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
-#include "engine/core/TypeCast.h"
 #include "foundation/core/Global.h"
-#include "foundation/draw/ParticleDrawObject.h"
-#include "foundation/draw/SkeletonDrawObject.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
     "",           "ATTACK_START", "ATTACK_READY", "ATTACK_TRIGGER", "ATTACK_WAIT",
@@ -39,12 +38,12 @@ V& NamedOrAdded(std::vector<std::pair<std::string, V>>& list, const std::string&
 
 }  // namespace
 
-InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject) {
+InGameObjectEvent::InGameObjectEvent(engine::Ref<BattleArt> baseObject) {
   if (baseObject == nullptr) return;
-  // Made with every spawn's art: the kind is told by a cast worked out once per type.
-  if (engine::CastByType<ParticleDrawObject>(baseObject.get()) != nullptr) {
+  // Made with every spawn's art: the kind is told once here.
+  if (baseObject->DrawnLook() == BattleArt::Look::Particles) {
     baseObject->SetLoopFlag(true);
-  } else if (auto* skeleton = engine::CastByType<SkeletonDrawObject>(baseObject.get())) {
+  } else if (const SkeletonArt* skeleton = baseObject->AsSkeleton()) {
     mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skeleton->m_skeletonAnimation());
   }
 }

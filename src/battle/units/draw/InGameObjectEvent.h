@@ -13,7 +13,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 
-class GeneralDrawObject;
+class BattleArt;
 
 // One animation event of the art, or none.
 using SkeletonEventCall = std::function<void(const engine::SkeletonEvent*)>;
@@ -59,7 +59,7 @@ class InGameObjectEvent {
     std::vector<int> actionFrame;
   };
 
-  explicit InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject);
+  explicit InGameObjectEvent(engine::Ref<BattleArt> baseObject);
   ~InGameObjectEvent();
   InGameObjectEvent(const InGameObjectEvent&) = delete;
   InGameObjectEvent& operator=(const InGameObjectEvent&) = delete;

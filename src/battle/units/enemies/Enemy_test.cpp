@@ -124,6 +124,7 @@ class EnemyWorld {
   }
 
   masterdata_test::MasterDataWorld w;
+  battle_test::NamedDrawMaker drawMaker;
   bool loaded = false;
   cEnemyData row;
 };

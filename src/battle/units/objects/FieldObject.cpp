@@ -191,7 +191,7 @@ void FieldObject::SetActiveShadow(bool isActive) {
 }
 
 void FieldObject::SetupShadow(engine::Vector3 adjustPos) {
-  engine::Ref<engine::GameObject> shadow = m_gameGeneralDrawData->GetSeparateObject(SkeletonDrawObject::SeparateShadowName);
+  engine::Ref<engine::GameObject> shadow = m_gameGeneralDrawData->GetSeparateObject(SkeletonArt::SeparateShadowName);
   if (shadow == nullptr) return;
   m_shadowObject = shadow;
   engine::Transform* t = shadow->transform();

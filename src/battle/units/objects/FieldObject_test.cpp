@@ -261,7 +261,8 @@ TEST_F(FieldObjectTest, TouchColliderAndShadow) {
   EXPECT_EQ(a->ShadowObject(), nullptr);
   auto shadow = engine::GameObject::Create("shadow");
   shadow->transform()->SetParent(a->GetInGameObjectData().GetDrawObject()->transform(), false);
-  a->GetInGameObjectData().GetDrawObject()->SeparateObject()[SkeletonDrawObject::SeparateShadowName] = shadow;
+  dynamic_cast<GeneralDrawObject&>(*a->GetInGameObjectData().GetDrawObject())
+      .SeparateObject()[SkeletonDrawObject::SeparateShadowName] = shadow;
   a->SetupShadow({1.f, 2.f, 0.f});
   ASSERT_NE(a->ShadowObject(), nullptr);
   EXPECT_EQ(shadow->transform()->parent(), a->transform());

@@ -206,8 +206,12 @@ void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
           engine::Destroy(copy.get());
           return;
         }
-        engine::Ref<GeneralDrawObject> particle =
-            GeneralDrawObject::CreateGeneral(engine::Ref<engine::GameObject>(child->gameObject()));
+        engine::Ref<BattleArt> particle =
+            BattleArtFactory::DressOrNone(engine::Ref<engine::GameObject>(child->gameObject()));
+        if (particle == nullptr) {
+          engine::Destroy(copy.get());
+          return;
+        }
         particle->AddAnimationEndCall([copy] {
           if (copy != nullptr) engine::Destroy(copy.get());
         });

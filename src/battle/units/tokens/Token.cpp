@@ -76,7 +76,7 @@ void Token::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   const std::string waitAnim = CharacterState::GetData(State::Wait).animName();
   engine::Ref<engine::GameObject> art = GameDataDrawCharacter::GetLoadObjectDrawCharacter(*data, waitAnim, false);
   if (art != nullptr) {
-    m_gameGeneralDrawData->SetupObject(GeneralDrawObject::CreateGeneral(art));
+    m_gameGeneralDrawData->SetupObject(BattleArtFactory::DressFigure(art, art->name()));
     AddFloatingObject(art);
   }
   if (m_isAttackFuncEnable) {

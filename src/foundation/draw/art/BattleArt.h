@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -10,6 +13,8 @@
 
 class CoroutineRunner;
 struct cEffectData;
+
+class SkeletonArt;
 
 // What the rules ask of a drawn object they keep: the end of its animation (deploy points and
 // their treasure boxes wait for it, the weather ends on it), fades (the cores flash, the weather
@@ -29,6 +34,31 @@ class BattleArt : public engine::Component {
   // Missiles' and effects' pictures: whether a sprite draws it (a missile's sprite picture is
   // placed by its height).
   virtual bool IsSprite() const = 0;
+
+  // --- The units' figures: what their adapter asks of the art on every tick. ---
+  // What the art shows, for the ways a figure leaves with its unit.
+  enum class Look : int { Plain = 0, Sprite = 1, Particles = 2, Skeleton = 3 };
+  virtual Look DrawnLook() const { return Look::Plain; }
+  // The skeleton's own surface; none when the art is no skeleton.
+  virtual SkeletonArt* AsSkeleton() { return nullptr; }
+  virtual void ChangeAnimation(const std::string& name, bool loop, bool instant) = 0;
+  virtual void LookAtRight(bool flag) = 0;
+  // Once the facing was set, setting the same one again would write nothing.
+  virtual bool RepeatedFacingIsIdle() const = 0;
+  virtual bool IsLookAtRight() const = 0;
+  virtual engine::Ref<engine::GameObject> GetSeparateObject(std::string_view name) const = 0;
+  virtual void SetColor(engine::Color color) = 0;
+  virtual void ChangeTimeScale(float scale) = 0;
+  // Counts the times any art's separate objects were handed out for changing, on this thread: what
+  // a repeated facing of an art does changes with them (see RepeatedFacingIsIdle).
+  static std::uint64_t SeparateObjectEditsOfAll() { return tSeparateEditsOfAll; }
+
+ protected:
+  static void CountSeparateObjectEdit() { ++tSeparateEditsOfAll; }
+
+ private:
+  static inline thread_local std::uint64_t tSeparateEditsOfAll = 0;
+  // --- end of the units' figures ---
 };
 
 // Makes the drawn objects the rules keep. The battle scene names the maker when it starts;
@@ -63,6 +93,12 @@ class BattleArtFactory {
     const BattleArtFactory* factory = Current();
     return factory != nullptr && object != nullptr ? factory->Dress(std::move(object), kind) : engine::Ref<BattleArt>();
   }
+
+  // --- The units' figures. ---
+  // The drawing of a unit's figure, `owner` naming the unit; without a maker a logged error and
+  // none (the unit then stands undrawn and does not animate).
+  static engine::Ref<BattleArt> DressFigure(engine::Ref<engine::GameObject> object, std::string_view owner);
+  // --- end of the units' figures ---
 
  private:
   // Kept across resets of the statics, as the scene names it at each start.
