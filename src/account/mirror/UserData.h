@@ -66,8 +66,6 @@ class ClearDeckCache;
 
 class UserData : public Singleton<UserData> {
  public:
-  // The stored battle logs and shared-log feed; the mirror owns it for its whole life.
-  BattleLogCache& BattleLogs() { return *m_battleLogCache; }
   enum class Param : int {
     Level = 0,
     Exp = 1,
@@ -315,6 +313,9 @@ class UserData : public Singleton<UserData> {
   // Other players' clear decks per quest, owned by the mirror; the quest makes it on first use
   // (ClearDeckCache::Of).
   std::shared_ptr<ClearDeckCache> ClearDeck;
+  // The stored battle logs and shared-log feed, owned by the mirror; the battle-log readers make it
+  // on first use (BattleLogCache::Of).
+  std::shared_ptr<BattleLogCache> BattleLogs;
   ::LoginBonusState LoginBonusState;
   ZuvPremiumAccountState ZuvPremiumState;
   ::SugorokuState SugorokuState;
@@ -345,7 +346,6 @@ class UserData : public Singleton<UserData> {
   std::shared_ptr<UnitBasisData> m_homeUnit;
   CharacterType::DrawIllust m_homeUnitDrawIllust = CharacterType::DrawIllust::None;
   std::shared_ptr<UnitBasisData> m_profileUnit;
-  std::shared_ptr<BattleLogCache> m_battleLogCache;
   CharacterType::DrawIllust m_profileUnitDrawIllust = CharacterType::DrawIllust::None;
   UnitTable m_possessUnitBasisData;
   UnitTable m_possessBomBasisData;
