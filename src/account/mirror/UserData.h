@@ -56,7 +56,6 @@ class Component;
 // replaced, never removed; a replaced entry keeps its place.
 class cMissionData;
 class PlayerData;
-class cIconKeysDataUnit;
 namespace ServerData {
 class PresentItem;
 }
@@ -196,9 +195,6 @@ class UserData : public Singleton<UserData> {
   // New faces and locks.
   bool IsNewface(eBattleObjectType objectType, int invId) const;
   bool HaveSeenFace(eBattleObjectType objectType, int invId);
-  // By a unit icon key: its Id and its unit's object type (the unit list without unit data).
-  bool IsNewface(const cIconKeysDataUnit& keyData) const;
-  bool HaveSeenFace(const cIconKeysDataUnit& keyData);
   const std::vector<int>& NewfaceUnitList() const { return m_newfaceUnitList; }
   const std::vector<int>& NewfaceBomList() const { return m_newfaceBomList; }
   bool IsLocked(int invId) const;

@@ -78,7 +78,7 @@ void OlderDetail::SetupOwned(int invId, ShiftFunction getShiftFunction) {
   Initialize(std::move(getShiftFunction));
   auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
   m_iconType = std::make_shared<cIconKeysDataUnit>(eIconType::Unit, unit, invId);
-  if (const auto& user = UserData::Instance()) user->HaveSeenFace(*m_iconType);
+  if (const auto& user = UserData::Instance()) m_iconType->HaveSeenFace(*user);
   SetupPlayerData(std::move(unit));
   StartWindow();
 }
