@@ -1,4 +1,5 @@
-// The feeding totals of the growth singleton: what a list of materials yields when fed to a unit.
+#include "ui/icons/data/UnitFeedingTotals.h"
+
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
@@ -10,29 +11,29 @@
 
 namespace {
 
-const CharacterDataBase* UnitOf(const UnitCommonDataManager::MaterialData& material) {
+const CharacterDataBase* FedUnitOf(const UnitFeedingTotals::MaterialData& material) {
   const auto* unit = dynamic_cast<const cIconKeysDataUnit*>(material.Item.get());
   return unit != nullptr ? unit->UnitData.get() : nullptr;
 }
 
 template <class Field>
-int64_t SumOverUnits(const UnitCommonDataManager& growth, const std::vector<UnitCommonDataManager::MaterialData>& materials,
+int64_t SumOverFedUnits(const UnitCommonDataManager& growth, const std::vector<UnitFeedingTotals::MaterialData>& materials,
                      Field field) {
   int64_t total = 0;
   for (const auto& material : materials) {
-    if (const CharacterDataBase* unit = UnitOf(material)) total += field(growth.GetCommonBaseData(unit->Rarity()));
+    if (const CharacterDataBase* unit = FedUnitOf(material)) total += field(growth.GetCommonBaseData(unit->Rarity()));
   }
   return total;
 }
 
 }  // namespace
 
-int64_t UnitCommonDataManager::GetReinforceExp(const std::vector<MaterialData>& materials, bool attributeBonus,
-                                               std::optional<int> fedAttributeId) const {
+int64_t UnitFeedingTotals::GetReinforceExp(const UnitCommonDataManager& growth, const std::vector<MaterialData>& materials,
+                                           bool attributeBonus, std::optional<int> fedAttributeId) {
   int64_t total = 0;
   for (const auto& material : materials) {
-    if (const CharacterDataBase* unit = UnitOf(material)) {
-      const Rarity rarity = GetCommonBaseData(unit->Rarity());
+    if (const CharacterDataBase* unit = FedUnitOf(material)) {
+      const Rarity rarity = growth.GetCommonBaseData(unit->Rarity());
       int64_t exp = int64_t{rarity.exp} + int64_t{rarity.expBonus} * (int64_t{unit->Level()} - 1);
       const bool matches =
           fedAttributeId.has_value() && unit->Attribute() != nullptr && unit->Attribute()->Id() == *fedAttributeId;
@@ -49,27 +50,27 @@ int64_t UnitCommonDataManager::GetReinforceExp(const std::vector<MaterialData>& 
   return total;
 }
 
-int64_t UnitCommonDataManager::GetReinforceGold(const std::vector<MaterialData>& materials) const {
-  return GetReinforceExp(materials, false) * ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_ReinforceUnitGold);
+int64_t UnitFeedingTotals::GetReinforceGold(const UnitCommonDataManager& growth, const std::vector<MaterialData>& materials) {
+  return GetReinforceExp(growth, materials, false) * ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_ReinforceUnitGold);
 }
 
-int64_t UnitCommonDataManager::GetReinforceSkillExp(const std::vector<MaterialData>& materials) const {
-  return SumOverUnits(*this, materials, [](const Rarity& r) { return int64_t{r.skillLevelExp}; });
+int64_t UnitFeedingTotals::GetReinforceSkillExp(const UnitCommonDataManager& growth, const std::vector<MaterialData>& materials) {
+  return SumOverFedUnits(growth, materials, [](const Rarity& r) { return int64_t{r.skillLevelExp}; });
 }
 
-int64_t UnitCommonDataManager::GetReinforceCostExp(const std::vector<MaterialData>& materials) const {
-  return SumOverUnits(*this, materials, [](const Rarity& r) { return int64_t{r.costDownExp}; });
+int64_t UnitFeedingTotals::GetReinforceCostExp(const UnitCommonDataManager& growth, const std::vector<MaterialData>& materials) {
+  return SumOverFedUnits(growth, materials, [](const Rarity& r) { return int64_t{r.costDownExp}; });
 }
 
-std::shared_ptr<PlayerData> UnitCommonDataManager::CreatePredictUnitData(int invId,
-                                                                         const std::vector<MaterialData>& materials) const {
+std::shared_ptr<PlayerData> UnitFeedingTotals::CreatePredictUnitData(const UnitCommonDataManager& growth, int invId,
+                                                                     const std::vector<MaterialData>& materials) {
   const auto& user = UserData::Instance();
   const auto unit = user != nullptr ? user->GetPossUnitFromInvId(invId) : nullptr;
   if (unit == nullptr) return nullptr;
   const auto now = GameDataBuilders::CreatePlayerData(unit.get(), false);
   std::optional<int> attributeId;
   if (now != nullptr && now->Attribute() != nullptr) attributeId = now->Attribute()->Id();
-  const int64_t exp = GetReinforceExp(materials, true, attributeId);
-  const auto copy = unit->SimulateReinforce(exp, GetReinforceSkillExp(materials), GetReinforceCostExp(materials));
+  const int64_t exp = GetReinforceExp(growth, materials, true, attributeId);
+  const auto copy = unit->SimulateReinforce(exp, GetReinforceSkillExp(growth, materials), GetReinforceCostExp(growth, materials));
   return GameDataBuilders::CreatePlayerData(copy.get(), false);
 }

@@ -1,3 +1,5 @@
+#include "ui/icons/data/UnitFeedingTotals.h"
+
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
@@ -12,18 +14,18 @@
 
 namespace {
 
-using Material = UnitCommonDataManager::MaterialData;
+using FeedMaterial = UnitFeedingTotals::MaterialData;
 
 class FeedingTotalsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(world.Load()); }
 
-  static Material UnitMaterial(int cardId, int level) {
+  static FeedMaterial UnitMaterial(int cardId, int level) {
     auto unit = GameDataBuilders::CreatePlayerData(cardId);
     if (unit != nullptr) unit->SetLevel(level);
     return {std::make_shared<cIconKeysDataUnit>(eIconType::Unit, unit, cardId), 3};
   }
-  Material ExpItem(int64_t num) const { return {WalletIcons::CreateIconData(*world.wallet, "unit_exp", "sr_all"), num}; }
+  FeedMaterial ExpItem(int64_t num) const { return {WalletIcons::CreateIconData(*world.wallet, "unit_exp", "sr_all"), num}; }
 
   const UnitCommonDataManager& Growth() { return *UnitCommonDataManager::Instance(); }
   possession_icons_test::PossessionIconsWorld world;
@@ -31,30 +33,30 @@ class FeedingTotalsTest : public ::testing::Test {
 
 TEST_F(FeedingTotalsTest, AUnitMaterialGivesItsRarityExperienceByLevelOnce) {
   ASSERT_NE(UnitMaterial(601, 1).Item, nullptr);
-  EXPECT_EQ(Growth().GetReinforceExp({UnitMaterial(601, 1)}, false), 100);
-  EXPECT_EQ(Growth().GetReinforceExp({UnitMaterial(601, 10)}, false), 100 + 9 * 10);
-  EXPECT_EQ(Growth().GetReinforceSkillExp({UnitMaterial(601, 10), UnitMaterial(602, 1)}), 10);
-  EXPECT_EQ(Growth().GetReinforceCostExp({UnitMaterial(601, 10), UnitMaterial(602, 1)}), 14);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), {UnitMaterial(601, 1)}, false), 100);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), {UnitMaterial(601, 10)}, false), 100 + 9 * 10);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceSkillExp(Growth(), {UnitMaterial(601, 10), UnitMaterial(602, 1)}), 10);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceCostExp(Growth(), {UnitMaterial(601, 10), UnitMaterial(602, 1)}), 14);
 }
 
 TEST_F(FeedingTotalsTest, TheAttributeBonusNeedsAMatchingAttribute) {
-  const std::vector<Material> materials = {UnitMaterial(601, 1), UnitMaterial(602, 1)};
-  EXPECT_EQ(Growth().GetReinforceExp(materials, true, 1), 150 + 100);
-  EXPECT_EQ(Growth().GetReinforceExp(materials, true, 2), 100 + 150);
-  EXPECT_EQ(Growth().GetReinforceExp(materials, true), 200);
-  EXPECT_EQ(Growth().GetReinforceExp(materials, false, 1), 200);
+  const std::vector<FeedMaterial> materials = {UnitMaterial(601, 1), UnitMaterial(602, 1)};
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), materials, true, 1), 150 + 100);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), materials, true, 2), 100 + 150);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), materials, true), 200);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), materials, false, 1), 200);
 }
 
 TEST_F(FeedingTotalsTest, ExperienceItemsCountByNumberAndAddNoSkillOrCost) {
-  EXPECT_EQ(Growth().GetReinforceExp({ExpItem(5)}, true, 1), 5000);
-  EXPECT_EQ(Growth().GetReinforceSkillExp({ExpItem(5)}), 0);
-  EXPECT_EQ(Growth().GetReinforceCostExp({ExpItem(5)}), 0);
-  EXPECT_EQ(Growth().GetReinforceExp({Material{nullptr, 4}}, true), 0);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), {ExpItem(5)}, true, 1), 5000);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceSkillExp(Growth(), {ExpItem(5)}), 0);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceCostExp(Growth(), {ExpItem(5)}), 0);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(Growth(), {FeedMaterial{nullptr, 4}}, true), 0);
 }
 
 TEST_F(FeedingTotalsTest, GoldUsesTheExperienceWithoutBonus) {
-  EXPECT_EQ(Growth().GetReinforceGold({UnitMaterial(601, 1), ExpItem(2)}), (100 + 2000) * 3);
-  EXPECT_EQ(Growth().GetReinforceGold({}), 0);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceGold(Growth(), {UnitMaterial(601, 1), ExpItem(2)}), (100 + 2000) * 3);
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceGold(Growth(), {}), 0);
 }
 
 TEST_F(FeedingTotalsTest, ThePredictedUnitRisesByTheTotals) {
@@ -63,14 +65,14 @@ TEST_F(FeedingTotalsTest, ThePredictedUnitRisesByTheTotals) {
   user->SetUnitData({fed});
   const auto now = GameDataBuilders::CreatePossUnitFromInvId(7);
   ASSERT_NE(now, nullptr);
-  const auto same = Growth().CreatePredictUnitData(7, {});
+  const auto same = UnitFeedingTotals::CreatePredictUnitData(Growth(), 7, {});
   ASSERT_NE(same, nullptr);
   EXPECT_EQ(same->Level(), now->Level());
   EXPECT_EQ(same->LevelExp(), now->LevelExp());
-  const auto fedMore = Growth().CreatePredictUnitData(7, {UnitMaterial(601, 1)});
+  const auto fedMore = UnitFeedingTotals::CreatePredictUnitData(Growth(), 7, {UnitMaterial(601, 1)});
   ASSERT_NE(fedMore, nullptr);
   EXPECT_EQ(fedMore->LevelExp(), now->LevelExp() + 150);  // same attribute: bonus
-  EXPECT_EQ(Growth().CreatePredictUnitData(99, {}), nullptr);
+  EXPECT_EQ(UnitFeedingTotals::CreatePredictUnitData(Growth(), 99, {}), nullptr);
 }
 
 }  // namespace
