@@ -203,7 +203,7 @@ TEST(BattleLogViewLogTest, SetUpdateGarbageAndSavedForm) {
   EXPECT_TRUE(BattleLogViewLog::FromText("not json").ToText() == R"({"Logs":[]})");
 }
 
-TEST(BattleLogCacheTest, TheMirrorsOwnMadeOnce) {
+TEST_F(BattleLogCacheTest, TheMirrorsOwnMadeOnce) {
   UserData& user = *UserData::Instance();
   user.BattleLogs = nullptr;
   BattleLogCache& own = BattleLogCache::Of(user);
