@@ -94,8 +94,8 @@ void FeedChoreNeighbours::CreateNewsPage(std::function<void(std::shared_ptr<IMen
 
 void FeedChoreNeighbours::LoadBattleLogInfos(
     std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)> onCompleted) {
-  UserData::Instance()->BattleLogs().LoadInfoAsync(
-      [onCompleted](const BattleLogCache::InfoList& infos, const BattleLogCache::InfoList& shareInfos) {
+  BattleLogCache::Of(*UserData::Instance())
+      .LoadInfoAsync([onCompleted](const BattleLogCache::InfoList& infos, const BattleLogCache::InfoList& shareInfos) {
         if (onCompleted) onCompleted(ToMenuLogs(infos), ToMenuLogs(shareInfos));
       });
 }

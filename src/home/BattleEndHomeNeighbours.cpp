@@ -44,7 +44,7 @@ void BattleEndHomeNeighbours::OpenResult(const BattleResultRecord& record, std::
 void BattleEndHomeNeighbours::SendQuestClearEvent(int questId) { TrackingService::SendQuestClearEvent(questId); }
 
 void BattleEndHomeNeighbours::ClearBattleLogCache() {
-  if (const auto& user = UserData::Instance()) user->BattleLogs().ClearCache();
+  if (const auto& user = UserData::Instance()) BattleLogCache::Of(*user).ClearCache();
 }
 
 void BattleEndHomeNeighbours::SetRewardNumberText(const std::string& text) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
-#include "battle/talents/definitions/TalentDefine.h"
+#include "masterdata/talents/TalentTimingAndRange.h"
 
 class Ability;
 class BuffParam;

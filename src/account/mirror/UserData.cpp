@@ -1,7 +1,5 @@
 #include "account/mirror/UserData.h"
 
-#include "battle/scene/battlelog/BattleLogCache.h"
-
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
@@ -12,10 +10,7 @@
 #include "engine/random/Random.h"
 #include "masterdata/messages/cMessageExpand.h"
 
-UserData::UserData()
-    : m_homeUnit(std::make_shared<UnitBasisData>()),
-      m_profileUnit(std::make_shared<UnitBasisData>()),
-      m_battleLogCache(std::make_shared<BattleLogCache>()) {}
+UserData::UserData() : m_homeUnit(std::make_shared<UnitBasisData>()), m_profileUnit(std::make_shared<UnitBasisData>()) {}
 
 void UserData::Init() {
   QuestState.Init();

@@ -56,7 +56,6 @@ class Component;
 // replaced, never removed; a replaced entry keeps its place.
 class cMissionData;
 class PlayerData;
-class cIconKeysDataUnit;
 namespace ServerData {
 class PresentItem;
 }
@@ -66,8 +65,6 @@ class ClearDeckCache;
 
 class UserData : public Singleton<UserData> {
  public:
-  // The stored battle logs and shared-log feed; the mirror owns it for its whole life.
-  BattleLogCache& BattleLogs() { return *m_battleLogCache; }
   enum class Param : int {
     Level = 0,
     Exp = 1,
@@ -198,9 +195,6 @@ class UserData : public Singleton<UserData> {
   // New faces and locks.
   bool IsNewface(eBattleObjectType objectType, int invId) const;
   bool HaveSeenFace(eBattleObjectType objectType, int invId);
-  // By a unit icon key: its Id and its unit's object type (the unit list without unit data).
-  bool IsNewface(const cIconKeysDataUnit& keyData) const;
-  bool HaveSeenFace(const cIconKeysDataUnit& keyData);
   const std::vector<int>& NewfaceUnitList() const { return m_newfaceUnitList; }
   const std::vector<int>& NewfaceBomList() const { return m_newfaceBomList; }
   bool IsLocked(int invId) const;
@@ -315,6 +309,9 @@ class UserData : public Singleton<UserData> {
   // Other players' clear decks per quest, owned by the mirror; the quest makes it on first use
   // (ClearDeckCache::Of).
   std::shared_ptr<ClearDeckCache> ClearDeck;
+  // The stored battle logs and shared-log feed, owned by the mirror; the battle-log readers make it
+  // on first use (BattleLogCache::Of).
+  std::shared_ptr<BattleLogCache> BattleLogs;
   ::LoginBonusState LoginBonusState;
   ZuvPremiumAccountState ZuvPremiumState;
   ::SugorokuState SugorokuState;
@@ -345,7 +342,6 @@ class UserData : public Singleton<UserData> {
   std::shared_ptr<UnitBasisData> m_homeUnit;
   CharacterType::DrawIllust m_homeUnitDrawIllust = CharacterType::DrawIllust::None;
   std::shared_ptr<UnitBasisData> m_profileUnit;
-  std::shared_ptr<BattleLogCache> m_battleLogCache;
   CharacterType::DrawIllust m_profileUnitDrawIllust = CharacterType::DrawIllust::None;
   UnitTable m_possessUnitBasisData;
   UnitTable m_possessBomBasisData;

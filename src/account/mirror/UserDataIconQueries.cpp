@@ -1,4 +1,4 @@
-// The mirror's queries on icon keys and presents: new faces by icon key and present receivability.
+// The mirror's present receivability.
 #include <algorithm>
 #include <limits>
 
@@ -8,13 +8,8 @@
 #include "account/units/CharacterDataBase.h"
 #include "foundation/core/ServiceLocator.h"
 #include "server/records/client/PresentResponseData.h"
-#include "ui/icons/data/cIconKeysDataUnit.h"
 
 namespace {
-
-eBattleObjectType ObjectTypeOf(const cIconKeysDataUnit& keyData) {
-  return keyData.UnitData != nullptr ? keyData.UnitData->ObjectType() : eBattleObjectType::None;
-}
 
 // held + add, saturating; a sum past the range never fits any cap.
 int64_t SaturatingAdd(int64_t held, int64_t add) {
@@ -25,10 +20,6 @@ int64_t SaturatingAdd(int64_t held, int64_t add) {
 }
 
 }  // namespace
-
-bool UserData::IsNewface(const cIconKeysDataUnit& keyData) const { return IsNewface(ObjectTypeOf(keyData), keyData.Id); }
-
-bool UserData::HaveSeenFace(const cIconKeysDataUnit& keyData) { return HaveSeenFace(ObjectTypeOf(keyData), keyData.Id); }
 
 bool UserData::CanReceivePresent(const ServerData::PresentItem* present) const {
   if (present == nullptr) return false;

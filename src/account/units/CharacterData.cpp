@@ -2,7 +2,6 @@
 
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/talents/skills/Skill.h"
 #include "engine/core/Debug.h"
 #include "masterdata/battle/cEnemyData.h"
 #include "masterdata/unit/cUnitCard.h"
@@ -72,11 +71,6 @@ std::optional<cAbilityData> CharacterData<T>::GetFirstAbilityData() const {
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, m_baseData->ability[0]);
   if (row == nullptr) return std::nullopt;
   return *row;
-}
-
-template <class T>
-int CharacterData<T>::GetSkillRecipeId() const {
-  return m_skill != nullptr ? m_skill->GetRecipeId() : 0;
 }
 
 template <class T>

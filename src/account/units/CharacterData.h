@@ -79,8 +79,6 @@ class CharacterData : public CharacterDataBase {
   // The normal ability row of the first listed id; none for an empty list.
   std::optional<cAbilityData> GetFirstAbilityData() const;
 
-  // 0 without a skill.
-  int GetSkillRecipeId() const;
   // A new ability, owned by this character, for every possession ability of its card: those act
   // on the whole party merely because the card is owned.
   std::vector<std::shared_ptr<Ability>> EnumuratePossessionAbility() const;

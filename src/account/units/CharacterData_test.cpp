@@ -174,11 +174,12 @@ TEST_F(CharacterDataTest, PossessionAbilitiesAndSkillRecipe) {
   EXPECT_EQ(owned[0]->m_name, "Guard");
   EXPECT_EQ(owned[0]->OwnerData(), &unit);
 
-  EXPECT_EQ(unit.GetSkillRecipeId(), 0);
+  EXPECT_EQ(unit.GetSkill(), nullptr);
   cSkillData skill;
   skill.recipeId = 44;
   unit.SetSkill(std::make_shared<Skill>(skill, nullptr));
-  EXPECT_EQ(unit.GetSkillRecipeId(), 44);
+  ASSERT_NE(unit.GetSkill(), nullptr);
+  EXPECT_EQ(unit.GetSkill()->GetRecipeId(), 44);
 }
 
 TEST_F(CharacterDataTest, AMissingRowIsLoggedAndReadsEmpty) {

@@ -95,8 +95,8 @@ void cDeckViewPageIndividual::IconSelect(const cIconKeysDataPtr& icon) {
   // A dimmed unit cannot be chosen, whatever the view let through.
   if (IsDropUnit(icon, false)) return;
   auto& user = *UserData::Instance();
-  if (user.IsNewface(*unit)) {
-    user.HaveSeenFace(*unit);
+  if (unit->IsNewface(user)) {
+    unit->HaveSeenFace(user);
     if (m_scrollView != nullptr) m_scrollView->UpdateDrawIcon();
   }
   m_isSelectRemove = false;
@@ -142,7 +142,7 @@ void cDeckViewPageIndividual::IconDraw(engine::Ref<cIconBase> icon) {
   } else {
     view->UpdateIconText(m_deckData->Contains(unit->Id), eRightTopText::Formation);
   }
-  view->DrawNewObject(user.IsNewface(*unit));
+  view->DrawNewObject(unit->IsNewface(user));
   view->DrawLockObject(user.IsLocked(unit->Id));
   view->ShowFooterStatus(cSortTypeExpand::GetIconInfo(MainSortType()));
   icon->SetEffectiveness(!IsDropUnit(icon->Data(), false));

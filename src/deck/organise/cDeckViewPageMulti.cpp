@@ -88,7 +88,7 @@ void cDeckViewPageMulti::IconDraw(engine::Ref<cIconBase> icon) {
     // The check mark takes the formation label's place.
     view->UpdateStateText(false, m_deckData->DeckNum());
   }
-  view->DrawNewObject(user.IsNewface(*unit));
+  view->DrawNewObject(unit->IsNewface(user));
   view->DrawLockObject(user.IsLocked(unit->Id));
   view->ShowFooterStatus(cSortTypeExpand::GetIconInfo(MainSortType()));
   icon->SetEffectiveness(IsEffective(icon->Data()));

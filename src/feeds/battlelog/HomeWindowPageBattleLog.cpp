@@ -149,8 +149,8 @@ void HomeWindowPageBattleLog::OnCloned(const engine::CloneMap& map) {
 }
 
 void HomeWindowPageBattleLog::Open(std::optional<std::string> selectLogFile) {
-  UserData::Instance()->BattleLogs().LoadInfoAsync(
-      [selectLogFile](const BattleLogCache::InfoList& infos, const BattleLogCache::InfoList& shareInfos) {
+  BattleLogCache::Of(*UserData::Instance())
+      .LoadInfoAsync([selectLogFile](const BattleLogCache::InfoList& infos, const BattleLogCache::InfoList& shareInfos) {
         WindowPageManager::CreateWindowAsync<HomeWindowPageBattleLog>(
             PrefabPath,
             [infos, shareInfos, selectLogFile](engine::Ref<HomeWindowPageBattleLog> page) {
@@ -264,7 +264,7 @@ void HomeWindowPageBattleLog::SelectTab(int selectTabId, const std::optional<std
 }
 
 void HomeWindowPageBattleLog::OnSelectTab(int tabId) {
-  BattleLogCache& cache = UserData::Instance()->BattleLogs();
+  BattleLogCache& cache = BattleLogCache::Of(*UserData::Instance());
   if (tabId == kShareTab && cache.ShouldReloadInfo()) {
     SelectTab(tabId, std::nullopt, false);
     engine::Ref<HomeWindowPageBattleLog> self(this);
@@ -368,7 +368,7 @@ void HomeWindowPageBattleLog::OnReplay(const InfoPtr& info) {
 }
 
 void HomeWindowPageBattleLog::StartReplay(const InfoPtr& info) {
-  UserData::Instance()->BattleLogs().LoadLogAsync(info->FileName(), [info](const std::string& logText) {
+  BattleLogCache::Of(*UserData::Instance()).LoadLogAsync(info->FileName(), [info](const std::string& logText) {
     GameScene::PlayReplay(info->QuestId(), logText, info->FileName(), info->DefeatMax(), false);
   });
 }
@@ -421,7 +421,7 @@ void HomeWindowPageBattleLog::UpdateBanner(const InfoPtr& info) {
 void HomeWindowPageBattleLog::SetReaded(const InfoPtr& info) {
   if (info == nullptr || info->IsReaded()) return;
   info->SetIsReaded(true);
-  UserData::Instance()->BattleLogs().SetReadedLog(*info);
+  BattleLogCache::Of(*UserData::Instance()).SetReadedLog(*info);
   UpdateBanner(info);
   UpdateAttention(m_currentTabId);
 }
@@ -551,7 +551,7 @@ void HomeWindowPageBattleLog::LikeBattleLogRequest(std::function<void()> callbac
 
 void HomeWindowPageBattleLog::ExecLazyTasks() {
   LikeBattleLogRequest(nullptr);
-  UserData::Instance()->BattleLogs().SaveReadedLog();
+  BattleLogCache::Of(*UserData::Instance()).SaveReadedLog();
 }
 
 void HomeWindowPageBattleLog::SetFoldAll(bool isFold) {

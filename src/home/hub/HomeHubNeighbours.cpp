@@ -375,7 +375,8 @@ void HomeHubNeighbours::UpdateBattleLogUnreadBadge(HomeStateController& home) {
   if (user != nullptr) {
     const std::optional<int> revision =
         user->RevisionedReminderState.GetRevisionOpt(RevisionedReminderBattleLog::SharedLogKey);
-    unread = (revision.value_or(0) != 0 && user->BattleLogs().ShouldReloadInfo()) || user->BattleLogs().HasUnreadLog();
+    unread = (revision.value_or(0) != 0 && BattleLogCache::Of(*user).ShouldReloadInfo()) ||
+             BattleLogCache::Of(*user).HasUnreadLog();
   }
   SetHubActive(home.m_battleLogUnreadBadge, unread);
 }

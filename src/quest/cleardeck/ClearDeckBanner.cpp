@@ -135,7 +135,7 @@ void ClearDeckBanner::OnFollowButton() {
     if (!success || self == nullptr) return;
     self->OpenFollowedPopup([self, info] {
       if (self != nullptr) self->ShowFollow(true);
-      UserData::Instance()->BattleLogs().ClearCache();
+      BattleLogCache::Of(*UserData::Instance()).ClearCache();
       info->SetIsFollow(true);
     });
   });

@@ -38,4 +38,4 @@ void BattleEndResultNeighbours::OpenResult(const BattleResultRecord& record, std
   WindowPageResult::OpenResult(MakeResultData(record), popupMessage);
 }
 
-void BattleEndResultNeighbours::ClearBattleLogCache() { UserData::Instance()->BattleLogs().ClearCache(); }
+void BattleEndResultNeighbours::ClearBattleLogCache() { BattleLogCache::Of(*UserData::Instance()).ClearCache(); }

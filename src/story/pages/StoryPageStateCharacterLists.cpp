@@ -97,7 +97,7 @@ void StoryPageStateCharacter::UnitIconDraw(engine::Ref<cIconBase> icon) {
   if (unit == nullptr || view == nullptr || unit->IconType() != eIconType::UnitList) return;
   const UserData& user = *UserData::Instance();
   view->UpdateIconText(false, eRightTopText::None);
-  view->DrawNewObject(user.IsNewface(*unit));
+  view->DrawNewObject(unit->IsNewface(user));
   view->DrawLockObject(user.IsLocked(unit->Id));
   icon->SetColorEffectiveness(user.IsPosessUnit(unit->Id));
   eSortType sortType = eSortType::None;

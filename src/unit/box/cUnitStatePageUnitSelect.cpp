@@ -508,7 +508,7 @@ void cUnitStatePageUnitSelect::IconDraw(engine::Ref<cIconBase> icon) {
   } else {
     view->UpdateStateText(true, 0);
   }
-  view->DrawNewObject(user.IsNewface(*unit));
+  view->DrawNewObject(unit->IsNewface(user));
   view->DrawLockObject(user.IsLocked(unit->Id));
   view->ShowFooterStatus(cSortTypeExpand::GetIconInfo(MainSortType()));
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "account/battle/PlayerData.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 
 void cLevelUpItemView::SetUseNum(int64_t value) {
-  if (m_materialData == nullptr) m_materialData = std::make_shared<UnitCommonDataManager::MaterialData>();
+  if (m_materialData == nullptr) m_materialData = std::make_shared<UnitFeedingTotals::MaterialData>();
   m_materialData->Num = value;
   if (m_useNumText != nullptr) m_useNumText->SetText(std::to_string(value));
   if (m_useNumRoot != nullptr) m_useNumRoot->SetActive(value > 0);
@@ -14,10 +15,9 @@ void cLevelUpItemView::SetUseNum(int64_t value) {
   if (m_maxButton != nullptr && IsLastUse(value)) m_maxButton->SetInteractable(false);
 }
 
-void cLevelUpItemView::Setup(std::shared_ptr<UnitCommonDataManager::MaterialData> materialData, int64_t possNum,
+void cLevelUpItemView::Setup(std::shared_ptr<UnitFeedingTotals::MaterialData> materialData, int64_t possNum,
                              const PlayerData* playerData) {
-  m_materialData =
-      materialData != nullptr ? std::move(materialData) : std::make_shared<UnitCommonDataManager::MaterialData>();
+  m_materialData = materialData != nullptr ? std::move(materialData) : std::make_shared<UnitFeedingTotals::MaterialData>();
   m_possNum = possNum;
   SetUseNum(m_materialData->Num);
   if (cIcon != nullptr && m_materialData->Item != nullptr) cIcon->Setup(m_materialData->Item);
@@ -57,10 +57,11 @@ void cLevelUpItemView::OnAddUseNum(int value) {
 void cLevelUpItemView::OnMaxUse() {
   if (!HasPossItem()) return;
   if (CanItemUseFunc && !CanItemUseFunc()) return;
-  const int64_t oneExp = m_materialData->Item == nullptr
-                             ? 0
-                             : UnitCommonDataManager::Instance()->GetReinforceExp(
-                                   {UnitCommonDataManager::MaterialData{m_materialData->Item, 1}}, true);
+  const int64_t oneExp =
+      m_materialData->Item == nullptr
+          ? 0
+          : UnitFeedingTotals::GetReinforceExp(*UnitCommonDataManager::Instance(),
+                                               {UnitFeedingTotals::MaterialData{m_materialData->Item, 1}}, true);
   const int64_t missing = OnMaxExpFunc ? OnMaxExpFunc() : 0;
   // An item that gives nothing, or nothing missing, still adds one; the quotient is taken only
   // below the held count so it always fits.

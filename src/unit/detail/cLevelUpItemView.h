@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 
 class PlayerData;
 
@@ -28,8 +29,7 @@ class cLevelUpItemView : public engine::Cloneable<cLevelUpItemView> {
   std::function<bool()> CanItemUseFunc;
   std::function<int64_t()> OnMaxExpFunc;
 
-  void Setup(std::shared_ptr<UnitCommonDataManager::MaterialData> materialData, int64_t possNum,
-             const PlayerData* playerData);
+  void Setup(std::shared_ptr<UnitFeedingTotals::MaterialData> materialData, int64_t possNum, const PlayerData* playerData);
   void SetupAddButton(bool isActive);
   void SetupMaxButton(bool isActive);
   int64_t ResetUseNum();
@@ -40,7 +40,7 @@ class cLevelUpItemView : public engine::Cloneable<cLevelUpItemView> {
   bool IsUseMax(int64_t value) const { return m_possNum < value; }
   static bool IsUseMin(int64_t value) { return value < 0; }
 
-  const std::shared_ptr<UnitCommonDataManager::MaterialData>& MaterialData() const { return m_materialData; }
+  const std::shared_ptr<UnitFeedingTotals::MaterialData>& MaterialData() const { return m_materialData; }
   int64_t PossNum() const { return m_possNum; }
   bool HasPossItem() const { return m_possNum > 0; }
   int64_t UseNum() const { return m_materialData != nullptr ? m_materialData->Num : 0; }
@@ -56,6 +56,6 @@ class cLevelUpItemView : public engine::Cloneable<cLevelUpItemView> {
   }
 
  private:
-  std::shared_ptr<UnitCommonDataManager::MaterialData> m_materialData;
+  std::shared_ptr<UnitFeedingTotals::MaterialData> m_materialData;
   int64_t m_possNum = 0;
 };

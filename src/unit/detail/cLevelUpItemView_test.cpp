@@ -5,6 +5,7 @@
 #include "account/possessions/cWalletData.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct LevelUpRowTest : ::testing::Test {
     t.category = "unit_exp";
     t.name = "exp_s";
     t.exp_point = expPerItem;
-    auto material = std::make_shared<UnitCommonDataManager::MaterialData>();
+    auto material = std::make_shared<UnitFeedingTotals::MaterialData>();
     material->Item = std::make_shared<cIconKeysDataWallet>(eIconType::ViewerItem, std::make_shared<cWalletData>(t, possNum));
     material->Num = chosen;
     row->Setup(material, possNum, nullptr);

@@ -21,6 +21,7 @@
 #include "masterdata/story/StoryData.h"
 #include "quest/stories/IStoryScenes.h"
 #include "quest/stories/StoryDataBaseTables.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/wallet/WalletIcons.h"
 #include "unit/growth/UnitGrowthServer.h"
 
@@ -119,7 +120,7 @@ std::vector<engine::Ref<cLevelUpItemView>> cPopupUnitLevelUp::Rows() const {
 
 std::shared_ptr<PlayerData> cPopupUnitLevelUp::PredictUpdateUnitStatus(int unitIndex,
                                                                        const std::vector<MaterialData>& materials) {
-  return UnitCommonDataManager::Instance()->CreatePredictUnitData(unitIndex, materials);
+  return UnitFeedingTotals::CreatePredictUnitData(*UnitCommonDataManager::Instance(), unitIndex, materials);
 }
 
 std::shared_ptr<PlayerData> cPopupUnitLevelUp::CurrentUnit() const {
@@ -159,7 +160,7 @@ namespace {
 int64_t ExpOfOne(const std::shared_ptr<cIconKeysDataWallet>& item) {
   const auto& manager = UnitCommonDataManager::Instance();
   if (item == nullptr || manager == nullptr) return 0;
-  return manager->GetReinforceExp({UnitCommonDataManager::MaterialData{item, 1}}, false);
+  return UnitFeedingTotals::GetReinforceExp(*manager, {UnitFeedingTotals::MaterialData{item, 1}}, false);
 }
 
 }  // namespace

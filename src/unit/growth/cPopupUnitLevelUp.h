@@ -17,6 +17,7 @@
 #include "foundation/sound/eVoiceType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "quest/stories/StoryDataBaseTables.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
@@ -32,7 +33,7 @@ class cPopupUnitLevelUp : public WindowCreatePage {
  public:
   static constexpr const char* kPrefabPath = "UI/Unit/Unit_LevelUpPopup.prefab";
   static constexpr int kLevelUpSe = 40401;
-  using MaterialData = UnitCommonDataManager::MaterialData;
+  using MaterialData = UnitFeedingTotals::MaterialData;
 
   void Setup(int unitInvId, std::shared_ptr<PlayerData> playerData, std::shared_ptr<DeckData> deckData, int orderInLayer,
              std::function<void(std::shared_ptr<PlayerData>)> unitLevelUpCompleteEvent,

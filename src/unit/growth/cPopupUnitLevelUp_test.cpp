@@ -8,6 +8,7 @@
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitBasisData.h"
 #include "engine/core/GameObject.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "unit/growth/GrowthTestSupport.h"
 
 namespace {
@@ -127,9 +128,10 @@ TEST_F(LevelUpTest, TheMaxButtonOfAnItemWorthNothingTakesOnePieceInsteadOfDividi
   auto row = object->AddComponent<cLevelUpItemView>();
   row->OnMaxExpFunc = [] { return int64_t{1500}; };
   const auto unit = GameDataBuilders::CreatePossUnitFromInvId(7);
-  row->Setup(std::make_shared<UnitCommonDataManager::MaterialData>(UnitCommonDataManager::MaterialData{nullptr, 0}), 3,
-             unit.get());
-  EXPECT_EQ(UnitCommonDataManager::Instance()->GetReinforceExp({UnitCommonDataManager::MaterialData{nullptr, 1}}, true), 0);
+  row->Setup(std::make_shared<UnitFeedingTotals::MaterialData>(UnitFeedingTotals::MaterialData{nullptr, 0}), 3, unit.get());
+  EXPECT_EQ(UnitFeedingTotals::GetReinforceExp(*UnitCommonDataManager::Instance(),
+                                               {UnitFeedingTotals::MaterialData{nullptr, 1}}, true),
+            0);
   row->OnMaxUse();
   EXPECT_EQ(row->UseNum(), 1);
   row->OnMaxUse();

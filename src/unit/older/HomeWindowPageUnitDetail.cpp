@@ -15,6 +15,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/growth/UnitGrowthServer.h"
@@ -23,8 +24,8 @@ using OlderDetail = HomeWindowPageUnitDetail;
 
 namespace {
 
-std::vector<UnitCommonDataManager::MaterialData> OlderLevelUpMaterials(const LevelUpDialog::Pairs& pairs) {
-  std::vector<UnitCommonDataManager::MaterialData> materials;
+std::vector<UnitFeedingTotals::MaterialData> OlderLevelUpMaterials(const LevelUpDialog::Pairs& pairs) {
+  std::vector<UnitFeedingTotals::MaterialData> materials;
   for (const auto& [icon, count] : pairs) {
     if (icon != nullptr && count > 0) materials.push_back({icon, count});
   }
@@ -78,7 +79,7 @@ void OlderDetail::SetupOwned(int invId, ShiftFunction getShiftFunction) {
   Initialize(std::move(getShiftFunction));
   auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
   m_iconType = std::make_shared<cIconKeysDataUnit>(eIconType::Unit, unit, invId);
-  if (const auto& user = UserData::Instance()) user->HaveSeenFace(*m_iconType);
+  if (const auto& user = UserData::Instance()) m_iconType->HaveSeenFace(*user);
   SetupPlayerData(std::move(unit));
   StartWindow();
 }
@@ -210,7 +211,7 @@ void OlderDetail::LevelUp(const LevelUpDialog::Pairs& pairs) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
   const int64_t gold = wallets != nullptr ? wallets->GetValue("point", "gold") : 0;
   const auto& manager = UnitCommonDataManager::Instance();
-  const int64_t cost = manager != nullptr ? manager->GetReinforceGold(materials) : 0;
+  const int64_t cost = manager != nullptr ? UnitFeedingTotals::GetReinforceGold(*manager, materials) : 0;
   if (gold < cost) {
     cToastTypeExpand::MakeToast(eToastType::Center, cMessageExpand::GetMessage(eMessage::SHORTAGE_GOLD).message());
     return;

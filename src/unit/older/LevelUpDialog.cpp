@@ -5,6 +5,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/GameObject.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/icons/wallet/WalletIcons.h"
 
@@ -48,12 +49,12 @@ void LevelUpDialog::Setup(std::function<bool(int64_t)> onUpdateAction, std::func
 
 int64_t LevelUpDialog::TotalExp() const {
   // Only wallet items count: the tally holds nothing else.
-  std::vector<UnitCommonDataManager::MaterialData> materials;
+  std::vector<UnitFeedingTotals::MaterialData> materials;
   for (const auto& entry : m_count) {
     if (std::dynamic_pointer_cast<cIconKeysDataWallet>(entry.Data) != nullptr) materials.push_back({entry.Data, entry.Val});
   }
   const auto& manager = UnitCommonDataManager::Instance();
-  return manager != nullptr ? manager->GetReinforceExp(materials, false) : 0;
+  return manager != nullptr ? UnitFeedingTotals::GetReinforceExp(*manager, materials, false) : 0;
 }
 
 void LevelUpDialog::NodeUpdate(const cIconKeysDataPtr& data, int64_t val) {

@@ -136,8 +136,8 @@ void LendPage::IconSelect(const cIconKeysDataPtr& icon) {
   const auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
   if (unit == nullptr) return;
   auto& user = *UserData::Instance();
-  if (user.IsNewface(*unit)) {
-    user.HaveSeenFace(*unit);
+  if (unit->IsNewface(user)) {
+    unit->HaveSeenFace(user);
     if (m_scrollView != nullptr) m_scrollView->UpdateDrawIcon();
   }
   if (!m_isSelectRemove && m_selectedIcon != nullptr && m_selectedIcon->Equals(icon.get())) {
@@ -182,7 +182,7 @@ void LendPage::IconDraw(engine::Ref<cIconBase> icon) {
   bool lent = false;
   for (int slot = 0; slot < kLendSlotCount; ++slot) lent = lent || user.GetLendUnitInvIds(slot) == unit->Id;
   view->UpdateIconText(lent, eRightTopText::Formation);
-  view->DrawNewObject(user.IsNewface(*unit));
+  view->DrawNewObject(unit->IsNewface(user));
   view->DrawLockObject(user.IsLocked(unit->Id));
   eSortType sort = eSortType::None;
   if (m_scrollView != nullptr) {

@@ -200,7 +200,7 @@ void StandPage::IconDraw(engine::Ref<cIconBase> icon) {
   if (auto view = engine::RefCast<UnitIcon>(icon->GetIcon()); view != nullptr && key != nullptr) {
     const auto& user = UserData::Instance();
     view->UpdateStateText(true, 0);
-    view->DrawNewObject(user->IsNewface(*key));
+    view->DrawNewObject(key->IsNewface(*user));
     view->DrawLockObject(user->IsLocked(key->Id));
   }
   icon->SetEffectiveness(true);
@@ -209,7 +209,7 @@ void StandPage::IconDraw(engine::Ref<cIconBase> icon) {
 void StandPage::IconSelect(const cIconKeysDataPtr& iconData) {
   auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(iconData);
   if (unit == nullptr) return;
-  if (UserData::Instance()->HaveSeenFace(*unit) && m_scrollView != nullptr) m_scrollView->UpdateDrawIcon();
+  if (unit->HaveSeenFace(*UserData::Instance()) && m_scrollView != nullptr) m_scrollView->UpdateDrawIcon();
   if (unit->Id == m_stateData.selectUnitIndex) {
     ActionDecide();
     return;

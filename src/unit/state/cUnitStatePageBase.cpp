@@ -25,7 +25,7 @@ void cUnitStatePageBase::WireGrid() {
     if (self == nullptr) return;
     // A tap first marks a new face as seen.
     if (auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
-        unit != nullptr && UserData::Instance()->HaveSeenFace(*unit) && self->m_iconController != nullptr) {
+        unit != nullptr && unit->HaveSeenFace(*UserData::Instance()) && self->m_iconController != nullptr) {
       self->m_iconController->UpdateDrawIcon();
     }
     self->DoSelectIcon(icon);

@@ -18,6 +18,7 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/wallet/WalletIcons.h"
 #include "ui/pages/WindowPageManager.h"
@@ -348,7 +349,7 @@ void Window::UpdateUpgradeWindow() {
 
 void Window::ExecLevelUp(const std::vector<std::pair<std::shared_ptr<cIconKeysData>, int64_t>>& items) {
   if (m_iconType == nullptr) return;
-  std::vector<UnitCommonDataManager::MaterialData> materials;
+  std::vector<UnitFeedingTotals::MaterialData> materials;
   std::vector<std::pair<std::string, int64_t>> sent;
   for (const auto& [item, count] : items) {
     materials.push_back({item, count});
@@ -356,7 +357,7 @@ void Window::ExecLevelUp(const std::vector<std::pair<std::shared_ptr<cIconKeysDa
   }
   const auto wallets = cWalletManager::Instance();
   const int64_t gold = wallets != nullptr ? wallets->GetValue("point", "gold") : 0;
-  if (gold < UnitCommonDataManager::Instance()->GetReinforceGold(materials)) {
+  if (gold < UnitFeedingTotals::GetReinforceGold(*UnitCommonDataManager::Instance(), materials)) {
     cToastTypeExpand::MakeToast(eToastType::Center, cMessageExpand::GetMessage(eMessage::SHORTAGE_GOLD).message());
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "server/access/ServerAccessManager.h"
@@ -39,6 +40,11 @@ void BattleLogAccessServer::GetBattleLogData(const std::string& url, std::functi
 const engine::TimeSpan BattleLogCache::InfoReloadPeriod(0, 5, 0);
 
 BattleLogCache::BattleLogCache(std::shared_ptr<IBattleLogServer> server) : m_server(std::move(server)) {}
+
+BattleLogCache& BattleLogCache::Of(UserData& user) {
+  if (user.BattleLogs == nullptr) user.BattleLogs = std::make_shared<BattleLogCache>();
+  return *user.BattleLogs;
+}
 
 bool BattleLogCache::ShouldReloadInfo() const {
   if (!m_infos || !m_shareInfos) return true;

@@ -13,6 +13,8 @@
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/game/BattleLogEndpoints.h"
 
+class UserData;
+
 // The server calls of the battle-log lists; a failed call never answers.
 class IBattleLogServer {
  public:
@@ -45,6 +47,8 @@ class BattleLogCache {
   static constexpr const char* UpdateTimestampKey = "UpdateBattleLog";
 
   explicit BattleLogCache(std::shared_ptr<IBattleLogServer> server = std::make_shared<BattleLogAccessServer>());
+  // The account mirror's cache, made on first use; it goes with the mirror.
+  static BattleLogCache& Of(UserData& user);
 
   void LoadInfoAsync(InfoDone done);
   bool ShouldReloadInfo() const;

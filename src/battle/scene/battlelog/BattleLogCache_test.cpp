@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/mirror/UserData.h"
 #include "foundation/clock/ClientTime.h"
 
 namespace {
@@ -200,6 +201,14 @@ TEST(BattleLogViewLogTest, SetUpdateGarbageAndSavedForm) {
   EXPECT_EQ(reread.SecondsOf("b"), 2000001);
   EXPECT_FALSE(reread.Contains("zz"));
   EXPECT_TRUE(BattleLogViewLog::FromText("not json").ToText() == R"({"Logs":[]})");
+}
+
+TEST_F(BattleLogCacheTest, TheMirrorsOwnMadeOnce) {
+  UserData& user = *UserData::Instance();
+  user.BattleLogs = nullptr;
+  BattleLogCache& own = BattleLogCache::Of(user);
+  EXPECT_EQ(&own, user.BattleLogs.get());
+  EXPECT_EQ(&BattleLogCache::Of(user), &own);
 }
 
 }  // namespace

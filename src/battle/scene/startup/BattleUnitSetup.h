@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "account/states/units/PlayerPartyBuff.h"
 #include "battle/scene/startup/BattleResourceCollection.h"
+#include "battle/talents/party/PlayerPartyBuff.h"
 #include "engine/tasks/Routine.h"
 
 class MapManager;

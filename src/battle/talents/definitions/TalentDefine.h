@@ -5,58 +5,15 @@
 
 #include "battle/talents/conditions/eTalentCondType.h"
 #include "battle/talents/definitions/TalentNamedActions.h"
+#include "masterdata/talents/TalentTimingAndRange.h"
 
 class BattleObject;
 class TalentAction;
 
-// The vocabulary of the talent engine: when talents are offered (trigger timings), where in the
-// tick taken-up talents run (activate timings), whom an action reaches, the type ids and the
+// The vocabulary of the talent engine beyond the rows' trigger timings and range types: where in
+// the tick taken-up talents run (activate timings), whom an action reaches, the type ids and the
 // factory from a type id to its action.
 namespace TalentDefine {
-
-enum class TriggerTiming : int {
-  None = 0,
-  Passive = 1,
-  Attack = 2,
-  Block = 3,
-  Organize = 4,
-  Summon = 5,
-  Sortie = 6,
-  Evacuate = 7,
-  Dead = 8,
-  Lost = 9,
-  EntryPoint = 10,
-  Result = 11,
-  SkillStart = 12,
-  SkillFinish = 13,
-  PointLanding = 14,
-  PointJustLand = 15,
-  PointFirstJustLand = 16,
-  GetTreasure = 17,
-  BattleEvent = 18,
-  EarlyPassive = 19,
-  SummonMatchAtter = 20,
-  EvacuateSlaveNoDestroy = 21,
-  EvacuateSlaveDestroy = 22,
-  Status = 23,
-  PlayAttack = 24,
-  Destroy = 25,
-  BackAttack = 26,
-  Touch = 27,
-  BattleStart = 28,
-  Critical = 29,
-  FirstLaunchAttack = 30,
-  LaunchAttack = 31,
-  ClassActionStart = 32,
-  ClassActionFinish = 33,
-  OverChargeSkillStart = 34,
-  OverChargeSkillFinish = 35,
-  Revival = 36,
-  Possession = 37,
-  ExternalSheetMax = 38,
-  Manual = 39,
-  CheckWeather = 40,
-};
 
 enum class ActivateTiming : int {
   None = 0,
@@ -86,27 +43,6 @@ enum class ActivateTiming : int {
   BeforeLost = 24,
   Lost = 25,
   Max = 26,
-};
-
-enum class RangeType : int {
-  None = 0,
-  Owner = 1,
-  FriendInRange = 2,
-  FriendAll = 3,
-  Guest = 4,
-  EnemyInRange = 5,
-  EnemyAll = 6,
-  OwnerToken = 7,
-  TokenInRange = 8,
-  TokenAll = 9,
-  Facility = 10,
-  FacilityAll = 11,
-  SamePoint = 12,
-  All = 13,
-  InRange = 14,
-  BossInRange = 15,
-  SpecialRange = 16,
-  Max = 17,
 };
 
 enum class Range : int { Single = 0, Multi = 1, All = 2 };

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "account/states/units/PlayerPartyBuff.h"
 #include "account/units/UnitBasisData.h"
 #include "battle/stage/replay/GameRecorder.h"
+#include "battle/talents/party/PlayerPartyBuff.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "masterdata/battle/BomDataTable.h"

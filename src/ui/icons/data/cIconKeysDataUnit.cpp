@@ -137,3 +137,15 @@ SortKey cIconKeysDataUnit::GetComparison(eSortType sortType) const {
                           (name != nullptr ? name : std::to_string(static_cast<int>(sortType))));
   return Int(0);
 }
+
+namespace {
+
+eBattleObjectType UnitIconObjectType(const cIconKeysDataUnit& key) {
+  return key.UnitData != nullptr ? key.UnitData->ObjectType() : eBattleObjectType::None;
+}
+
+}  // namespace
+
+bool cIconKeysDataUnit::IsNewface(const UserData& user) const { return user.IsNewface(UnitIconObjectType(*this), Id); }
+
+bool cIconKeysDataUnit::HaveSeenFace(UserData& user) const { return user.HaveSeenFace(UnitIconObjectType(*this), Id); }

@@ -5,6 +5,7 @@
 #include "ui/icons/data/cIconKeysData.h"
 
 class CharacterDataBase;
+class UserData;
 struct cUnitCard;
 
 // A unit, bom or token as an icon. Id is what the creator passes: an inventory id in owned-unit
@@ -40,5 +41,10 @@ class cIconKeysDataUnit : public cIconKeysData {
   bool IsUnit() const override;
   bool IsBom() const override { return IsBomUnitIcon(); }
   int GetUnitId() const override;
+
+  // The mirror's new-face mark of this unit: by Id and the unit's object type (the unit list when
+  // the key has no unit data). HaveSeenFace clears it and says whether it was set.
+  bool IsNewface(const UserData& user) const;
+  bool HaveSeenFace(UserData& user) const;
 
 };

@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/testing/World.h"
+#include "server/records/client/player/PlayerUnit.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataPlane.h"
@@ -155,6 +156,25 @@ TEST_F(IconKeysTest, AUnitKeyTakesOnlyUnitPresentations) {
   cIconKeysDataItem item(eIconType::ViewerItem, nullptr);
   item.ChangeIconType(eIconType::PossItem);
   EXPECT_EQ(item.IconType(), eIconType::ViewerItem);
+}
+
+TEST_F(IconKeysTest, AUnitKeyReadsAndClearsTheMirrorsNewFaceMark) {
+  UserData user;
+  auto owned = [](int invId) {
+    ServerData::PlayerUnit unit;
+    unit.invId = invId;
+    return unit;
+  };
+  user.SetUnitData({owned(5)});
+  user.SetUnitData({owned(5), owned(6)});  // 6 arrives after the first list: a new face
+  const cIconKeysDataUnit fresh(eIconType::Unit, nullptr, 6);
+  const cIconKeysDataUnit known(eIconType::Unit, nullptr, 5);
+  EXPECT_TRUE(fresh.IsNewface(user));
+  EXPECT_FALSE(known.IsNewface(user));
+  EXPECT_FALSE(known.HaveSeenFace(user));
+  EXPECT_TRUE(fresh.HaveSeenFace(user));
+  EXPECT_FALSE(fresh.IsNewface(user));
+  EXPECT_FALSE(fresh.HaveSeenFace(user)) << "cleared once";
 }
 
 TEST(UnitIconPaths, TheJobMarkHasAtLeastThreeDigits) {

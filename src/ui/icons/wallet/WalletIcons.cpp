@@ -16,6 +16,7 @@
 #include "masterdata/talents/AttachAbilityLookup.h"
 #include "server/records/client/ItemRecords.h"
 #include "server/records/rewards/cReward.h"
+#include "ui/icons/data/UnitFeedingTotals.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
@@ -236,8 +237,9 @@ std::vector<std::pair<WalletIcons::IconDataPtr, int>> WalletIcons::GetExpToExpIt
   int64_t remaining = exp;
   for (auto& [icon, count] : items) {
     if (remaining <= 0) break;
-    const int64_t one =
-        growth != nullptr ? growth->GetReinforceExp({UnitCommonDataManager::MaterialData{icon, 1}}, true) : 0;
+    const int64_t one = growth != nullptr
+                            ? UnitFeedingTotals::GetReinforceExp(*growth, {UnitFeedingTotals::MaterialData{icon, 1}}, true)
+                            : 0;
     if (one <= 0) continue;
     count = NarrowToInt(remaining / one);
     remaining %= one;

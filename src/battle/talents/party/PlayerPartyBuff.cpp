@@ -1,4 +1,4 @@
-#include "account/states/units/PlayerPartyBuff.h"
+#include "battle/talents/party/PlayerPartyBuff.h"
 
 #include <algorithm>
 

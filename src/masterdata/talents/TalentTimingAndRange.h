@@ -1,0 +1,72 @@
+#pragma once
+
+// The trigger timing and range type columns of the talent rows: when a talent is offered and whom
+// it reaches. The talent engine's other vocabulary extends this namespace.
+namespace TalentDefine {
+
+enum class TriggerTiming : int {
+  None = 0,
+  Passive = 1,
+  Attack = 2,
+  Block = 3,
+  Organize = 4,
+  Summon = 5,
+  Sortie = 6,
+  Evacuate = 7,
+  Dead = 8,
+  Lost = 9,
+  EntryPoint = 10,
+  Result = 11,
+  SkillStart = 12,
+  SkillFinish = 13,
+  PointLanding = 14,
+  PointJustLand = 15,
+  PointFirstJustLand = 16,
+  GetTreasure = 17,
+  BattleEvent = 18,
+  EarlyPassive = 19,
+  SummonMatchAtter = 20,
+  EvacuateSlaveNoDestroy = 21,
+  EvacuateSlaveDestroy = 22,
+  Status = 23,
+  PlayAttack = 24,
+  Destroy = 25,
+  BackAttack = 26,
+  Touch = 27,
+  BattleStart = 28,
+  Critical = 29,
+  FirstLaunchAttack = 30,
+  LaunchAttack = 31,
+  ClassActionStart = 32,
+  ClassActionFinish = 33,
+  OverChargeSkillStart = 34,
+  OverChargeSkillFinish = 35,
+  Revival = 36,
+  Possession = 37,
+  ExternalSheetMax = 38,
+  Manual = 39,
+  CheckWeather = 40,
+};
+
+enum class RangeType : int {
+  None = 0,
+  Owner = 1,
+  FriendInRange = 2,
+  FriendAll = 3,
+  Guest = 4,
+  EnemyInRange = 5,
+  EnemyAll = 6,
+  OwnerToken = 7,
+  TokenInRange = 8,
+  TokenAll = 9,
+  Facility = 10,
+  FacilityAll = 11,
+  SamePoint = 12,
+  All = 13,
+  InRange = 14,
+  BossInRange = 15,
+  SpecialRange = 16,
+  Max = 17,
+};
+
+}  // namespace TalentDefine
