@@ -115,11 +115,26 @@ Settings& CurrentSlot() { return ResettableStatic<CurrentSettings>().settings; }
 
 }  // namespace
 
-Settings::Settings() : root_(nlohmann::json::object()) {}
+Settings::Settings() : root_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 
-Settings::Settings(nlohmann::json root) : root_(std::move(root)) {
-  if (!root_.is_object()) throw SettingsError("", "settings must be a JSON object, found " + TypeText(root_));
+Settings::Settings(nlohmann::json root) : root_(std::make_unique<nlohmann::json>(std::move(root))) {
+  if (!root_->is_object()) throw SettingsError("", "settings must be a JSON object, found " + TypeText(*root_));
 }
+
+// A moved-from object holds null, as the value it was moved from would.
+Settings::Settings(const Settings& other) : root_(std::make_unique<nlohmann::json>(*other.root_)) {}
+Settings::Settings(Settings&& other) : root_(std::make_unique<nlohmann::json>(std::move(*other.root_))) {}
+Settings& Settings::operator=(const Settings& other) {
+  *root_ = *other.root_;
+  return *this;
+}
+Settings& Settings::operator=(Settings&& other) {
+  *root_ = std::move(*other.root_);
+  return *this;
+}
+Settings::~Settings() = default;
+
+nlohmann::json Settings::GetJson(std::string_view path) const { return Get<nlohmann::json>(path); }
 
 Settings Settings::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -153,7 +168,7 @@ const nlohmann::json* Settings::FindJson(std::string_view path) const {
 }
 
 const nlohmann::json* Settings::Node(std::string_view path) const {
-  const nlohmann::json* node = &root_;
+  const nlohmann::json* node = root_.get();
   for (std::string_view segment : SplitPath(path)) {
     if (!node->is_object()) return nullptr;
     auto it = node->find(segment);
@@ -209,15 +224,15 @@ nlohmann::json Settings::GetObject(std::string_view path) const {
   return value;
 }
 
-void Settings::Overlay(const Settings& top) { root_.merge_patch(top.root_); }
+void Settings::Overlay(const Settings& top) { root_->merge_patch(*top.root_); }
 
 void Settings::Overlay(const nlohmann::json& top) {
   if (!top.is_object()) throw SettingsError("", "a settings overlay must be a JSON object, found " + TypeText(top));
-  root_.merge_patch(top);
+  root_->merge_patch(top);
 }
 
 std::string Settings::Describe() const {
-  nlohmann::json copy = root_;
+  nlohmann::json copy = *root_;
   MaskSecrets(copy);
   return copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonFwd.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,11 @@ class Settings {
  public:
   Settings();                              // empty
   explicit Settings(nlohmann::json root);  // the root must be an object
+  Settings(const Settings& other);
+  Settings(Settings&& other);
+  Settings& operator=(const Settings& other);
+  Settings& operator=(Settings&& other);
+  ~Settings();
 
   static Settings LoadFile(const std::string& path);
   static Settings Parse(std::string_view text, const std::string& sourceName = "settings text");
@@ -48,13 +54,13 @@ class Settings {
   bool GetBool(std::string_view path) const { return Get<bool>(path); }
   double GetDouble(std::string_view path) const { return Get<double>(path); }
   std::vector<std::string> GetStringList(std::string_view path) const { return Get<std::vector<std::string>>(path); }
-  nlohmann::json GetJson(std::string_view path) const { return Get<nlohmann::json>(path); }
+  nlohmann::json GetJson(std::string_view path) const;
   // A member that must be an object (a copy).
   nlohmann::json GetObject(std::string_view path) const;
   // The value in place, without copying; null when missing. Valid until this object changes.
   const nlohmann::json* FindJson(std::string_view path) const;
   // The whole object, for checks that walk it.
-  const nlohmann::json& Root() const { return root_; }
+  const nlohmann::json& Root() const { return *root_; }
 
   // Lays `top` over this one: objects merge member by member, anything else replaces, a null
   // member removes the key.
@@ -72,7 +78,7 @@ class Settings {
  private:
   const nlohmann::json* Node(std::string_view path) const;
 
-  nlohmann::json root_;
+  std::unique_ptr<nlohmann::json> root_;  // never null
 };
 
 extern template std::optional<std::string> Settings::Find<std::string>(std::string_view) const;

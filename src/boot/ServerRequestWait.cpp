@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "server/access/ServerAccessManager.h"
 
 engine::Routine QueueServerRequest(ServerRequestSender send, std::shared_ptr<ServerRequestOutcome> outcome,
                                    std::string who) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Routine.h"
-#include "server/access/ServerAccessManager.h"
+#include "server/access/ServerAccessTypes.h"
 
 // How one queued request ended, for the routine that waits on it.
 struct ServerRequestOutcome {
@@ -14,8 +14,8 @@ struct ServerRequestOutcome {
   std::shared_ptr<ServerData::ResponseDataBase> holder;
 };
 
-using ServerRequestSender = std::function<ServerAccessManager::Handle(ServerAccessManager&, ServerAccessManager::OnBase,
-                                                                      ServerAccessManager::ErrorCallback)>;
+using ServerRequestSender =
+    std::function<ServerAccess::Handle(ServerAccessManager&, ServerAccess::OnBase, ServerAccess::ErrorCallback)>;
 
 // Queues one typed request on the access manager and waits until it ends either way. Without a
 // manager, or when it refuses the request, it ends at once unsuccessful (logged with `who`).

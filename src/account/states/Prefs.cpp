@@ -5,7 +5,25 @@
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 
-Prefs::Prefs() = default;
+Prefs::Prefs() : m_table(std::make_unique<Table>(Table::object())), m_prevTable(std::make_unique<Table>(Table::object())) {}
+
+Prefs::~Prefs() = default;
+
+Prefs::Prefs(const Prefs& other)
+    : m_table(std::make_unique<Table>(*other.m_table)),
+      m_prevTable(std::make_unique<Table>(*other.m_prevTable)),
+      m_ownerDomain(other.m_ownerDomain),
+      m_ownerId(other.m_ownerId) {}
+
+Prefs& Prefs::operator=(const Prefs& other) {
+  *m_table = *other.m_table;
+  *m_prevTable = *other.m_prevTable;
+  m_ownerDomain = other.m_ownerDomain;
+  m_ownerId = other.m_ownerId;
+  return *this;
+}
+
+void Prefs::Commit() { *m_prevTable = *m_table; }
 
 std::shared_ptr<Prefs> Prefs::Create(std::optional<std::string_view> category, std::string_view json) {
   std::shared_ptr<Prefs> prefs;
@@ -58,19 +76,19 @@ Prefs& Prefs::Update(std::string_view json) {
 }
 
 Prefs& Prefs::Update(const std::string& key, Table value) {
-  m_table[key] = std::move(value);
+  (*m_table)[key] = std::move(value);
   return *this;
 }
 
 Prefs& Prefs::Update(const Table& source) {
   if (!source.is_object()) return *this;
-  for (auto it = source.begin(); it != source.end(); ++it) m_table[it.key()] = it.value();
+  for (auto it = source.begin(); it != source.end(); ++it) (*m_table)[it.key()] = it.value();
   return *this;
 }
 
-Prefs& Prefs::Update(const Prefs& prefs) { return Update(prefs.m_table); }
+Prefs& Prefs::Update(const Prefs& prefs) { return Update(*prefs.m_table); }
 
-std::string Prefs::ToJson() const { return engine::json::Dump(m_table); }
+std::string Prefs::ToJson() const { return engine::json::Dump(*m_table); }
 
 std::optional<int> Prefs::AsInt(const Table& value) {
   if (value.is_number_unsigned()) return static_cast<int>(static_cast<uint32_t>(value.get<uint64_t>()));
@@ -79,19 +97,19 @@ std::optional<int> Prefs::AsInt(const Table& value) {
 }
 
 int Prefs::GetAsInt(const std::string& key, int elseValue) const {
-  const auto it = m_table.find(key);
-  if (it == m_table.end()) return elseValue;
+  const auto it = m_table->find(key);
+  if (it == m_table->end()) return elseValue;
   return AsInt(*it).value_or(elseValue);
 }
 
 bool Prefs::GetAsBool(const std::string& key, bool elseValue) const {
-  const auto it = m_table.find(key);
-  return it != m_table.end() && it->is_boolean() ? it->get<bool>() : elseValue;
+  const auto it = m_table->find(key);
+  return it != m_table->end() && it->is_boolean() ? it->get<bool>() : elseValue;
 }
 
 bool Prefs::TryGetInts(const std::string& key, std::vector<int>& out) const {
-  const auto it = m_table.find(key);
-  if (it == m_table.end() || !it->is_array()) return false;
+  const auto it = m_table->find(key);
+  if (it == m_table->end() || !it->is_array()) return false;
   out.clear();
   for (const auto& element : *it) out.push_back(AsInt(element).value_or(0));
   return true;
@@ -139,3 +157,10 @@ bool BomCutinPrefs::EnableCutin(int id) const {
     default: return true;
   }
 }
+
+TutorialPrefs& TutorialPrefs::UpdateBrowsing(const std::string& key, bool isBrowsing) {
+  Update(key, isBrowsing);
+  return *this;
+}
+
+void BomCutinPrefs::SetMode(int mode) { Update("mode", mode); }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 // One server-stored preference document: its top-level keys in table order, and the copy at the
 // last Commit. Keys the client does not know survive and are sent back unchanged.
@@ -24,9 +24,9 @@ class Prefs {
   static constexpr std::string_view Category_BattleLogMission = "battle_log_mission";
 
   Prefs();
-  virtual ~Prefs() = default;
-  Prefs(const Prefs&) = default;
-  Prefs& operator=(const Prefs&) = default;
+  virtual ~Prefs();
+  Prefs(const Prefs& other);
+  Prefs& operator=(const Prefs& other);
 
   // The category's own class for the seven names, a plain document otherwise; filled from json
   // and committed when json is not empty. None (logged) when json does not parse or repeats a name.
@@ -45,7 +45,7 @@ class Prefs {
   Prefs& Update(const std::string& key, Table value);
   Prefs& Update(const Table& source);
   Prefs& Update(const Prefs& prefs);
-  void Commit() { m_prevTable = m_table; }
+  void Commit();
   // Compact, keys in table order.
   std::string ToJson() const;
 
@@ -58,16 +58,18 @@ class Prefs {
     return GetAsIntArray(key, elseValue);
   }
 
-  const Table& GetTable() const { return m_table; }
-  const Table& CommittedTable() const { return m_prevTable; }
+  const Table& GetTable() const { return *m_table; }
+  const Table& CommittedTable() const { return *m_prevTable; }
 
  protected:
   static std::optional<int> AsInt(const Table& value);
   // The key's list into out; false when the key holds no list.
   bool TryGetInts(const std::string& key, std::vector<int>& out) const;
 
-  Table m_table = Table::object();
-  Table m_prevTable = Table::object();
+  // Held apart so that the account mirror, which keeps the categories by value, does not open the
+  // JSON library; never null.
+  std::unique_ptr<Table> m_table;
+  std::unique_ptr<Table> m_prevTable;
 
  private:
   std::string m_ownerDomain = "player";
@@ -93,10 +95,7 @@ class TutorialPrefs : public Prefs {
   static const std::vector<std::string>& AllBrowsingKeys();
   std::optional<std::string> Category() const override { return std::string(Category_Tutorial); }
   bool IsBrowsing(const std::string& key) const { return GetAsBool(key, false); }
-  TutorialPrefs& UpdateBrowsing(const std::string& key, bool isBrowsing) {
-    Update(key, isBrowsing);
-    return *this;
-  }
+  TutorialPrefs& UpdateBrowsing(const std::string& key, bool isBrowsing);
 };
 
 class BeginnerPanelMissionPrefs : public Prefs {
@@ -129,7 +128,7 @@ class BomCutinPrefs : public DisplayedFlagPrefs {
  public:
   std::optional<std::string> Category() const override { return std::string(Category_BomCutinOption); }
   int Mode() const { return GetAsInt("mode", 0); }
-  void SetMode(int mode) { Update("mode", mode); }
+  void SetMode(int mode);
   bool EnableCutin(int id) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
+#include "server/access/ServerAccessManager.h"
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/client/player/PlayerModules.h"
 #include "ui/pages/WindowPageManager.h"

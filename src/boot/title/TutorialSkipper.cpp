@@ -2,6 +2,7 @@
 
 #include "account/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
+#include "server/access/ServerAccessManager.h"
 
 ServerAccessManager::Handle TutorialSkipper::Skip() {
   engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();

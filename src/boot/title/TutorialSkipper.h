@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Routine.h"
-#include "server/access/ServerAccessManager.h"
+#include "server/access/ServerAccessTypes.h"
 
 // The title set-up's tutorial step: the ask step ends at once, so the tutorial is never skipped
 // from the title. Skip itself is complete for a caller that sets the wish.
@@ -14,7 +14,7 @@ class TutorialSkipper {
   engine::Routine AskTutorialSkip() { co_return; }
   // Sends the skip request; on success the skip and the completion events follow, in that order.
   // None (logged) without an access manager or when the manager refuses the request.
-  ServerAccessManager::Handle Skip();
+  ServerAccess::Handle Skip();
 
  private:
   bool m_willSkip = false;

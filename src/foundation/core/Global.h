@@ -10,8 +10,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
-#include "engine/platform/AndroidJavaObject.h"
 #include "engine/tasks/Routine.h"
+
+namespace engine::platform {
+class AndroidJavaObject;
+}  // namespace engine::platform
 
 // A colour from 8-bit channels.
 constexpr engine::Color GlobalRgba(int r, int g, int b, int a) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 

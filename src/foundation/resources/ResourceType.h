@@ -9,8 +9,11 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/ScriptableAsset.h"
 #include "foundation/utils/cDataUtl.h"
+
+namespace engine {
+class ScriptableAsset;
+}  // namespace engine
 
 // What a caller of the loader asks for. An engine asset type (Template, Sprite, TextAsset,
 // ScriptableAsset, ...) is loaded as itself; any other type is a serialised record, loaded as a
@@ -21,6 +24,10 @@ inline constexpr bool kIsEngineAsset = std::is_base_of_v<engine::Asset, T>;
 // What the loader hands out: the asset, or the record read from it.
 template <class T>
 using ResourcePtr = std::conditional_t<kIsEngineAsset<T>, std::shared_ptr<T>, std::shared_ptr<const T>>;
+
+// The asset type a T is loaded as.
+template <class T>
+using StoredAs = std::conditional_t<kIsEngineAsset<T>, T, engine::ScriptableAsset>;
 
 struct ResourceType {
   std::string simpleName;
@@ -39,7 +46,7 @@ struct ResourceType {
 
   template <class T>
   static ResourceType Of() {
-    using Stored = std::conditional_t<kIsEngineAsset<T>, T, engine::ScriptableAsset>;
+    using Stored = StoredAs<T>;
     ResourceType type;
     type.simpleName = cDataUtl::GetParentName<T>();
     type.load = [](engine::AssetBundle& bundle, std::string_view name) -> std::shared_ptr<engine::Asset> {
@@ -62,7 +69,8 @@ ResourcePtr<T> ResourceCast(const std::shared_ptr<engine::Asset>& asset) {
   if constexpr (kIsEngineAsset<T>) {
     return std::dynamic_pointer_cast<T>(asset);
   } else {
-    auto serialized = std::dynamic_pointer_cast<engine::ScriptableAsset>(asset);
+    // Named through T, so only the files that read a record need the asset's definition.
+    auto serialized = std::dynamic_pointer_cast<StoredAs<T>>(asset);
     return serialized ? serialized->template As<T>() : nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "foundation/resources/DontClearABList.h"

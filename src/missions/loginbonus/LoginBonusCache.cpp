@@ -4,6 +4,7 @@
 #include "engine/time/TimeSpan.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/missions/LoginBonusDataBase.h"
+#include "server/access/ServerAccessManager.h"
 
 void LoginBonusCache::RemoveExpiredSheets(Sheets& sheets) {
   const auto& db = LoginBonusDataBase::Instance();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/core/Singleton.h"
-#include "server/access/ServerAccessManager.h"
-#include "server/records/client/PresentResponseData.h"
+#include "server/access/ServerAccessTypes.h"
+#include "server/records/client/LoginBonusStatus.h"
 
 // The player's current login-bonus sheets for the preview, fetched once and reused until the
 // day-change run clears them; each use drops the sheets that have expired since.
@@ -16,8 +16,8 @@ class LoginBonusCache : public Singleton<LoginBonusCache> {
   using Sheets = std::vector<ServerData::LoginBonusStatus>;
 
   // With a list cached, onSuccess runs at once and no request is made (an empty handle).
-  ServerAccessManager::Handle GetList(std::function<void(const Sheets&)> onSuccess,
-                                      std::function<void(std::exception_ptr)> onError);
+  ServerAccess::Handle GetList(std::function<void(const Sheets&)> onSuccess,
+                               std::function<void(std::exception_ptr)> onError);
   void Clear() { m_sheets.reset(); }
   bool IsCached() const { return m_sheets.has_value(); }
 

@@ -15,6 +15,7 @@
 #include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/MessageData.h"
 #include "server/access/IServerRequestService.h"
+#include "server/access/ServerAccessTypes.h"
 #include "server/access/services/GrowthEndpointTypes.h"
 #include "server/access/sync/ResponseDataSynchronizer.h"
 #include "server/api/transport/PavServerRequestService.h"
@@ -45,7 +46,7 @@ class RequestDroppedException : public std::runtime_error {
 // in resends, the maintenance, version and error dialogs, or a return to the title.
 class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
  public:
-  using ErrorCallback = std::function<void(std::exception_ptr)>;
+  using ErrorCallback = ServerAccess::ErrorCallback;
 
   struct RequestTask {
     RequestTask() = default;
@@ -138,9 +139,9 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
 
   // ---- typed endpoint methods (defined in services/ServerAccessManager*Endpoints.cpp, one file per group)
   template <class T>
-  using OnSuccessOf = std::function<void(std::shared_ptr<T>)>;
-  using OnBase = OnSuccessOf<ServerData::ResponseDataBase>;
-  using Handle = std::optional<engine::Task<void>>;
+  using OnSuccessOf = ServerAccess::OnSuccessOf<T>;
+  using OnBase = ServerAccess::OnBase;
+  using Handle = ServerAccess::Handle;
   // growth and possessions, lottery, presents, missions, login bonus, board game, start-up and
   // account (defined in services/ServerAccessManager*Endpoints.cpp)
   Handle AppEndpointConfig(OnSuccessOf<ServerData::AppEndpointConfigResponse> onSuccess, ErrorCallback onError);

@@ -5,6 +5,7 @@
 #include "account/analytics/TrackingService.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

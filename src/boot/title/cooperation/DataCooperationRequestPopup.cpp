@@ -15,6 +15,7 @@
 #include "boot/title/cooperation/PopupInputField.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "server/access/ServerAccessManager.h"
 #include "server/records/client/OtherResponseData.h"
 #include "ui/pages/WindowPageManager.h"
 

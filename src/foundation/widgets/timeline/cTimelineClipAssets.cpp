@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/StaticReset.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace {
 

@@ -6,7 +6,11 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/timeline/TimelineAsset.h"
+
+namespace engine {
+class TimelineAsset;
+struct TimelineClip;
+}  // namespace engine
 
 // The base of the client's timeline clip kinds: a clip's values as an object that code may change
 // before the timeline plays (proxy registers do).

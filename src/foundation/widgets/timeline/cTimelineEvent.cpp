@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 
 std::shared_ptr<engine::Action<>> cTimelineEventProxyRegister::Find(const std::vector<cTimelineEvent>& list,
                                                                     const std::string& key) {

@@ -1,6 +1,7 @@
 #include "foundation/widgets/timeline/cTimelineFloatTween.h"
 
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 
 void cTimelineFloatTweenReceiver::OnUpdate(float value, float progress) {
   onUpdate.Invoke(value);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "foundation/widgets/timeline/cTimelineClipAssets.h"
 
 // Lets code change the values of one clip (found by track and clip name) before its timeline

@@ -9,6 +9,7 @@
 #include "battle/stage/map/loading/MapAssetLoad.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"

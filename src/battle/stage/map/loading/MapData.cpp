@@ -2,6 +2,7 @@
 
 #include "battle/stage/map/loading/MapAssetLoad.h"
 #include "battle/stage/map/manager/MapManager.h"
+#include "engine/assets/ScriptableAsset.h"
 
 engine::Routine MapData::LoadData(int mapId) {
   co_yield MapAssetLoad::Load<oMapStageData>(
