@@ -30,6 +30,8 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/input/TouchColliderTap.h"
+#include "battle/scene/mapview/MapSceneView.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
 #include "battle/scene/startup/BattlePrayTalents.h"
@@ -38,7 +40,6 @@
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
-#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/manager/MapManager.h"
@@ -125,6 +126,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleView::Set(std::make_unique<MainScrollCameraView>());
   // The cores, points and map draw what they keep with the scene's draw objects.
   DrawObjectArtFactory::Install();
+  // The points' and units' touch colliders report their taps to the input.
+  TouchColliderTap::Install();
   // The points' and units' marks show on the HUD.
   BattleMarkViews::Install();
   // The units' floating texts show on the HUD.
@@ -178,6 +181,8 @@ engine::Routine GameScene::ActLateStart() {
   points->SetChangeMoveRouteInfoCall([self] {
     if (self != nullptr) self->Input().ActChangeMoveRouteInfo();
   });
+  // The main camera follows the map, the input hears its background, the scene shows its warnings.
+  map->SetView(MapSceneView::For(nullptr));
   co_yield map->CreateObjectData(points.get(), nullptr, nullptr, false);
   if (self == nullptr) co_return;
   system->SetSummonPointManager(points);
@@ -251,7 +256,7 @@ engine::Routine GameScene::ActLateStart() {
     AddAbilityResources(ability, extraCardIds, resources, omenIds);
   }
   BattleUnitSetup::SetupCharacterResourceForPlayer(PlayersOfCards(extraCardIds), resources);
-  if (OmenDataManager* omens = map->GetOmenDataManager()) {
+  if (MapOmenMarks* omens = map->GetOmenDataManager()) {
     for (int omenId : omenIds) co_yield omens->Preload(omenId);
   }
   if (self == nullptr) co_return;
