@@ -6,9 +6,9 @@
 #include "ui/input/InputTrigger.h"
 
 TouchColliderTap::TouchColliderTap(GameTouchCollider& collider)
-    : m_trigger(collider.gameObject()->AddComponent<InputTrigger>()) {
+    : mInputTrigger(collider.gameObject()->AddComponent<InputTrigger>()) {
   // Two pointers, so that a second finger reaches the input layer (pinch) instead of vanishing.
-  m_trigger->SetReceptionPointerCounter(2);
+  mInputTrigger->SetReceptionPointerCounter(2);
 }
 
 void TouchColliderTap::Install() {
@@ -22,13 +22,13 @@ engine::Ref<InputTrigger> TouchColliderTap::TriggerOf(const GameTouchCollider& c
 }
 
 void TouchColliderTap::EnableLongClick() {
-  if (m_trigger != nullptr) m_trigger->EnableLongClick();
+  if (mInputTrigger != nullptr) mInputTrigger->EnableLongClick();
 }
 
 void TouchColliderTap::EnableLongClickMove() {
-  if (m_trigger != nullptr) m_trigger->EnableLongClickMove();
+  if (mInputTrigger != nullptr) mInputTrigger->EnableLongClickMove();
 }
 
 void TouchColliderTap::SetLongClickTime(float seconds, bool unscaled) {
-  if (m_trigger != nullptr) m_trigger->SetLongClickTime(seconds, unscaled);
+  if (mInputTrigger != nullptr) mInputTrigger->SetLongClickTime(seconds, unscaled);
 }

@@ -21,5 +21,5 @@ class TouchColliderTap : public GameTouchCollider::Tap {
   void SetLongClickTime(float seconds, bool unscaled) override;
 
  private:
-  engine::Ref<InputTrigger> m_trigger;
+  engine::Ref<InputTrigger> mInputTrigger;
 };
