@@ -1,8 +1,9 @@
 # Fails when a rule folder of the battle (its core, units, talents and stage) includes the presentation:
-# the HUD, the draw objects, the camera, boot/ (which holds the scene changer and the canvases) or
-# ui/. The violations left are listed one by one in the exceptions file ("file include # why"
-# lines); a violation not listed fails, and so does a listed one that is gone or says no reason,
-# so the list only shrinks.
+# the HUD, the draw objects (foundation/draw/, and the battle's installers in battle/scene/draw/),
+# the camera, boot/ (which holds the scene changer and the canvases) or ui/. The drawn-object faces
+# of foundation/draw/art/ are the rules' own and may be included. The violations left are listed one
+# by one in the exceptions file ("file include # why" lines); a violation not listed fails, and so
+# does a listed one that is gone or says no reason, so the list only shrinks.
 # Tests and test support are not part of the rules and are not checked.
 #
 #   cmake -DROOT=<tree> [-DEXCEPTIONS=<file>] -P cmake/CheckRuleLayering.cmake
@@ -12,7 +13,8 @@ if(NOT DEFINED EXCEPTIONS)
 endif()
 
 set(rule_dirs src/battle/core src/battle/units src/battle/talents src/battle/stage)
-set(presentation "\"(battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*\"")
+set(presentation
+    "\"((battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*|foundation/draw/[^/\"]*)\"")
 
 set(found "")
 foreach(dir IN LISTS rule_dirs)

@@ -55,6 +55,14 @@ fresh_rule_tree("${tree}")
 file(WRITE "${tree}/src/battle/stage/grid/PlantedStage.cpp" "#include \"battle/hud/BattleSceneParts.h\"\n")
 run_rule_check("${tree}" FALSE "src/battle/stage/grid/PlantedStage.cpp battle/hud/BattleSceneParts.h" "a stage file including the HUD")
 
+# The draw objects below the account are presentation; the drawn-object faces beside them are not.
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/units/PlantedArt.cpp" "#include \"foundation/draw/SpriteDrawObject.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/units/PlantedArt.cpp foundation/draw/SpriteDrawObject.h" "a unit file including a draw object")
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/talents/PlantedFace.h" "#include \"foundation/draw/art/BattleArt.h\"\n")
+run_rule_check("${tree}" TRUE "" "a talent file including the drawn-object face")
+
 # A second presentation include in a file that already has a listed one is new too.
 fresh_rule_tree("${tree}")
 file(STRINGS "${ROOT}/cmake/RuleLayeringExceptions.txt" listed REGEX "^src/")

@@ -28,9 +28,11 @@ set(PAV_ORDER_TABLE
   # the battle's stage: the rules that move units and talents (the collision grid, summon points,
   # map, commands, record and replay, waves, the state hash, relocation, weather)
   battle/stage    12
-  # the battle scene: the game scene and its tick, draw objects, camera, input, the scene's flow
+  # the battle scene: the game scene and its tick, the battle's draw-object makers (the draw
+  # objects themselves are in foundation/draw, below the UI and the account that show them too),
+  # camera, input, the scene's flow
   battle/scene    13
-  # the figure-bound skeleton effects: battle presentation, beside the scene's draw objects
+  # the figure-bound skeleton effects: battle presentation, beside the scene
   battle/effects  13
   battle/hud      14
   home            15

@@ -13,14 +13,14 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
+#include "battle/hud/BattleHudViews.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/hud/bom/BomCharacterTemplateTypes.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
+#include "battle/hud/input/BattleInputParts.h"
 #include "battle/hud/timeline/BattleTimelineTracks.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/ordering/SortConfigManager.h"
@@ -72,6 +72,7 @@
 #include "feeds/news/UiMarkupParser.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/settings/ClientSettings.h"
@@ -554,6 +555,8 @@ void ClientWiring::InstallLocal() {
   RegisterBomCharacterTemplateTypes();
   // The battle's managers, HUD, screen, presentations, sounds and windows.
   ServiceLocator::Bind<IBattleSceneParts>(std::make_shared<BattleSceneParts>());
+  // The rules' marks and floating texts show on the HUD.
+  ServiceLocator::Bind<IBattleHudViews>(std::make_shared<BattleHudViews>());
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());

@@ -2,8 +2,12 @@
 
 #include "account/states/TemporaryData.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/core/ranges/BattleSizedObjects.h"
+#include "battle/effects/skeleton/SkeletonEventSounds.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/art/DrawnSizes.h"
+#include "foundation/draw/art/FigureSounds.h"
 #include "home/friends/FriendListItem.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 #include "server/records/client/ServerRecordLookups.h"
@@ -12,7 +16,8 @@
 #include "unit/detail/UnitDetailGrowthScreens.h"
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/input/BattleInputParts.h"
+#include "battle/hud/BattleHudViews.h"
+#include "battle/hud/input/BattleInputParts.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "missions/missions/MissionNoticesService.h"
@@ -147,6 +152,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"unit detail windows", Kind::Real},
       {"auto-fill popup", Kind::Real},
       {"unit growth screens", Kind::Real},
+      {"battle HUD views service", Kind::Real},
       {"battle end neighbours service", Kind::Real},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -182,6 +188,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeShellHooks>(ServiceLocator::Find<IHomeShellHooks>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
+  // The battle's marks and floating texts are the HUD's.
+  EXPECT_NE(std::dynamic_pointer_cast<BattleHudViews>(ServiceLocator::Find<IBattleHudViews>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleEntryNeighbours>(ServiceLocator::Find<IBattleEntryNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
@@ -351,6 +359,12 @@ TEST_F(ClientWiringTest, ThePagesHooksReachTheRealPieces) {
   // The unit records: no equipment row gives no item id, no unique weapon without its table.
   EXPECT_EQ(ServerData::ServerRecordLookups::GetEquipmentItemId(7), "");
   EXPECT_EQ(ServerData::ServerRecordLookups::GetUniqueWeaponId(1001, 1), std::nullopt);
+}
+
+// The drawings below the battle reach its sizing, and a figure's shower its event sounds.
+TEST_F(ClientWiringTest, TheDrawingsReachTheBattlesSizingAndTheFigureSoundKeeper) {
+  EXPECT_EQ(DrawnSizes::Current(), &BattleSizedObjects::RegisterSize);
+  EXPECT_EQ(FigureSounds::Current(), &SkeletonEventSounds::Instance());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/world/BattleWorld.h"
+#include "battle/hud/BattleHudViews.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
@@ -282,6 +283,7 @@ bool HeadlessBattle::Load(std::string* error) {
 
   w.parts->times = m_setup.stepTimes;
   ServiceLocator::Bind<IBattleSceneParts>(w.parts);
+  ServiceLocator::Bind<IBattleHudViews>(std::make_shared<BattleHudViews>());
   // The client's entry neighbours, for a player past the tutorial.
   UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-headless");
   UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;

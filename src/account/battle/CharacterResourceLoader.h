@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "account/units/eDrawIllust.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/characters/CharacterState.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 // The cache of units' drawn objects (battle figures, icons, cut-ins, grasp icons) by resource id,
 // kind and outfit. The cached masters stay hidden under the loader; every user gets a clone.

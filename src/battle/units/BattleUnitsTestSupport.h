@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 namespace battle_test {
 

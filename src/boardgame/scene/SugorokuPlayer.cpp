@@ -10,12 +10,12 @@
 #include "account/mirror/UserData.h"
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/system/SortLayer.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuBoard.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/core/Time.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 SugorokuPlayer::SugorokuPlayer() : m_inBattleObjectData(std::make_shared<InGameObjectData>()) {}
 

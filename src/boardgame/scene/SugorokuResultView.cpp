@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "account/battle/GameDataDrawCharacter.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boardgame/core/cSugorokuUtl.h"
 #include "boardgame/scene/SugorokuPageOpener.h"
 #include "boardgame/scene/SugorokuRewardIconList.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/utils/cTextUtl.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "account/battle/PlayerData.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 #include "ui/widgets/acquisition/UnitAcquisitionShow.h"
 
 // Background and particles of the unit acquisition show. The client has no unit parameter view,

@@ -8,11 +8,12 @@
 #include "masterdata/talents/cAbilityDataTable.h"
 
 class DeckData;
+class cIconKeysDataEquip;
 class cShopData;
 
 // The unit screens' windows that home and the deck screens open: the my-page unit choice, the
-// unit-select ticket's choice, a deck unit's sub-skill dialog, and whether a unit detail window is
-// up. The unit screens implement it; the
+// unit-select ticket's choice, a deck unit's sub-skill dialog, the quests that give a piece of
+// equipment, and whether a unit detail window is up. The unit screens implement it; the
 // composition root binds it.
 class IUnitPages {
  public:
@@ -28,4 +29,7 @@ class IUnitPages {
   // current (none when empty); changed runs after each change.
   virtual void OpenDeckAttachAbility(int unitInvId, int position, std::optional<cAbilityData> current,
                                      std::shared_ptr<DeckData> deck, std::function<void()> changed) = 0;
+  // The quests where the equipment can be obtained, over the main pages (the item page's
+  // Equipment tab).
+  virtual void OpenEquipItemQuest(std::shared_ptr<cIconKeysDataEquip> equip) = 0;
 };

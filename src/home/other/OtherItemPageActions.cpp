@@ -12,7 +12,6 @@
 #include "home/open/IGachaPages.h"
 #include "home/open/IShopPages.h"
 #include "home/open/IUnitPages.h"
-#include "home/other/EquipItemQuestPopup.h"
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
@@ -159,16 +158,7 @@ void OtherItemPage::SelectAction(const IconPtr& icon) {
     return;
   }
   if (auto equip = std::dynamic_pointer_cast<cIconKeysDataEquip>(icon)) {
-    WindowPageManager::CreateWindowAsync<EquipItemQuestPopup>(
-        EquipItemQuestPopup::PrefabPath,
-        [equip](engine::Ref<EquipItemQuestPopup> popup) {
-          if (popup == nullptr) return;
-          popup->Setup(equip);
-          if (auto pages = WindowPageManager::Instance()) {
-            pages->OpenPage(engine::Ref<WindowPage>(popup), WindowPageManager::Adjunct::PanelBack, ParentType::Main);
-          }
-        },
-        CanvasCoverManager::Type::None, true);
+    if (auto units = ServiceLocator::Find<IUnitPages>()) units->OpenEquipItemQuest(equip);
     return;
   }
   icon->OpenSimpleDetailPage(0, nullptr);

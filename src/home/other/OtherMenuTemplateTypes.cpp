@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "home/other/EquipItemQuestPopup.h"
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
 #include "home/other/OtherStateController.h"
@@ -18,16 +17,6 @@ using template_registration::Members;
 template <class T, class Part, class V>
 engine::FieldSpec OtherPartField(const char* name, Part T::*part, V Part::*member) {
   return engine::FieldsOf<T>::template Value<V>(name, [part, member](T& c, V v) { (c.*part).*member = std::move(v); });
-}
-
-template <class T>
-std::vector<engine::FieldSpec> OtherQuestPopupFields() {
-  return {Member<T>("questViewController", &T::m_questViewController),
-          Member<T>("questNoneText", &T::m_questNoneText),
-          Member<T>("canNotQuestStartToast", &T::m_canNotQuestStartToast),
-          Member<T>("explanationText", &T::m_explanationText),
-          Member<T>("dungeonAttackContentPrefab", &T::m_dungeonAttackContentPrefab),
-          Member<T>("characterEnhanceContentPrefab", &T::m_characterEnhanceContentPrefab)};
 }
 
 }  // namespace
@@ -75,20 +64,5 @@ void RegisterOtherMenuTemplateTypes() {
     Allow<T>("Common.ItemUse.OnPlusButton", [](T& c) { c.OnSliderAdd(1); });
     Allow<T>("Common.ItemUse.OnMinusButton", [](T& c) { c.OnSliderAdd(-1); });
     Allow<T>("Common.ItemUse.OnCloseButton", [](T& c) { c.Close(); });
-  }
-  {
-    using T = EquipItemQuestPopup;
-    auto fields = OtherQuestPopupFields<T>();
-    fields.push_back(Member<T>("statusView", &T::m_statusView));
-    engine::ComponentRegistry::Register<T>("EquipItemQuestPopup", std::move(fields));
-    Allow<T>("Menu.EquipItemQuest.OnCloseButton", [](T& c) { c.Close(); });
-  }
-  {
-    using T = ItemQuestPopup;
-    auto fields = OtherQuestPopupFields<T>();
-    fields.push_back(Member<T>("iconBase", &T::m_iconBase));
-    fields.push_back(Member<T>("nameText", &T::m_nameText));
-    fields.push_back(Member<T>("possNumText", &T::m_possNumText));
-    engine::ComponentRegistry::Register<T>("ItemQuestPopup", std::move(fields));
   }
 }

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "home/profile/ProfileUnitSlot.h"
 #include "home/profile/ProfileView.h"
-#include "unit/status/UnitProfileStatus.h"
 
 class LendUnitStateData;
 class UnitBasisData;
@@ -22,9 +22,9 @@ class ProfileMain : public engine::Cloneable<ProfileMain> {
   static constexpr int SelfIntroductionLimit = 48;
 
   engine::Ref<ProfileView> m_profileView;
-  engine::Ref<UnitProfileStatus> m_unitProfileStatus;
+  engine::Ref<ProfileUnitSlot> m_unitProfileStatus;
   engine::Ref<engine::Transform> m_unitProfileParent;
-  std::map<int, engine::Ref<UnitProfileStatus>> m_lendUnitProfiles;
+  std::map<int, engine::Ref<ProfileUnitSlot>> m_lendUnitProfiles;
   int m_lendSelectWindowOrderInLayer = 0;
   std::shared_ptr<LendUnitStateData> m_lendUnitStateData;
   std::function<void()> IdCopyEvent;

@@ -8,7 +8,6 @@
 #include "home/profile/cPopupInputPlayerName.h"
 #include "home/profile/cPopupInputTextArea.h"
 #include "ui/pages/TemplateRegistration.h"
-#include "unit/status/UnitProfileStatus.h"
 
 namespace {
 
@@ -68,16 +67,6 @@ void RegisterProfileTemplateTypes() {
         {Member<T>("playerName", &T::m_playerName), Member<T>("rankValueText", &T::m_rankValueText),
          Member<T>("rankExpCurrent", &T::m_rankExpCurrent), Member<T>("rankExpNext", &T::m_rankExpNext),
          Member<T>("selfIntroduction", &T::m_selfIntroduction), Member<T>("friendIDText", &T::m_friendIDText)});
-  }
-  {
-    using T = UnitProfileStatus;
-    engine::ComponentRegistry::Register<T>(
-        "UnitProfileStatus", {Member<T>("iconBase", &T::m_iconBase), Member<T>("unitParamView", &T::m_unitParamView),
-                              Member<T>("unitSkillView", &T::m_unitSkillView),
-                              Member<T>("exSkillButton", &T::m_exSkillButton), Member<T>("emptyButton", &T::m_emptyButton)});
-    Allow<T>("Profile.Slot.OnEmptyButton", [](T& c) { c.OnEmptyButton(); });
-    Allow<T>("Profile.Slot.OnShowUnitButton", [](T& c) { c.OnShowUnitButton(); });
-    Allow<T>("Profile.Slot.OnExSkillButton", [](T& c) { c.OnExSkillButton(); });
   }
   {
     using T = cPopupInputPlayerName;

@@ -28,6 +28,8 @@
 #include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/naming/INgWordCheck.h"
 #include "unit/box/UnitDetailOpenerTestSupport.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/status/UnitProfileStatus.h"
 
 namespace {
 
@@ -119,6 +121,13 @@ class ProfileTest : public ::testing::Test {
     ServiceLocator::Unbind<IProfileWindows>();
   }
 
+  // A drawn slot as the unit screens' widget it is.
+  static engine::Ref<UnitProfileStatus> Slot(const ProfileMain& main, int slot) {
+    const auto found = main.m_lendUnitProfiles.find(slot);
+    if (found == main.m_lendUnitProfiles.end()) return nullptr;
+    return engine::Ref<UnitProfileStatus>(dynamic_cast<UnitProfileStatus*>(found->second.get()));
+  }
+
   // A body with its labels and a slot template whose copies go under a parent.
   template <class Main = ProfileMain>
   static engine::Ref<Main> Body() {
@@ -130,9 +139,9 @@ class ProfileTest : public ::testing::Test {
     view->m_friendIDText = Child<engine::Text>(root, "Code");
     view->m_rankValueText = Child<engine::Text>(root, "Rank");
     main->m_profileView = view;
-    main->m_unitProfileStatus = Child<UnitProfileStatus>(root, "SlotTemplate");
-    main->m_unitProfileStatus->m_emptyButton =
-        Child<engine::Button>(engine::Ref<engine::GameObject>(main->m_unitProfileStatus->gameObject()), "Empty");
+    auto slot = Child<UnitProfileStatus>(root, "SlotTemplate");
+    slot->m_emptyButton = Child<engine::Button>(engine::Ref<engine::GameObject>(slot->gameObject()), "Empty");
+    main->m_unitProfileStatus = slot;
     main->m_unitProfileParent = engine::GameObject::Create("Slots", root->transform())->transform();
     return main;
   }
@@ -166,8 +175,8 @@ TEST_F(ProfileTest, AnotherPlayersProfileShowsCheckedRecordsAndOpensTheirUnitsAs
   EXPECT_EQ(main->m_lendUnitProfiles[0]->UnitData(), nullptr);
   EXPECT_EQ(main->m_lendUnitProfiles[2]->UnitData(), nullptr);
 
-  main->m_lendUnitProfiles[0]->OnEmptyButton();
-  main->m_lendUnitProfiles[2]->OnEmptyButton();
+  Slot(*main, 0)->OnEmptyButton();
+  Slot(*main, 2)->OnEmptyButton();
   EXPECT_TRUE(opener->opened.empty());
   EXPECT_TRUE(windows->opened.empty());
   main->OpenUnitDetail(1);
@@ -206,12 +215,12 @@ TEST_F(ProfileTest, TheOwnProfilesEmptySlotOpensTheLendSelectorAndTakesTheNewSet
   main->Setup(1100, state, false);
   EXPECT_FALSE(main->IsOtherUser());
   EXPECT_EQ(main->m_profileView->m_playerName->text(), "Me");
-  main->m_lendUnitProfiles[2]->OnEmptyButton();
+  Slot(*main, 2)->OnEmptyButton();
   EXPECT_EQ(windows->opened, std::vector<std::string>{"lend 2 unit 0 at 1150"});
   ASSERT_TRUE(windows->lendDecided);
   windows->lendDecided(2, 11, {nullptr, nullptr, UserData::Instance()->GetPossUnitFromInvId(11)});
   EXPECT_NE(main->m_lendUnitProfiles[2]->UnitData(), nullptr);
-  EXPECT_EQ(main->m_lendUnitProfiles[2]->UnitInvId(), 11);
+  EXPECT_EQ(Slot(*main, 2)->UnitInvId(), 11);
   EXPECT_TRUE(opener->opened.empty());
 }
 
@@ -307,6 +316,7 @@ class ProfileTemplatesTest : public ProfileTest {
     RegisterUiPageTemplateTypes();
     RegisterDeckTemplateTypes();
     RegisterProfileTemplateTypes();
+    RegisterUnitDetailTemplateTypes();  // the profile's slots are the unit screens'
     engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
     pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();

@@ -2,8 +2,8 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/GameDataDrawCharacter.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/GeneralDrawObject.h"
 #include "masterdata/unit/AttributeDataTable.h"
 
 void cQuestEnemyIcon::Setup(const MapCreateElement::MapInformationData& info, int orderInLayer) {

@@ -6,7 +6,6 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "battle/scene/draw/SkeletonUIDrawObject.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -14,6 +13,7 @@
 #include "engine/rx/Interval.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/draw/SkeletonUIDrawObject.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/DataBaseManager.h"

@@ -6,6 +6,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/TemporaryData.h"
+#include "battle/hud/BattleHudViews.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -71,6 +72,7 @@ class BattleEntryStoryTest : public ::testing::Test {
     StandAdvScene::RegisterScene();
     GameScene::RegisterScene();
     ServiceLocator::Bind<IBattleSceneParts>(parts);
+    ServiceLocator::Bind<IBattleHudViews>(std::make_shared<BattleHudViews>());
     ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighbours>());
     engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     scratch = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();

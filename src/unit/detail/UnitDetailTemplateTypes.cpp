@@ -18,6 +18,7 @@
 #include "unit/detail/cUnitLevelUpParamsView.h"
 #include "unit/detail/cUnitParamView.h"
 #include "unit/detail/cUnitParamsView.h"
+#include "unit/status/UnitProfileStatus.h"
 #include "unit/status/cUnitSkillDialog.h"
 #include "unit/status/cUnitStatusView.h"
 
@@ -245,6 +246,18 @@ void RegisterStatusAndSkillViews() {
   }
 }
 
+// The profile's lent-unit slot: the unit's icon, parameters and EX skill, or the empty button.
+void RegisterProfileUnitSlot() {
+  using T = UnitProfileStatus;
+  engine::ComponentRegistry::Register<T>(
+      "UnitProfileStatus", {Member<T>("iconBase", &T::m_iconBase), Member<T>("unitParamView", &T::m_unitParamView),
+                            Member<T>("unitSkillView", &T::m_unitSkillView), Member<T>("exSkillButton", &T::m_exSkillButton),
+                            Member<T>("emptyButton", &T::m_emptyButton)});
+  Allow<T>("Profile.Slot.OnEmptyButton", [](T& c) { c.OnEmptyButton(); });
+  Allow<T>("Profile.Slot.OnShowUnitButton", [](T& c) { c.OnShowUnitButton(); });
+  Allow<T>("Profile.Slot.OnExSkillButton", [](T& c) { c.OnExSkillButton(); });
+}
+
 }  // namespace
 
 void RegisterUnitDetailTemplateTypes() {
@@ -253,4 +266,5 @@ void RegisterUnitDetailTemplateTypes() {
   RegisterEquipAndClassChange();
   RegisterDetailWindow();
   RegisterParamViews();
+  RegisterProfileUnitSlot();
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
@@ -18,6 +20,7 @@
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
+#include "unit/weapon/EquipItemQuestPopup.h"
 #include "unit/weapon/UniqueWeaponCreateAnimPopup.h"
 #include "unit/weapon/UniqueWeaponCreateCompletePopup.h"
 #include "unit/weapon/UniqueWeaponCreateConfirmPopup.h"
@@ -33,6 +36,17 @@ using template_registration::Allow;
 using template_registration::AllowWithNumber;
 using template_registration::Member;
 using template_registration::Members;
+
+// The fields of a quest popup's base: its quest list, texts and content prefabs.
+template <class T>
+std::vector<engine::FieldSpec> EquipQuestPopupBaseFields() {
+  return {Member<T>("questViewController", &T::m_questViewController),
+          Member<T>("questNoneText", &T::m_questNoneText),
+          Member<T>("canNotQuestStartToast", &T::m_canNotQuestStartToast),
+          Member<T>("explanationText", &T::m_explanationText),
+          Member<T>("dungeonAttackContentPrefab", &T::m_dungeonAttackContentPrefab),
+          Member<T>("characterEnhanceContentPrefab", &T::m_characterEnhanceContentPrefab)};
+}
 
 template <class T>
 std::vector<engine::FieldSpec> AttachAbilityContentFields() {
@@ -227,6 +241,22 @@ void RegisterUnitEquipTemplateTypes() {
          Member<T>("recipeIconBase", &T::m_recipeIconBase), Member<T>("createButton", &T::m_createButton),
          Member<T>("toast", &T::m_toast)});
     Allow<T>("Unit.WeaponCreate.OnCreateClick", [](T& c) { c.OnCreateClick(); });
+  }
+  // The item page's quest popups: the equipment's (opened through the unit pages) and the item's.
+  {
+    using T = EquipItemQuestPopup;
+    auto fields = EquipQuestPopupBaseFields<T>();
+    fields.push_back(Member<T>("statusView", &T::m_statusView));
+    engine::ComponentRegistry::Register<T>("EquipItemQuestPopup", std::move(fields));
+    Allow<T>("Menu.EquipItemQuest.OnCloseButton", [](T& c) { c.Close(); });
+  }
+  {
+    using T = ItemQuestPopup;
+    auto fields = EquipQuestPopupBaseFields<T>();
+    fields.push_back(Member<T>("iconBase", &T::m_iconBase));
+    fields.push_back(Member<T>("nameText", &T::m_nameText));
+    fields.push_back(Member<T>("possNumText", &T::m_possNumText));
+    engine::ComponentRegistry::Register<T>("ItemQuestPopup", std::move(fields));
   }
   {
     using T = UniqueWeaponCreateConfirmPopup;

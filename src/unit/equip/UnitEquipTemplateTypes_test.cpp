@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/cUnitClassChange.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
+#include "unit/state/HomeUnitPages.h"
 #include "unit/subskill/AttachAbilityDialog.h"
 #include "unit/subskill/SubSkillCombineConfirmPopup.h"
 #include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
+#include "unit/weapon/EquipItemQuestPopup.h"
 #include "unit/weapon/UniqueWeaponCreateAnimPopup.h"
 #include "unit/weapon/UniqueWeaponCreateCompletePopup.h"
 #include "unit/weapon/UniqueWeaponCreateConfirmPopup.h"
@@ -126,6 +131,16 @@ TEST_F(UnitEquipTemplateTest, EveryScreenTemplateMakesItsPageWithItsElementsBoun
     ASSERT_TRUE(section);
     EXPECT_TRUE(section->OriginalContent && section->Parent && section->Title) << section->Name;
   }
+}
+
+// The item page opens an equipment's quest popup through the unit pages: it comes from its
+// template with its elements bound, over the main pages.
+TEST_F(UnitEquipTemplateTest, TheUnitPagesOpenTheEquipmentsQuestPopupFromItsTemplate) {
+  HomeUnitPages().OpenEquipItemQuest(std::make_shared<cIconKeysDataEquip>(eIconType::PossEquip, nullptr));
+  w.world.StepUntil([&] { return w.pages->IsOpened<EquipItemQuestPopup>(); }, 200);
+  const auto popup = w.pages->FindPageType<EquipItemQuestPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->m_canNotQuestStartToast && popup->m_questNoneText);
 }
 
 }  // namespace

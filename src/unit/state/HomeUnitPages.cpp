@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "foundation/screen/CanvasCoverManager.h"
+#include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/growth/UnitGrowthScreens.h"
 #include "unit/pick/HomeWindowPageMyPageUnitSelect.h"
 #include "unit/select/WindowPageUnitSelectTicket.h"
+#include "unit/weapon/EquipItemQuestPopup.h"
 
 void HomeUnitPages::OpenMyPageUnitSelect(std::function<void()> ended) {
   HomeWindowPageMyPageUnitSelect::Open(std::move(ended));
@@ -33,4 +36,18 @@ void HomeUnitPages::OpenDeckAttachAbility(int unitInvId, int position, std::opti
                                        [changed = std::move(changed)](const std::shared_ptr<UnitBasisData>&) {
                                          if (changed) changed();
                                        });
+}
+
+void HomeUnitPages::OpenEquipItemQuest(std::shared_ptr<cIconKeysDataEquip> equip) {
+  WindowPageManager::CreateWindowAsync<EquipItemQuestPopup>(
+      EquipItemQuestPopup::PrefabPath,
+      [equip = std::move(equip)](engine::Ref<EquipItemQuestPopup> popup) {
+        if (popup == nullptr) return;
+        popup->Setup(equip);
+        if (auto pages = WindowPageManager::Instance()) {
+          pages->OpenPage(engine::Ref<WindowPage>(popup), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
+        }
+      },
+      CanvasCoverManager::Type::None, true);
 }

@@ -11,4 +11,5 @@ class HomeUnitPages : public IUnitPages {
   bool IsUnitDetailOpen() const override;
   void OpenDeckAttachAbility(int unitInvId, int position, std::optional<cAbilityData> current,
                              std::shared_ptr<DeckData> deck, std::function<void()> changed) override;
+  void OpenEquipItemQuest(std::shared_ptr<cIconKeysDataEquip> equip) override;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
+#include "home/profile/ProfileUnitSlot.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/scroll/ExpandButton.h"
@@ -18,18 +19,19 @@ class UnitBasisData;
 
 // One lent-unit slot of the player profile: the unit's icon, parameters and EX skill, or the
 // empty button.
-class UnitProfileStatus : public engine::Cloneable<UnitProfileStatus> {
+class UnitProfileStatus : public engine::Cloneable<UnitProfileStatus, ProfileUnitSlot> {
  public:
   static constexpr const char* kExSkillChangePath = "UI/Unit/Unit_Detail_ExSkillChange.prefab";
 
-  void Setup(const UnitBasisData* unitBasisData, int slotId, bool isOtherUser, bool isOrigin);
+  void Setup(const UnitBasisData* unitBasisData, int slotId, bool isOtherUser, bool isOrigin) override;
   void OnEmptyButton();
   void OnShowUnitButton();
   void OnExSkillButton();
   void ChangeExSkill(int skillIndex);
 
-  // The unit the slot holds; null when it is empty.
-  std::shared_ptr<CharacterDataBase> UnitData() const { return m_IconKeysDataUnit ? m_IconKeysDataUnit->UnitData : nullptr; }
+  std::shared_ptr<CharacterDataBase> UnitData() const override {
+    return m_IconKeysDataUnit ? m_IconKeysDataUnit->UnitData : nullptr;
+  }
   const std::string& NotOpenExSkillMessage() const { return m_notOpenExSkillMessage; }
   int UnitInvId() const { return m_unitInvId; }
 
@@ -38,10 +40,6 @@ class UnitProfileStatus : public engine::Cloneable<UnitProfileStatus> {
   engine::Ref<cUnitSkillView> m_unitSkillView;
   engine::Ref<ExpandComponent::ExpandButton> m_exSkillButton;
   engine::Ref<engine::Button> m_emptyButton;
-
-  std::function<void(int)> EmptyEvent;
-  std::function<void(int)> ShowUnitEvent;
-  std::function<void(std::string)> NotOpenExSkill;
 
   void OnCloned(const engine::CloneMap& map) override;
 

@@ -2,8 +2,8 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/possessions/cWalletManager.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"

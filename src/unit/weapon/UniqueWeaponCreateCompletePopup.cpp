@@ -4,9 +4,9 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/PlayerData.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/characters/CharacterState.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/messages/cMessageExpand.h"

@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/WorldSingleton.h"
+#include "foundation/draw/art/BattleArt.h"
 
 // The defended cores on the map: placed while the map is built, flashed when the fight begins,
 // and the closeness measure to the nearest one for target ordering.

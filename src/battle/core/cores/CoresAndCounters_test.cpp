@@ -10,13 +10,13 @@
 #include "battle/core/cores/GameTimeLimitCounter.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/draw/TimeLimitRedZone.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Text.h"
+#include "foundation/draw/GeneralDrawObject.h"
 #include "masterdata/MasterDataTestSupport.h"
 
 namespace {

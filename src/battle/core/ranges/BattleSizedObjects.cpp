@@ -7,6 +7,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "foundation/draw/art/DrawnSizes.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ void SetSizedScaleXY(engine::Transform& t, float xy) {
   scale.y = xy;
   t.SetLocalScale(scale);
 }
+
+// The particle drawings below the battle register their objects here: named as the library loads,
+// before any drawing is made, in every program the battle is in.
+[[maybe_unused]] const bool gBattleSizedObjectsNamed = [] {
+  DrawnSizes::SetRegister(&BattleSizedObjects::RegisterSize);
+  return true;
+}();
 
 }  // namespace
 

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "battle/core/ranges/BattleSizeRate.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/art/DrawnSizes.h"
 
 namespace {
 
@@ -49,6 +52,20 @@ TEST(BattleSizedObjects, TheRateSizesLargeObjectsTheirCollidersAndChildrenAndThe
   BattleSizedObjects::RegisterImmutableSize(kept);
   EXPECT_TRUE(BattleSizedObjects::IsImmutable(kept));
   EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 1.f) << "no large ancestor left";
+  BattleSizeRate::Set(1.f);
+}
+
+// The particle drawings below the battle reach its sizing through the register it names as the
+// library loads: a particle made anywhere is sized by the battle's rate.
+TEST(BattleSizedObjects, ParticleDrawingsAreRegisteredWithTheBattlesSizingAsTheyAreMade) {
+  engine::testing::World w;
+  EXPECT_EQ(DrawnSizes::Current(), &BattleSizedObjects::RegisterSize);
+  BattleSizeRate::Set(2.f);
+  auto burst = engine::GameObject::Create("Burst");
+  burst->AddComponent<engine::ParticleSystem>();
+  ASSERT_NE(ParticleDrawObject::Create(burst), nullptr);
+  EXPECT_TRUE(BattleSizedObjects::IsRegistered(burst));
+  EXPECT_FLOAT_EQ(burst->transform()->localScale().x, 2.f);
   BattleSizeRate::Set(1.f);
 }
 

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/core/bones/SkeletonBoneCache.h"
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
+#include "battle/effects/skeleton/SkeletonEventSounds.h"
+#include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/effects/skeleton/TrackingSkeletonMotion.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 namespace {
 
@@ -274,6 +278,32 @@ TEST_F(SkeletonEffectsTest, EffectEventsCopyPoolTemplatesAndSoundsCanBeSilenced)
   figure->state()->Event.Invoke(entry, Event("PlaySe", 0, ""));
   EXPECT_FALSE(w.HasLog(engine::LogType::Error, "PlaySe"));
   EXPECT_EQ(events->SoundPlayerList, nullptr);
+}
+
+// The keeper the effects name: a figure with effect events keeps what they play, is silenced, and
+// its kept sounds are stopped and forgotten; a figure without them keeps nothing.
+TEST_F(SkeletonEffectsTest, TheKeeperKeepsSilencesAndStopsAFiguresEventSounds) {
+  RegisterSkeletonTemplateTypes();
+  const FigureSounds* sounds = FigureSounds::Current();
+  ASSERT_EQ(sounds, &SkeletonEventSounds::Instance());
+  auto plain = MakeFigure("plain");
+  EXPECT_EQ(sounds->Keep(*plain->gameObject()), nullptr);
+  EXPECT_FALSE(sounds->HasKept(nullptr));
+
+  auto figure = MakeFigure("cutin");
+  auto events = figure->gameObject()->AddComponent<SkeletonEffectEvent>();
+  const engine::Ref<engine::Component> keeper = sounds->Keep(*figure->gameObject());
+  EXPECT_EQ(keeper, engine::Ref<engine::Component>(events));
+  EXPECT_TRUE(events->IsAddListSe);
+  EXPECT_FALSE(sounds->HasKept(keeper)) << "nothing played yet";
+  events->SoundPlayerList = std::make_unique<std::vector<std::shared_ptr<cSoundPlayer>>>();
+  events->SoundPlayerList->push_back(nullptr);
+  EXPECT_TRUE(sounds->HasKept(keeper));
+  sounds->Silence(keeper);
+  EXPECT_TRUE(events->IsInvalidPlaySe);
+  sounds->StopKept(keeper);
+  EXPECT_TRUE(events->SoundPlayerList->empty());
+  EXPECT_TRUE(sounds->HasKept(keeper)) << "a stop does not undo the keeping";
 }
 
 TEST_F(SkeletonEffectsTest, PlayMotionEventsDriveTheTarget) {

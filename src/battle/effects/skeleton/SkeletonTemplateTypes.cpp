@@ -1,6 +1,7 @@
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
+#include "battle/effects/skeleton/SkeletonEventSounds.h"
 #include "battle/effects/skeleton/TrackingSkeletonMotion.h"
 #include "ui/pages/TemplateRegistration.h"
 
@@ -23,4 +24,6 @@ void RegisterSkeletonTemplateTypes() {
   // The tracking target is set by its owner at run time, not by the template.
   ComponentRegistry::Register<TrackingSkeletonMotion>("TrackingSkeletonMotion", {});
   ComponentRegistry::Register<SkeletonTimeScaleZeroPlay>("SkeletonTimeScaleZeroPlay", {});
+  // Whoever shows a figure stops the sounds its events play through the keeper.
+  FigureSounds::Set(&SkeletonEventSounds::Instance());
 }

@@ -1,8 +1,8 @@
 #include "battle/effects/skeleton/TrackingSkeletonMotion.h"
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 void TrackingSkeletonMotion::Start() {
   m_selfAnimatin = GetComponentInChildren<engine::SkeletonAnimation>(true);

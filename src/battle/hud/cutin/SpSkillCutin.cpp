@@ -4,7 +4,6 @@
 
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Transform.h"
+#include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/save/cSaveUtl.h"
 

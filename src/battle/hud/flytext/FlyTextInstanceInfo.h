@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/hud/flytext/FlyTextData.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/resources/PrefabInstanceInfo.h"
 
 namespace FlyText {

@@ -9,10 +9,8 @@
 #include "battle/core/system/GameSystem.h"
 #include "battle/hud/bar/cIconKeysDataPlayer.h"
 #include "battle/hud/target/TargetInfoZone.h"
-#include "battle/hud/tutorial/TutorialMessageWindow.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/scene/tutorial/TutorialMessageWindow.h"
 #include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/stage/replay/GameRecorder.h"
 #include "battle/talents/conditions/eTalentCondType.h"
@@ -30,6 +28,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/widgets/buttons/TutorialButtonCover.h"
 
 namespace {

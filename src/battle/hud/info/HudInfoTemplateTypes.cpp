@@ -14,8 +14,8 @@
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
-#include "battle/hud/tutorial/TutorialInstructPlayer.h"
-#include "battle/hud/tutorial/TutorialMessageWindow.h"
+#include "battle/scene/tutorial/TutorialInstructPlayer.h"
+#include "battle/scene/tutorial/TutorialMessageWindow.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 

@@ -12,7 +12,6 @@
 #include "battle/scene/designer/DesignerViewerRoot.h"
 #include "battle/scene/designer/DrawEditorObject.h"
 #include "battle/scene/designer/MapEditorScreenTouch.h"
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
@@ -20,6 +19,7 @@
 #include "engine/physics2d/Physics2DTemplateTypes.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Camera.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "battle/scene/designer/DrawEditorObject.h"
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "foundation/draw/GeneralDrawObject.h"
 #include "foundation/utils/cMathUtl.h"
 
 namespace {

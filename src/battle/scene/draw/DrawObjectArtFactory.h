@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/core/system/BattleArt.h"
+#include "foundation/draw/art/BattleArt.h"
 
 // The maker of the rules' drawn objects: the draw object that suits each object. The battle
 // scene and the screens that build a map name it.
@@ -11,4 +11,9 @@ class DrawObjectArtFactory : public BattleArtFactory {
 
   engine::Ref<BattleArt> Dress(engine::Ref<engine::GameObject> object, Kind kind) const override;
   engine::Ref<BattleArt> Copy(const engine::Ref<BattleArt>& art) const override;
+
+  // Missiles' and effects' pictures: the templates are the battle's object factory's.
+  engine::Ref<BattleArt> KeptTemplate(Kept kind, int id) const override;
+  std::shared_ptr<CoroutineRunner> PreLoadEffect(const cEffectData& effect) const override;
+  engine::Ref<BattleArt> CopyEffect(const engine::Ref<BattleArt>& art) const override;
 };

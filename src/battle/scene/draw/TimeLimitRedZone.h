@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "engine/core/GameObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 
 class GameTimeLimitCounter;
 

@@ -7,6 +7,7 @@
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/core/world/BattleWorld.h"
+#include "battle/hud/BattleHudViews.h"
 #include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
@@ -77,6 +78,7 @@ class GameSceneEntryTest : public ::testing::Test {
         engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     GameScene::RegisterScene();
     ServiceLocator::Bind<IBattleSceneParts>(parts);
+    ServiceLocator::Bind<IBattleHudViews>(std::make_shared<BattleHudViews>());
     ServiceLocator::Bind<IBattleEntryNeighbours>(neighbours);
     cQuestDataTable quests;
     cQuestData q;
@@ -187,6 +189,19 @@ TEST_F(GameSceneEntryTest, TheBattleStartHasTheUnitsFlyTextsKeptAndShownByTheHud
   const engine::Ref<battle_test::TestBattleObject> unit = battle_test::MakeObject();
   const std::unique_ptr<FlyText::Lane> lane = FlyText::Lanes::Make(*unit);
   EXPECT_NE(dynamic_cast<FlyText::ObjectLane*>(lane.get()), nullptr);
+}
+
+TEST_F(GameSceneEntryTest, WithoutTheHudViewsTheBattleStartsWithNoTextLanesAndLogsTheMissingService) {
+  ServiceLocator::Unbind<IBattleHudViews>();
+  FlyText::Lanes::Set({});
+  GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
+  ASSERT_NE(Enter(), nullptr);
+  const engine::Ref<battle_test::TestBattleObject> unit = battle_test::MakeObject();
+  EXPECT_EQ(FlyText::Lanes::Make(*unit), nullptr);
+  int missing = 0;
+  for (const auto& entry : engine::Debug::Captured())
+    missing += entry.message == "no battle HUD views service is bound" ? 1 : 0;
+  EXPECT_EQ(missing, 1);
 }
 
 TEST_F(GameSceneEntryTest, ThePreBattleStoryPlaysFirstAndARetrySkipsItWithTheSameTransaction) {

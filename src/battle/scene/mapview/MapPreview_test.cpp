@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/cores/CoreManager.h"
-#include "battle/core/system/BattleArt.h"
 #include "battle/core/system/GameTouchCollider.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
@@ -13,6 +12,7 @@
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "engine/input/Screen.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "ui/input/InputTrigger.h"
 
 namespace {

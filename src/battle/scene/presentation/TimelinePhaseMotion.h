@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "battle/scene/game/IBattleSceneParts.h"
 #include "engine/core/GameObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 
 // A phase or star motion instance as a timeline draw object: it plays once, tells its end and
 // then removes itself together with the "PhaseAction" object that holds it.

@@ -20,8 +20,6 @@
 #include "battle/core/system/BattleView.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/hud/flytext/FlyTextObjectLane.h"
-#include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
@@ -29,13 +27,16 @@
 #include "battle/scene/draw/WeatherFollowsCamera.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/game/GameSceneRuleCalls.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/input/TouchColliderTap.h"
 #include "battle/scene/mapview/MapSceneView.h"
+#include "battle/scene/music/InGameBgmBattleOutput.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
 #include "battle/scene/startup/BattlePrayTalents.h"
 #include "battle/scene/startup/BattleUnitSetup.h"
+#include "battle/scene/startup/IBattleHudViews.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -65,6 +66,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "foundation/core/Global.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/resources/PreloadAssetPathList.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -128,10 +130,11 @@ engine::Routine GameScene::ActLateStart() {
   DrawObjectArtFactory::Install();
   // The points' and units' touch colliders report their taps to the input.
   TouchColliderTap::Install();
-  // The points' and units' marks show on the HUD.
-  BattleMarkViews::Install();
-  // The units' floating texts show on the HUD.
-  FlyText::ObjectLane::Install();
+  // The rules' talks, windows, tutorial calls and treasure toasts reach this scene.
+  GameSceneRuleCalls::Install();
+  // The points' and units' marks and the units' floating texts show on the HUD.
+  if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
+    hudViews->InstallForBattle();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
   BattleResourceCollection resources;
@@ -176,6 +179,8 @@ engine::Routine GameScene::ActLateStart() {
     co_return;
   }
   system->SetMapManager(map);
+  // The talents' music plays over the quest's own, which the map knows.
+  InGameBgmBattleOutput::Install();
   auto points = std::make_shared<SummonPointManager>();
   // Points put under keep-out or released change where units may move to.
   points->SetChangeMoveRouteInfoCall([self] {

@@ -9,6 +9,7 @@
 #include "account/mirror/UserData.h"
 #include "account/states/TemporaryData.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/hud/BattleHudViews.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
@@ -74,6 +75,7 @@ class PlayableQuestTest : public ::testing::Test {
     CharacterResourceLoader::Instance()->AddCache(30001, CharacterResourceLoader::Type::DrawObject,
                                                   CharacterType::DrawIllust::Normal, figure);
     ServiceLocator::Bind<IBattleSceneParts>(parts);
+    ServiceLocator::Bind<IBattleHudViews>(std::make_shared<BattleHudViews>());
     // The client's entry neighbours, for a player past the tutorial.
     UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
     UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;

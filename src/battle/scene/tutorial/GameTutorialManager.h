@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/hud/tutorial/TutorialInstructPlayer.h"
-#include "battle/hud/tutorial/TutorialMessageWindow.h"
 #include "battle/scene/tutorial/GameTutorialButtonCover.h"
+#include "battle/scene/tutorial/TutorialInstructPlayer.h"
+#include "battle/scene/tutorial/TutorialMessageWindow.h"
 #include "foundation/core/WorldSingleton.h"
 
 class CharacterStandbyData;

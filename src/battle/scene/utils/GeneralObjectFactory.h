@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/stage/map/layout/cSummonPointTypeExpand.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/draw/GeneralDrawObject.h"
 
 class CoroutineRunner;
 struct cEffectData;

@@ -2,11 +2,11 @@
 
 #include "battle/core/gauges/FlickeringObject.h"
 #include "battle/core/system/SortLayer.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/scene/utils/GameStatusPanel.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SceneUtilsTestSupport.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/ParticleDrawObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/battle/cBattleActionTables.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"

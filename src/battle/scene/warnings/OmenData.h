@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector4.h"
+#include "foundation/draw/SpriteDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 
 // One enemy appearance warning: stands at its wanted position kept inside the view, keeps its
 // size on screen, turns its arrow toward the appear point and removes itself when its animation ends.

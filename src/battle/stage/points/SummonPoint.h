@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "battle/stage/map/records/cMapLocationData.h"
 #include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/stage/map/records/oMapPointAddData.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "masterdata/battle/eSummonPointType.h"
 
 class Ability;

@@ -2,13 +2,13 @@
 // attribute-match ability and the hide and show sequence.
 
 #include "account/units/GameDataFactory.h"
-#include "battle/core/system/BattleArt.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "masterdata/talents/eBuffType.h"
 #include "masterdata/unit/AttributeDataTable.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/hud/points/BattleMarkViews.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
@@ -15,6 +14,7 @@
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/PlayersTestSupport.h"
+#include "foundation/draw/art/BattleArt.h"
 
 namespace points_test {
 

@@ -7,8 +7,6 @@
 
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/draw/WeatherFollowsCamera.h"
 #include "battle/stage/map/MapTestSupport.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
@@ -17,6 +15,8 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
 #include "masterdata/battle/cWeatherDataTable.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 

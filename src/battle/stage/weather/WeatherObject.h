@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/SpriteRenderer.h"
+#include "foundation/draw/art/BattleArt.h"
 
 // The full-screen visual of a weather: its sprites fade in and out, its particles loop, and it
 // follows the camera and its zoom so that it always covers the view.

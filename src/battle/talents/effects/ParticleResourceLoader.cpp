@@ -5,8 +5,6 @@
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/SortLayer.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
-#include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
@@ -62,12 +60,12 @@ std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoadRow(const cEffec
                                                                     int skinId) {
   if (row == nullptr) return nullptr;
   if (row->effectId != UniqueEffectId) {
-    const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance();
-    if (factory == nullptr) {
-      engine::Debug::LogError("effect not preloaded, no object factory: " + row->effect);
+    const BattleArtFactory* maker = BattleArtFactory::Current();
+    if (maker == nullptr) {
+      engine::Debug::LogError("effect not preloaded, no draw maker: " + row->effect);
       return nullptr;
     }
-    return factory->PreLoad(*row);
+    return maker->PreLoadEffect(*row);
   }
   const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   const std::string folder = cCharacterResourcePath::GetParticleFolderPath(unitResourceIndex, skinId);
@@ -80,7 +78,13 @@ std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoadRow(const cEffec
       folder,
       GeneralResourceLoader::Callback<engine::Template>([self, unitResourceIndex](std::shared_ptr<engine::Template> figure) {
         if (self == nullptr || figure == nullptr) return;
-        engine::Ref<GeneralDrawObject> draw = GeneralDrawObject::CreateGeneral(figure);
+        engine::Ref<engine::GameObject> obj = figure->Instantiate();
+        engine::Ref<BattleArt> draw = BattleArtFactory::DressOrNone(obj);
+        if (draw == nullptr) {
+          engine::Debug::LogError(engine::text::Format("unit effect not kept, no draw maker: {0}", unitResourceIndex));
+          if (obj != nullptr) engine::Destroy(obj);
+          return;
+        }
         draw->gameObject()->SetActive(false);
         draw->transform()->SetParent(self->transform(), false);
         // A later template of the folder replaces an earlier one.
@@ -108,63 +112,63 @@ engine::Routine ParticleResourceLoader::PreLoadCommon() {
   }
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::UniqueEffect(int unitResourceIndex) const {
+engine::Ref<BattleArt> ParticleResourceLoader::UniqueEffect(int unitResourceIndex) const {
   const auto it = m_uniqueEffectCache.find(unitResourceIndex);
-  return it != m_uniqueEffectCache.end() ? it->second : engine::Ref<GeneralDrawObject>();
+  return it != m_uniqueEffectCache.end() ? it->second : engine::Ref<BattleArt>();
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(int effectIndex, engine::Vector3 position,
-                                                                std::optional<int> drawSize, int unitResourceIndex) {
+engine::Ref<BattleArt> ParticleResourceLoader::Generate(int effectIndex, engine::Vector3 position,
+                                                        std::optional<int> drawSize, int unitResourceIndex) {
   return GenerateRow(GetLoadData(effectIndex), nullptr, position, drawSize, unitResourceIndex);
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, engine::Vector3 position) {
+engine::Ref<BattleArt> ParticleResourceLoader::Generate(const std::string& effectName, engine::Vector3 position) {
   return GenerateRow(GetLoadData(effectName), nullptr, position, std::nullopt, 0);
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
-                                                                engine::Vector3 position, std::optional<int> drawSize) {
+engine::Ref<BattleArt> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
+                                                        engine::Vector3 position, std::optional<int> drawSize) {
   return GenerateRow(GetLoadData(effectIndex), attachTarget, position, drawSize, 0);
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget,
-                                                                engine::Vector3 position, std::optional<int> drawSize) {
+engine::Ref<BattleArt> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget,
+                                                        engine::Vector3 position, std::optional<int> drawSize) {
   return GenerateRow(GetLoadData(effectName), attachTarget, position, drawSize, 0);
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
-                                                                std::optional<int> drawSize) {
+engine::Ref<BattleArt> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
+                                                        std::optional<int> drawSize) {
   return GenerateRow(GetLoadData(effectIndex), attachTarget, {}, drawSize, 0);
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget) {
+engine::Ref<BattleArt> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget) {
   return GenerateRow(GetLoadData(effectName), attachTarget, {}, std::nullopt, 0);
 }
 
-engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateRow(const cEffectData* row, BattleObject* attachTarget,
-                                                                   engine::Vector3 position, std::optional<int> drawSize,
-                                                                   int unitResourceIndex) {
+engine::Ref<BattleArt> ParticleResourceLoader::GenerateRow(const cEffectData* row, BattleObject* attachTarget,
+                                                           engine::Vector3 position, std::optional<int> drawSize,
+                                                           int unitResourceIndex) {
   if (row == nullptr) return nullptr;
-  engine::Ref<GeneralDrawObject> source;
+  const BattleArtFactory* maker = BattleArtFactory::Current();
+  if (maker == nullptr) {
+    engine::Debug::LogError(engine::text::Format("effect not drawn, no draw maker: {0}", row->effectId));
+    return nullptr;
+  }
+  engine::Ref<BattleArt> source;
   if (row->effectId == UniqueEffectId) {
     // The unit's own effect lives under its resource index, where its preload put it.
     const int index =
         attachTarget != nullptr && attachTarget->Data != nullptr ? attachTarget->Data->ResourceId() : unitResourceIndex;
     source = UniqueEffect(index);
-  } else if (const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance()) {
-    source = factory->GetDrawObject(eGeneralObjectType::EffectObject, row->effectId);
+  } else {
+    source = maker->KeptTemplate(BattleArtFactory::Kept::Effect, row->effectId);
   }
-  engine::Ref<GeneralDrawObject> effect;
+  engine::Ref<BattleArt> effect;
   if (source == nullptr) {
     engine::Debug::LogError(engine::text::Format("not found effectId:{0}", row->effectId));
-    effect = GeneralDrawObject::CreateGeneral(engine::GameObject::Create(MissingEffectObjectName));
+    effect = maker->Dress(engine::GameObject::Create(MissingEffectObjectName));
   } else {
-    effect = source->Clone();
-    if (auto* timeline = dynamic_cast<TimelineDrawObject*>(effect.get())) {
-      timeline->AddMode(TimelineDrawObject::AutoDestroy);
-      // The engine's director does not start by itself; the template's sequence plays once.
-      timeline->Play();
-    }
+    effect = maker->CopyEffect(source);
   }
   if (effect == nullptr) return nullptr;
   effect->gameObject()->SetActive(true);
@@ -198,14 +202,14 @@ engine::Transform* ParticleResourceLoader::GetEffectCanvas() {
 void ParticleResourceLoader::PauseAnimAllPerformer() {
   if (m_effectCanvas == nullptr) return;
   for (engine::Transform* child : m_effectCanvas->transform()->children()) {
-    if (auto draw = child->gameObject()->GetComponent<GeneralDrawObject>()) draw->PauseAnim();
+    if (auto draw = child->gameObject()->GetComponent<BattleArt>()) draw->PauseAnim();
   }
 }
 
 void ParticleResourceLoader::ResumeAnimAllPerformer() {
   if (m_effectCanvas == nullptr) return;
   for (engine::Transform* child : m_effectCanvas->transform()->children()) {
-    if (auto draw = child->gameObject()->GetComponent<GeneralDrawObject>()) draw->ResumeAnim();
+    if (auto draw = child->gameObject()->GetComponent<BattleArt>()) draw->ResumeAnim();
   }
 }
 

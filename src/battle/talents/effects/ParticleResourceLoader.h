@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/draw/GeneralDrawObject.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
@@ -15,9 +15,10 @@
 class BattleObject;
 class CoroutineRunner;
 
-// Loads the battle's effects before they are needed and creates them on demand as draw objects,
-// free in the world or attached to a battle object. Shared templates live in the object factory;
-// the reserved effect id stands for a unit's own effect, kept here per unit resource index.
+// Loads the battle's effects before they are needed and creates them on demand, free in the world
+// or attached to a battle object. The pictures are made by the battle's draw maker, which keeps
+// the shared templates; the reserved effect id stands for a unit's own effect, kept here per unit
+// resource index. Without a maker nothing is drawn.
 class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
  public:
   static constexpr int UniqueEffectId = 999999;
@@ -39,16 +40,15 @@ class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
 
   // A unit's own effect (the reserved id) is taken from the attach target's resource index, or
   // from unitResourceIndex for a free effect.
-  engine::Ref<GeneralDrawObject> Generate(int effectIndex, engine::Vector3 position,
-                                          std::optional<int> drawSize = std::nullopt, int unitResourceIndex = 0);
-  engine::Ref<GeneralDrawObject> Generate(const std::string& effectName, engine::Vector3 position);
-  engine::Ref<GeneralDrawObject> Generate(int effectIndex, BattleObject* attachTarget, engine::Vector3 position,
-                                          std::optional<int> drawSize = std::nullopt);
-  engine::Ref<GeneralDrawObject> Generate(const std::string& effectName, BattleObject* attachTarget,
-                                          engine::Vector3 position, std::optional<int> drawSize = std::nullopt);
-  engine::Ref<GeneralDrawObject> Generate(int effectIndex, BattleObject* attachTarget,
-                                          std::optional<int> drawSize = std::nullopt);
-  engine::Ref<GeneralDrawObject> Generate(const std::string& effectName, BattleObject* attachTarget);
+  engine::Ref<BattleArt> Generate(int effectIndex, engine::Vector3 position, std::optional<int> drawSize = std::nullopt,
+                                  int unitResourceIndex = 0);
+  engine::Ref<BattleArt> Generate(const std::string& effectName, engine::Vector3 position);
+  engine::Ref<BattleArt> Generate(int effectIndex, BattleObject* attachTarget, engine::Vector3 position,
+                                  std::optional<int> drawSize = std::nullopt);
+  engine::Ref<BattleArt> Generate(const std::string& effectName, BattleObject* attachTarget, engine::Vector3 position,
+                                  std::optional<int> drawSize = std::nullopt);
+  engine::Ref<BattleArt> Generate(int effectIndex, BattleObject* attachTarget, std::optional<int> drawSize = std::nullopt);
+  engine::Ref<BattleArt> Generate(const std::string& effectName, BattleObject* attachTarget);
 
   engine::Transform* GetEffectCanvas();
   void PauseAnimAllPerformer();
@@ -56,16 +56,16 @@ class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
   void Clear();
 
   // The loaded template of a unit's own effect, none before its preload.
-  engine::Ref<GeneralDrawObject> UniqueEffect(int unitResourceIndex) const;
+  engine::Ref<BattleArt> UniqueEffect(int unitResourceIndex) const;
 
  protected:
   void ActDestroy() override { Clear(); }
 
  private:
   std::shared_ptr<CoroutineRunner> PreLoadRow(const cEffectData* row, int unitResourceIndex, int skinId);
-  engine::Ref<GeneralDrawObject> GenerateRow(const cEffectData* row, BattleObject* attachTarget, engine::Vector3 position,
-                                             std::optional<int> drawSize, int unitResourceIndex);
+  engine::Ref<BattleArt> GenerateRow(const cEffectData* row, BattleObject* attachTarget, engine::Vector3 position,
+                                     std::optional<int> drawSize, int unitResourceIndex);
 
-  std::map<int, engine::Ref<GeneralDrawObject>> m_uniqueEffectCache;
+  std::map<int, engine::Ref<BattleArt>> m_uniqueEffectCache;
   engine::Ref<engine::GameObject> m_effectCanvas;
 };

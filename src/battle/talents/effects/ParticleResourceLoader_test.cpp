@@ -4,17 +4,50 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/TimelineDrawObject.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SceneUtilsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 namespace {
 
 using scene_utils_test::LoadTemplateBundle;
+
+// The scene's maker, counting what it is asked for.
+class CountingEffectArtFactory : public DrawObjectArtFactory {
+ public:
+  struct Counts {
+    int dressed = 0;
+    int kept = 0;
+    int preloaded = 0;
+    int copied = 0;
+  };
+  explicit CountingEffectArtFactory(std::shared_ptr<Counts> counts) : m_counts(std::move(counts)) {}
+
+  engine::Ref<BattleArt> Dress(engine::Ref<engine::GameObject> object, Kind kind) const override {
+    ++m_counts->dressed;
+    return DrawObjectArtFactory::Dress(std::move(object), kind);
+  }
+  engine::Ref<BattleArt> KeptTemplate(Kept kind, int id) const override {
+    ++m_counts->kept;
+    return DrawObjectArtFactory::KeptTemplate(kind, id);
+  }
+  std::shared_ptr<CoroutineRunner> PreLoadEffect(const cEffectData& effect) const override {
+    ++m_counts->preloaded;
+    return DrawObjectArtFactory::PreLoadEffect(effect);
+  }
+  engine::Ref<BattleArt> CopyEffect(const engine::Ref<BattleArt>& art) const override {
+    ++m_counts->copied;
+    return DrawObjectArtFactory::CopyEffect(art);
+  }
+
+ private:
+  std::shared_ptr<Counts> m_counts;
+};
 
 cEffectData Row(int id, int effectId, const std::string& name) {
   cEffectData row;
@@ -28,6 +61,7 @@ class ParticleResourceLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resources = scene_utils_test::MakeResourceLoader();
+    DrawObjectArtFactory::Install();
     factory = engine::GameObject::Create("Factory")->AddComponent<GeneralObjectFactory>();
     loader = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
     auto table = std::make_shared<cEffectDataTable>();
@@ -49,7 +83,10 @@ class ParticleResourceLoaderTest : public ::testing::Test {
                LoadTemplateBundle("Character/particle_7_0", {{"own_a", R"({"name": "own_seven"})"}}),
                LoadTemplateBundle("Character/particle_8_0", {{"own_b", R"({"name": "own_eight"})"}})};
   }
-  void TearDown() override { GameDataFactory::Instance()->EffectInfoTable = nullptr; }
+  void TearDown() override {
+    GameDataFactory::Instance()->EffectInfoTable = nullptr;
+    BattleArtFactory::Set(nullptr);
+  }
 
   void Run(const std::shared_ptr<CoroutineRunner>& running) {
     if (running == nullptr) return;
@@ -92,7 +129,7 @@ TEST_F(ParticleResourceLoaderTest, CommonEffectsArePreloadedAndPlacedFree) {
   EXPECT_NE(factory->GetDrawObject(eGeneralObjectType::EffectObject, 101), nullptr);
   EXPECT_NE(factory->GetDrawObject(eGeneralObjectType::EffectObject, 102), nullptr);
   EXPECT_EQ(factory->GetDrawObject(eGeneralObjectType::EffectObject, 104), nullptr);
-  engine::Ref<GeneralDrawObject> spark = loader->Generate(1, engine::Vector3{1.f, 2.f, 0.f});
+  engine::Ref<BattleArt> spark = loader->Generate(1, engine::Vector3{1.f, 2.f, 0.f});
   ASSERT_NE(spark, nullptr);
   EXPECT_NE(dynamic_cast<ParticleDrawObject*>(spark.get()), nullptr);
   EXPECT_TRUE(spark->gameObject()->activeSelf());
@@ -109,7 +146,7 @@ TEST_F(ParticleResourceLoaderTest, TheDrawSizeFallsBackToTheRowOnlyWhenNoneIsGiv
     float scale;
   };
   for (const Case c : {Case{std::nullopt, 2.f}, Case{0, 1.f}, Case{50, 0.5f}, Case{-5, 1.f}}) {
-    engine::Ref<GeneralDrawObject> spark = loader->Generate(1, engine::Vector3{}, c.size);
+    engine::Ref<BattleArt> spark = loader->Generate(1, engine::Vector3{}, c.size);
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->transform()->localScale().x, c.scale) << (c.size ? *c.size : -1);
   }
@@ -120,7 +157,7 @@ TEST_F(ParticleResourceLoaderTest, AnUnknownNameCreatesNothingAndAMissingTemplat
   const std::size_t before = FreeEffects();
   EXPECT_EQ(loader->Generate(std::string("nothing"), engine::Vector3{}), nullptr);
   EXPECT_EQ(FreeEffects(), before);
-  engine::Ref<GeneralDrawObject> gone = loader->Generate(std::string("ef_gone_1"), engine::Vector3{});
+  engine::Ref<BattleArt> gone = loader->Generate(std::string("ef_gone_1"), engine::Vector3{});
   ASSERT_NE(gone, nullptr);
   EXPECT_EQ(gone->gameObject()->name(), "MissingEffectObject");
   EXPECT_TRUE(w.HasLog(engine::LogType::Error, "not found effectId:104"));
@@ -130,12 +167,12 @@ TEST_F(ParticleResourceLoaderTest, AttachingEffectsFollowTheTargetAndOthersSitAt
   PreloadCommon();
   auto unit = Unit(7);
   // Row 1 does not attach: the target's position is added and the effect stays free.
-  engine::Ref<GeneralDrawObject> free = loader->Generate(1, unit.get(), engine::Vector3{1.f, 0.f, 0.f});
+  engine::Ref<BattleArt> free = loader->Generate(1, unit.get(), engine::Vector3{1.f, 0.f, 0.f});
   ASSERT_NE(free, nullptr);
   EXPECT_EQ(free->transform()->parent(), loader->GetEffectCanvas());
   EXPECT_EQ(free->transform()->localPosition(), engine::Vector3(4.f, 4.f, 0.f));
   // Row 2 attaches: an offset in the holder that does not fade with the unit.
-  engine::Ref<GeneralDrawObject> ring = loader->Generate(std::string("ef_ring_1"), unit.get());
+  engine::Ref<BattleArt> ring = loader->Generate(std::string("ef_ring_1"), unit.get());
   ASSERT_NE(ring, nullptr);
   ASSERT_NE(ring->transform()->parent(), nullptr);
   EXPECT_EQ(ring->transform()->parent()->gameObject()->name(), "FloatUnaffectedLostSeparation");
@@ -162,10 +199,10 @@ TEST_F(ParticleResourceLoaderTest, AUnitsOwnEffectComesFromThatUnitsPreload) {
   ASSERT_NE(loader->UniqueEffect(7), nullptr);
   EXPECT_FALSE(loader->UniqueEffect(7)->gameObject()->activeSelf());
   EXPECT_EQ(loader->UniqueEffect(7)->transform()->parent(), loader->transform());
-  engine::Ref<GeneralDrawObject> own = loader->Generate(3, Unit(7).get());
+  engine::Ref<BattleArt> own = loader->Generate(3, Unit(7).get());
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->gameObject()->name().rfind("own_seven", 0), 0u);
-  engine::Ref<GeneralDrawObject> other = loader->Generate(3, Unit(8).get());
+  engine::Ref<BattleArt> other = loader->Generate(3, Unit(8).get());
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->gameObject()->name().rfind("own_eight", 0), 0u);
   // A free creation names the unit by its resource index; a unit never preloaded has none.
@@ -186,6 +223,46 @@ TEST_F(ParticleResourceLoaderTest, ATimelineEffectEndsItselfAndClearRemovesEvery
   EXPECT_EQ(free, nullptr);
   EXPECT_EQ(loader->UniqueEffect(7), nullptr);
   EXPECT_EQ(loader->transform()->childCount(), 0);
+}
+
+TEST_F(ParticleResourceLoaderTest, TheMakerLoadsTheTemplatesAndDrawsEveryEffect) {
+  auto counts = std::make_shared<CountingEffectArtFactory::Counts>();
+  BattleArtFactory::Set(std::make_unique<CountingEffectArtFactory>(counts));
+  PreloadCommon();
+  EXPECT_EQ(counts->preloaded, 3);
+  auto spark = loader->Generate(1, engine::Vector3{});
+  EXPECT_NE(dynamic_cast<ParticleDrawObject*>(spark.get()), nullptr);
+  EXPECT_EQ(counts->kept, 1);
+  EXPECT_EQ(counts->copied, 1);
+  // A template that never loaded is a placeholder the maker dresses.
+  auto gone = loader->Generate(4, engine::Vector3{});
+  ASSERT_NE(gone, nullptr);
+  EXPECT_EQ(gone->gameObject()->name(), "MissingEffectObject");
+  EXPECT_EQ(counts->dressed, 1);
+  // A unit's own effect is dressed when it arrives and copied like the others.
+  Run(loader->PreLoad(3, 7, 0));
+  EXPECT_EQ(counts->dressed, 2);
+  ASSERT_NE(loader->Generate(3, Unit(7).get()), nullptr);
+  EXPECT_EQ(counts->copied, 2);
+}
+
+TEST_F(ParticleResourceLoaderTest, WithoutAMakerNothingIsLoadedOrDrawnAndTheLogSaysWhy) {
+  BattleArtFactory::Set(nullptr);
+  PreloadCommon();
+  EXPECT_EQ(factory->CacheCount(), 0u);
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "effect not preloaded, no draw maker: ef_spark_1"));
+  const std::size_t before = FreeEffects();
+  EXPECT_EQ(loader->Generate(1, engine::Vector3{}), nullptr);
+  EXPECT_EQ(loader->Generate(2, Unit(7).get()), nullptr);
+  EXPECT_EQ(FreeEffects(), before);
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "effect not drawn, no draw maker: 101"));
+  Run(loader->PreLoad(3, 7, 0));
+  EXPECT_EQ(loader->UniqueEffect(7), nullptr);
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "unit effect not kept, no draw maker: 7"));
+  // Pausing and clearing a loader that drew nothing is quiet.
+  loader->PauseAnimAllPerformer();
+  loader->ResumeAnimAllPerformer();
+  loader->Clear();
 }
 
 TEST_F(ParticleResourceLoaderTest, NoRowNoLoad) {

@@ -6,7 +6,6 @@
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/stage/replay/GameRecorder.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/anim/Animator.h"
@@ -16,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
-#include "foundation/sound/cSoundPlayer.h"
+#include "foundation/draw/art/FigureSounds.h"
 #include "server/access/ServerAccessManager.h"
 
 namespace {
@@ -87,8 +86,7 @@ engine::Routine BomCharacter::CutinTask() {
     FitToScreen(engine::Ref<engine::GameObject>(parent->gameObject()));
   }
   // The skeleton's sounds are kept so that the end of the cut-in can silence them.
-  m_skeletonEffectEvent = m_Skeleton->GetComponent<SkeletonEffectEvent>();
-  if (m_skeletonEffectEvent != nullptr) m_skeletonEffectEvent->IsAddListSe = true;
+  if (const FigureSounds* sounds = FigureSounds::Current()) m_figureSounds = sounds->Keep(*m_Skeleton);
   engine::Ref<BomCharacter> self(this);
   m_cutinDraw->ChangeAnimation(CutinAnimName, false, true);
   m_cutinDraw->AddAnimationEndCall([self] {
@@ -140,8 +138,8 @@ void BomCharacter::EndCutin() {
   if (m_endCutinDone) return;
   m_endCutinDone = true;
   m_skipClickAdded = false;
-  if (m_skeletonEffectEvent != nullptr && m_skeletonEffectEvent->SoundPlayerList != nullptr) {
-    m_skeletonEffectEvent->IsInvalidPlaySe = true;
+  if (const FigureSounds* sounds = FigureSounds::Current(); sounds != nullptr && sounds->HasKept(m_figureSounds)) {
+    sounds->Silence(m_figureSounds);
     StopCutinSounds();
   }
   if (m_Bom != nullptr) {
@@ -163,10 +161,7 @@ void BomCharacter::Skip() {
 }
 
 void BomCharacter::StopCutinSounds() {
-  if (m_skeletonEffectEvent == nullptr || m_skeletonEffectEvent->SoundPlayerList == nullptr) return;
-  for (const auto& player : *m_skeletonEffectEvent->SoundPlayerList)
-    if (player != nullptr) player->StopOrCancel(0);
-  m_skeletonEffectEvent->SoundPlayerList->clear();
+  if (const FigureSounds* sounds = FigureSounds::Current()) sounds->StopKept(m_figureSounds);
 }
 
 engine::Vector3 BomCharacter::GetCenterPosition() const {

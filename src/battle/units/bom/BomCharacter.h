@@ -11,7 +11,6 @@
 
 class BomCutinPrefs;
 class GeneralDrawObject;
-class SkeletonEffectEvent;
 
 // The full-screen cut-in on a bom's object: shown when the bom is deployed, with the battle
 // suspended under a screen cover; the bom's own effect follows and, part-way through it, the
@@ -69,8 +68,8 @@ class BomCharacter : public engine::Behaviour {
   bool m_skipClickAdded = false;
   bool m_bomShown = false;
   engine::Ref<GeneralDrawObject> m_cutinDraw;
-  // The cut-in skeleton's effect and sound component, when it has one.
-  engine::Ref<SkeletonEffectEvent> m_skeletonEffectEvent;
+  // What keeps the cut-in skeleton's event sounds, when it has such events.
+  engine::Ref<engine::Component> m_figureSounds;
   std::function<void()> m_EndAction;
   std::unique_ptr<CanvasCoverManager::CoverScope> m_cover;
 };

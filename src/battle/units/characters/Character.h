@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/ailments/CharaStatus.h"
@@ -255,22 +256,21 @@ class Character : public BattleObject {
   engine::Ref<engine::GameObject> StatusEffectObject(StatusType type) const;
 
   // Effects on the character.
-  engine::Ref<GeneralDrawObject> GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent);
-  engine::Ref<GeneralDrawObject> GenerateParticle(const std::string& effectName, UIOffsetType type,
-                                                  bool isAttachEffectParent);
-  engine::Ref<GeneralDrawObject> GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent);
-  engine::Ref<GeneralDrawObject> GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
-                                                  UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<BattleArt> GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<BattleArt> GenerateParticle(const std::string& effectName, UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<BattleArt> GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<BattleArt> GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos, UIOffsetType type,
+                                          bool isAttachEffectParent);
   void AdjustEffect(const engine::Ref<engine::GameObject>& effect, float effectScale, engine::Vector3 appearPos,
                     bool isAttachEffectParent, const std::string& boneType, UIOffsetType offsetType);
   void GenerateAuraParticle(int auraEffectId, float effectScale, engine::Vector3 appearPos, bool isAttachEffectParent);
   void DeleteAuraParticle();
-  void GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<GeneralDrawObject>& playObj);
-  void DeleteAdditiveParticle(int& playId, engine::Ref<GeneralDrawObject>& playObj);
+  void GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<BattleArt>& playObj);
+  void DeleteAdditiveParticle(int& playId, engine::Ref<BattleArt>& playObj);
   engine::Ref<engine::GameObject> CreateStatusEffect(const std::string& path);
   void GenerateParticle(ParticleCacheIndex index, const std::string& effectName, bool isForce);
   void DestroyParticle(ParticleCacheIndex index);
-  engine::Ref<GeneralDrawObject> CachedParticle(ParticleCacheIndex index) const;
+  engine::Ref<BattleArt> CachedParticle(ParticleCacheIndex index) const;
   void UpdateEffectPosition();
   void AttachToEffectParent(engine::Transform& effect, bool worldPositionStays);
 
@@ -422,11 +422,11 @@ class Character : public BattleObject {
   std::map<StatusType, engine::Ref<engine::GameObject>> m_statusEffects;
   engine::Ref<engine::GameObject> m_keepOutIcon;
   int m_playAuraEffectId = -1;
-  engine::Ref<GeneralDrawObject> m_playAuraEffectObject;
+  engine::Ref<BattleArt> m_playAuraEffectObject;
   int m_playBindEffectId = -1;
-  engine::Ref<GeneralDrawObject> m_playBindEffectObject;
+  engine::Ref<BattleArt> m_playBindEffectObject;
   int m_playDarknessAddEffectId = -1;
-  engine::Ref<GeneralDrawObject> m_playDarknessAddEffectObject;
+  engine::Ref<BattleArt> m_playDarknessAddEffectObject;
   int m_showKeepOutIconNum = 0;
   std::optional<engine::Color> m_burnColor;
   std::optional<engine::Color> m_frozenColor;
@@ -454,7 +454,7 @@ class Character : public BattleObject {
   bool m_isOnceSkill = false;
   bool m_isPlayAttack = false;
   bool m_isEndMotion = false;
-  std::map<ParticleCacheIndex, engine::Ref<GeneralDrawObject>> mParticleCacheDic;
+  std::map<ParticleCacheIndex, engine::Ref<BattleArt>> mParticleCacheDic;
   float m_indomitableHealDelta = 0.f;
   float m_indomitableHealPoint = 0.f;
   int m_indomitableEffectId = 0;

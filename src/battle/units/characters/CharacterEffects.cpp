@@ -12,7 +12,7 @@
 
 namespace {
 
-void DestroyDrawObject(engine::Ref<GeneralDrawObject>& obj) {
+void DestroyDrawObject(engine::Ref<BattleArt>& obj) {
   if (obj != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(obj->gameObject()));
   obj = nullptr;
 }
@@ -43,9 +43,9 @@ struct EffectContainer {
 
 }  // namespace
 
-engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent) {
+engine::Ref<BattleArt> Character::GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent) {
   const auto loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
   if (isAttachEffectParent) {
@@ -54,10 +54,10 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOf
   return effect;
 }
 
-engine::Ref<GeneralDrawObject> Character::GenerateParticle(const std::string& effectName, UIOffsetType type,
-                                                           bool isAttachEffectParent) {
+engine::Ref<BattleArt> Character::GenerateParticle(const std::string& effectName, UIOffsetType type,
+                                                   bool isAttachEffectParent) {
   const auto loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectName, this) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(effectName, this) : nullptr;
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
   if (isAttachEffectParent) {
@@ -66,16 +66,16 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(const std::string& ef
   return effect;
 }
 
-engine::Ref<GeneralDrawObject> Character::GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent) {
+engine::Ref<BattleArt> Character::GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent) {
   const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
   if (row == nullptr) return {};
   return GenerateParticle(row->id, type, isAttachEffectParent);
 }
 
-engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
-                                                           UIOffsetType type, bool isAttachEffectParent) {
+engine::Ref<BattleArt> Character::GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
+                                                   UIOffsetType type, bool isAttachEffectParent) {
   const auto loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
   if (effect == nullptr) return effect;
   AdjustEffect(engine::Ref<engine::GameObject>(effect->gameObject()), effectScale, appearPos, isAttachEffectParent, "",
                type);
@@ -103,7 +103,12 @@ void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine
   if (cached == nullptr) return;
   engine::Ref<engine::GameObject> obj = cached->Instantiate();
   if (obj == nullptr) return;
-  m_playAuraEffectObject = GeneralDrawObject::CreateGeneral(obj);
+  m_playAuraEffectObject = BattleArtFactory::DressOrNone(obj);
+  if (m_playAuraEffectObject == nullptr) {
+    // Without a draw maker the aura is not shown.
+    engine::Destroy(obj);
+    return;
+  }
   m_auraMayShow = true;
   const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg);
   AdjustEffect(obj, effectScale, {appearPos.x + leg.x, appearPos.y + leg.y, appearPos.z}, isAttachEffectParent, "",
@@ -118,7 +123,7 @@ void Character::DeleteAuraParticle() {
   m_playAuraEffectId = -1;
 }
 
-void Character::GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<GeneralDrawObject>& playObj) {
+void Character::GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<BattleArt>& playObj) {
   if (effectId < 0) {
     DeleteAdditiveParticle(playId, playObj);
     return;
@@ -130,7 +135,7 @@ void Character::GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<
     engine::Debug::LogError(engine::text::Format("Effect Data not found. id:{0}", effectId));
     return;
   }
-  engine::Ref<GeneralDrawObject> effect = GenerateParticle(row->id, UIOffsetType::EffectDefault, row->attach);
+  engine::Ref<BattleArt> effect = GenerateParticle(row->id, UIOffsetType::EffectDefault, row->attach);
   if (effect == nullptr) {
     engine::Debug::LogError(engine::text::Format("Effect not found. id:{0}", effectId));
     return;
@@ -139,7 +144,7 @@ void Character::GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<
   playObj = effect;
 }
 
-void Character::DeleteAdditiveParticle(int& playId, engine::Ref<GeneralDrawObject>& playObj) {
+void Character::DeleteAdditiveParticle(int& playId, engine::Ref<BattleArt>& playObj) {
   DestroyDrawObject(playObj);
   playId = -1;
 }
@@ -169,9 +174,9 @@ void Character::DestroyParticle(ParticleCacheIndex index) {
   mParticleCacheDic.erase(it);
 }
 
-engine::Ref<GeneralDrawObject> Character::CachedParticle(ParticleCacheIndex index) const {
+engine::Ref<BattleArt> Character::CachedParticle(ParticleCacheIndex index) const {
   const auto it = mParticleCacheDic.find(index);
-  return it != mParticleCacheDic.end() ? it->second : engine::Ref<GeneralDrawObject>();
+  return it != mParticleCacheDic.end() ? it->second : engine::Ref<BattleArt>();
 }
 
 void Character::AttachToEffectParent(engine::Transform& effect, bool worldPositionStays) {

@@ -217,7 +217,7 @@ TEST_F(CharacterStatusTest, AttachedEffectsFindTheContainerAtTheLegAndItFollowsT
     engine::Ref<engine::GameObject> effect;
     if (k.generated) {
       int playId = -1;
-      engine::Ref<GeneralDrawObject> played;
+      engine::Ref<BattleArt> played;
       c->GenerateAdditiveParticle(7, playId, played);
       ASSERT_NE(played, nullptr);
       effect = engine::Ref<engine::GameObject>(played->gameObject());

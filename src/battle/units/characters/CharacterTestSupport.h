@@ -10,11 +10,12 @@
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 
@@ -111,6 +112,8 @@ class TestCharacter : public Character {
 class CharacterWorld {
  public:
   CharacterWorld() {
+    // As in a battle, the effects and missiles are drawn by the scene's draw objects.
+    DrawObjectArtFactory::Install();
     cMotionDataTable motions;
     cMotionData skill;
     skill.id = 8;

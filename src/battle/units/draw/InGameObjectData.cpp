@@ -1,7 +1,7 @@
 #include "battle/units/draw/InGameObjectData.h"
 
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SpriteDrawObject.h"
 
 #include <utility>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/draw/InGameObjectEvent.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 // The wrapper through which a battle object talks to its drawn art: animations with the battle's
 // loop types, facing, colour, fades, the petrified look, the tail attachment and the six ways the

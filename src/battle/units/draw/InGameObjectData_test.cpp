@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/core/Transform.h"
+#include "foundation/draw/SpriteDrawObject.h"
 
 namespace {
 

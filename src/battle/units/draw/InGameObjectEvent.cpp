@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "battle/core/math/BattleMath.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/TypeCast.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/ParticleDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
     "",           "ATTACK_START", "ATTACK_READY", "ATTACK_TRIGGER", "ATTACK_WAIT",

@@ -47,7 +47,7 @@ void DamageField::PlayFieldEffect(int effectId, engine::Vector3 position) {
   const cEffectData* data = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
   if (data == nullptr) return;
   const auto loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(data->id, engine::Vector3{}) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(data->id, engine::Vector3{}) : nullptr;
   if (effect == nullptr) return;
   effect->transform()->SetPosition(position);
   mDeleteDrawObjects.push_back(effect);
@@ -128,7 +128,7 @@ bool DamageField::IsLost() const {
 
 void DamageField::Delete() {
   mRangeData = nullptr;
-  std::vector<engine::Ref<GeneralDrawObject>> looks;
+  std::vector<engine::Ref<BattleArt>> looks;
   for (const auto& o : mDeleteDrawObjects) {
     if (o != nullptr) looks.push_back(o);
   }
@@ -138,7 +138,7 @@ void DamageField::Delete() {
   }
   const engine::Ref<DamageField> self(this);
   for (const auto& look : looks) {
-    const engine::Ref<GeneralDrawObject> keep = look;
+    const engine::Ref<BattleArt> keep = look;
     look->FadeOut(DeleteFadeTime, [self, keep] {
       if (keep != nullptr) engine::Destroy(keep->gameObject());
       if (self != nullptr) self->IsDelete = true;

@@ -17,7 +17,7 @@
 class AttackData;
 class BattleObject;
 class DamageCalculater;
-class GeneralDrawObject;
+class BattleArt;
 class RangeData;
 
 // A damage-field row with the field's own position.
@@ -79,7 +79,7 @@ class DamageField : public engine::Cloneable<DamageField> {
   std::shared_ptr<RangeData> mRangeData;
   std::optional<std::vector<engine::Ref<BattleObject>>> mExcludeObjects;
   int mTargetNum = 0;
-  std::vector<engine::Ref<GeneralDrawObject>> mDeleteDrawObjects;
+  std::vector<engine::Ref<BattleArt>> mDeleteDrawObjects;
   bool mIsDamageMaxHpRate = false;
   bool mIsOwnerDeadNotDestroy = false;
 };

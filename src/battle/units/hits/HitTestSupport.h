@@ -6,6 +6,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
 #include "masterdata/ExtraDefine.h"
@@ -49,6 +50,8 @@ inline engine::Ref<HitUnit> MakeUnit(eBattleObjectType type, int life = 1000, co
 class HitWorld {
  public:
   HitWorld() {
+    // As in a battle, the effects and missiles are drawn by the scene's draw objects.
+    DrawObjectArtFactory::Install();
     Property p;
     p.m_propertyInt = {{ExtraDefine::Int::Game_PlayerProp_AdvantageAttributeRate, 150},
                        {ExtraDefine::Int::Game_PlayerProp_DisadvantageAttributeRate, 50}};

@@ -56,8 +56,8 @@ std::shared_ptr<DamageCalculater> MakeBase(const DamageCalculater& given, int ef
 }
 
 // The live pictures of a missile being deleted, copied before their fades start.
-engine::SpareLists<engine::Ref<GeneralDrawObject>>& PictureLists() {
-  thread_local engine::SpareLists<engine::Ref<GeneralDrawObject>> lists;
+engine::SpareLists<engine::Ref<BattleArt>>& PictureLists() {
+  thread_local engine::SpareLists<engine::Ref<BattleArt>> lists;
   return lists;
 }
 
@@ -293,18 +293,18 @@ void Missile::PlayEffect(int effectId, engine::Vector3 position, bool isMissileF
   const cEffectData* data = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
   if (data == nullptr) return;
   const auto loader = ParticleResourceLoader::Instance();
-  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(data->id, engine::Vector3{}) : nullptr;
+  engine::Ref<BattleArt> effect = loader != nullptr ? loader->Generate(data->id, engine::Vector3{}) : nullptr;
   if (effect == nullptr) return;
   effect->transform()->SetPosition({position.x, position.y, isMissileFront ? -140.f : position.z});
 }
 
-void Missile::SetDeleteTargetObjects(std::vector<engine::Ref<GeneralDrawObject>> objects) {
+void Missile::SetDeleteTargetObjects(std::vector<engine::Ref<BattleArt>> objects) {
   mDeleteTargetObjects = std::move(objects);
 }
 
 void Missile::Delete() {
-  engine::LentList<engine::Ref<GeneralDrawObject>> lent(PictureLists());
-  std::vector<engine::Ref<GeneralDrawObject>>& pictures = lent.Get();
+  engine::LentList<engine::Ref<BattleArt>> lent(PictureLists());
+  std::vector<engine::Ref<BattleArt>>& pictures = lent.Get();
   for (const auto& o : mDeleteTargetObjects) {
     if (o != nullptr) pictures.push_back(o);
   }

@@ -19,7 +19,7 @@
 class AttackData;
 class BattleObject;
 class DamageCalculater;
-class GeneralDrawObject;
+class BattleArt;
 class RangeData;
 
 // Reflection and counter state of one shot, shared by its landing and blast hits.
@@ -104,7 +104,7 @@ class Missile : public engine::Cloneable<Missile> {
   void SetTargetPos(engine::Vector3 pos) { mTargetPos = pos; }
   void SetTargetObject(BattleObject* target);
   void SetReflect(bool reflect) { mIsReflectionMissile = reflect; }
-  void SetDeleteTargetObjects(std::vector<engine::Ref<GeneralDrawObject>> objects);
+  void SetDeleteTargetObjects(std::vector<engine::Ref<BattleArt>> objects);
   void SetStop(bool stop) { IsStop = stop; }
 
   const std::shared_ptr<MissileData>& Data() const { return mData; }
@@ -155,7 +155,7 @@ class Missile : public engine::Cloneable<Missile> {
   std::optional<std::vector<engine::Ref<BattleObject>>> mExcludeObjects;
   int mTargetNum = 0;
   int mBlastAngle = 0;
-  std::vector<engine::Ref<GeneralDrawObject>> mDeleteTargetObjects;
+  std::vector<engine::Ref<BattleArt>> mDeleteTargetObjects;
   bool mIsReflectionMissile = false;
   struct ReflectionAnswer {
     engine::Ref<BattleObject> target;

@@ -4,8 +4,6 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/core/ranges/BattleSizedObjects.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
-#include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/missiles/LaserMissile.h"
 #include "battle/units/missiles/NormalMissile.h"
@@ -54,31 +52,43 @@ engine::RoutineHandle MissileResourceLoader::PreLoad(const cMissileData* row, in
       path, GeneralResourceLoader::Callback<engine::Template>(
                 [self, characterResourceIndex](std::shared_ptr<engine::Template> figure) {
                   engine::Ref<engine::GameObject> obj = figure != nullptr ? figure->Instantiate() : nullptr;
-                  if (obj != nullptr)
-                    self->StoreUniquePicture(characterResourceIndex, GeneralDrawObject::CreateGeneral(obj));
+                  if (obj == nullptr) return;
+                  engine::Ref<BattleArt> picture = BattleArtFactory::DressOrNone(obj);
+                  if (picture == nullptr) {
+                    engine::Debug::LogError(
+                        engine::text::Format("missile picture not kept, no draw maker: {0}", characterResourceIndex));
+                    engine::Destroy(obj);
+                    return;
+                  }
+                  self->StoreUniquePicture(characterResourceIndex, picture);
                 }));
 }
 
-void MissileResourceLoader::StoreUniquePicture(int characterResourceIndex, engine::Ref<GeneralDrawObject> picture) {
+void MissileResourceLoader::StoreUniquePicture(int characterResourceIndex, engine::Ref<BattleArt> picture) {
   if (picture == nullptr) return;
   picture->gameObject()->SetActive(false);
   m_uniqueMissileCache[characterResourceIndex] = picture;
 }
 
-engine::Ref<GeneralDrawObject> MissileResourceLoader::CreatePictureObject(int drawIndex, int characterResourceIndex) const {
-  engine::Ref<GeneralDrawObject> source;
+engine::Ref<BattleArt> MissileResourceLoader::CreatePictureObject(int drawIndex, int characterResourceIndex) const {
+  const BattleArtFactory* maker = BattleArtFactory::Current();
+  if (maker == nullptr) {
+    engine::Debug::LogError(engine::text::Format("missile not drawn, no draw maker: {0}", drawIndex));
+    return nullptr;
+  }
+  engine::Ref<BattleArt> source;
   if (drawIndex == UniqueDrawIndex) {
     const auto it = m_uniqueMissileCache.find(characterResourceIndex);
     if (it != m_uniqueMissileCache.end()) source = it->second;
-  } else if (const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance()) {
-    source = factory->GetDrawObject(eGeneralObjectType::Missile, drawIndex);
+  } else {
+    source = maker->KeptTemplate(BattleArtFactory::Kept::Missile, drawIndex);
   }
-  engine::Ref<GeneralDrawObject> picture;
+  engine::Ref<BattleArt> picture;
   if (source == nullptr) {
     // The shot still flies and strikes without its look.
-    picture = GeneralDrawObject::CreateGeneral(engine::GameObject::Create("MissingMissileObject"));
+    picture = maker->Dress(engine::GameObject::Create("MissingMissileObject"));
   } else {
-    picture = source->Clone();
+    picture = maker->Copy(source);
   }
   if (picture != nullptr) picture->gameObject()->SetActive(true);
   return picture;
@@ -103,7 +113,7 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
                                                           BattleObject* target, engine::Vector3 targetPos,
                                                           eBattleObjectType targetGroup, bool isReflect) {
   engine::Ref<engine::GameObject> obj = engine::GameObject::Create("Missile" + std::to_string(row.missileId));
-  engine::Ref<GeneralDrawObject> picture = CreatePictureObject(row.drawIndex, characterResourceIndex);
+  engine::Ref<BattleArt> picture = CreatePictureObject(row.drawIndex, characterResourceIndex);
   if (picture != nullptr) picture->transform()->SetParent(obj->transform(), false);
   const cEffectData* effect =
       row.drawIndex == UniqueDrawIndex ? nullptr : ParticleResourceLoader::GetLoadDataFromEffectId(row.drawIndex);
@@ -118,7 +128,8 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
   if (effect != nullptr && effect->se > 0) {
     if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
   }
-  if (picture != nullptr && dynamic_cast<SpriteDrawObject*>(picture.get()) != nullptr) {
+  // A sprite stands on the shot point, lifted by a third of its height.
+  if (picture != nullptr && picture->IsSprite()) {
     if (engine::Ref<engine::SpriteRenderer> sprite =
             picture->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) {
       engine::Transform* t = picture->transform();
@@ -143,7 +154,7 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
     missile->Setup(data, assaultData, shotPos, targetPos, characterResourceIndex);
   }
   missile->SetTargetCategory(targetGroup);
-  std::vector<engine::Ref<GeneralDrawObject>> pictures;
+  std::vector<engine::Ref<BattleArt>> pictures;
   if (picture != nullptr) pictures.push_back(picture);
   missile->SetDeleteTargetObjects(std::move(pictures));
   missile->SetReflect(isReflect);

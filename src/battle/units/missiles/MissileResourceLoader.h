@@ -1,12 +1,14 @@
 #pragma once
 
 // Builds complete missile objects (picture, scale, sound, kind, set-up) for whoever fires one, and
-// keeps the unit-specific missile pictures.
+// keeps the unit-specific missile pictures. The pictures are made by the battle's draw maker;
+// without one a missile flies and strikes undrawn.
 
 #include <map>
 #include <memory>
 
 #include "account/units/eBattleObjectType.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "battle/units/missiles/Missile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
@@ -33,8 +35,8 @@ class MissileResourceLoader : public WorldSingleton<MissileResourceLoader> {
   engine::RoutineHandle PreLoad(const cMissileData* row, int characterResourceIndex, int skinId);
   void Clear() { m_uniqueMissileCache.clear(); }
   // Keeps a unit's own picture; a later one replaces an earlier one.
-  void StoreUniquePicture(int characterResourceIndex, engine::Ref<GeneralDrawObject> picture);
-  engine::Ref<GeneralDrawObject> CreatePictureObject(int drawIndex, int characterResourceIndex) const;
+  void StoreUniquePicture(int characterResourceIndex, engine::Ref<BattleArt> picture);
+  engine::Ref<BattleArt> CreatePictureObject(int drawIndex, int characterResourceIndex) const;
 
   // The missile is returned, not yet added to the manager.
   engine::Ref<Missile> CreateMissile(const cMissileData& row, int characterResourceIndex,
@@ -51,5 +53,5 @@ class MissileResourceLoader : public WorldSingleton<MissileResourceLoader> {
   void ActClear() override { Clear(); }
 
  private:
-  std::map<int, engine::Ref<GeneralDrawObject>> m_uniqueMissileCache;
+  std::map<int, engine::Ref<BattleArt>> m_uniqueMissileCache;
 };

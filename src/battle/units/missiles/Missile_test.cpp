@@ -5,7 +5,8 @@
 #include <string>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/stage/grid/GridTestSupport.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
@@ -17,6 +18,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
+#include "foundation/draw/SpriteDrawObject.h"
 
 namespace {
 
@@ -296,6 +298,52 @@ TEST_F(MissileTest, ASpritePictureSitsAThirdOfItsHeightLow) {
   EXPECT_NEAR(picture->localPosition().y, -0.6f, 1e-5f);
   EXPECT_TRUE(picture->gameObject()->activeSelf());
   MissileResourceLoader::Instance()->Clear();
+}
+
+TEST_F(MissileTest, APictureByIdIsTheMakersCopyOfTheKeptTemplatePlacedByItsKind) {
+  auto factory = engine::GameObject::Create("Factory")->AddComponent<GeneralObjectFactory>();
+  auto art = engine::GameObject::Create("bolt");
+  art->AddComponent<engine::SpriteRenderer>()->SetSprite("bolt", {1.f, 0.9f});
+  factory->AddCache(eGeneralObjectType::Missile, 90, art);
+  auto row = Row(50);
+  row.drawIndex = 90;
+  auto m = ToPoint(row, {0.f, 0.f, 0.f}, {5.f, 0.f, 0.f});
+  ASSERT_EQ(m->transform()->childCount(), 1);
+  const engine::Transform* picture = m->transform()->GetChild(0);
+  EXPECT_NE(picture->gameObject(), art.get());
+  EXPECT_NE(picture->gameObject()->GetComponent<SpriteDrawObject>(), nullptr);
+  EXPECT_TRUE(picture->gameObject()->activeSelf());
+  EXPECT_FALSE(art->activeSelf());
+  EXPECT_NEAR(picture->localPosition().y, -0.3f, 1e-5f);
+  // A picture that is no sprite stays on the shot point.
+  auto plain = engine::GameObject::Create("spark");
+  factory->AddCache(eGeneralObjectType::Missile, 91, plain);
+  row.drawIndex = 91;
+  auto other = ToPoint(row, {0.f, 0.f, 0.f}, {5.f, 0.f, 0.f});
+  ASSERT_EQ(other->transform()->childCount(), 1);
+  EXPECT_EQ(other->transform()->GetChild(0)->localPosition().y, 0.f);
+  factory->Clear();
+}
+
+TEST_F(MissileTest, WithoutAMakerAMissileFliesAndStrikesUndrawn) {
+  BattleArtFactory::Set(nullptr);
+  auto m = ToPoint(Row(50), {0.f, 0.f, 0.f}, {2.f, 0.f, 0.f});
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->transform()->childCount(), 0);
+  EXPECT_TRUE(h.w.world.HasLog(engine::LogType::Error, "missile not drawn, no draw maker: 0"));
+  for (int tick = 1; tick <= 3; ++tick) m->Action();
+  EXPECT_EQ(m->GetState(), Missile::State::LaunchEnd);
+  EXPECT_FLOAT_EQ(m->Position().x, 1.5f);
+  // A unit's own picture kept before is not drawn either.
+  MissileResourceLoader::Instance()->StoreUniquePicture(0, SpriteDrawObject::Create(engine::GameObject::Create("own")));
+  auto row = Row(50);
+  row.drawIndex = MissileResourceLoader::UniqueDrawIndex;
+  EXPECT_EQ(ToPoint(row, {0.f, 0.f, 0.f}, {2.f, 0.f, 0.f})->transform()->childCount(), 0);
+  MissileResourceLoader::Instance()->Clear();
+  // With nothing to fade, a delete is done at once.
+  m->Delete();
+  EXPECT_TRUE(m->IsDelete);
+  DrawObjectArtFactory::Install();
 }
 
 TEST_F(MissileTest, ResourceDataWithoutRowPreloadsNothing) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/math/BattleMath.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
@@ -238,6 +239,10 @@ void FieldObject::SeparationObject() {
     const std::vector<engine::Transform*> children = (*slot)->transform()->children();
     for (engine::Transform* child : children) child->SetParent(mapParent, true);
   }
+}
+
+engine::Vector3 FieldObject::BonePosition(const std::string& boneName) const {
+  return SkeletonBoneSearcher::GetBonePosition(*gameObject(), boneName);
 }
 
 engine::SkeletonAnimation* FieldObject::GetSkeletonAnimation() const {

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "foundation/draw/art/BoneOwner.h"
 
 class FieldObject;
 
@@ -33,7 +34,7 @@ class TargetListSource {
 // animated: logical position and floating height, facing, attack and receive ranges, the per-tick
 // target and block lists, touch and receive colliders, the shadow, the containers that keep
 // attached things together, and the draw wrapper through which the art is animated.
-class FieldObject : public engine::Behaviour {
+class FieldObject : public BoneOwner {
  public:
   static constexpr float TouchColliderRadius = 0.5f;
 
@@ -141,7 +142,8 @@ class FieldObject : public engine::Behaviour {
 
   // Animation, forwarded to the draw wrapper.
   InGameObjectData& GetInGameObjectData() const { return *m_gameGeneralDrawData; }
-  engine::SkeletonAnimation* GetSkeletonAnimation() const;
+  engine::SkeletonAnimation* GetSkeletonAnimation() const override;
+  engine::Vector3 BonePosition(const std::string& boneName) const override;
   void ChangeAnimation(const std::string& animName, InGameObjectData::LoopType loopType, std::function<void()> endCall);
   void SetInvalidPauseAnimFlag(bool set, bool influenceAnim);
   bool InvalidPauseAnimFlag() const { return m_invalidPauseAnimFlag; }

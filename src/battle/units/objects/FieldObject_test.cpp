@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/AttackObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
+#include "foundation/draw/ParticleDrawObject.h"
 
 namespace {
 

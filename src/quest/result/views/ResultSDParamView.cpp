@@ -8,9 +8,9 @@
 #include "account/battle/PlayerData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/timeline/cTimelineFadeTracks.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boot/CanvasManager.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 void ResultSDParamView::Setup(std::shared_ptr<const UnitBasisData> before, std::shared_ptr<const UnitBasisData> after,

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "account/units/eDrawIllust.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/resources/LimitedResourceLoader.h"
 #include "foundation/sound/cSoundPlayer.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 
 void cSkeletonColorFadeSetter::Apply(engine::Object* figure, float rate) const {
   auto* obj = dynamic_cast<engine::GameObject*>(figure);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/system/BattleArt.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
 #include "battle/stage/map/loading/MapAssetLoad.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "masterdata/quest/QuestData.h"
 
 class Ability;

@@ -278,9 +278,8 @@ void TalentActionExchangePointAttr::ActExecute(BattleObject* owner, BattleObject
       continue;
     }
     const auto loader = ParticleResourceLoader::Instance();
-    engine::Ref<GeneralDrawObject> shown = loader != nullptr
-                                               ? loader->Generate(effect->id, static_cast<BattleObject*>(nullptr))
-                                               : engine::Ref<GeneralDrawObject>();
+    engine::Ref<BattleArt> shown =
+        loader != nullptr ? loader->Generate(effect->id, static_cast<BattleObject*>(nullptr)) : engine::Ref<BattleArt>();
     if (shown == nullptr) {
       engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect not found. id:{0}", effect->id));
       continue;

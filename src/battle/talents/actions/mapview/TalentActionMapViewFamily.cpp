@@ -153,8 +153,7 @@ void TalentActionPlayEffect::PlayEffect(engine::Vector3 position, int effectInde
     return;
   }
   const auto loader = ParticleResourceLoader::Instance();
-  const engine::Ref<GeneralDrawObject> shown =
-      loader != nullptr ? loader->Generate(row->id, position) : engine::Ref<GeneralDrawObject>();
+  const engine::Ref<BattleArt> shown = loader != nullptr ? loader->Generate(row->id, position) : engine::Ref<BattleArt>();
   if (shown == nullptr) {
     engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect not found. id:{0}", row->id));
   }

@@ -1,0 +1,9 @@
+#include "battle/hud/BattleHudViews.h"
+
+#include "battle/hud/flytext/FlyTextObjectLane.h"
+#include "battle/hud/points/BattleMarkViews.h"
+
+void BattleHudViews::InstallForBattle() {
+  BattleMarkViews::Install();
+  FlyText::ObjectLane::Install();
+}
