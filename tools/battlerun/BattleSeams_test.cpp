@@ -14,6 +14,7 @@
 #include "battle/core/system/BattleSceneRoot.h"
 #include "battle/core/system/BattleView.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/core/system/GameTouchCollider.h"
 #include "battle/core/tutorial/BattleTutorial.h"
 #include "battle/hud/input/BattleInputParts.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
@@ -21,8 +22,10 @@
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/relocation/CharacterMovement.h"
 #include "battle/stage/weather/WeatherManager.h"
@@ -37,6 +40,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/talents/cAbilityTrigger.h"
+#include "ui/input/InputTrigger.h"
 
 namespace {
 
@@ -370,6 +374,50 @@ TEST(BattleSeamsDrawMaker, TheBattleSceneNamesTheDrawMakerAndTheCoresAreDrawn) {
   EXPECT_TRUE(named);
   EXPECT_GT(cores, 0u);
   EXPECT_EQ(drawn, cores);
+}
+
+// The battle scene names the map's view and the touch colliders' taps: the camera hears the map's
+// layout and zoom, the background and every point and unit answer touches, and the warnings are
+// the scene's.
+TEST(BattleSeamsMapView, TheBattleSceneMakesTheMapsViewAndEveryColliderTappable) {
+  GameTouchCollider::SetTapMaker(nullptr);
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.maxTicks = 400;
+  bool background = false, warnings = false, followed = false;
+  std::size_t points = 0, tappablePoints = 0, units = 0, tappableUnits = 0;
+  setup.onTick = [&](int time) {
+    if (time != 2 && time != 400) return;
+    const std::shared_ptr<MapManager>& map = GameSystem::Instance()->MapManager();
+    if (map == nullptr) return;
+    if (time == 2) {
+      background = map->BackGroundColl() != nullptr && map->BackGroundColl()->GetComponent<InputTrigger>() != nullptr;
+      warnings = dynamic_cast<OmenDataManager*>(map->GetOmenDataManager()) != nullptr;
+      followed = map->View().onLayout && map->View().onBattleZoom;
+      for (const auto& [id, point] : GameSystem::Instance()->SummonPointManager()->Points()) {
+        ++points;
+        const auto touch = point->Object()->GetComponentInChildren<GameTouchCollider>(true);
+        if (touch != nullptr && touch->IsTappable()) ++tappablePoints;
+      }
+      return;
+    }
+    for (const auto& unit : PlayerManager::Instance()->GetBattleObjects()) {
+      ++units;
+      if (unit->TouchCollider() != nullptr && unit->TouchCollider()->IsTappable()) ++tappableUnits;
+    }
+    for (const auto& unit : EnemyManager::Instance()->GetBattleObjects()) {
+      ++units;
+      if (unit->TouchCollider() != nullptr && unit->TouchCollider()->IsTappable()) ++tappableUnits;
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_TRUE(background);
+  EXPECT_TRUE(warnings);
+  EXPECT_TRUE(followed);
+  EXPECT_GT(points, 0u);
+  EXPECT_EQ(tappablePoints, points);
+  EXPECT_GT(units, 0u);
+  EXPECT_EQ(tappableUnits, units);
 }
 
 // The battle scene installs what the rules tell and ask of it: the talk stage, the tutorial, which

@@ -7,7 +7,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/mapview/MapPreview.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/waves/MapStageEntryController.h"
@@ -377,9 +377,8 @@ engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, i
   co_yield manager->BeforeLoadData(QuestDataBase::Instance()->GetDataFromId(questId));
   co_yield manager->AfterLoadData();
   if (self->m_mapObjectCache == nullptr) self->m_mapObjectCache = std::make_shared<MapTemplateCache>();
-  DrawObjectArtFactory::Install();  // the boxes and cores of the map are drawn
-  co_yield manager->CreateObjectData(
-      points.get(),
+  co_yield MapPreview::Build(
+      *manager, points.get(),
       [self, questId, holder](engine::Ref<engine::GameObject> made) {
         if (made == nullptr) return;
         if (!IsAlive(self)) {
@@ -399,7 +398,7 @@ engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, i
         }
         self->AddDrawn(*point);
       },
-      true, self->m_mapObjectCache, self->MapCamera.get());
+      self->m_mapObjectCache, self->MapCamera.get());
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::LoadingUnit, false);
   // A later shift may have asked for another quest meanwhile: the one shown now stays shown.
   if (self != nullptr && self->m_data && self->m_data->Id() == questId) self->ShowOnly(questId);

@@ -3,7 +3,7 @@
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/states/units/PictureBookData.h"
 #include "battle/scene/camera/ScrollCamera.h"
-#include "battle/scene/draw/DrawObjectArtFactory.h"
+#include "battle/scene/mapview/MapPreview.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "boot/BaseScene.h"
@@ -140,13 +140,12 @@ engine::Routine WindowPageQuestSelect::MapRoutine(engine::Ref<WindowPageQuestSel
   co_yield manager->AfterLoadData();
   if (self == nullptr) co_return;
   auto points = std::make_shared<SummonPointManager>();
-  DrawObjectArtFactory::Install();  // the boxes and cores of the map are drawn
-  co_yield manager->CreateObjectData(
-      points.get(),
+  co_yield MapPreview::Build(
+      *manager, points.get(),
       [self](engine::Ref<engine::GameObject> made) {
         if (self != nullptr) self->m_createMapObject = made;
       },
-      nullptr, true, nullptr, nullptr);
+      nullptr, nullptr, nullptr);
   if (self == nullptr) co_return;
   engine::Ref<engine::GameObject> made = self->m_createMapObject;
   if (made == nullptr) {

@@ -29,6 +29,8 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/game/GameSceneRuleCalls.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/input/TouchColliderTap.h"
+#include "battle/scene/mapview/MapSceneView.h"
 #include "battle/scene/music/InGameBgmBattleOutput.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
@@ -39,7 +41,6 @@
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
-#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/manager/MapManager.h"
@@ -127,6 +128,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleView::Set(std::make_unique<MainScrollCameraView>());
   // The cores, points, map and units draw what they keep with the scene's draw objects.
   DrawObjectArtFactory::Install();
+  // The points' and units' touch colliders report their taps to the input.
+  TouchColliderTap::Install();
   // The rules' talks, windows, tutorial calls and treasure toasts reach this scene.
   GameSceneRuleCalls::Install();
   // The points' and units' marks and the units' floating texts show on the HUD.
@@ -183,6 +186,8 @@ engine::Routine GameScene::ActLateStart() {
   points->SetChangeMoveRouteInfoCall([self] {
     if (self != nullptr) self->Input().ActChangeMoveRouteInfo();
   });
+  // The main camera follows the map, the input hears its background, the scene shows its warnings.
+  map->SetView(MapSceneView::For(nullptr));
   co_yield map->CreateObjectData(points.get(), nullptr, nullptr, false);
   if (self == nullptr) co_return;
   system->SetSummonPointManager(points);
@@ -256,7 +261,7 @@ engine::Routine GameScene::ActLateStart() {
     AddAbilityResources(ability, extraCardIds, resources, omenIds);
   }
   BattleUnitSetup::SetupCharacterResourceForPlayer(PlayersOfCards(extraCardIds), resources);
-  if (OmenDataManager* omens = map->GetOmenDataManager()) {
+  if (MapOmenMarks* omens = map->GetOmenDataManager()) {
     for (int omenId : omenIds) co_yield omens->Preload(omenId);
   }
   if (self == nullptr) co_return;

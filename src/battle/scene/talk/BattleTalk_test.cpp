@@ -30,7 +30,7 @@ class BattleTalkTest : public ::testing::Test, public scene_test::SceneFixture {
  protected:
   BattleTalkTest() : talk(scene) {
     ServiceLocator::Bind<IBattleTalkNeighbours>(neighbours);
-    map->InitScrollCamera(nullptr, nullptr);
+    map->InitScrollCamera(nullptr);
     scene->ChangePhase(eGamePhase::Main);
     TakeLog();
   }

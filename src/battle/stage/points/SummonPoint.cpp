@@ -7,7 +7,7 @@
 #include "account/units/eBattleObjectType.h"
 #include "battle/core/ranges/BattleSizedObjects.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/input/GameTouchCollider.h"
+#include "battle/core/system/GameTouchCollider.h"
 #include "battle/stage/map/layout/cSummonPointTypeExpand.h"
 #include "battle/stage/map/records/cBattleEventData1.h"
 #include "battle/stage/points/BattleMarkEvents.h"

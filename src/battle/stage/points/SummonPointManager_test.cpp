@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/BattleMarkViews.h"
-
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
-#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/stage/points/SummonPointsTestSupport.h"
 #include "engine/ui/Text.h"
 
@@ -17,20 +14,8 @@ using points_test::Record;
 using T = eSummonPointType;
 using R = TalentDefine::RangeType;
 
-class SummonPointManagerTest : public ::testing::Test {
+class SummonPointManagerTest : public points_test::PointsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(world.loaded);
-    // The marks' HUD side, as the battle scene installs it.
-    BattleMarkViews::Install();
-    // The boxes and effects are drawn by the scene's draw objects.
-    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
-  }
-  void TearDown() override {
-    BattleArtFactory::Set(nullptr);
-    PlayerManager::Instance()->Clear();
-    GameSystem::Instance()->SetSummonPointManager(nullptr);
-  }
   // Points built from records with those tags, under a manager of the battle.
   std::shared_ptr<SummonPointManager> Tagged(const std::vector<std::string>& tags) {
     records.clear();
@@ -44,7 +29,6 @@ class SummonPointManagerTest : public ::testing::Test {
     return manager;
   }
 
-  PlayersWorld world;
   std::vector<cMapSummonPointData> records;
 };
 

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/BattleMarkViews.h"
-
-#include "battle/scene/draw/DrawObjectArtFactory.h"
-#include "battle/scene/input/GameTouchCollider.h"
+#include "battle/core/system/GameTouchCollider.h"
 #include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/stage/relocation/CharacterMovement.h"
 #include "battle/talents/actions/TalentOption.h"
@@ -21,20 +18,8 @@ using points_test::Record;
 using T = eSummonPointType;
 using Trigger = TalentDefine::TriggerTiming;
 
-class SummonPointTest : public ::testing::Test {
+class SummonPointTest : public points_test::PointsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(world.loaded);
-    // The marks' HUD side, as the battle scene installs it.
-    BattleMarkViews::Install();
-    // The boxes and effects are drawn by the scene's draw objects.
-    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
-  }
-  void TearDown() override {
-    BattleArtFactory::Set(nullptr);
-    PlayerManager::Instance()->Clear();
-    GameSystem::Instance()->SetSummonPointManager(nullptr);
-  }
   // A point built as the map layer builds it, with that stage setting.
   static std::shared_ptr<SummonPoint> Built(const oMapPointAddData1& add, T type = T::Near) {
     oMapPointAddData adds;
@@ -43,8 +28,6 @@ class SummonPointTest : public ::testing::Test {
     SummonPoint::TemplateCache cache;
     return SummonPoint::Create(record, &adds, nullptr, &cache, false);
   }
-
-  PlayersWorld world;
 };
 
 TEST_F(SummonPointTest, TheTypeMatrixDecidesWhichUnitsFit) {

@@ -1,17 +1,40 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/core/system/GameSystem.h"
+#include "battle/hud/points/BattleMarkViews.h"
+#include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/PlayersTestSupport.h"
+#include "foundation/draw/art/BattleArt.h"
 
 namespace points_test {
+
+// Points of a battle under test: the marks' HUD side and the scene's draw objects named as the
+// battle scene names them, the players and the battle's points cleared after.
+class PointsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    BattleMarkViews::Install();
+    BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
+  }
+  void TearDown() override {
+    BattleArtFactory::Set(nullptr);
+    PlayerManager::Instance()->Clear();
+    GameSystem::Instance()->SetSummonPointManager(nullptr);
+  }
+
+  players_test::PlayersWorld world;
+};
 
 // A map record of a deploy point.
 inline cMapSummonPointData Record(int id, eSummonPointType type, engine::Vector2 pos, std::vector<int> edges = {},

@@ -10,7 +10,7 @@
 
 #include "account/units/eBattleObjectType.h"
 #include "battle/core/ranges/RangeData.h"
-#include "battle/scene/input/GameTouchCollider.h"
+#include "battle/core/system/GameTouchCollider.h"
 #include "battle/units/draw/InGameObjectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

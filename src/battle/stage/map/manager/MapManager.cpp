@@ -11,7 +11,6 @@
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/system/BattleSceneRoot.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/camera/ScrollCamera.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
 #include "battle/stage/map/loading/MapData.h"
 #include "battle/stage/points/SummonPoint.h"
@@ -21,6 +20,7 @@
 #include "battle/talents/party/PlayerPartyBuff.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/text/Format.h"
@@ -28,7 +28,6 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/cBattleMemberDataTable.h"
 #include "masterdata/battle/cBattleNPCDataTable.h"
-#include "ui/input/InputTrigger.h"
 
 using TalentDefine::TriggerTiming;
 
@@ -129,12 +128,11 @@ void MapManager::CreateQuestEntryEvents() {
 engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
                                              std::function<void(engine::Ref<engine::GameObject>)> callback,
                                              SummonPointCallback summonPointCallback, bool simpleDraw,
-                                             std::shared_ptr<MapTemplateCache> cache, engine::Camera* mainCamera) {
+                                             std::shared_ptr<MapTemplateCache> cache) {
   if (!m_loaded || !m_mapLayoutController) {
     engine::Debug::LogError("map: the map is not loaded; nothing is built");
     co_return;
   }
-  if (mainCamera == nullptr) mainCamera = engine::Camera::main();
   const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
   if (m_questData) {
     system->SetSortieCount(m_questData->SortieCount());
@@ -142,10 +140,10 @@ engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
     system->SetMaxCoreLife(m_questData->CoreLife());
   }
   CreateQuestEntryEvents();
-  m_omenDataManager = std::make_unique<OmenDataManager>();
+  m_omenDataManager = m_view.makeOmenMarks ? m_view.makeOmenMarks() : nullptr;
 
   m_mapCreateObject = engine::GameObject::Create(MapObjectParentName);
-  InitScrollCamera(m_mapCreateObject->transform(), mainCamera);
+  InitScrollCamera(m_mapCreateObject->transform());
   if (engine::Transform* root = BattleSceneRoot::Get()) m_mapCreateObject->transform()->SetParent(root, false);
   m_mapCreateObject->SetActive(false);
 
@@ -157,27 +155,33 @@ engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
     if (simpleDraw) {
       m_mapCreateObject->transform()->SetLocalScale({static_cast<float>(MapLayoutController::CanvasWidth) / size.x,
                                                      static_cast<float>(MapLayoutController::CanvasHeight) / size.y, 1.f});
-    } else if (mainCamera != nullptr) {
-      if (engine::Ref<ScrollCamera> scroll = mainCamera->GetComponent<ScrollCamera>()) scroll->Zoom(*GetBattleZoom());
+    } else if (m_view.onBattleZoom) {
+      m_view.onBattleZoom(*GetBattleZoom());
     }
   }
   m_mapCreateObject->SetActive(true);
   if (callback) callback(m_mapCreateObject);
 }
 
-void MapManager::InitScrollCamera(engine::Transform* baseTransform, engine::Camera* mainCamera) {
+void MapManager::InitScrollCamera(engine::Transform* baseTransform) {
   // The background collider covers the whole map: a click on empty ground reaches it.
   m_backGroundColl = engine::GameObject::Create(BackGroundColliderName, baseTransform);
   m_backGroundColl->AddComponent<engine::BoxCollider2D>();
-  m_backGroundColl->AddComponent<InputTrigger>()->SetReceptionPointerCounter(2);
   const engine::Vector2 size = GetMapSize();
   m_backGroundColl->transform()->SetLocalScale({size.x / 100.f, size.y / 100.f, 0.f});
   m_backGroundColl->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(-10);
-  if (mainCamera == nullptr) return;
-  engine::Ref<ScrollCamera> scroll = mainCamera->GetComponent<ScrollCamera>();
-  if (scroll == nullptr) scroll = mainCamera->gameObject()->AddComponent<ScrollCamera>();
-  scroll->Setup(MapCreateElement::IsEnableZoom(GetMapSizeType()), size, GetLockMapScrollRange(), GetStartViewPoint(),
-                GetZoomExpansionLimitRate());
+  if (m_view.onBackGround) m_view.onBackGround(*m_backGroundColl);
+  if (m_view.onLayout) m_view.onLayout(GetViewLayout());
+}
+
+MapViewLayout MapManager::GetViewLayout() const {
+  MapViewLayout layout;
+  layout.zoomEnabled = MapCreateElement::IsEnableZoom(GetMapSizeType());
+  layout.size = GetMapSize();
+  layout.lockScrollRange = GetLockMapScrollRange();
+  layout.startViewPoint = GetStartViewPoint();
+  layout.zoomExpansionLimitRate = GetZoomExpansionLimitRate();
+  return layout;
 }
 
 std::optional<std::vector<std::shared_ptr<PlayerData>>> MapManager::CreateBattleMemberPlayerDataList() const {

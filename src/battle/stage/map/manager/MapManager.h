@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/map/MapCreateElement.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
 #include "battle/stage/map/loading/MapAssetLoad.h"
+#include "battle/stage/map/manager/MapView.h"
 #include "battle/stage/map/records/cMapRouteContainerData.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
@@ -18,7 +18,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 #include "engine/tasks/Routine.h"
-#include "engine/ui/Camera.h"
 #include "foundation/draw/art/BattleArt.h"
 #include "masterdata/quest/QuestData.h"
 
@@ -68,12 +67,16 @@ class MapManager {
   using SummonPointCallback = MapLayoutController::SummonPointCallback;
   // Asked for a copy of the NPC mark; none leaves the NPC unmarked.
   using NpcEffectCallback = std::function<engine::Ref<BattleArt>(engine::Ref<BattleArt>)>;
-  // mainCamera none: the engine's main camera.
+  // The view told while the map builds (its camera, background touches and warnings); none
+  // builds the map alone.
+  void SetView(MapView view) { m_view = std::move(view); }
+  const MapView& View() const { return m_view; }
   engine::Routine CreateObjectData(SummonPointManager* manager,
                                    std::function<void(engine::Ref<engine::GameObject>)> callback,
                                    SummonPointCallback summonPointCallback, bool simpleDraw,
-                                   std::shared_ptr<MapTemplateCache> cache = nullptr, engine::Camera* mainCamera = nullptr);
-  void InitScrollCamera(engine::Transform* baseTransform, engine::Camera* mainCamera);
+                                   std::shared_ptr<MapTemplateCache> cache = nullptr);
+  // Makes the background collider under baseTransform and tells the view the map's layout.
+  void InitScrollCamera(engine::Transform* baseTransform);
   void SetTimeLimit();
 
   // Battle members and NPCs of the quest; none when the quest names no group or it is missing.
@@ -132,6 +135,7 @@ class MapManager {
   float GetZoomExpansionLimitRate() const { return MapCreateElement::GetZoomExpansionLimitRate(GetMapSizeType()); }
   engine::Vector2 GetStartViewPoint() const;
   engine::Vector4 GetLockMapScrollRange() const;
+  MapViewLayout GetViewLayout() const;
   engine::Vector3 ConvertOriginalPosToOperatePos(engine::Vector3 position) const;
   engine::Vector3 InversConvertOriginalPosToOperatePos(engine::Vector3 position) const;
   bool IsInMapAreaPos(engine::Vector3 position, float margin) const;
@@ -156,7 +160,8 @@ class MapManager {
   const std::shared_ptr<Ability>& TrainingStatusAbility() const { return m_trainingStatusAbility; }
   const engine::Ref<engine::GameObject>& MapRoot() const { return m_mapCreateObject; }
   const engine::Ref<engine::GameObject>& BackGroundColl() const { return m_backGroundColl; }
-  OmenDataManager* GetOmenDataManager() const { return m_omenDataManager.get(); }
+  // The warnings made by the view at the last build; none without a view.
+  MapOmenMarks* GetOmenDataManager() const { return m_omenDataManager.get(); }
 
   // The quest's timed entry talents as start and end events (part of the build; a caller
   // without a scene may run it alone).
@@ -169,7 +174,8 @@ class MapManager {
   std::vector<QuestEntryEvent> m_endEvent;
   std::shared_ptr<MapLayoutController> m_mapLayoutController;
   std::shared_ptr<MapStageEntryController> m_mapStageEntryController;
-  std::unique_ptr<OmenDataManager> m_omenDataManager;
+  MapView m_view;
+  std::unique_ptr<MapOmenMarks> m_omenDataManager;
   engine::Ref<engine::GameObject> m_mapCreateObject;
   std::shared_ptr<MapData> m_mapData;
   std::optional<QuestData> m_questData;

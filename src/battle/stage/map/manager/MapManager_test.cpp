@@ -5,6 +5,8 @@
 #include "battle/core/cores/CoreManager.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/mapview/MapSceneView.h"
+#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/map/MapTestSupport.h"
 #include "battle/stage/map/layout/MapLayoutController.h"
 #include "engine/core/Transform.h"
@@ -133,6 +135,7 @@ engine::Ref<ScrollCamera> MakeMainCamera() {
 TEST_F(MapManagerTest, ABattleBuildSetsUpTheCameraTheCoresTheColliderAndTheWarnings) {
   auto scroll = MakeMainCamera();
   auto map = LoadQuest(QuestRow(1, 1), {}, 25.6f, 14.4f, 3);
+  map->SetView(MapSceneView::For(nullptr));  // as the battle scene names it
   std::vector<engine::Ref<engine::GameObject>> cores;
   ASSERT_TRUE(md.Run(map->CreateObjectData(
       nullptr, nullptr, [&](engine::Ref<engine::GameObject> core) { cores.push_back(core); }, false)));
@@ -155,13 +158,72 @@ TEST_F(MapManagerTest, ABattleBuildSetsUpTheCameraTheCoresTheColliderAndTheWarni
   EXPECT_NE(coll->GetComponent<engine::BoxCollider2D>(), nullptr);
   EXPECT_NE(coll->GetComponent<InputTrigger>(), nullptr);
   EXPECT_FLOAT_EQ(coll->transform()->localScale().x, 25.6f);
-  EXPECT_NE(map->GetOmenDataManager(), nullptr);
+  EXPECT_NE(dynamic_cast<OmenDataManager*>(map->GetOmenDataManager()), nullptr);
+  CoreManager::Instance()->Clear();
+}
+
+// The map tells its view, in the order of the build: the warnings, the background, the layout
+// before the map's objects stand, the zoom after them.
+TEST_F(MapManagerTest, TheMapTellsItsViewWhileItBuildsAndBuildsAloneWithoutOne) {
+  struct Case {
+    int size;
+    bool simpleDraw;
+    std::vector<std::string> told;
+  };
+  const std::vector<Case> cases = {
+      {3, false, {"warnings", "background", "layout zoom 2560", "zoom 0.5"}},
+      {3, true, {"warnings", "background", "layout zoom 2560"}},  // a preview scales its root instead
+      {2, false, {"warnings", "background", "layout 2560"}},
+  };
+  int id = 1;
+  for (const Case& c : cases) {
+    auto map = LoadQuest(QuestRow(id, id), {}, 25.6f, 14.4f, c.size);
+    ++id;
+    std::vector<std::string> told;
+    int childrenWhenLaidOut = -1;
+    MapView view;
+    view.makeOmenMarks = [&told]() -> std::unique_ptr<MapOmenMarks> {
+      told.push_back("warnings");
+      return std::make_unique<OmenDataManager>();
+    };
+    view.onBackGround = [&told, &map](engine::GameObject& background) {
+      told.push_back("background");
+      EXPECT_EQ(&background, map->BackGroundColl().get());
+      EXPECT_NE(background.GetComponent<engine::BoxCollider2D>(), nullptr);
+    };
+    view.onLayout = [&](const MapViewLayout& layout) {
+      told.push_back(std::string("layout ") + (layout.zoomEnabled ? "zoom " : "") +
+                     std::to_string(layout.size.x).substr(0, 4));
+      EXPECT_EQ(layout.lockScrollRange.y, map->GetLockMapScrollRange().y);
+      EXPECT_EQ(layout.startViewPoint.x, map->GetStartViewPoint().x);
+      EXPECT_FLOAT_EQ(layout.zoomExpansionLimitRate, map->GetZoomExpansionLimitRate());
+      childrenWhenLaidOut = map->MapRoot()->transform()->childCount();
+    };
+    view.onBattleZoom = [&told](float zoom) { told.push_back("zoom " + std::to_string(zoom).substr(0, 3)); };
+    map->SetView(std::move(view));
+    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, c.simpleDraw)));
+    EXPECT_EQ(told, c.told) << c.size << " " << c.simpleDraw;
+    EXPECT_EQ(childrenWhenLaidOut, 1) << "the layout is told before the map's objects stand";
+    EXPECT_GT(map->MapRoot()->transform()->childCount(), 1);
+    EXPECT_NE(map->GetOmenDataManager(), nullptr);
+  }
+
+  // Without a view the map builds alone: a background that only hits, no camera, no warnings.
+  auto scroll = MakeMainCamera();
+  auto alone = LoadQuest(QuestRow(id, id), {}, 25.6f, 14.4f, 3);
+  ASSERT_TRUE(md.Run(alone->CreateObjectData(nullptr, nullptr, nullptr, false)));
+  ASSERT_NE(alone->BackGroundColl(), nullptr);
+  EXPECT_NE(alone->BackGroundColl()->GetComponent<engine::BoxCollider2D>(), nullptr);
+  EXPECT_EQ(alone->BackGroundColl()->GetComponent<InputTrigger>(), nullptr);
+  EXPECT_FALSE(scroll->ShrinkFlag()) << "the camera was not set up";
+  EXPECT_EQ(alone->GetOmenDataManager(), nullptr);
   CoreManager::Instance()->Clear();
 }
 
 TEST_F(MapManagerTest, AMiddleMapNeitherZoomsNorScrolls) {
   auto scroll = MakeMainCamera();
   auto map = LoadQuest(QuestRow(1, 1), {}, 25.6f, 14.4f, 2);
+  map->SetView(MapSceneView::For(nullptr));
   ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, false)));
   EXPECT_FALSE(scroll->ShrinkFlag());
   EXPECT_FALSE(scroll->enabled());

@@ -191,7 +191,7 @@ void TalentActionPlayCharacterEffect::ActExecute(BattleObject* owner, BattleObje
 void TalentActionAppOmen::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)owner, (void)guest, (void)option;
   const std::shared_ptr<MapManager>& map = GameSystem::Instance()->MapManager();
-  OmenDataManager* omens = map != nullptr ? map->GetOmenDataManager() : nullptr;
+  MapOmenMarks* omens = map != nullptr ? map->GetOmenDataManager() : nullptr;
   const cMapRouteData* route = map != nullptr ? map->GetEnemyRoute(GetParam(0)) : nullptr;
   if (omens == nullptr || route == nullptr) return;
   const engine::Vector2 omenPos = route->OmenPos();

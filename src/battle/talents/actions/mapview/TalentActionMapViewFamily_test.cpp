@@ -12,6 +12,8 @@
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
+#include "battle/scene/mapview/MapSceneView.h"
+#include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/stage/map/MapTestSupport.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/map/records/oMapLocationData.h"
@@ -251,6 +253,7 @@ class TalentAppOmenTest : public map_test::MapWorld {
                {"m_routeId":2,"m_omenPos":{"x":600,"y":100},"m_points":[]}])");
     packs["Battle/Btl_Omen"]["Btl_Omen_6.prefab"] = R"({"name":"omen"})";
     map = Load(1);
+    map->SetView(MapSceneView::For(nullptr));  // the scene shows the warnings
     ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, false)));
     ASSERT_NE(map->GetOmenDataManager(), nullptr);
     ASSERT_TRUE(md.Run(map->GetOmenDataManager()->Preload(6)));
@@ -266,7 +269,7 @@ class TalentAppOmenTest : public map_test::MapWorld {
 };
 
 TEST_F(TalentAppOmenTest, AnOmenRisesOnAnExistingRouteWithOrWithoutPoints) {
-  const auto& omens = map->GetOmenDataManager()->OmenDataList();
+  const auto& omens = dynamic_cast<OmenDataManager&>(*map->GetOmenDataManager()).OmenDataList();
   EXPECT_TRUE(Make<TalentActionAppOmen>({{1}, {6}})->Execute(nullptr, nullptr, nullptr, nullptr));
   EXPECT_EQ(omens.size(), 1u);
   EXPECT_TRUE(Make<TalentActionAppOmen>({{2}, {6}})->Execute(nullptr, nullptr, nullptr, nullptr));

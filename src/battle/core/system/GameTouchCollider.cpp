@@ -1,4 +1,4 @@
-#include "battle/scene/input/GameTouchCollider.h"
+#include "battle/core/system/GameTouchCollider.h"
 
 engine::Ref<GameTouchCollider> GameTouchCollider::CreateObject(engine::Transform* parent) {
   auto object = engine::GameObject::Create(parent != nullptr ? parent->gameObject()->name() : DefaultName);
@@ -6,10 +6,8 @@ engine::Ref<GameTouchCollider> GameTouchCollider::CreateObject(engine::Transform
   return object->AddComponent<GameTouchCollider>();
 }
 
-void GameTouchCollider::AddInputTrigger() {
-  mInputTrigger = gameObject()->AddComponent<InputTrigger>();
-  // Two pointers, so that a second finger reaches the input layer (pinch) instead of vanishing.
-  mInputTrigger->SetReceptionPointerCounter(2);
+void GameTouchCollider::MakeTap() {
+  if (const TapMaker& maker = Named().maker) m_tap = maker(*this);
 }
 
 void GameTouchCollider::SetActiveCollider(bool active) {
@@ -18,15 +16,15 @@ void GameTouchCollider::SetActiveCollider(bool active) {
 
 void GameTouchCollider::EnableLongClick() {
   m_isLongClick = true;
-  if (mInputTrigger != nullptr) mInputTrigger->EnableLongClick();
+  if (m_tap != nullptr) m_tap->EnableLongClick();
 }
 
 void GameTouchCollider::EnableLongClickMove() {
-  if (mInputTrigger != nullptr) mInputTrigger->EnableLongClickMove();
+  if (m_tap != nullptr) m_tap->EnableLongClickMove();
 }
 
 void GameTouchCollider::SetLongClickTime(float seconds, bool unscaled) {
-  if (mInputTrigger != nullptr) mInputTrigger->SetLongClickTime(seconds, unscaled);
+  if (m_tap != nullptr) m_tap->SetLongClickTime(seconds, unscaled);
 }
 
 void GameTouchCollider::SetLocalDepth(float depth) {

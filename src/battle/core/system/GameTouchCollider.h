@@ -1,27 +1,41 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/TriggerReceiver2D.h"
-#include "ui/input/InputTrigger.h"
 
-// The touch-picking collider of a battle object: a child object named after its parent, whose
-// input trigger reports taps, presses and long presses under that name. A picked-up collider
-// lies in front of everything else for hit tests.
+// The touch-picking collider of a battle object: a child object named after its parent. The
+// battle's input makes it tappable as it is made (its taps, presses and long presses are reported
+// under that name). A picked-up collider lies in front of everything else for hit tests.
 class GameTouchCollider : public engine::Behaviour, public engine::TriggerReceiver2D {
  public:
   static constexpr float PickUpAdjustDepth = -200.f;
   static constexpr const char* DefaultName = "GameTouchCollider";
 
+  // What makes a collider tappable, made by the battle's input for each new collider.
+  class Tap {
+   public:
+    virtual ~Tap() = default;
+    virtual void EnableLongClick() = 0;
+    virtual void EnableLongClickMove() = 0;
+    virtual void SetLongClickTime(float seconds, bool unscaled) = 0;
+  };
+  using TapMaker = std::function<std::unique_ptr<Tap>(GameTouchCollider&)>;
+  // The calling thread's maker; without one a collider only hits and no tap reaches the input.
+  static void SetTapMaker(TapMaker maker) { Named().maker = std::move(maker); }
+  static bool HasTapMaker() { return static_cast<bool>(Named().maker); }
+
   template <class TCollider>
   static engine::Ref<GameTouchCollider> Create(engine::Transform* parent) {
     engine::Ref<GameTouchCollider> touch = CreateObject(parent);
     touch->mTouchCollider = touch->gameObject()->template AddComponent<TCollider>();
-    touch->AddInputTrigger();
+    touch->MakeTap();
     return touch;
   }
 
@@ -35,7 +49,7 @@ class GameTouchCollider : public engine::Behaviour, public engine::TriggerReceiv
   void PickUp();
   void DropOff();
   engine::Ref<engine::Collider2D> GetTouchCollider() const { return mTouchCollider; }
-  engine::Ref<InputTrigger> GetInputTrigger() const { return mInputTrigger; }
+  bool IsTappable() const { return m_tap != nullptr; }
   void SetOnTriggerCollider(std::function<void(engine::GameObject&)> function) {
     ExecOnTriggerCollider = std::move(function);
   }
@@ -45,12 +59,18 @@ class GameTouchCollider : public engine::Behaviour, public engine::TriggerReceiv
   std::function<void(engine::GameObject&)> ExecOnTriggerCollider;
 
  private:
+  // Kept across resets of the statics, as the scene names it at each start.
+  struct NamedTapMaker {
+    TapMaker maker;
+  };
+  static NamedTapMaker& Named() { return engine::ThreadStatic<NamedTapMaker>(); }
+
   static engine::Ref<GameTouchCollider> CreateObject(engine::Transform* parent);
-  void AddInputTrigger();
+  void MakeTap();
   void SetLocalDepth(float depth);
 
   engine::Ref<engine::Collider2D> mTouchCollider;
-  engine::Ref<InputTrigger> mInputTrigger;
+  std::unique_ptr<Tap> m_tap;
   float mBaseDepth = 0.f;
   bool m_isLongClick = false;
 };

@@ -1,7 +1,8 @@
-#include "battle/scene/input/GameTouchCollider.h"
+#include "battle/core/system/GameTouchCollider.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/physics2d/BoxCollider2D.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-TEST(GameTouchColliderTest, CreateMakesANamedChildWithItsColliderAndInputTrigger) {
+TEST(GameTouchColliderTest, CreateMakesANamedChildWithItsColliderAndATapOnlyWithAMaker) {
   engine::testing::World world;
   auto parent = engine::GameObject::Create("SummonPoint_4");
   parent->transform()->SetLocalPosition({3.f, 2.f, 0.f});
@@ -20,7 +21,7 @@ TEST(GameTouchColliderTest, CreateMakesANamedChildWithItsColliderAndInputTrigger
   EXPECT_EQ(touch->transform()->parent(), parent->transform());
   EXPECT_EQ(touch->transform()->localPosition().x, 0.f);  // not kept at its world position
   EXPECT_NE(engine::RefCast<engine::BoxCollider2D>(touch->GetTouchCollider()), nullptr);
-  EXPECT_NE(touch->GetInputTrigger(), nullptr);
+  EXPECT_FALSE(touch->IsTappable()) << "no maker named: the collider only hits";
 
   auto lone = GameTouchCollider::Create<engine::CircleCollider2D>(nullptr);
   EXPECT_EQ(lone->gameObject()->name(), "GameTouchCollider");
@@ -28,6 +29,36 @@ TEST(GameTouchColliderTest, CreateMakesANamedChildWithItsColliderAndInputTrigger
   EXPECT_FALSE(lone->GetTouchCollider()->enabled());
   lone->SetActiveCollider(true);
   EXPECT_TRUE(lone->GetTouchCollider()->enabled());
+
+  // A named maker makes each new collider's tap, which hears the long-press settings.
+  struct Seen {
+    int made = 0;
+    std::string settings;
+  } seen;
+  struct RecordingTap : GameTouchCollider::Tap {
+    explicit RecordingTap(Seen& s) : seen(s) {}
+    void EnableLongClick() override { seen.settings += "long "; }
+    void EnableLongClickMove() override { seen.settings += "move "; }
+    void SetLongClickTime(float seconds, bool unscaled) override {
+      seen.settings += std::to_string(seconds).substr(0, 3) + (unscaled ? " unscaled" : " scaled");
+    }
+    Seen& seen;
+  };
+  GameTouchCollider::SetTapMaker([&seen](GameTouchCollider&) -> std::unique_ptr<GameTouchCollider::Tap> {
+    ++seen.made;
+    return std::make_unique<RecordingTap>(seen);
+  });
+  auto tapped = GameTouchCollider::Create<engine::CircleCollider2D>(parent->transform());
+  GameTouchCollider::SetTapMaker(nullptr);
+  EXPECT_EQ(seen.made, 1);
+  EXPECT_TRUE(tapped->IsTappable());
+  tapped->EnableLongClick();
+  tapped->EnableLongClickMove();
+  tapped->SetLongClickTime(0.1f, false);
+  EXPECT_TRUE(tapped->IsLongClickEnabled());
+  EXPECT_EQ(seen.settings, "long move 0.1 scaled");
+  lone->EnableLongClick();  // made without a tap: kept, nothing to tell
+  EXPECT_TRUE(lone->IsLongClickEnabled());
 }
 
 TEST(GameTouchColliderTest, APickedUpColliderLiesInFrontAndDropsBackToItsBaseDepth) {
