@@ -48,6 +48,7 @@ class DamageField : public engine::Cloneable<DamageField> {
   void SetAttackData(std::shared_ptr<::AttackData> attackData) { mAttackData = std::move(attackData); }
   void SetExcludeObjects(std::vector<engine::Ref<BattleObject>> list) { mExcludeObjects = std::move(list); }
   void SetTargetNum(int targetNum) { mTargetNum = targetNum; }
+  int TargetNum() const { return mTargetNum; }
 
   void Action();
   void UpdateDamage();
