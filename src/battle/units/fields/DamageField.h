@@ -58,6 +58,7 @@ class DamageField : public engine::Cloneable<DamageField> {
   engine::Vector3 Position() const { return mData != nullptr ? mData->Position() : engine::Vector3{}; }
   State GetState() const { return mState; }
   int ElapsedTime() const { return mElapsedTime; }
+  void SetElapsedTime(int elapsed) { mElapsedTime = elapsed; }
   eBattleObjectType TargetGroup() const { return mTargetGroup; }
   bool IsDamageMaxHpRate() const { return mIsDamageMaxHpRate; }
   const std::shared_ptr<DamageCalculater>& AssaultBaseData() const { return mAssaultBaseData; }
