@@ -8,23 +8,29 @@
 #include "account/units/talents/eAbilitySlotType.h"
 #include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/cores/CoreManager.h"
+#include "battle/core/music/InGameBgmController.h"
 #include "battle/core/ranges/BattleSizeRate.h"
 #include "battle/core/record/GameRecorderData.h"
 #include "battle/core/record/eUserRecordType.h"
+#include "battle/core/system/BattleQuestState.h"
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/BattleSceneRoot.h"
 #include "battle/core/system/BattleView.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/core/tutorial/BattleTutorial.h"
 #include "battle/hud/input/BattleInputParts.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/camera/MainScrollCameraView.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/relocation/CharacterMovement.h"
 #include "battle/stage/weather/WeatherManager.h"
+#include "battle/talents/actions/rewards/TreasureToasts.h"
+#include "battle/talents/actions/talk/BattleTalkStage.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/conditions/eTalentCondType.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -434,6 +440,50 @@ TEST(BattleSeamsDrawMaker, TheBattleSceneNamesTheDrawMakerAndTheCoresAreDrawn) {
   EXPECT_TRUE(named);
   EXPECT_GT(cores, 0u);
   EXPECT_EQ(drawn, cores);
+}
+
+// The battle scene installs what the rules tell and ask of it: the talk stage, the tutorial, which
+// hears the first deploy (tick 30 of the main phase), the treasure toast, and the music output,
+// which takes a request; and it gives the battle its quest and flags, which the conditions read.
+TEST(BattleSeamsSceneCalls, TheBattleSceneInstallsTheTalkStageTheTutorialTheToastAndTheMusic) {
+  BattleTalkStage::Set(nullptr);
+  BattleTutorial::Set(nullptr);
+  TreasureToasts::Set(nullptr);
+  HeadlessBattle::Setup setup;
+  setup.script = {{30, 0, 2}};
+  setup.maxTicks = 400;
+  bool stage = false;
+  bool tutorial = false;
+  bool toast = false;
+  bool music = false;
+  bool quest = false;
+  GameTutorialManager::Step stepAfterDeploy = GameTutorialManager::Step::None;
+  setup.onTick = [&](int time) {
+    if (time == 2) {
+      stage = BattleTalkStage::Current() != nullptr;
+      tutorial = BattleTutorial::Current() != nullptr;
+      toast = TreasureToasts::Show(1, "treasure");
+      int uid = 0;
+      music = InGameBgmController::Instance()->PlayBgm(1, 1000, uid);
+      if (music) InGameBgmController::Instance()->StopBgmFromUID(uid);
+      const engine::Ref<GameScene> scene = GameScene::Find();
+      const std::shared_ptr<BattleQuestState>& battle = BattleQuestState::Instance();
+      quest = scene != nullptr && scene->GetQuestData().has_value() && battle->Stands() && battle->Quest() != nullptr &&
+              battle->Quest()->Id() == scene->GetQuestData()->Id() && battle->IsReplay() == scene->IsReplay() &&
+              battle->PlayScenario() == scene->PlayScenario();
+      GameTutorialManager::Instance()->SetStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can);
+    }
+    if (time == 400) stepAfterDeploy = GameTutorialManager::Instance()->GetStep();
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_TRUE(stage);
+  EXPECT_TRUE(tutorial);
+  EXPECT_TRUE(toast);
+  EXPECT_TRUE(music);
+  EXPECT_TRUE(quest);
+  EXPECT_NE(stepAfterDeploy, GameTutorialManager::Step::Quest_10005_BomAfter_Can) << "the deploy reached the tutorial";
+  EXPECT_NE(stepAfterDeploy, GameTutorialManager::Step::None);
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference

@@ -12,6 +12,7 @@
 #include "battle/core/cores/CoreManager.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/record/GameRecorderData.h"
+#include "battle/core/system/BattleQuestState.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/world/BattleWorld.h"
@@ -300,6 +301,11 @@ bool GameScene::PlayReplay(int questId, const std::string& replay, const std::st
   return true;
 }
 
+void GameScene::SetQuestData(std::optional<QuestData> quest) {
+  m_QuestData = std::move(quest);
+  BattleQuestState::Instance()->SetQuest(m_QuestData ? &*m_QuestData : nullptr);
+}
+
 void GameScene::Retry() {
   const PlayBattleData retry = GetPlayBattleData();
   if (retry.QuestId < 1) return;
@@ -341,6 +347,9 @@ engine::Routine GameScene::ActBootAction(std::string actionName) {
     const int32_t seed = GameRandom::Init();
     recorder->Setup(m_questId, m_questMode, seed, trainingRank, trainingMenuIds);
   }
+  // The rules read the quest and the flags from the battle's world.
+  BattleQuestState::Instance()->SetBattle(m_playScenario, m_isReplay);
+  BattleQuestState::Instance()->SetQuest(m_QuestData ? &*m_QuestData : nullptr);
 
   IBattleSceneParts& parts = Parts();
   parts.SetReplayBlockers(m_isReplay);

@@ -138,7 +138,7 @@ class GameScene : public BaseScene {
   bool IsDebugReplay() const { return m_isDebugReplay; }
   const std::optional<QuestData>& GetQuestData() const { return m_QuestData; }
   // The battle's quest data; the boot action sets it.
-  void SetQuestData(std::optional<QuestData> quest) { m_QuestData = std::move(quest); }
+  void SetQuestData(std::optional<QuestData> quest);
   const std::vector<std::shared_ptr<UnitBasisData>>& FormationUnitArray() const { return m_formationUnitArray; }
   const std::shared_ptr<UnitBasisData>& FormationRentalUnit() const { return m_formationRentalUnit; }
   const std::shared_ptr<UnitBasisData>& FormationBom() const { return m_formationBom; }

@@ -12,6 +12,8 @@
 #include "battle/core/phases/cGamePhaseExpand.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/game/GameSceneRuleCalls.h"
+#include "battle/scene/music/InGameBgmBattleOutput.h"
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "boot/SceneChanger.h"
@@ -211,11 +213,13 @@ class SceneFixture {
  public:
   SceneFixture() {
     ServiceLocator::Bind<IBattleSceneParts>(parts);
+    GameSceneRuleCalls::Install();
     boot = engine::GameObject::Create("Boot");
     boot->AddComponent<SceneChanger>();
     scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     map = std::make_shared<ProbeMap>(*parts);
     GameSystem::Instance()->SetMapManager(map);
+    InGameBgmBattleOutput::Install();
     GameSystem::Instance()->SetSummonPointManager(std::make_shared<ProbePoints>(*parts));
     GameSystem::Instance()->SetGameTimeLimitCounter(std::make_shared<ProbeTimeLimit>(*parts));
     GameSystem::Instance()->SetCoreLife(10);

@@ -27,7 +27,9 @@
 #include "battle/scene/draw/WeatherFollowsCamera.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/game/GameSceneRuleCalls.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/music/InGameBgmBattleOutput.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
 #include "battle/scene/startup/BattlePrayTalents.h"
@@ -125,6 +127,8 @@ engine::Routine GameScene::ActLateStart() {
   BattleView::Set(std::make_unique<MainScrollCameraView>());
   // The cores, points and map draw what they keep with the scene's draw objects.
   DrawObjectArtFactory::Install();
+  // The rules' talks, windows, tutorial calls and treasure toasts reach this scene.
+  GameSceneRuleCalls::Install();
   // The points' and units' marks and the units' floating texts show on the HUD.
   if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
     hudViews->InstallForBattle();
@@ -172,6 +176,8 @@ engine::Routine GameScene::ActLateStart() {
     co_return;
   }
   system->SetMapManager(map);
+  // The talents' music plays over the quest's own, which the map knows.
+  InGameBgmBattleOutput::Install();
   auto points = std::make_shared<SummonPointManager>();
   // Points put under keep-out or released change where units may move to.
   points->SetChangeMoveRouteInfoCall([self] {

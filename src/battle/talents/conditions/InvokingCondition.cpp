@@ -6,8 +6,8 @@
 #include "account/battle/TokenData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/CharacterStatistics.h"
+#include "battle/core/system/BattleQuestState.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/game/GameScene.h"
 #include "battle/stage/weather/WeatherManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
@@ -16,6 +16,7 @@
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/StateWorld.h"
+#include "masterdata/quest/QuestData.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ SharedState& Shared() { return WorldStatic<SharedState>(); }
 bool HasBit(eBattleObjectType type, eBattleObjectType bit) { return HasFlag(type, bit); }
 
 // The quest record of the running battle, or none.
-const QuestData* BattleQuest() {
-  const engine::Ref<GameScene> scene = GameScene::Find();
-  if (scene == nullptr || !scene->GetQuestData().has_value()) return nullptr;
-  return &*scene->GetQuestData();
-}
+const QuestData* BattleQuest() { return BattleQuestState::Instance()->Quest(); }
 
 }  // namespace
 
@@ -290,13 +287,13 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
       return quest != nullptr && number(quest->MapType());
     }
     case K::IsScenarioPlay: {
-      const engine::Ref<GameScene> scene = GameScene::Find();
-      return scene != nullptr && flag(scene->PlayScenario());
+      const std::shared_ptr<BattleQuestState>& battle = BattleQuestState::Instance();
+      return battle->Stands() && flag(battle->PlayScenario());
     }
     case K::IsNotCleared: {
-      const engine::Ref<GameScene> scene = GameScene::Find();
+      const std::shared_ptr<BattleQuestState>& battle = BattleQuestState::Instance();
       const QuestData* quest = BattleQuest();
-      if (scene == nullptr || scene->IsReplay() || quest == nullptr) return false;
+      if (!battle->Stands() || battle->IsReplay() || quest == nullptr) return false;
       return flag(!quest->IsClear());
     }
     case K::IsAwakingCompleted: {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/system/BattleQuestState.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/testing/World.h"
+#include "masterdata/quest/QuestData.h"
 
 namespace {
 
@@ -66,6 +68,37 @@ TEST_F(InvokingConditionTest, HpRateComparesWithItsOptions) {
   EXPECT_FALSE(Condition({Row(K::HpRate, {50})})->Check(static_cast<BattleObject*>(nullptr)));
   EXPECT_FALSE(Condition({Row(K::HpRate, {50}, {"!"})})
                    ->Check(static_cast<BattleObject*>(nullptr)));  // no subject fails whatever the options
+}
+
+// The quest's category, map type and clear, and the scenario and replay flags, are the battle's:
+// with no battle standing every such row fails, inverted or not.
+TEST_F(InvokingConditionTest, TheQuestRowsReadTheBattleTheSceneStarted) {
+  const auto holds = [this](K kind, int number, std::vector<std::string> option = {}) {
+    return Condition({Row(kind, {number}, std::move(option))})->Check(unit.get());
+  };
+  for (const K kind : {K::IsScenarioPlay, K::IsNotCleared}) {
+    EXPECT_FALSE(holds(kind, 1)) << static_cast<int>(kind);
+    EXPECT_FALSE(holds(kind, 1, {"!"})) << static_cast<int>(kind);
+  }
+  EXPECT_FALSE(holds(K::QuestCategory, 0));
+
+  auto row = std::make_shared<cQuestData>();
+  row->category = eQuestCategory::Daily;
+  row->mapType = 4;
+  const QuestData quest(row, nullptr);
+  BattleQuestState::Instance()->SetQuest(&quest);
+  BattleQuestState::Instance()->SetBattle(true, false);
+  EXPECT_TRUE(holds(K::IsScenarioPlay, 1));
+  EXPECT_FALSE(holds(K::IsScenarioPlay, 0));
+  EXPECT_TRUE(holds(K::IsNotCleared, 1));
+  EXPECT_TRUE(holds(K::QuestCategory, static_cast<int>(eQuestCategory::Daily)));
+  EXPECT_FALSE(holds(K::QuestCategory, static_cast<int>(eQuestCategory::Event)));
+  EXPECT_TRUE(holds(K::MapType, 4));
+
+  BattleQuestState::Instance()->SetBattle(false, true);  // a replay never counts as not cleared
+  EXPECT_FALSE(holds(K::IsScenarioPlay, 1));
+  EXPECT_FALSE(holds(K::IsNotCleared, 1));
+  EXPECT_FALSE(holds(K::IsNotCleared, 1, {"!"}));
 }
 
 TEST_F(InvokingConditionTest, ExclusiveIdIsClaimedByTheFirstPassingList) {

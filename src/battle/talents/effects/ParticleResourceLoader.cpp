@@ -10,7 +10,6 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/core/Global.h"
-#include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/sound/SoundManager.h"

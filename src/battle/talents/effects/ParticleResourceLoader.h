@@ -10,7 +10,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
-#include "foundation/draw/GeneralDrawObject.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 class BattleObject;

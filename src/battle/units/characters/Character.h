@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "battle/core/system/BattleArt.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/ailments/CharaStatus.h"

@@ -14,7 +14,6 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
-#include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"

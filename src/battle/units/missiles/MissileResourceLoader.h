@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/core/system/BattleArt.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "battle/units/missiles/Missile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"

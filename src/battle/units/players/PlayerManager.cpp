@@ -6,7 +6,7 @@
 #include "account/units/talents/Ability.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/core/tutorial/BattleTutorial.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/talents/actions/TalentOption.h"
@@ -99,7 +99,7 @@ bool PlayerManager::Summon(int standbyId, const std::shared_ptr<SummonPoint>& su
   GetTargetStandbyPlayerController(data->IsAddBattleMember).RemoveStandbyPlayer(entry, false);
   if (token != nullptr) token->Use();
   PlaySummonEffect(pos);
-  GameTutorialManager::Instance()->OnSummon(*data);
+  if (BattleTutorial* const tutorial = BattleTutorial::Current()) tutorial->OnSummon(*data);
   if (cBattleObjectTypeExpand::IsBom(data->ObjectType())) GameSystem::Instance()->Suspend();
   return true;
 }

@@ -5,16 +5,15 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "battle/core/music/ChangeBgmTimer.h"
+#include "battle/core/music/InGameBgmController.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/timers/InGameTimerManager.h"
-#include "battle/scene/game/GameScene.h"
-#include "battle/scene/music/ChangeBgmTimer.h"
-#include "battle/scene/music/InGameBgmController.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/weather/WeatherManager.h"
+#include "battle/talents/actions/rewards/TreasureToasts.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"
-#include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
 
@@ -120,13 +119,8 @@ TalentActionGetTreasureItem::TreasureStep TalentActionGetTreasureItem::OpenTreas
   if (const auto wallets = cWalletManager::Instance()) {
     if (auto display = wallets->GetWalletName(reward.Category(), reward.Name())) name = std::move(*display);
   }
-  const engine::Ref<GameScene> scene = GameScene::Find();
-  if (scene == nullptr) {
-    engine::Debug::LogError("TalentActionGetTreasureItem: no battle scene; the treasure toast is not shown");
-    return TreasureStep::Rewarded;
-  }
   const std::string message = cMessageExpand::GetMessage(eMessage::TOAST_GET_TREASURE, {name}).message();
-  scene->AddReserveTimeFunction(ToastDelayTicks,
-                                [message] { (void)cToastTypeExpand::MakeToast(eToastType::Bottom, message); });
+  if (!TreasureToasts::Show(ToastDelayTicks, message))
+    engine::Debug::LogError("TalentActionGetTreasureItem: no battle scene; the treasure toast is not shown");
   return TreasureStep::Rewarded;
 }

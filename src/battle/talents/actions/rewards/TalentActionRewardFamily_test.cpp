@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/music/InGameBgmController.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/timers/InGameTimerManager.h"
-#include "battle/scene/music/InGameBgmController.h"
 #include "battle/stage/points/SummonPointsTestSupport.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"

@@ -1,17 +1,15 @@
 #include "battle/talents/actions/talk/TalentActionTalkFamily.h"
 
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/scene/game/GameScene.h"
-#include "battle/scene/game/IBattleSceneParts.h"
-#include "battle/scene/talk/BattleTalkEvent.h"
-#include "battle/scene/talk/IBattleTalkNeighbours.h"
-#include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/core/tutorial/BattleTutorial.h"
+#include "battle/talents/actions/talk/BattleTalkStage.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/ServiceLocator.h"
 
 namespace {
 
@@ -29,30 +27,27 @@ void TalentActionTalkBase::ActExecute(BattleObject*, BattleObject*, TalentOption
 
 engine::Routine TalentActionCallTalkEvent::ExecuteFunction(std::shared_ptr<MainPhaseFunctionData> data) {
   if (IsReplay(data)) co_return;
-  const engine::Ref<GameScene> scene = GameScene::Find();
-  if (scene == nullptr) co_return;
-  const auto neighbours = ServiceLocator::Find<IBattleTalkNeighbours>();
-  if (neighbours == nullptr) co_return;
-  std::optional<IBattleTalkNeighbours::OtherStory> story = neighbours->GetOtherStory(GetParam(0));
+  BattleTalkStage* const stage = BattleTalkStage::Current();
+  if (stage == nullptr) co_return;
+  std::optional<BattleTalkStage::Story> story = stage->FindStory(GetParam(0));
   if (!story) co_return;
 
-  std::vector<std::string> names{story->scenario_name};
+  std::vector<std::string> names{story->scenarioName};
   std::set<int> seen{GetParam(0)};
-  while (story->next_id > 0) {
-    const int next = story->next_id;
+  while (story->nextId > 0) {
+    const int next = story->nextId;
     if (!seen.insert(next).second || static_cast<int>(names.size()) >= MaxChainLength) {
       engine::Debug::LogError("TalentActionCallTalkEvent: the story chain of " + std::to_string(GetParam(0)) + " loops at " +
                               std::to_string(next) + "; it is played up to there");
       break;
     }
-    story = neighbours->GetOtherStory(next);
+    story = stage->FindStory(next);
     if (!story) break;
-    names.push_back(story->scenario_name);
+    names.push_back(story->scenarioName);
   }
 
   auto done = std::make_shared<bool>(false);
-  scene->TalkEvent().PrepareTalkEvent([done] { *done = true; });
-  neighbours->CallAdvScene(names, false, false, true);
+  stage->PlayTalks(names, [done] { *done = true; });
   co_yield WaitFor(done);
 }
 
@@ -63,42 +58,35 @@ engine::Routine TalentActionOpenHelpWindow::ExecuteFunction(std::shared_ptr<Main
   auto onClosed = [done] {
     if (*done) return;
     GameSystem::Instance()->Resume();
-    const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
-    if (tutorial->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomBefore_Can))
-      tutorial->SetStep(GameTutorialManager::Step::Quest_10005_BomBefore_Active);
+    if (BattleTutorial* const tutorial = BattleTutorial::Current()) tutorial->OnHelpWindowClosed();
     *done = true;
   };
-  if (const auto parts = ServiceLocator::Find<IBattleSceneParts>()) {
-    parts->OpenHelpWindow(GetParam(0), onClosed);
-  } else {
-    onClosed();
-  }
+  BattleTalkStage* const stage = BattleTalkStage::Current();
+  if (stage == nullptr || !stage->OpenHelpWindow(GetParam(0), onClosed)) onClosed();
   co_yield WaitFor(done);
 }
 
 engine::Routine TalentActionPopupGameWindow::ExecuteFunction(std::shared_ptr<MainPhaseFunctionData>) {
   auto open = std::make_shared<bool>(true);
   auto onClosed = [open] { *open = false; };
-  if (const auto parts = ServiceLocator::Find<IBattleSceneParts>()) {
-    parts->OpenMessagePopup(GetParam(0), onClosed);
-  } else {
-    onClosed();
-  }
+  BattleTalkStage* const stage = BattleTalkStage::Current();
+  if (stage == nullptr || !stage->OpenMessagePopup(GetParam(0), onClosed)) onClosed();
   while (*open) co_yield nullptr;
 }
 
 engine::Routine TalentActionTutorialMessage::ExecuteFunction(std::shared_ptr<MainPhaseFunctionData> data) {
   if (IsReplay(data)) co_return;
-  const engine::Ref<GameScene> scene = GameScene::Find();
-  if (scene == nullptr) co_return;
-  co_yield scene->PlayTutorialMessage(GetParam(0));
+  BattleTalkStage* const stage = BattleTalkStage::Current();
+  if (stage == nullptr) co_return;
+  std::optional<engine::Routine> message = stage->PlayTutorialMessage(GetParam(0));
+  if (!message) co_return;
+  co_yield std::move(*message);
 }
 
 void TalentActionTutorialButtonCoverEnable::ActExecute(BattleObject*, BattleObject*, TalentOption*) {
-  GameTutorialManager::Instance()->GameButtonCover().SetRectByCoverID(
-      static_cast<GameTutorialButtonCover::CoverID>(GetParam(0)));
+  if (BattleTutorial* const tutorial = BattleTutorial::Current()) tutorial->CoverButtons(GetParam(0));
 }
 
 void TalentActionTutorialButtonCoverDisable::ActExecute(BattleObject*, BattleObject*, TalentOption*) {
-  GameTutorialManager::Instance()->GameButtonCover().SetActive(false);
+  if (BattleTutorial* const tutorial = BattleTutorial::Current()) tutorial->UncoverButtons();
 }

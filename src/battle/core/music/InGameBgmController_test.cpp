@@ -1,12 +1,12 @@
-#include "battle/scene/music/InGameBgmController.h"
+#include "battle/core/music/InGameBgmController.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "battle/core/music/ChangeBgmTimer.h"
 #include "battle/core/timers/InGameTimerManager.h"
-#include "battle/scene/music/ChangeBgmTimer.h"
 
 namespace {
 

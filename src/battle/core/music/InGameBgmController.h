@@ -16,17 +16,9 @@ class IInGameBgmOutput {
   virtual void ChangeBgm(int bgmId) = 0;
 };
 
-// The battle's map manager and sound manager.
-class InGameBgmBattleOutput : public IInGameBgmOutput {
- public:
-  bool HasMap() const override;
-  int QuestBgmPrio() const override;
-  int QuestBgmId() const override;
-  void ChangeBgm(int bgmId) override;
-};
-
 // The music requests of talents, newest last. A request plays only when its priority is at least
-// the quest music's and the newest standing request's (a larger number is stronger).
+// the quest music's and the newest standing request's (a larger number is stronger). Without an
+// output (the battle scene sets one with its map) every request is refused, as with no map.
 class InGameBgmController : public WorldSingleton<InGameBgmController> {
  public:
   struct BgmData {
@@ -34,8 +26,6 @@ class InGameBgmController : public WorldSingleton<InGameBgmController> {
     int bgmId = 0;
     int prio = 0;
   };
-
-  InGameBgmController();
 
   // False with uid 0 when refused.
   bool PlayBgm(int bgmId, int prio, int& uid);
