@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "account/units/talents/eAbilitySlotType.h"
+#include "battle/core/bones/SkeletonBoneSearcher.h"
 #include "battle/core/cores/CoreManager.h"
 #include "battle/core/music/InGameBgmController.h"
 #include "battle/core/ranges/BattleSizeRate.h"
+#include "battle/core/record/GameRecorderData.h"
 #include "battle/core/record/eUserRecordType.h"
 #include "battle/core/system/BattleQuestState.h"
 #include "battle/core/system/BattleRoutineHost.h"
@@ -39,6 +42,7 @@
 #include "engine/json/Json.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "masterdata/talents/cAbilityDataTable.h"
 #include "masterdata/talents/cAbilityTrigger.h"
 #include "ui/input/InputTrigger.h"
 
@@ -278,6 +282,72 @@ TEST(BattleSeamsPausedInput, InputGivenDuringAPauseActsAtTheFirstTickAfterItAndR
   ASSERT_TRUE(replay.loaded) << replay.error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
   EXPECT_EQ(HeadlessBattle::Outcome(played), HeadlessBattle::Outcome(replay));
+}
+
+// An enemy of the reference battle gets a touch talent (its power up) at tick 100, in the live
+// battle and in its replay alike; the live battle touches it at tick 150 through the input queue.
+// The touch is taken up at the next tick's start, recorded, and the replay is equal on every tick.
+TEST(BattleSeamsTouch, ATouchQueuedLiveTakesUpAnEnemysTouchTalentAndReplaysExactly) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.maxTicks = 400;
+  cAbilityData row;
+  cAbilityTalent powerUp;
+  powerUp.talentId = 6;  // power rate up
+  powerUp.AddParam({50});
+  powerUp.AddParam({0});
+  powerUp.timing = static_cast<int>(TalentDefine::TriggerTiming::Touch);
+  powerUp.range = static_cast<int>(TalentDefine::RangeType::Owner);
+  row.talentList.push_back(powerUp);
+  bool touching = true;
+  bool queued = false, takenBefore = true;
+  engine::Ref<Enemy> enemy;
+  setup.onTick = [&](int time) {
+    if (time == 100) {
+      const auto& enemies = EnemyManager::Instance()->GetBattleObjects();
+      if (enemies.empty()) return;
+      enemy = enemies.front();
+      enemy->AddAbilityRow(std::shared_ptr<const cAbilityData>(std::shared_ptr<const cAbilityData>(), &row),
+                           eAbilitySlotType::BasePassive, 0);
+    } else if (time == 150 && touching && enemy != nullptr && !enemy->IsDelete()) {
+      const engine::Vector3 at =
+          enemy->GetPosition() + SkeletonBoneSearcher::GetBonePosition(*enemy->gameObject(), std::string("Body"));
+      // Nothing runs before the tick: the click's answer comes from the test alone.
+      const int talentsBefore = enemy->MainTalentExecutor().Count();
+      ASSERT_TRUE(EnemyManager::Instance()->TakesTouchAt(at));
+      GameCmdExecuter::Instance()->QueueTouch(at);
+      takenBefore = enemy->MainTalentExecutor().Count() != talentsBefore;
+      queued = true;
+    }
+  };
+  HeadlessBattle live(setup);
+  const HeadlessBattle::Result played = live.Play();
+  ASSERT_TRUE(played.loaded) << played.error;
+  ASSERT_TRUE(queued);
+  EXPECT_FALSE(takenBefore);
+  int touches = 0;
+  const auto doc = engine::json::Json::parse(played.record);
+  for (const auto& action : doc.at("action")) {
+    if (action.at("type").get<int>() != static_cast<int>(eUserRecordType::TouchAwakeTalent)) continue;
+    ++touches;
+  }
+  EXPECT_EQ(touches, 1) << played.record;
+  touching = false;
+  enemy = nullptr;
+  HeadlessBattle again(setup);
+  const HeadlessBattle::Result replay = again.Replay(played.record);
+  ASSERT_TRUE(replay.loaded) << replay.error;
+  EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+  EXPECT_EQ(HeadlessBattle::Outcome(played), HeadlessBattle::Outcome(replay));
+  // Without the touch the battle goes otherwise: the talent did its work.
+  GameRecorderData::ImportResult read = GameRecorderData::Read(played.record);
+  ASSERT_TRUE(read.ok());
+  std::erase_if(read.format.action, [](const GameRecorderData::Action& action) {
+    return action.type == static_cast<int>(eUserRecordType::TouchAwakeTalent);
+  });
+  HeadlessBattle untouched(setup);
+  const HeadlessBattle::Result without = untouched.Replay(GameRecorderData::Write(read.format));
+  ASSERT_TRUE(without.loaded) << without.error;
+  EXPECT_NE(HeadlessBattle::FirstDifference(played.hashes, without.hashes), std::nullopt);
 }
 
 // The map's layout sets the battle's size rate; the running battle scene resizes what is drawn

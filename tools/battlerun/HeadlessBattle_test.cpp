@@ -11,11 +11,25 @@
 #include <sstream>
 
 #include "HeadlessHost.h"
+#include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/core/timers/InGameTimerManager.h"
+#include "battle/stage/map/manager/MapManager.h"
+#include "battle/stage/replay/GameRecorder.h"
+#include "battle/stage/waves/MapStageEntryController.h"
 #include "battle/stage/weather/WeatherManager.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentData.h"
+#include "battle/talents/skills/Skill.h"
+#include "battle/units/abilities/Ability.h"
+#include "battle/units/buffs/BuffBase.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/fields/DamageField.h"
+#include "battle/units/fields/DamageFieldManager.h"
+#include "battle/units/missiles/Missile.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/json/Json.h"
@@ -356,6 +370,13 @@ TEST(HeadlessBattleReplay, RandomCommandsInTheReferenceBattleReplayExactly) {
 // The per-tick hash sees the battle's time, core life and kills, each random word, and the index,
 // life and position of the first, a middle and the last object of each list: a change gives another
 // hash, and undoing it gives the same hash back.
+// A timed buff that changes nothing: only its count is looked at.
+class HashTestBuff : public BuffBase {
+ public:
+  using BuffBase::BuffBase;
+  void BuffAction(BattleObject*, BuffParamData&) override {}
+};
+
 TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
   HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
   setup.maxTicks = 400;
@@ -405,6 +426,66 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
                            GameRandom::SetState(state);
                          }});
     }
+    // The wider rule state: one of each kind, where the battle has one at this tick.
+    for (const auto& unit : PlayerManager::Instance()->GetBattleObjects()) {
+      Skill* skill = unit != nullptr ? unit->GetSkill().get() : nullptr;
+      if (skill == nullptr) continue;
+      const float wait = skill->GetWaitTime();
+      changes.push_back({"skill wait", [skill, wait](bool on) { skill->SetRemainTime(on ? wait + 1.f : wait); }});
+      break;
+    }
+    SortieCostManager& cost = *SortieCostManager::Instance();
+    const int points = cost.GetPoint();
+    changes.push_back({"cost points", [&cost, points](bool on) { cost.SetPoint(on ? points + 1 : points); }});
+    for (const auto& entry : PlayerManager::Instance()->StandbyPlayerController.StandbyDataList()) {
+      // Setting a count also makes a spent entry whole again: a live one is taken.
+      if (entry == nullptr || entry->IsExhausted()) continue;
+      const int count = entry->StandbyCount();
+      changes.push_back({"standby count", [entry, count](bool on) { entry->SetStandbyCount(on ? count + 1 : count); }});
+      break;
+    }
+    const auto talentChange = [&changes](const std::string& name, const std::vector<std::shared_ptr<Ability>>& abilities) {
+      for (const auto& ability : abilities) {
+        for (const auto& talent : ability != nullptr ? ability->Talents() : std::vector<std::shared_ptr<Talent>>{}) {
+          TalentData* data = talent != nullptr ? talent->GetTalentData().get() : nullptr;
+          if (data == nullptr) continue;
+          changes.push_back({name, [data](bool on) { data->ActivateCount += on ? 1 : -1; }});
+          return true;
+        }
+      }
+      return false;
+    };
+    bool talentFound = false;
+    for (const auto& enemy : EnemyManager::Instance()->GetBattleObjects())
+      if (!talentFound && enemy != nullptr) talentFound = talentChange("talent count", enemy->Abilities());
+    for (const auto& unit : PlayerManager::Instance()->GetBattleObjects())
+      if (!talentFound && unit != nullptr) talentFound = talentChange("talent count", unit->Abilities());
+    EXPECT_TRUE(talentFound) << "no unit or enemy with a talent at this tick";
+    talentChange("battle's own talent count", system.PossessionAbilityList());
+    for (const auto& ref : MissileManager::Instance()->Missiles()) {
+      Missile* missile = ref.get();
+      if (missile == nullptr) continue;
+      const int elapsed = missile->ElapsedTime();
+      changes.push_back(
+          {"missile time", [missile, elapsed](bool on) { missile->SetElapsedTime(on ? elapsed + 1 : elapsed); }});
+      break;
+    }
+    for (const auto& ref : DamageFieldManager::Instance()->DamageFields()) {
+      DamageField* field = ref.get();
+      if (field == nullptr) continue;
+      const int elapsed = field->ElapsedTime();
+      changes.push_back(
+          {"damage field time", [field, elapsed](bool on) { field->SetElapsedTime(on ? elapsed + 1 : elapsed); }});
+      break;
+    }
+    if (const MapManager* map = system.MapManager().get(); map != nullptr && map->GetEntryController() != nullptr) {
+      const auto& open = map->GetEntryController()->OpenEntryStates();
+      if (!open.empty()) {
+        // The test's own reach into the waves' bookkeeping: the controller only reads it out.
+        auto& state = const_cast<MapStageEntryController::EntryState&>(open.front());
+        changes.push_back({"entry deploys", [&state](bool on) { state.deployIndex += on ? 1 : -1; }});
+      }
+    }
     const uint64_t before = HeadlessBattle::StateHash();
     for (const Change& change : changes) {
       change.apply(true);
@@ -412,14 +493,55 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
       change.apply(false);
       if (HeadlessBattle::StateHash() != before) notUndone.push_back(change.name);
     }
-    // A kill cannot be taken back: changed last and kept, the few ticks left assert nothing.
-    system.AddKillCount();
-    if (HeadlessBattle::StateHash() == before) unseen.push_back("kills");
-    tried = changes.size() + 1;
+    // What cannot be taken back (a kill, a command applied, a timer added, a buff's count) is
+    // changed last and kept, each against the hash before it; the few ticks left assert nothing.
+    std::vector<std::pair<std::string, std::function<bool()>>> kept;
+    kept.emplace_back("kills", [&system] {
+      system.AddKillCount();
+      return true;
+    });
+    // A command applied is in the hash, with its outcome.
+    kept.emplace_back("applied command", [] {
+      GameRecorder::Instance()->NoteApplied(eUserRecordType::Evacuate, {"1"}, false);
+      return true;
+    });
+    kept.emplace_back("tick timer", [] {
+      InGameTimerManager::Instance()->AddTimer(std::make_shared<InGameTimerBase>(1000));
+      return true;
+    });
+    // A buff's count only moves forward; the first whose count moves counts.
+    // A timed buff of the test's own, laid on an enemy; then its count moves by one.
+    auto buff = std::make_shared<HashTestBuff>(eBuffType::LifeRatePlus, 50);
+    BattleObject* bearer = nullptr;
+    for (const auto& enemy : EnemyManager::Instance()->GetBattleObjects())
+      if (bearer == nullptr && enemy != nullptr) bearer = enemy.get();
+    kept.emplace_back("buff laid", [bearer, buff] {
+      if (bearer == nullptr) return false;
+      bearer->AddBuff(buff);
+      return true;
+    });
+    kept.emplace_back("buff counter", [bearer, buff] {
+      if (bearer == nullptr) return false;
+      // Counted through its holder's passes, it counts by itself once it leaves it.
+      buff->LeaveHolder(*bearer);
+      const int counter = buff->Counter();
+      buff->UpdateTime();
+      return buff->Counter() != counter;
+    });
+    for (const auto& [name, change] : kept) {
+      const uint64_t last = HeadlessBattle::StateHash();
+      if (!change()) {
+        unseen.push_back(name + " (nothing to change)");
+        continue;
+      }
+      if (HeadlessBattle::StateHash() == last) unseen.push_back(name);
+    }
+    tried = changes.size() + kept.size();
   };
   const HeadlessBattle::Result live = PlayLive(setup);
   ASSERT_TRUE(live.loaded) << live.error;
-  EXPECT_GE(tried, 3u * 3u * 4u + 7u);  // units, enemies and tokens all on the field
+  // units, enemies and tokens all on the field, and the wider rows that are always there
+  EXPECT_GE(tried, 3u * 3u * 4u + 7u + 4u + 4u);
   EXPECT_EQ(unseen, std::vector<std::string>{});
   EXPECT_EQ(notUndone, std::vector<std::string>{});
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,40 +39,67 @@ std::optional<int> FirstHashAfter(const std::vector<BattleTickHash>& hashes, int
   return std::nullopt;
 }
 
-class MovedCommands : public testing::TestWithParam<MovedCommandCase> {};
-
-TEST_P(MovedCommands, EachCommandMovedOneTickLaterFailsItsReplayAtItsTick) {
-  const MovedCommandCase& c = GetParam();
-  HeadlessBattle live(c.setup);
-  const HeadlessBattle::Result played = live.Play();
-  ASSERT_TRUE(played.loaded) << played.error;
-  const GameRecorderData::ImportResult read = GameRecorderData::Read(played.record);
-  ASSERT_TRUE(read.ok());
-  const std::vector<GameRecorderData::Action>& actions = read.format.action;
-  ASSERT_FALSE(actions.empty());
-  // The record as it stands replays equal: the moves below are what makes a replay differ.
-  {
-    HeadlessBattle again(c.setup);
-    const HeadlessBattle::Result replay = again.Replay(played.record);
+class MovedCommands : public testing::TestWithParam<MovedCommandCase> {
+ protected:
+  // Plays the case live and reads its record back; the record as it stands replays equal, so
+  // what a change to it makes differ is the change's doing.
+  void PlayAndRead() {
+    const MovedCommandCase& c = GetParam();
+    HeadlessBattle live(c.setup);
+    played = live.Play();
+    ASSERT_TRUE(played.loaded) << played.error;
+    const GameRecorderData::ImportResult read = GameRecorderData::Read(played.record);
+    ASSERT_TRUE(read.ok());
+    format = read.format;
+    ASSERT_FALSE(format.action.empty());
+    const HeadlessBattle::Result replay = ReplayOf(format);
     ASSERT_TRUE(replay.loaded) << replay.error;
     ASSERT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
   }
-  int summons = 0, differing = 0;
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    GameRecorderData::Format moved = read.format;
-    ++moved.action[i].frame;
-    HeadlessBattle again(c.setup);
-    const HeadlessBattle::Result replay = again.Replay(GameRecorderData::Write(moved));
-    ASSERT_TRUE(replay.loaded) << replay.error;
-    const std::optional<int> difference = HeadlessBattle::FirstDifference(played.hashes, replay.hashes);
-    const std::optional<int> expected = FirstHashAfter(played.hashes, actions[i].frame);
-    if (difference) ++differing;
-    EXPECT_EQ(difference, expected) << c.name << ": command " << i << " (type " << actions[i].type << ") at tick "
-                                    << actions[i].frame << " moved to " << actions[i].frame + 1;
-    if (actions[i].type == static_cast<int>(eUserRecordType::Summon)) ++summons;
+
+  HeadlessBattle::Result ReplayOf(const GameRecorderData::Format& changed) const {
+    HeadlessBattle again(GetParam().setup);
+    return again.Replay(GameRecorderData::Write(changed));
   }
-  std::cout << c.name << ": " << differing << " of " << actions.size() << " moved commands differ (" << summons
-            << " summons)\n";
+
+  // Replays the record changed by `change` once per command; each replay must first differ at the
+  // first hashed tick after that command.
+  void ExpectEachChangeFailsAtItsTick(const char* what,
+                                      const std::function<void(GameRecorderData::Format&, std::size_t)>& change) {
+    const MovedCommandCase& c = GetParam();
+    const std::vector<GameRecorderData::Action>& actions = format.action;
+    int summons = 0, differing = 0;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      GameRecorderData::Format changed = format;
+      change(changed, i);
+      const HeadlessBattle::Result replay = ReplayOf(changed);
+      ASSERT_TRUE(replay.loaded) << replay.error;
+      const std::optional<int> difference = HeadlessBattle::FirstDifference(played.hashes, replay.hashes);
+      const std::optional<int> expected = FirstHashAfter(played.hashes, actions[i].frame);
+      if (difference) ++differing;
+      EXPECT_EQ(difference, expected) << c.name << ": command " << i << " (type " << actions[i].type << ") at tick "
+                                      << actions[i].frame << " " << what;
+      if (actions[i].type == static_cast<int>(eUserRecordType::Summon)) ++summons;
+    }
+    std::cout << c.name << ": " << differing << " of " << actions.size() << " " << what << " commands differ (" << summons
+              << " summons)\n";
+  }
+
+  HeadlessBattle::Result played;
+  GameRecorderData::Format format;
+};
+
+TEST_P(MovedCommands, EachCommandMovedOneTickLaterFailsItsReplayAtItsTick) {
+  ASSERT_NO_FATAL_FAILURE(PlayAndRead());
+  ExpectEachChangeFailsAtItsTick("moved",
+                                 [](GameRecorderData::Format& changed, std::size_t i) { ++changed.action[i].frame; });
+}
+
+TEST_P(MovedCommands, EachCommandDroppedFailsItsReplayAtItsTick) {
+  ASSERT_NO_FATAL_FAILURE(PlayAndRead());
+  ExpectEachChangeFailsAtItsTick("dropped", [](GameRecorderData::Format& changed, std::size_t i) {
+    changed.action.erase(changed.action.begin() + static_cast<std::ptrdiff_t>(i));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, MovedCommands, testing::ValuesIn(MovedCommandCases()),

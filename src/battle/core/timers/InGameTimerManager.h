@@ -13,6 +13,7 @@ class InGameTimerManager : public WorldSingleton<InGameTimerManager> {
   // A timer that ends this step is finished and removed; permanent ones stay until the clear.
   void Action();
   std::size_t Count() const { return m_timerList.size(); }
+  const std::vector<std::shared_ptr<InGameTimerBase>>& Timers() const { return m_timerList; }
 
  protected:
   void ActClear() override { m_timerList.clear(); }

@@ -1,4 +1,5 @@
 #include "battle/hud/input/BattleInputParts.h"
+#include "battle/stage/commands/GameCmdExecuter.h"
 
 #include "battle/core/system/GameSystem.h"
 #include "battle/hud/actionview/PlayerActionView.h"
@@ -139,10 +140,14 @@ void BattleInputParts::RefreshMoveRouteInfo(const std::string& heldName) {
   if (m_MoveRouteView != nullptr) m_MoveRouteView->RefreshMoveRoute();
 }
 
-bool BattleInputParts::RegistExeTouchTalentData() {
+bool BattleInputParts::QueueTouchTalent() {
   auto enemies = EnemyManager::Instance();
   if (enemies == nullptr || engine::Input::touchCount() < 1) return false;
-  return enemies->RegistExeTouchTalentData(CharacterGraspIcon::TouchWorldPosition());
+  // Answered now by the same test the touch will meet; carried out at the next tick's start.
+  const engine::Vector3 at = CharacterGraspIcon::TouchWorldPosition();
+  if (!enemies->TakesTouchAt(at)) return false;
+  GameCmdExecuter::Instance()->QueueTouch(at);
+  return true;
 }
 
 bool BattleInputParts::IsUiOverPlayer(const std::string& name) const {

@@ -32,7 +32,7 @@ class BattleInputParts : public IBattleInputParts {
   bool ExistsPlayer(const std::string& name) const override;
   bool IsActiveSkillNoticeIcon(const std::string& name) const override;
   bool IsMovePossible(const std::string& name) const override;
-  bool RegistExeTouchTalentData() override;
+  bool QueueTouchTalent() override;
 
   // The battle tutorial.
   bool IsTutorialWaitingEvent(const std::string& eventName) const override;

@@ -50,7 +50,7 @@ bool BattleInput::ActOnClick(const std::string& senderName) {
   const eGamePhase phase = PhaseOf(m_scene);
   // An enemy's touch area is used before whatever unit or point lies beneath it.
   if (phase == eGamePhase::Main && !parts->IsCanvasCoverName(senderName) && !GameSystem::Instance()->IsSuspended() &&
-      parts->RegistExeTouchTalentData()) {
+      parts->QueueTouchTalent()) {
     return true;
   }
   if (senderName == MapManager::BackGroundColliderName) {

@@ -51,7 +51,7 @@ class ProbeInputParts : public IBattleInputParts {
   bool ExistsPlayer(const std::string& n) const override { return players.count(n) != 0; }
   bool IsActiveSkillNoticeIcon(const std::string& n) const override { return skillReady.count(n) != 0; }
   bool IsMovePossible(const std::string& n) const override { return movable.count(n) != 0; }
-  bool RegistExeTouchTalentData() override {
+  bool QueueTouchTalent() override {
     log.push_back("TouchTalent");
     return touchTalent;
   }

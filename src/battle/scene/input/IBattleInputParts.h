@@ -21,8 +21,9 @@ class IBattleInputParts {
   virtual bool ExistsPlayer(const std::string& name) const = 0;
   virtual bool IsActiveSkillNoticeIcon(const std::string& name) const = 0;
   virtual bool IsMovePossible(const std::string& name) const = 0;
-  // Offers the touch position to the enemies' touch talents; true when one took it.
-  virtual bool RegistExeTouchTalentData() = 0;
+  // True when the touch position would take up an enemy's touch talent: the touch is then queued
+  // for the next tick.
+  virtual bool QueueTouchTalent() = 0;
 
   // The battle tutorial.
   virtual bool IsTutorialWaitingEvent(const std::string& eventName) const = 0;

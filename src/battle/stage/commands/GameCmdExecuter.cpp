@@ -10,6 +10,7 @@
 #include "battle/stage/relocation/CharacterMovement.h"
 #include "battle/stage/replay/GameRecordData.h"
 #include "battle/stage/replay/GameRecorder.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "foundation/sound/eVoiceType.h"
@@ -48,6 +49,24 @@ bool QueueCommand(eUserRecordType kind, std::vector<std::string> params) {
   GameRecorder::Instance()->QueueInput(std::move(command));
   return true;
 }
+
+// A touch waiting for the tick: never written, since the talent it takes up is recorded by itself.
+class GameCmdQueuedTouch : public GameRecordData {
+ public:
+  explicit GameCmdQueuedTouch(engine::Vector3 worldPos)
+      : GameRecordData(eUserRecordType::TouchAwakeTalent), m_worldPos(worldPos) {}
+  bool IsActionRecord() const override { return false; }
+  int UseActionParamCount() const override { return 0; }
+  int UseParamCount() const override { return 0; }
+  bool ActAction() override {
+    EnemyManager::Instance()->RegistExeTouchTalentData(m_worldPos);
+    return false;
+  }
+  const char* ClassName() const override { return "GameCmdQueuedTouch"; }
+
+ private:
+  engine::Vector3 m_worldPos;
+};
 
 }  // namespace
 
@@ -159,6 +178,10 @@ bool GameCmdExecuter::ActRecoverBom(const StandbyPlayerController::Entry& entry)
                               cMessageExpand::GetMessage(eMessage::BOM_RECOVERED_TOAST).message());
   Record(eUserRecordType::RecoverBom, {std::to_string(entry->Index()), IsAddedMember(entry) ? "1" : "0"});
   return true;
+}
+
+void GameCmdExecuter::QueueTouch(engine::Vector3 worldPos) {
+  GameRecorder::Instance()->QueueInput(std::make_unique<GameCmdQueuedTouch>(worldPos));
 }
 
 void GameCmdExecuter::TouchAwakeTalentRecord(const BattleObject* owner, int multiplier) {

@@ -27,6 +27,9 @@ class GameCmdExecuter : public WorldSingleton<GameCmdExecuter> {
   bool QueueExecutePlayerSkill(Player* unit);
   bool QueueExecuteClassAction(Player* unit);
   bool QueueRecoverBom(const StandbyPlayerController::Entry& entry);
+  // A touch on the field at that world point: the tick offers it to the enemies' touch talents,
+  // and the one taken up is recorded as a touch-awake talent.
+  void QueueTouch(engine::Vector3 worldPos);
 
   bool CallSummonAction(int standbyId, const std::shared_ptr<SummonPoint>& point, engine::Vector3 pos,
                         bool isAddBattleMember);

@@ -8,7 +8,11 @@
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/random/GameRandom.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/core/timers/InGameTimerManager.h"
+#include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/replay/GameRecorder.h"
+#include "battle/stage/waves/MapStageEntryController.h"
+#include "battle/stage/weather/WeatherManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/skills/ClassAction.h"
@@ -16,6 +20,8 @@
 #include "battle/units/buffs/BuffBase.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/fields/DamageFieldManager.h"
+#include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
@@ -215,6 +221,53 @@ void HashBattleMissiles(BattleStateMix& mix, const std::vector<engine::Ref<Missi
   }
 }
 
+// Damage records still waiting for their tick: how long each waits and how far it has counted.
+void HashBattleWaitingDamage(BattleStateMix& mix, const DamageCalcManager& damage) {
+  uint64_t waits = 0;
+  for (const auto& record : damage.AssaultDataList())
+    if (record != nullptr) waits += BattleStateMix::Pair(BattleStateMix::Word(record->WaitTime(), record->WaitCounter()), 1);
+  mix.Add(static_cast<uint32_t>(damage.Count()), waits);
+}
+
+// Damage fields: state, time run and targets taken, and where each lies.
+void HashBattleDamageFields(BattleStateMix& mix, const DamageFieldManager& fields) {
+  const auto& list = fields.DamageFields();
+  uint64_t words = 0;
+  for (const auto& ref : list) {
+    const DamageField* field = ref.get();
+    if (field == nullptr) continue;
+    const engine::Vector3 at = field->Position();
+    words += BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(field->GetState()), field->ElapsedTime()) ^
+                                      static_cast<uint64_t>(static_cast<uint32_t>(field->TargetNum())) << 48,
+                                  BattleStateMix::Place(at.x, at.y));
+  }
+  mix.Add(list.size(), words);
+}
+
+// The waves: the open entries with the deploys made and the events reached, the wave running,
+// and the timers stepped by the tick.
+void HashBattleEntries(BattleStateMix& mix, const MapManager* map) {
+  const MapStageEntryController* entries = map != nullptr ? map->GetEntryController().get() : nullptr;
+  if (entries == nullptr) {
+    mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+    return;
+  }
+  uint64_t open = 0;
+  for (const auto& state : entries->OpenEntryStates()) {
+    open += BattleStateMix::Pair(BattleStateMix::Word(state.entryId, state.deployIndex),
+                                 BattleStateMix::Word(state.btlEvtIndex, state.finished ? 1 : 0) ^
+                                     static_cast<uint64_t>(static_cast<uint32_t>(state.deployDataList.size())) << 40);
+  }
+  mix.Add(BattleStateMix::Word(static_cast<int>(entries->OpenEntryStates().size()), entries->NowWaveNumber()), open);
+}
+
+void HashBattleTimers(BattleStateMix& mix, const InGameTimerManager& timers) {
+  uint64_t counters = 0;
+  for (const auto& timer : timers.Timers())
+    if (timer != nullptr) counters += BattleStateMix::Pair(BattleStateMix::Word(timer->Counter(), 1), 0);
+  mix.Add(timers.Count(), counters);
+}
+
 }  // namespace
 
 uint64_t BattleStateHash::Now() {
@@ -240,6 +293,16 @@ uint64_t BattleStateHash::Now() {
     if (area != nullptr && area->Buff() != nullptr) areaBuffs += BattleBuffWord(*area->Buff());
   mix.Add(areas.size(), areaBuffs);
   HashBattleMissiles(mix, MissileManager::Instance()->Missiles());
+  HashBattleWaitingDamage(mix, *DamageCalcManager::Instance());
+  HashBattleDamageFields(mix, *DamageFieldManager::Instance());
+  // The battle's own talents and what its passive executor holds.
+  GameSystem& own = *GameSystem::Instance();
+  mix.Add(BattleAbilityTalentCounts(own.PossessionAbilityList()), static_cast<uint32_t>(own.PassiveExecutor().Count()));
+  HashBattleEntries(mix, own.MapManager().get());
+  HashBattleTimers(mix, *InGameTimerManager::Instance());
+  const WeatherManager& weather = *WeatherManager::Instance();
+  mix.Add(BattleStateMix::Word(weather.NowWeatherId(), weather.DurationCounter()),
+          BattleStateMix::Word(weather.Priority(), 0));
   // The commands carried out so far, with their outcome: the tick one is applied at is the first
   // whose hash takes it in.
   const GameRecorder& recorder = *GameRecorder::Instance();

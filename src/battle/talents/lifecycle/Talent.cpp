@@ -128,6 +128,16 @@ bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing,
   return false;
 }
 
+bool Talent::TakesTouch(BattleObject* owner, const TalentOption& option, bool given, bool enabled) {
+  if (!AnswersTiming(TriggerTiming::Touch) || !IsInTouchArea(owner, &option)) return false;
+  InvokingCondition& trigger = *m_triggerCondition;
+  if (trigger.IsGiven() && !given) return false;
+  if (given && !(enabled && trigger.IsGiven())) return false;
+  // A touch has no guest.
+  if (!trigger.Check(trigger.HasGuestCondition() ? nullptr : owner)) return false;
+  return !trigger.CheckLimit(*m_talentData) && (m_activation == nullptr || !m_activation->CheckLimit(*m_talentData));
+}
+
 bool Talent::IsInTouchArea(BattleObject* owner, const TalentOption* option) const {
   if (option == nullptr || owner == nullptr) return false;
   const int magni = m_triggerCondition->GetTouchAreaMagni();

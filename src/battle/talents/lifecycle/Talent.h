@@ -58,6 +58,9 @@ class Talent {
   bool RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                            BattleObject* guest, TalentOption* option, bool isGiveAction = false, bool isGiveEnable = false);
   bool IsInTouchArea(BattleObject* owner, const TalentOption* option) const;
+  // Whether a touch at option's point would take this talent up now, as RegistExeTalentData
+  // decides it (given = offered as a given talent, enabled = that gift is on), running nothing.
+  bool TakesTouch(BattleObject* owner, const TalentOption& option, bool given = false, bool enabled = false);
   void UnloadExeTalent(TalentExecutor& executor);
 
   // False for a row whose type id names no action: such a talent never runs.

@@ -48,6 +48,7 @@ class DamageField : public engine::Cloneable<DamageField> {
   void SetAttackData(std::shared_ptr<::AttackData> attackData) { mAttackData = std::move(attackData); }
   void SetExcludeObjects(std::vector<engine::Ref<BattleObject>> list) { mExcludeObjects = std::move(list); }
   void SetTargetNum(int targetNum) { mTargetNum = targetNum; }
+  int TargetNum() const { return mTargetNum; }
 
   void Action();
   void UpdateDamage();
@@ -57,6 +58,7 @@ class DamageField : public engine::Cloneable<DamageField> {
   engine::Vector3 Position() const { return mData != nullptr ? mData->Position() : engine::Vector3{}; }
   State GetState() const { return mState; }
   int ElapsedTime() const { return mElapsedTime; }
+  void SetElapsedTime(int elapsed) { mElapsedTime = elapsed; }
   eBattleObjectType TargetGroup() const { return mTargetGroup; }
   bool IsDamageMaxHpRate() const { return mIsDamageMaxHpRate; }
   const std::shared_ptr<DamageCalculater>& AssaultBaseData() const { return mAssaultBaseData; }

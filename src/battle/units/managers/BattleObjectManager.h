@@ -204,13 +204,25 @@ class BattleObjectManager : public WorldSingleton<T1> {
     TalentOption option;
     for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
       if (object == nullptr) continue;
-      option.Clear();
-      option.Set(TalentOption::ValueType::TouchPos_X, static_cast<int>(touchPos.x * 100.f));
-      option.Set(TalentOption::ValueType::TouchPos_Y, static_cast<int>(touchPos.y * 100.f));
+      SetTouchPos(option, touchPos);
       if (object->RegistExeTalentData(executor, TalentDefine::TriggerTiming::Touch, object.get(), nullptr, &option)) {
         return true;
       }
     }
+    return false;
+  }
+  static void SetTouchPos(TalentOption& option, engine::Vector3 touchPos) {
+    option.Clear();
+    option.Set(TalentOption::ValueType::TouchPos_X, static_cast<int>(touchPos.x * 100.f));
+    option.Set(TalentOption::ValueType::TouchPos_Y, static_cast<int>(touchPos.y * 100.f));
+  }
+  // Whether a touch there would take up a talent of one of the objects, running nothing: the
+  // input answers the click with it and queues the touch for the next tick.
+  bool TakesTouchAt(engine::Vector3 touchPos) {
+    TalentOption option;
+    SetTouchPos(option, touchPos);
+    for (const engine::Ref<T2>& object : m_battleObjects)
+      if (object != nullptr && object->TakesTouch(option)) return true;
     return false;
   }
 

@@ -117,6 +117,7 @@ class Missile : public engine::Cloneable<Missile> {
   BattleObject* TargetObject() const;
   State GetState() const { return mState; }
   int ElapsedTime() const { return mElapsedTime; }
+  void SetElapsedTime(int elapsed) { mElapsedTime = elapsed; }
   int GiveupTrackingTime() const { return mGiveupTrackingTime; }
   int BlastWaitTime() const { return mBlastWaitTime; }
   const std::shared_ptr<MissileAttackContext>& AttackContext() const { return mMissileAttackContext; }

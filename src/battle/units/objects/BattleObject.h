@@ -198,6 +198,9 @@ class BattleObject : public AttackObject {
                            BattleObject* guest, TalentOption* option) {
     return RegistExeTalentDataOf(*this, executor, timing, owner, guest, option);
   }
+  // Whether a touch with option's point would take up one of this object's talents now, as the
+  // touch offer decides it, running nothing.
+  bool TakesTouch(const TalentOption& option);
   // The same for an object known to be a Self (see BeforeActionOf).
   template <class Self>
   static bool RegistExeTalentDataOf(Self& object, TalentExecutor& executor, TalentDefine::TriggerTiming timing,

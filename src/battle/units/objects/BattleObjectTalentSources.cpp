@@ -12,7 +12,9 @@
 #include "battle/units/objects/BattleObject.h"
 
 #include "account/battle/EnemyData.h"
+#include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "battle/units/abilities/Ability.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/StateWorld.h"
@@ -309,4 +311,21 @@ void BattleObject::ClearActivateForBackAttack() {
   }
   for (const auto& talent : m_additionalTalents) clear(talent);
   for (const auto& entry : m_giveTalentData) clear(entry.talent);
+}
+
+bool BattleObject::TakesTouch(const TalentOption& option) {
+  const auto inAbilities = [this, &option](const std::vector<AbilityRef>& abilities) {
+    for (const auto& ability : abilities) {
+      if (ability == nullptr || ability->IsStop()) continue;
+      for (const auto& talent : ability->Talents())
+        if (talent != nullptr && talent->TakesTouch(this, option)) return true;
+    }
+    return false;
+  };
+  if (inAbilities(m_ability) || inAbilities(m_summonAbility) || inAbilities(m_takeoverAbility)) return true;
+  for (const auto& talent : m_additionalTalents)
+    if (talent != nullptr && talent->TakesTouch(this, option)) return true;
+  for (const auto& entry : m_giveTalentData)
+    if (entry.talent != nullptr && entry.talent->TakesTouch(this, option, true, entry.give)) return true;
+  return false;
 }
