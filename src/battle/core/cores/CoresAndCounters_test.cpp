@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/core/cores/CoreManager.h"
-#include "battle/core/cores/GameKillCounter.h"
 #include "battle/core/cores/GameTimeLimitCounter.h"
+#include "battle/hud/GameKillCounter.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/draw/TimeLimitRedZone.h"
