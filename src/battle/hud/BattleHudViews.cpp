@@ -1,5 +1,6 @@
 #include "battle/hud/BattleHudViews.h"
 
+#include "battle/hud/TimeLimitText.h"
 #include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/hud/points/BattleMarkViews.h"
 
@@ -7,3 +8,5 @@ void BattleHudViews::InstallForBattle() {
   BattleMarkViews::Install();
   FlyText::ObjectLane::Install();
 }
+
+void BattleHudViews::ShowTimeLimit(GameTimeLimitCounter& counter) { TimeLimitText::Show(counter); }

@@ -203,6 +203,8 @@ engine::Routine GameScene::ActLateStart() {
   co_yield parts.SetupBattleHud(m_isReplay, endless);
   GameTimeLimitCounter::CreateCallback keepCounter = [](std::shared_ptr<GameTimeLimitCounter> counter) {
     if (counter == nullptr) return;
+    if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
+      hudViews->ShowTimeLimit(*counter);
     ShowTimeLimitRedZone(*counter);
     GameSystem::Instance()->SetGameTimeLimitCounter(std::move(counter));
   };

@@ -1,5 +1,7 @@
 #pragma once
 
+class GameTimeLimitCounter;
+
 // The HUD's views of what the battle's rules show: the points' and units' marks and the units'
 // floating texts. The late start installs them at each battle, before anything is built, so each
 // battle object made afterwards gets its text lane. Found through the service locator; the HUD
@@ -11,4 +13,6 @@ class IBattleHudViews {
   virtual ~IBattleHudViews() = default;
 
   virtual void InstallForBattle() = 0;
+  // Shows a battle's time limit on its counter's object once the counter is made.
+  virtual void ShowTimeLimit(GameTimeLimitCounter& counter) = 0;
 };
