@@ -6,8 +6,10 @@
 #include "battle/hud/TimeLimitText.h"
 #include "battle/hud/flytext/FlyTextObjectLane.h"
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
+#include "battle/hud/sound/BattleSoundPlayer.h"
 #include "battle/stage/points/BattleMarkEvents.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 
@@ -51,4 +53,21 @@ TEST(BattleHudViewsTest, TheTimeLimitTextFollowsTheCounterInMinutesAndSeconds) {
   EXPECT_EQ(bare.GetSecondsLeft(), 1);
   EXPECT_EQ(TimeLimitText::Of(0), "00:00");
   EXPECT_EQ(TimeLimitText::Of(3599), "59:59");
+}
+
+TEST(BattleHudViewsTest, TheBattleIsHeardThroughTheSoundPlayer) {
+  engine::testing::World world;
+  BattleSounds::Set(nullptr);
+  BattleHudViews().InstallForBattle();
+  ASSERT_NE(dynamic_cast<BattleSoundPlayer*>(BattleSounds::Installed()), nullptr) << "the start installs the sounds";
+
+  BattleSounds::Se(200001);  // no sound manager: nothing is heard, nothing breaks
+
+  const engine::Ref<battle_test::TestBattleObject> unit = battle_test::MakeObject();
+  unit->m_voice = true;
+  unit->PlayVoice(13);
+  ASSERT_NE(unit->VoiceOf(), nullptr);
+  EXPECT_EQ(BattleSoundPlayer::PlayingVoice(*unit), nullptr) << "a unit without data has nothing to say";
+  unit->StopVoice();
+  BattleSounds::Set(nullptr);
 }

@@ -125,7 +125,7 @@ engine::Routine GameScene::ActLateStart() {
   BattleView::Set(std::make_unique<MainScrollCameraView>());
   // The cores, points and map draw what they keep with the scene's draw objects.
   DrawObjectArtFactory::Install();
-  // The points' and units' marks and the units' floating texts show on the HUD.
+  // The points' and units' marks and the units' floating texts show on the HUD, and their sounds are heard.
   if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
     hudViews->InstallForBattle();
   IBattleSceneParts& parts = Parts();

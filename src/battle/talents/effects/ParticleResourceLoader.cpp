@@ -7,6 +7,7 @@
 #include "battle/core/system/SortLayer.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
@@ -14,7 +15,6 @@
 #include "foundation/draw/TimelineDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "foundation/sound/SoundManager.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateRow(const cEffect
   if (effect == nullptr) return nullptr;
   effect->gameObject()->SetActive(true);
   if (row->se > 0) {
-    if (const auto sound = SoundManager::Instance()) sound->PlaySe(row->se);
+    BattleSounds::Se(row->se);
   }
   engine::Vector3 local = position;
   if (attachTarget != nullptr) {

@@ -9,6 +9,7 @@
 #include "battle/units/missiles/LaserMissile.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
@@ -17,7 +18,6 @@
 #include "engine/text/Format.h"
 #include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"
 
 using pav::database::DataBaseManager;
@@ -116,7 +116,7 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
     }
   }
   if (effect != nullptr && effect->se > 0) {
-    if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
+    BattleSounds::Se(effect->se);
   }
   if (picture != nullptr && dynamic_cast<SpriteDrawObject*>(picture.get()) != nullptr) {
     if (engine::Ref<engine::SpriteRenderer> sprite =
