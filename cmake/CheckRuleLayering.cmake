@@ -1,6 +1,7 @@
 # Fails when a rule folder of the battle (its core, units, talents and stage) includes the presentation:
 # the HUD, the draw objects (foundation/draw/, and the battle's installers in battle/scene/draw/),
-# the camera, boot/ (which holds the scene changer and the canvases) or ui/. The drawn-object faces
+# the camera (the battle's and the engine's), the game scene, its tutorial, music, talk and touch
+# input, the sound, boot/ (which holds the scene changer and the canvases) or ui/. The drawn-object faces
 # of foundation/draw/art/ are the rules' own and may be included. The violations left are listed one
 # by one in the exceptions file ("file include # why" lines); a violation not listed fails, and so
 # does a listed one that is gone or says no reason, so the list only shrinks.
@@ -14,7 +15,7 @@ endif()
 
 set(rule_dirs src/battle/core src/battle/units src/battle/talents src/battle/stage)
 set(presentation
-    "\"((battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*|foundation/draw/[^/\"]*)\"")
+    "\"((battle/hud/|battle/scene/(draw|camera|game|tutorial|music|talk|input)/|boot/|ui/|foundation/sound/|\\.\\./)[^\"]*|foundation/draw/[^/\"]*|engine/ui/Camera\\.h)\"")
 
 set(found "")
 foreach(dir IN LISTS rule_dirs)
@@ -70,7 +71,7 @@ endforeach()
 set(text "")
 if(new)
   list(JOIN new "\n  " lines)
-  string(APPEND text "A battle rule folder includes the presentation (HUD, draw objects, camera, boot/, ui/):\n  ${lines}\n")
+  string(APPEND text "A battle rule folder includes the presentation (HUD, draw objects, camera, scene, sound, boot/, ui/):\n  ${lines}\n")
 endif()
 if(gone)
   list(JOIN gone "\n  " lines)

@@ -63,6 +63,19 @@ fresh_rule_tree("${tree}")
 file(WRITE "${tree}/src/battle/talents/PlantedFace.h" "#include \"foundation/draw/art/BattleArt.h\"\n")
 run_rule_check("${tree}" TRUE "" "a talent file including the drawn-object face")
 
+# The sound, the game scene and its tutorial, music, talk and touch input, and the engine's camera are
+# presentation too.
+foreach(planted IN ITEMS foundation/sound/SoundManager.h battle/scene/game/GameScene.h
+                         battle/scene/tutorial/GameTutorialManager.h battle/scene/music/InGameBgmController.h
+                         battle/scene/talk/BattleTalkEvent.h battle/scene/input/GameTouchCollider.h engine/ui/Camera.h)
+  fresh_rule_tree("${tree}")
+  file(WRITE "${tree}/src/battle/stage/grid/PlantedView.cpp" "#include \"${planted}\"\n")
+  run_rule_check("${tree}" FALSE "src/battle/stage/grid/PlantedView.cpp ${planted}" "a stage file including ${planted}")
+endforeach()
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/units/PlantedEngine.cpp" "#include \"engine/ui/Text.h\"\n")
+run_rule_check("${tree}" TRUE "" "a unit file including the engine's text")
+
 # A second presentation include in a file that already has a listed one is new too.
 fresh_rule_tree("${tree}")
 file(STRINGS "${ROOT}/cmake/RuleLayeringExceptions.txt" listed REGEX "^src/")

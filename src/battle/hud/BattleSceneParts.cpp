@@ -5,11 +5,11 @@
 
 #include "account/mirror/UserData.h"
 #include "battle/core/cores/CoreManager.h"
-#include "battle/core/cores/GameKillCounter.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/music/InGameBgmController.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/timers/InGameTimerManager.h"
+#include "battle/hud/GameKillCounter.h"
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/bar/PlayerIcon.h"
 #include "battle/hud/bar/PlayerIconScrollView.h"

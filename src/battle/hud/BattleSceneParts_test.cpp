@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "battle/core/cores/GameKillCounter.h"
 #include "battle/core/system/GameSystem.h"
+#include "battle/hud/GameKillCounter.h"
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/info/PlayerInfoZone.h"

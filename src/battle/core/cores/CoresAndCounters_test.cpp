@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "battle/core/cores/CoreManager.h"
-#include "battle/core/cores/GameKillCounter.h"
 #include "battle/core/cores/GameTimeLimitCounter.h"
+#include "battle/hud/GameKillCounter.h"
+#include "battle/hud/TimeLimitText.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/draw/TimeLimitRedZone.h"
@@ -41,7 +42,13 @@ class CoresAndCountersTest : public ::testing::Test {
     std::string error;
     text->AddComponent<engine::PlayableDirector>()->SetPlayableAsset(
         engine::TimelineAsset::Parse(R"({"name": "red", "duration": 1.0, "tracks": []})", &error));
-    return std::make_shared<GameTimeLimitCounter>(root);
+    auto counter = std::make_shared<GameTimeLimitCounter>(root);
+    TimeLimitText::Show(*counter);
+    return counter;
+  }
+  // What the HUD shows on the counter's text.
+  static std::string TextOf(const GameTimeLimitCounter& counter) {
+    return counter.GetObject()->GetComponentInChildren<engine::Text>(true)->text();
   }
 
   void AddCore(engine::Vector3 pos) {
@@ -59,16 +66,16 @@ TEST_F(CoresAndCountersTest, A45TickLimitCountsDownBySecondsAndFinishesOnce) {
   int finished = 0;
   counter->SetData(45, [&] { ++finished; });
   EXPECT_TRUE(counter->IsDoing());
-  EXPECT_EQ(counter->GetText(), "00:02");
+  EXPECT_EQ(TextOf(*counter), "00:02");
   std::vector<std::string> shown;
   for (int tick = 0; tick < 60; ++tick) {
     counter->Action();
-    shown.push_back(counter->GetText());
+    shown.push_back(TextOf(*counter));
     if (counter->GetNowTime() == 30) {
-      EXPECT_EQ(counter->GetText(), "00:01");
+      EXPECT_EQ(TextOf(*counter), "00:01");
     }
     if (counter->GetNowTime() == 31) {
-      EXPECT_EQ(counter->GetText(), "00:02");
+      EXPECT_EQ(TextOf(*counter), "00:02");
     }
     EXPECT_EQ(finished, tick >= 44 ? 1 : 0) << "the finish runs once, in the tick that reaches 0; tick " << tick;
   }
@@ -85,14 +92,14 @@ TEST_F(CoresAndCountersTest, ALongLimitShowsMinutesAndStartsTheRedZoneAt1770) {
   int told = 0;
   counter->OnRedZone().Add([&] { ++told; });
   counter->SetData(3600, [] {});
-  EXPECT_EQ(counter->GetText(), "02:00");
+  EXPECT_EQ(TextOf(*counter), "02:00");
   EXPECT_FALSE(redZone->IsPlaying());
   while (counter->GetNowTime() > 1771) counter->Action();
   EXPECT_FALSE(redZone->IsPlaying());
   EXPECT_EQ(told, 0);
   counter->Action();
   EXPECT_EQ(counter->GetNowTime(), 1770);
-  EXPECT_EQ(counter->GetText(), "00:59");
+  EXPECT_EQ(TextOf(*counter), "00:59");
   EXPECT_TRUE(redZone->IsPlaying());
   counter->Action();
   EXPECT_EQ(told, 2) << "told at every update in the last stretch";

@@ -4,14 +4,10 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
-#include "engine/text/Format.h"
 #include "foundation/core/Global.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 
-GameTimeLimitCounter::GameTimeLimitCounter(engine::Ref<engine::GameObject> object) : m_object(std::move(object)) {
-  if (m_object == nullptr) return;
-  m_Text = m_object->GetComponentInChildren<engine::Text>(true);
-}
+GameTimeLimitCounter::GameTimeLimitCounter(engine::Ref<engine::GameObject> object) : m_object(std::move(object)) {}
 
 engine::Routine GameTimeLimitCounter::Create(bool isEndless, CreateCallback callback) {
   const std::string path = isEndless ? EndlessTimeLimitPrefabPath : TimeLimitPrefabPath;
@@ -56,9 +52,10 @@ void GameTimeLimitCounter::Action() {
   UpdateText();
 }
 
+int GameTimeLimitCounter::GetSecondsLeft() const { return (m_Time + Global::FrameRate() - 1) / Global::FrameRate(); }
+
 void GameTimeLimitCounter::UpdateText() {
-  const int seconds = (m_Time + Global::FrameRate() - 1) / Global::FrameRate();
-  if (m_Text != nullptr) m_Text->SetText(engine::text::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
+  m_onTimeShown.Invoke(GetSecondsLeft());
   // Only a shown counter starts the warning: a hidden one at 0 must not carry it into its limit.
   const bool shown = m_object != nullptr && m_object->activeSelf();
   if (shown && m_Time <= TimerRedZoneCount) m_onRedZone.Invoke();

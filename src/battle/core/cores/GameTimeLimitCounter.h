@@ -7,10 +7,10 @@
 #include "engine/core/Action.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
-#include "engine/ui/Text.h"
 
-// The on-screen battle time limit: counts running ticks down, shows minutes and seconds, plays
-// the red-zone warning from 59 seconds left and calls its finish action once at zero.
+// The battle time limit: counts running ticks down, tells the seconds left at each update (the HUD
+// shows them as minutes and seconds on the counter's object), tells the red zone from 59 seconds
+// left and calls its finish action once at zero.
 class GameTimeLimitCounter {
  public:
   static constexpr int TimerRedZoneCount = 1770;
@@ -19,7 +19,7 @@ class GameTimeLimitCounter {
 
   using CreateCallback = std::function<void(std::shared_ptr<GameTimeLimitCounter>)>;
 
-  // A counter around a scene object; its text is the first text below it.
+  // A counter around the scene object that shows it.
   explicit GameTimeLimitCounter(engine::Ref<engine::GameObject> object = nullptr);
   virtual ~GameTimeLimitCounter() = default;
 
@@ -34,7 +34,10 @@ class GameTimeLimitCounter {
   void Delete();
 
   engine::Ref<engine::GameObject> GetObject() const { return m_object; }
-  std::string GetText() const { return m_Text != nullptr ? m_Text->text() : std::string(); }
+  // The whole seconds left, rounded up.
+  int GetSecondsLeft() const;
+  // Raised at every update with the seconds left; the HUD writes them on the counter's text.
+  engine::Action<int>& OnTimeShown() { return m_onTimeShown; }
   // Raised at every shown update in the last stretch; the HUD plays its warning on it.
   engine::Action<>& OnRedZone() { return m_onRedZone; }
 
@@ -43,5 +46,5 @@ class GameTimeLimitCounter {
   int m_Time = 0;
   std::function<void()> m_FinishAction;
   engine::Action<> m_onRedZone;
-  engine::Ref<engine::Text> m_Text;
+  engine::Action<int> m_onTimeShown;
 };

@@ -1,6 +1,6 @@
 #include "battle/hud/bom/BomCharacterTemplateTypes.h"
 
-#include "battle/units/bom/BomCharacter.h"
+#include "battle/hud/bom/BomCharacter.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterBomCharacterTemplateTypes() {

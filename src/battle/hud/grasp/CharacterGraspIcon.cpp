@@ -10,6 +10,7 @@
 #include "battle/core/ranges/RangeData.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/system/SortLayer.h"
+#include "battle/hud/sound/BattleSoundPlayer.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/game/GameScene.h"
@@ -145,7 +146,8 @@ void CharacterGraspIcon::SetData(int id, PlayerIcon* icon) {
   ActUpdate();
   if (m_SummonIcon == nullptr) return;  // the first frame already ended the drag
   if (Player* hidden = HiddenPlayer()) {
-    m_SoundPlayer = hidden->PlayVoice(static_cast<int>(eVoiceType::Put_1));
+    hidden->PlayVoice(static_cast<int>(eVoiceType::Put_1));
+    m_SoundPlayer = BattleSoundPlayer::PlayingVoice(*hidden);
     if (StartGraspIconAction) StartGraspIconAction(hidden);
   }
   if (m_tokenOwnerLostCallId > 0) PlayerManager::Instance()->RemoveTokenOwnerLostCall(m_tokenOwnerLostCallId);

@@ -1,6 +1,6 @@
 #include "battle/scene/presentation/GameSceneScreen.h"
 
-#include "battle/core/cores/GameKillCounter.h"
+#include "battle/hud/GameKillCounter.h"
 #include "battle/scene/utils/GameStatusPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/widgets/buttons/cToggleButtonBase.h"

@@ -132,7 +132,7 @@ engine::Routine GameScene::ActLateStart() {
   TouchColliderTap::Install();
   // The rules' talks, windows, tutorial calls and treasure toasts reach this scene.
   GameSceneRuleCalls::Install();
-  // The points' and units' marks and the units' floating texts show on the HUD.
+  // The points' and units' marks and the units' floating texts show on the HUD, and their sounds are heard.
   if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
     hudViews->InstallForBattle();
   IBattleSceneParts& parts = Parts();
@@ -214,6 +214,8 @@ engine::Routine GameScene::ActLateStart() {
   co_yield parts.SetupBattleHud(m_isReplay, endless);
   GameTimeLimitCounter::CreateCallback keepCounter = [](std::shared_ptr<GameTimeLimitCounter> counter) {
     if (counter == nullptr) return;
+    if (const std::shared_ptr<IBattleHudViews> hudViews = ServiceLocator::Find<IBattleHudViews>())
+      hudViews->ShowTimeLimit(*counter);
     ShowTimeLimitRedZone(*counter);
     GameSystem::Instance()->SetGameTimeLimitCounter(std::move(counter));
   };

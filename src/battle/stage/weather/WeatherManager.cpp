@@ -35,12 +35,7 @@ WeatherManager::WeatherManager() : mTalentExecutor(std::make_shared<TalentExecut
 
 WeatherManager::~WeatherManager() = default;
 
-engine::Routine WeatherManager::Setup(engine::Ref<engine::GameObject> weatherIconObject,
-                                      engine::Ref<engine::Image> weatherIconImage,
-                                      engine::Ref<engine::Text> weatherNameText) {
-  mWeatherIconObject = std::move(weatherIconObject);
-  mWeatherIconImage = std::move(weatherIconImage);
-  mWeatherNameText = std::move(weatherNameText);
+engine::Routine WeatherManager::Setup() {
   WeatherObject::RegisterTemplateType();
   const std::shared_ptr<const cWeatherDataTable> table = WeatherTable();
   if (table == nullptr) {
@@ -99,18 +94,9 @@ void WeatherManager::ShowWeather(int weatherId) {
       mWeatherObject = visual;
     }
   }
-  if (mWeatherIconObject != nullptr) mWeatherIconObject->SetActive(true);
-  if (mWeatherIconImage != nullptr) {
-    if (resource.icon != nullptr) {
-      mWeatherIconImage->SetSprite(resource.icon->Name(), {resource.icon->Rect().width, resource.icon->Rect().height});
-    } else {
-      mWeatherIconImage->SetSprite("");
-    }
-    mWeatherIconImage->SetEnabled(true);
-  }
   const std::shared_ptr<const cWeatherDataTable> weathers = WeatherTable();
   const cWeatherData* row = weathers != nullptr ? weathers->GetData(weatherId) : nullptr;
-  if (mWeatherNameText != nullptr && row != nullptr) mWeatherNameText->SetText(row->name);
+  m_onIconShown.Invoke(resource.icon, row != nullptr ? std::optional<std::string>(row->name) : std::nullopt);
   const std::string message =
       cMessageExpand::GetMessage(eMessage::TOAST_GAME_WEATHER, {mAbility->GetName(), mAbility->GetText(nullptr)}).message();
   (void)cToastTypeExpand::MakeToast(eToastType::Bottom, message);
@@ -138,7 +124,7 @@ void WeatherManager::ClearWeather(bool instant) {
     return;
   }
   // Also without a visual: the icon of a weather that ended stays off the HUD.
-  if (mWeatherIconObject != nullptr) mWeatherIconObject->SetActive(false);
+  m_onIconHidden.Invoke();
 }
 
 void WeatherManager::Action() {
@@ -155,5 +141,7 @@ void WeatherManager::Action() {
 
 void WeatherManager::ActClear() {
   ClearWeather(true);
-  mWeatherIconImage = nullptr;
+  // The battle's HUD goes with the clear.
+  m_onIconShown.Clear();
+  m_onIconHidden.Clear();
 }

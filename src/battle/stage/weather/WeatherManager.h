@@ -3,6 +3,8 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "battle/stage/weather/WeatherObject.h"
 #include "engine/assets/Sprite.h"
@@ -10,8 +12,6 @@
 #include "engine/core/Action.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "foundation/core/WorldSingleton.h"
 
 class Ability;
@@ -34,9 +34,8 @@ class WeatherManager : public WorldSingleton<WeatherManager> {
   WeatherManager();
   ~WeatherManager() override;
 
-  // Keeps the HUD parts and loads the visual and icon of every weather of the table, in order.
-  engine::Routine Setup(engine::Ref<engine::GameObject> weatherIconObject, engine::Ref<engine::Image> weatherIconImage,
-                        engine::Ref<engine::Text> weatherNameText);
+  // Loads the visual and icon of every weather of the table, in order.
+  engine::Routine Setup();
   // Ignored while a stronger weather runs, and for a weather or ability id missing from its table.
   void SetWeather(int weatherId, int exAbilityId, int duration, int priority);
   void ClearWeather(bool instant);
@@ -51,6 +50,11 @@ class WeatherManager : public WorldSingleton<WeatherManager> {
   bool HasResource(int weatherId) const { return mWeatherResourceDictionary.contains(weatherId); }
   // Raised when a weather's visual is set up, before it starts; the view makes it follow the camera.
   engine::Action<engine::Ref<WeatherObject>>& OnWeatherShown() { return m_onWeatherShown; }
+  // Raised when a weather with resources starts, with its icon (none without one) and its name
+  // (none when its row is missing); the HUD shows them.
+  engine::Action<std::shared_ptr<engine::Sprite>, std::optional<std::string>>& OnIconShown() { return m_onIconShown; }
+  // Raised when a weather ends; the HUD hides its icon.
+  engine::Action<>& OnIconHidden() { return m_onIconHidden; }
 
  protected:
   void ActClear() override;
@@ -64,9 +68,8 @@ class WeatherManager : public WorldSingleton<WeatherManager> {
   std::shared_ptr<TalentExecutor> mTalentExecutor;
   int mDurationCounter = -1;
   int mPriority = NoPriority;
-  engine::Ref<engine::GameObject> mWeatherIconObject;
-  engine::Ref<engine::Image> mWeatherIconImage;
-  engine::Ref<engine::Text> mWeatherNameText;
   int mNowWeatherId = 0;
   engine::Action<engine::Ref<WeatherObject>> m_onWeatherShown;
+  engine::Action<std::shared_ptr<engine::Sprite>, std::optional<std::string>> m_onIconShown;
+  engine::Action<> m_onIconHidden;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/hud/WeatherIconView.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/draw/WeatherFollowsCamera.h"
@@ -60,7 +61,9 @@ class WeatherManagerTest : public map_test::MapWorld {
     iconImage = iconHolder->AddComponent<engine::Image>();
     iconImage->SetEnabled(false);
     nameText = engine::GameObject::Create("WeatherName")->AddComponent<engine::Text>();
-    ASSERT_TRUE(md.Run(Weather().Setup(iconHolder, iconImage, nameText)));
+    // The HUD shows the weather's icon and name.
+    WeatherIconView::Install(iconHolder, iconImage, nameText);
+    ASSERT_TRUE(md.Run(Weather().Setup()));
     // The visual is drawn by the scene's draw objects.
     BattleArtFactory::Set(std::make_unique<DrawObjectArtFactory>());
   }

@@ -6,13 +6,13 @@
 #include "battle/core/system/BattleRoutineHost.h"
 #include "battle/core/system/SortLayer.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/core/Global.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "foundation/sound/SoundManager.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ engine::Ref<BattleArt> ParticleResourceLoader::GenerateRow(const cEffectData* ro
   if (effect == nullptr) return nullptr;
   effect->gameObject()->SetActive(true);
   if (row->se > 0) {
-    if (const auto sound = SoundManager::Instance()) sound->PlaySe(row->se);
+    BattleSounds::Se(row->se);
   }
   engine::Vector3 local = position;
   if (attachTarget != nullptr) {

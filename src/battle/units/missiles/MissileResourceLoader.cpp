@@ -8,6 +8,7 @@
 #include "battle/units/missiles/LaserMissile.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"
 
 using pav::database::DataBaseManager;
@@ -126,7 +126,7 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
     }
   }
   if (effect != nullptr && effect->se > 0) {
-    if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
+    BattleSounds::Se(effect->se);
   }
   // A sprite stands on the shot point, lifted by a third of its height.
   if (picture != nullptr && picture->IsSprite()) {

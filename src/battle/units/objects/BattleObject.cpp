@@ -15,8 +15,6 @@
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
-#include "foundation/sound/SoundManager.h"
-#include "foundation/sound/cSoundPlayer.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
@@ -313,21 +311,14 @@ bool BattleObject::InSpecialRange(const FieldObject& target) const {
   return InSpecialRange(target.GetPosition(), target.ReceiveRange());
 }
 
-std::shared_ptr<cSoundPlayer> BattleObject::PlayVoice(int type) {
-  if (!EnableVoice()) return nullptr;
-  StopVoice();
-  const engine::Ref<SoundManager> sound = SoundManager::Instance();
-  if (sound == nullptr || Data == nullptr) return nullptr;
-  engine::Ref<BattleObject> self(this);
-  mSoundPlayer = sound->PlayVoice(Data->ResourceId(), static_cast<int>(Data->SdCharaDrawIllust()), type, [self] {
-    if (self != nullptr) self->mSoundPlayer = nullptr;
-  });
-  return mSoundPlayer;
+void BattleObject::PlayVoice(int type) {
+  if (!EnableVoice()) return;
+  if (m_voiceChannel == nullptr) m_voiceChannel = BattleSounds::MakeVoice(*this);
+  if (m_voiceChannel != nullptr) m_voiceChannel->Play(type);
 }
 
 void BattleObject::StopVoice() {
-  if (mSoundPlayer != nullptr) mSoundPlayer->Stop(0.f);
-  mSoundPlayer = nullptr;
+  if (m_voiceChannel != nullptr) m_voiceChannel->Stop();
 }
 
 void BattleObject::AddFlyText(std::shared_ptr<const FlyText::DataBase> data) {

@@ -27,6 +27,7 @@
 #include "battle/units/buffs/BuffFigures.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "battle/units/objects/FlyTextRecord.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/TalentStandIns.h"
@@ -36,7 +37,6 @@
 class Barrier;
 class BuffArea;
 class DownData;
-class cSoundPlayer;
 
 // The abstract base of every fighting object on the map: identity within the battle, current
 // stats, the life, skill and class-action gauges, talent executors, the life entry points and a
@@ -173,8 +173,11 @@ class BattleObject : public AttackObject {
   void ResetExistenceTime() { ExistenceTime = 0; }
   void ResetDestroyCount() { DestroyCount = 0; }
   void IncrementDestroyCount() { ++DestroyCount; }
-  std::shared_ptr<cSoundPlayer> PlayVoice(int type);
+  // Heard through the installed sound listener, when the object has a voice.
+  void PlayVoice(int type);
   void StopVoice();
+  // The voice the listener made at the first voice; none before it or without a listener.
+  BattleSounds::Voice* VoiceOf() const { return m_voiceChannel.get(); }
   void AddFlyText(std::shared_ptr<const FlyText::DataBase> data);
   void ClearFlyTextStock();
   int FlyTextStockCount() const { return m_flyTextLane != nullptr ? m_flyTextLane->StockCount() : 0; }
@@ -604,7 +607,7 @@ class BattleObject : public AttackObject {
   std::vector<GiveTalentData> m_giveTalentData;
 
  protected:
-  std::shared_ptr<cSoundPlayer> mSoundPlayer;
+  std::unique_ptr<BattleSounds::Voice> m_voiceChannel;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
   // Read by no per-tick pass.
   engine::Ref<engine::GameObject> m_targetPointer;

@@ -15,12 +15,12 @@
 #include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/enemies/Enemy.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
-#include "foundation/sound/SoundManager.h"
 #include "foundation/sound/eVoiceType.h"
 #include "masterdata/talents/SkillDataBase.h"
 
@@ -34,9 +34,7 @@ namespace {
 constexpr float TouchColliderDepth = 10.f;
 constexpr int ReSortieTalentType = 1015;
 
-void PlaySe(int id) {
-  if (const auto sound = SoundManager::Instance()) sound->PlaySe(id);
-}
+void PlaySe(int id) { BattleSounds::Se(id); }
 
 engine::Ref<engine::GameObject> CopyCached(const char* path, engine::Transform* parent) {
   const auto cached = GameSystem::Instance()->GetCacheObject(path);

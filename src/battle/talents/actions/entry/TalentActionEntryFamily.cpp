@@ -5,8 +5,8 @@
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/units/characters/Character.h"
+#include "battle/units/objects/BattleSounds.h"
 #include "engine/core/Debug.h"
-#include "foundation/sound/SoundManager.h"
 
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;
@@ -122,7 +122,7 @@ void TalentActionKeepOutSummonPoint::ActExecute(BattleObject* owner, BattleObjec
   SetDeactivateAction([holder, weakPoints, tag, releaseSe] {
     if (const auto release = weakPoints.lock()) release->ReleaseKeepOutSummonPoint(tag, ReleaseEffectId);
     if (releaseSe >= 0) {
-      if (const auto sound = SoundManager::Instance()) sound->PlaySe(releaseSe);
+      BattleSounds::Se(releaseSe);
     }
     if (holder != nullptr) holder->SetKeepOutIconDisable();
   });

@@ -1,4 +1,4 @@
-#include "battle/units/bom/BomCharacter.h"
+#include "battle/hud/bom/BomCharacter.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "battle/core/cores/GameKillCounter.h"
+#include "battle/hud/GameKillCounter.h"
 
 #include <algorithm>
 

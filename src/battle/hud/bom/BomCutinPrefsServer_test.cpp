@@ -6,8 +6,8 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
+#include "battle/hud/bom/BomCharacter.h"
 #include "battle/units/BattleUnitsTestSupport.h"
-#include "battle/units/bom/BomCharacter.h"
 #include "battle/units/tokens/TokenTestSupport.h"
 #include "server/access/services/EndpointTestSupport.h"
 
