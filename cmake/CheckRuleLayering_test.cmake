@@ -76,27 +76,26 @@ fresh_rule_tree("${tree}")
 file(WRITE "${tree}/src/battle/units/PlantedEngine.cpp" "#include \"engine/ui/Text.h\"\n")
 run_rule_check("${tree}" TRUE "" "a unit file including the engine's text")
 
-# A second presentation include in a file that already has a listed one is new too.
+# The list's own rules, on a list of the test's own (the tree's list may be empty): a planted rule
+# file with one listed include passes; a second include in it is new; a listed include that is gone,
+# or one that says no reason, fails.
+set(listed_file "src/battle/units/PlantedListed.cpp")
+set(listed_line "${listed_file} battle/hud/PlantedListedView.h")
+set(RULE_EXCEPTIONS "${WORK}/listed.txt")
+file(WRITE "${RULE_EXCEPTIONS}" "# planted\n${listed_line}  # planted by the test\n")
 fresh_rule_tree("${tree}")
-file(STRINGS "${ROOT}/cmake/RuleLayeringExceptions.txt" listed REGEX "^src/")
-list(GET listed 0 first)
-string(REGEX REPLACE "[ \t]*#.*$" "" first "${first}")
-string(REPLACE " " ";" first "${first}")
-list(GET first 0 listed_file)
+file(WRITE "${tree}/${listed_file}" "#include \"battle/hud/PlantedListedView.h\"\n")
+run_rule_check("${tree}" TRUE "" "a listed include")
 file(APPEND "${tree}/${listed_file}" "#include \"battle/hud/PlantedSecondView.h\"\n")
 run_rule_check("${tree}" FALSE "${listed_file} battle/hud/PlantedSecondView.h" "a second include in a listed file")
 
-# A listed include that is gone must leave the list.
 fresh_rule_tree("${tree}")
 file(WRITE "${tree}/${listed_file}" "// emptied\n")
 run_rule_check("${tree}" FALSE "no longer there" "a listed include removed")
 
-# A listed include must say why it is still there.
 fresh_rule_tree("${tree}")
-file(READ "${ROOT}/cmake/RuleLayeringExceptions.txt" exceptions_text)
-string(REGEX REPLACE "\n(src/[^ \n]+ [^ \n]+)[ \t]*#[^\n]*" "\n\\1" unexplained_text "${exceptions_text}")
-set(RULE_EXCEPTIONS "${WORK}/unexplained.txt")
-file(WRITE "${RULE_EXCEPTIONS}" "${unexplained_text}")
+file(WRITE "${tree}/${listed_file}" "#include \"battle/hud/PlantedListedView.h\"\n")
+file(WRITE "${RULE_EXCEPTIONS}" "# planted\n${listed_line}\n")
 run_rule_check("${tree}" FALSE "without saying why" "a listed include with no reason")
 unset(RULE_EXCEPTIONS)
 

@@ -10,7 +10,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
 #include "foundation/sound/cSoundPlayer.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/toast/cFadeSpeech.h"
 #include "home/ShowHideTriggers.h"
 #include "ui/widgets/standing/StandingPicture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 // Where a character's art and voices are found in the resource bundles, from its art set id and
 // outfit number (the skin type).

@@ -17,7 +17,7 @@
 #include "foundation/sound/cSoundPlayerType.h"
 #include "foundation/sound/cSoundVoiceDataTable.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 // Plays every sound: effects, music with an optional intro, looping environment sounds and unit
 // voices. One pool of audio slots per type; every sound gets a player handle; the type's volume

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/RecordFields.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 struct cSoundVoiceData {
   int id = 0;

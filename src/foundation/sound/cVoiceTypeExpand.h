@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 // When a unit may speak a voice kind.
 class cVoiceTypeExpand {

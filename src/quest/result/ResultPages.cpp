@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/UICanvasType.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "quest/result/WindowPageResultSummary.h"
 #include "quest/result/defeat/WindowPageResultDefeat.h"
 #include "quest/result/killcount/WindowPageResultTargetCount.h"

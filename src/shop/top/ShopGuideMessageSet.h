@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "masterdata/shop/cShopDataTable.h"
 
 // The shop guide's lines by situation, taken once from the guide table for one moment.

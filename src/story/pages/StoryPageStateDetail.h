@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/sound/cSoundPlayer.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"

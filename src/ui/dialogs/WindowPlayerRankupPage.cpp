@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "foundation/sound/SoundManager.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"

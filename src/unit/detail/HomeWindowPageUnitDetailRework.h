@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/messages/eMessage.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/talents/cAbilityDataTable.h"

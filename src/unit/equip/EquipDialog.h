@@ -11,7 +11,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
 #include "masterdata/messages/MessageData.h"

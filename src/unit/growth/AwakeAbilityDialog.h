@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/messages/eMessage.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -9,7 +9,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Text.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "ui/icons/cells/IconCells.h"
 #include "ui/pages/WindowCreatePage.h"

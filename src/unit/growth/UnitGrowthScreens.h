@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "unit/growth/AwakeAbilityDialog.h"
 #include "unit/subskill/AttachAbilityDialog.h"

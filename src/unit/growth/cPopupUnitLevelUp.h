@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/messages/eMessage.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "quest/stories/StoryDataBaseTables.h"
 #include "ui/icons/data/UnitFeedingTotals.h"

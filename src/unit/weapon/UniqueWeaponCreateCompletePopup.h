@@ -7,7 +7,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
 #include "foundation/screen/SortingOrderController.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/views/LabeledView.h"
 #include "ui/pages/WindowCreatePage.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/sound/SoundManager.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 class DeckData;
 

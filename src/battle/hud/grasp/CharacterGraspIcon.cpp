@@ -44,7 +44,7 @@
 #include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/cSoundPlayer.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "ui/input/InputManager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 

@@ -21,7 +21,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "masterdata/talents/SkillDataBase.h"
 
 using TalentDefine::ActivateTiming;

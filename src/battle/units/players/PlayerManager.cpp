@@ -16,7 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;

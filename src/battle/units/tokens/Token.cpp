@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "engine/text/Format.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;

@@ -2,7 +2,7 @@
 
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 
 void OtherOptionPage::BindToggle(const engine::Ref<cToggleButtonGroup>& group, bool state,
                                  std::function<void(int)> handler) {

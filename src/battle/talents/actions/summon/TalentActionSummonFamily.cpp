@@ -15,7 +15,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "foundation/sound/eVoiceType.h"
+#include "foundation/voices/eVoiceType.h"
 #include "masterdata/battle/BattleMemberDataBase.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
 
