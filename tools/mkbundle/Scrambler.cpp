@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Digest.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/SharedSettings.h"
 
 namespace mkbundle {
 
@@ -9,15 +10,15 @@ std::optional<ScrambleKey> ReadScrambleKey(const std::string& settingsFile, std:
   try {
     engine::Settings settings = engine::Settings::LoadFile(settingsFile);
     ScrambleKey key;
-    key.keyWord = settings.GetString("secrets.bundle.keyWord");
+    key.keyWord = settings.GetString(engine::SharedSettings::BundleKeyWord);
     bool ascii = key.keyWord.size() == 8;
     for (char c : key.keyWord) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (!ascii) {
-      if (error) *error = "secrets.bundle.keyWord is not 8 ASCII characters";
+      if (error) *error = std::string(engine::SharedSettings::BundleKeyWord) + " is not 8 ASCII characters";
       return std::nullopt;
     }
-    const int first = settings.GetInt("secrets.bundle.firstMask");
-    const int second = settings.GetInt("secrets.bundle.secondMask");
+    const int first = settings.GetInt(engine::SharedSettings::BundleFirstMask);
+    const int second = settings.GetInt(engine::SharedSettings::BundleSecondMask);
     if (first < 0 || first > 255 || second < 0 || second > 255) {
       if (error) *error = "secrets.bundle masks must be bytes (0 to 255)";
       return std::nullopt;

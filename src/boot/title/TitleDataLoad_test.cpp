@@ -7,7 +7,7 @@
 
 #include "boot/title/ClientCredential.h"
 #include "boot/title/LoginCreator.h"
-#include "boot/title/TitleServicesStandIn.h"
+#include "boot/title/TitleServicesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "foundation/core/ServiceLocator.h"
@@ -22,7 +22,7 @@ class Host : public engine::Behaviour {};
 class TitleDataLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    services_ = std::make_shared<TitleServicesStandIn>();
+    services_ = std::make_shared<RecordingTitleServices>();
     ServiceLocator::Bind<ITitleServices>(services_);
     ServiceLocator::Bind<IMissionNotices>(std::make_shared<MissionNoticesService>());
     host_ = engine::GameObject::Create("Host")->AddComponent<Host>();
@@ -38,7 +38,7 @@ class TitleDataLoadTest : public ::testing::Test {
   }
 
   engine::testing::World world_;
-  std::shared_ptr<TitleServicesStandIn> services_;
+  std::shared_ptr<RecordingTitleServices> services_;
   engine::Ref<Host> host_;
 };
 

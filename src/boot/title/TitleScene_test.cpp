@@ -16,7 +16,7 @@
 #include "boot/ClientWiring.h"
 #include "boot/title/ImageDrawObject.h"
 #include "boot/title/TitleAccountSummary.h"
-#include "boot/title/TitleServicesStandIn.h"
+#include "boot/title/TitleServicesTestSupport.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/PreReleasePopup.h"
 #include "boot/title/pages/cPopupTutorialSkip.h"
@@ -50,7 +50,7 @@ class TitleSceneTest : public ::testing::Test {
     settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", "http://127.0.0.1:9/host/"}}}});
     engine::Settings::SetCurrent(settings);
     engine::VideoPlayer::RegisterUrl(std::string("http://127.0.0.1:9/host") + TitleScene::MovieFile, 2.0);
-    services_ = std::make_shared<TitleServicesStandIn>();
+    services_ = std::make_shared<RecordingTitleServices>();
     services_->Sample.Name = "";
     services_->Sample.Bio = "";
     ServiceLocator::Bind<ITitleServices>(services_);
@@ -77,7 +77,7 @@ class TitleSceneTest : public ::testing::Test {
   }
 
   engine::testing::World world_;
-  std::shared_ptr<TitleServicesStandIn> services_;
+  std::shared_ptr<RecordingTitleServices> services_;
   std::vector<std::string> stages_;
   bool loadingShownWhileDownloading_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/SharedSettings.h"
 
 namespace ClientSettings {
 namespace {
@@ -19,6 +20,7 @@ std::span<const engine::SettingDecl> Keys() { return kClientSettingKeys; }
 engine::SettingsReport Install(const engine::Settings& loaded) {
   engine::SettingsSchema& schema = engine::SettingsSchema::Current();
   schema.Add(engine::platform::PlatformSettings::Keys());
+  schema.Add(engine::SharedSettings::Keys());
   schema.Add(Keys());
   return schema.Report(loaded, "the loaded settings");
 }

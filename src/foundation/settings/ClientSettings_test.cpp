@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/SharedSettings.h"
 #include "engine/testing/SourceRoot.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace {
 engine::SettingsSchema ClientSchemaForTest() {
   engine::SettingsSchema schema;
   schema.Add(engine::platform::PlatformSettings::Keys());
+  schema.Add(engine::SharedSettings::Keys());
   schema.Add(ClientSettings::Keys());
   return schema;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlatformSettings.h"
 #include "home/HomeEntryNeighbours.h"
 #include "home/banners/NewsDataBase.h"
 #include "masterdata/tables/cTextTables.h"
@@ -23,7 +24,7 @@ class HomeHubNeighbours : public IHomeEntryNeighbours {
   using PictureFetcher = std::function<void(const std::string& url, PictureDone done)>;
 
   // The hosts banner pictures may come from: the address opener's allow-list.
-  static constexpr const char* AllowedHostsSetting = "platform.openUrl.allowedHosts";
+  static constexpr const char* AllowedHostsSetting = engine::platform::PlatformSettings::OpenUrlAllowedHosts;
 
   // The banner repository a carousel build asks: the composition root binds the asset banners.
   static std::function<std::shared_ptr<IBannerDataRepository>()>& BannerRepositoryFactory();
