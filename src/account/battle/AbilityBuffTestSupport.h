@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/units/CharacterDataBase.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "masterdata/DataBaseManager.h"
@@ -41,6 +42,24 @@ void SetAbilityTalents(UnitTablesWorld& tables, std::string_view asset, int abil
   row->talentList = std::move(talents);
   tables.w.source->AddTable(std::string(asset), table);
   ASSERT_TRUE(tables.Load());
+}
+
+// One stat of a unit's stat block: its getter, a buff of it, and the stat before and after.
+struct StatBuffCase {
+  const char* name;
+  int (CharacterDataBase::*stat)() const;
+  eBuffType buff;
+  int value;
+  int before;
+  int after;
+};
+
+// A status talent of that range for every case's buff.
+inline std::vector<cAbilityTalent> StatBuffTalents(const std::vector<StatBuffCase>& cases,
+                                                   TalentDefine::RangeType range = TalentDefine::RangeType::Owner) {
+  std::vector<cAbilityTalent> talents;
+  for (const auto& c : cases) talents.push_back(ParamTalent(c.buff, c.value, TalentDefine::TriggerTiming::Status, range));
+  return talents;
 }
 
 }  // namespace account_test

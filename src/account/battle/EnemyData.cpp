@@ -5,6 +5,7 @@
 
 #include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/BuffParamData.h"
+#include "account/battle/UnitStatBuffs.h"
 #include "account/units/GameDataFactory.h"
 
 namespace {
@@ -14,6 +15,17 @@ int Wrap(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<
 int Rate(int value, int param) { return Wrap(int64_t{value} + Wrap(int64_t{param} * value) / 100); }
 int Actual(int value, int param) { return std::max(Wrap(int64_t{value} + param), 0); }
 
+// An enemy's status buffs leave its criticals as they are.
+constexpr UnitStatBuffTargets kEnemyDataStatBuffTargets{
+    .Power = BuffParamData::BuffTarget::Power,
+    .Defense = BuffParamData::BuffTarget::Defense,
+    .MagicDefense = BuffParamData::BuffTarget::MagicDefense,
+    .Critical = std::nullopt,
+    .CriticalMax = std::nullopt,
+    .CriticalRate = std::nullopt,
+    .CriticalRateMax = std::nullopt,
+};
+
 }  // namespace
 
 EnemyData::EnemyData(std::shared_ptr<const cEnemyData> baseData, int statusRevision)
@@ -21,9 +33,9 @@ EnemyData::EnemyData(std::shared_ptr<const cEnemyData> baseData, int statusRevis
   const cEnemyData& row = *m_baseData;
   const auto scale = [statusRevision](int v) { return Wrap(int64_t{statusRevision} * v) / 100; };
   m_life = scale(row.life);
-  m_power = scale(row.power);
-  m_defense = scale(row.defense);
-  m_magicDefense = scale(row.magicDefense);
+  m_stats.Power = scale(row.power);
+  m_stats.Defense = scale(row.defense);
+  m_stats.MagicDefense = scale(row.magicDefense);
   m_attackRange = row.attackRange;
   m_attackInterval = row.attackInterval;
   m_attackCount = row.attackCount;
@@ -72,8 +84,8 @@ void EnemyData::ModifyBaseParameter(eBuffType buffType, int param) {
       return false;
     return true;
   };
-  if (apply(1, m_life) || apply(6, m_power) || apply(11, m_defense) || apply(16, m_magicDefense) || apply(21, m_moveSpeed) ||
-      apply(26, m_attackSpeed) || apply(36, m_attackRange)) {
+  if (apply(1, m_life) || apply(6, m_stats.Power) || apply(11, m_stats.Defense) || apply(16, m_stats.MagicDefense) ||
+      apply(21, m_moveSpeed) || apply(26, m_attackSpeed) || apply(36, m_attackRange)) {
     return;
   }
   switch (t) {
@@ -95,9 +107,7 @@ void EnemyData::ApplyStatusBuff(const Ability& ability) {
   collector.Add(ability, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::All, nullptr, this);
   const BuffParamData& c = collector.Buffs();
   m_life = c.CalcParamNum(m_life, Target::Life);
-  m_power = c.CalcParamNum(m_power, Target::Power);
-  m_defense = c.CalcParamNum(m_defense, Target::Defense);
-  m_magicDefense = c.CalcParamNum(m_magicDefense, Target::MagicDefense);
+  ApplyUnitStatBuffs(m_stats, c, kEnemyDataStatBuffTargets);
   m_attackRange = c.CalcParamNum(m_attackRange, Target::AttackRange);
   m_attackSpeed = c.CalcParamNum(m_attackSpeed, Target::AttackSpeed);
   m_attackInterval = c.CalcParamNum(m_attackInterval, Target::AttackInterval);

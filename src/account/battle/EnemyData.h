@@ -20,9 +20,6 @@ class EnemyData : public CharacterData<cEnemyData> {
   eBattleObjectType ObjectType() const override { return eBattleObjectType::Enemy; }
   int ClassId() const override { return 0; }
   int Life() const override { return m_life; }
-  int Power() const override { return m_power; }
-  int Defense() const override { return m_defense; }
-  int MagicDefense() const override { return m_magicDefense; }
   int Rarity() const override;
   eDamageCalcType HitType() const override { return m_baseData->hitType; }
   int MissileIndex() const override { return m_baseData->missile; }
@@ -56,9 +53,6 @@ class EnemyData : public CharacterData<cEnemyData> {
  private:
   int m_statusRevision = 0;
   int m_life = 0;
-  int m_power = 0;
-  int m_defense = 0;
-  int m_magicDefense = 0;
   int m_attackRange = 0;
   int m_attackSpeed = 0;
   int m_attackInterval = 0;

@@ -37,4 +37,31 @@ TEST(EnemyDataTest, TrainingStatusBuffsTakeTheEnemyAndAllRangesOfTheStatusTiming
   EXPECT_EQ(enemy.AttackRange(), 150);
 }
 
+// An enemy reads its row's stats scaled by the status revision; its status buffs change the power
+// and defences, never the criticals.
+TEST(EnemyDataTest, EachStatReadsAndBuffsAsTheEnemyKindDoes) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  cEnemyData row;
+  row.id = 302;
+  row.power = 200;
+  row.defense = 100;
+  row.magicDefense = 50;
+  EnemyData enemy(std::make_shared<const cEnemyData>(row), 150);
+  const std::vector<account_test::StatBuffCase> cases = {
+      {"Power", &CharacterDataBase::Power, eBuffType::PowerActualPlus, 5, 300, 305},
+      {"Defense", &CharacterDataBase::Defense, eBuffType::DefenseActualPlus, 7, 150, 157},
+      {"MagicDefense", &CharacterDataBase::MagicDefense, eBuffType::MagicResistActualPlus, 9, 75, 84},
+      {"Critical", &CharacterDataBase::Critical, eBuffType::CriticalActualPlus, 20, 0, 0},
+      {"CriticalMax", &CharacterDataBase::CriticalMax, eBuffType::CriticalMaxPlus, 10, 50, 50},
+      {"CriticalRate", &CharacterDataBase::CriticalRate, eBuffType::CriticalDamageActualPlus, 30, 150, 150},
+      {"CriticalRateMax", &CharacterDataBase::CriticalRateMax, eBuffType::CriticalDamageMaxPlus, 40, 300, 300},
+  };
+  for (const auto& c : cases) EXPECT_EQ((enemy.*c.stat)(), c.before) << c.name;
+  cAbilityData drill = account_test::AbilityRow(971, "Drill", "");
+  drill.talentList = account_test::StatBuffTalents(cases, RangeType::EnemyAll);
+  enemy.ApplyStatusBuff(Ability(drill));
+  for (const auto& c : cases) EXPECT_EQ((enemy.*c.stat)(), c.after) << c.name;
+}
+
 }  // namespace

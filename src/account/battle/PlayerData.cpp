@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "account/battle/AbilityBuffCollector.h"
+#include "account/battle/UnitStatBuffs.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
@@ -22,6 +23,17 @@
 namespace {
 
 using Target = BuffParamData::BuffTarget;
+
+// A player's stats are all buffed; the critical rate and its maximum by the critical-damage targets.
+constexpr UnitStatBuffTargets kPlayerDataStatBuffTargets{
+    .Power = Target::Power,
+    .Defense = Target::Defense,
+    .MagicDefense = Target::MagicDefense,
+    .Critical = Target::Critical,
+    .CriticalMax = Target::CriticalMax,
+    .CriticalRate = Target::CriticalDamage,
+    .CriticalRateMax = Target::CriticalDamageMax,
+};
 using RType = CharacterStatusResistance::Type;
 
 int TruncToInt(float v) {
@@ -54,6 +66,8 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
                        std::optional<UniqueWeaponBasisData> uniqueWeaponBasisData, bool isAddBattleMember, bool isGenerated,
                        bool callSetup)
     : CharacterData<cUnitCard>(std::move(playerData)) {
+  // Every stat is computed by the set-up, not read from the row.
+  m_stats = UnitStatValues::Initial();
   const cUnitCard& card = *m_baseData;
   m_cost = 0;
   m_overrideBaseData = {card.charaName, card.nickname, card.kana, card.rarityId, card.rarityId};
@@ -144,9 +158,9 @@ void PlayerData::Setup() {
     return TruncToInt(scaled * static_cast<float>(m_metamorphoseRatio) / 100.f);
   };
   m_life = stat(job.minLife, job.maxLife, card.life);
-  m_power = stat(job.minPower, job.maxPower, card.power);
-  m_defense = stat(job.minDefense, job.maxDefense, card.defense);
-  m_magicDefense = stat(job.minMagicDefense, job.maxMagicDefense, card.magicDefense);
+  m_stats.Power = stat(job.minPower, job.maxPower, card.power);
+  m_stats.Defense = stat(job.minDefense, job.maxDefense, card.defense);
+  m_stats.MagicDefense = stat(job.minMagicDefense, job.maxMagicDefense, card.magicDefense);
   m_attackRange = job.attackRange;
   m_attackSpeed = AddSat(100, job.attackSpeed);
   m_attackInterval = job.attackInterval;
@@ -198,9 +212,7 @@ void PlayerData::ApplyStatusBuff() {
 void PlayerData::ApplyBuffParam(const BuffParamData& c) {
   m_cost = c.CalcParamNum(m_cost, Target::SummonCost);
   m_life = c.CalcParamNum(m_life, Target::Life);
-  m_power = c.CalcParamNum(m_power, Target::Power);
-  m_defense = c.CalcParamNum(m_defense, Target::Defense);
-  m_magicDefense = c.CalcParamNum(m_magicDefense, Target::MagicDefense);
+  ApplyUnitStatBuffs(m_stats, c, kPlayerDataStatBuffTargets);
   m_attackRange = c.CalcParamNum(m_attackRange, Target::AttackRange);
   m_attackSpeed = c.CalcParamNum(m_attackSpeed, Target::AttackSpeed);
   m_attackInterval = c.CalcParamNum(m_attackInterval, Target::AttackInterval);
@@ -211,11 +223,10 @@ void PlayerData::ApplyBuffParam(const BuffParamData& c) {
       static_cast<int>(std::clamp<int64_t>(wait, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   m_additionalSummonType =
       static_cast<eSummonPointType>(c.CalcParamNum(static_cast<int>(m_additionalSummonType), Target::AdditionalSummonType));
-  m_criticalMax = c.CalcParamNum(m_criticalMax, Target::CriticalMax);
-  m_criticalRateMax = c.CalcParamNum(m_criticalRateMax, Target::CriticalDamageMax);
-  m_critical = std::clamp(c.CalcParamNum(m_critical, Target::Critical), MIN_CRITICAL, std::max(MIN_CRITICAL, m_criticalMax));
-  m_criticalRate = std::clamp(c.CalcParamNum(m_criticalRate, Target::CriticalDamage), MIN_CRITICAL_RATE,
-                              std::max(MIN_CRITICAL_RATE, m_criticalRateMax));
+  // A critical stays within its maximum as buffed.
+  m_stats.Critical = std::clamp(m_stats.Critical, MIN_CRITICAL, std::max(MIN_CRITICAL, m_stats.CriticalMax));
+  m_stats.CriticalRate =
+      std::clamp(m_stats.CriticalRate, MIN_CRITICAL_RATE, std::max(MIN_CRITICAL_RATE, m_stats.CriticalRateMax));
   auto& resistance = *StatusResistance();
   const std::pair<RType, Target> pairs[] = {
       {RType::Stun, Target::StunResistance},
@@ -242,9 +253,9 @@ void PlayerData::ApplyEquipment() {
   for (const auto& e : m_equipmentData) {
     if (!e) continue;
     m_life = AddSat(m_life, e->m_life);
-    m_power = AddSat(m_power, e->m_power);
-    m_defense = AddSat(m_defense, e->m_defense);
-    m_magicDefense = AddSat(m_magicDefense, e->m_equipmentMagicRegist);
+    m_stats.Power = AddSat(m_stats.Power, e->m_power);
+    m_stats.Defense = AddSat(m_stats.Defense, e->m_defense);
+    m_stats.MagicDefense = AddSat(m_stats.MagicDefense, e->m_equipmentMagicRegist);
     m_attackRange = AddSat(m_attackRange, e->m_equipmentRange);
     m_attackSpeed = AddSat(m_attackSpeed, e->m_equipmentAttackSpeed);
     m_attackInterval = AddSat(m_attackInterval, e->m_equipmentAttackInterval);
@@ -253,7 +264,7 @@ void PlayerData::ApplyEquipment() {
 
 void PlayerData::ApplyUniqueWeaponParams() {
   if (!m_uniqueWeaponData || !m_uniqueWeaponData->IsOwned) return;
-  m_uniqueWeaponData->ApplyParams(m_life, m_power, m_defense, m_magicDefense, m_attackRange, m_attackSpeed,
+  m_uniqueWeaponData->ApplyParams(m_life, m_stats.Power, m_stats.Defense, m_stats.MagicDefense, m_attackRange, m_attackSpeed,
                                   m_attackInterval);
 }
 

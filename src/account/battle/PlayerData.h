@@ -75,9 +75,6 @@ class PlayerData : public CharacterData<cUnitCard> {
   // Made for every hit record: one allocation, no copies of the parts.
   std::string FullName() const override;
   int Life() const override { return m_life; }
-  int Power() const override { return m_power; }
-  int Defense() const override { return m_defense; }
-  int MagicDefense() const override { return m_magicDefense; }
   int Rarity() const override { return m_overrideBaseData.RarityId; }
   eDamageCalcType HitType() const override { return m_jobData ? m_jobData->hitType : eDamageCalcType::None; }
   int AttackRange() const override { return m_attackRange; }
@@ -222,9 +219,6 @@ class PlayerData : public CharacterData<cUnitCard> {
   int m_rank = 0;
   int m_cost = 0;
   int m_life = 0;
-  int m_power = 0;
-  int m_defense = 0;
-  int m_magicDefense = 0;
   int m_attackRange = 0;
   int m_maxAwakingCost = 0;
   int m_useAwakingCost = 0;

@@ -329,4 +329,25 @@ TEST_F(PlayerDataTest, JobTextIsTheClassAbilityText) {
   EXPECT_EQ(Make(101, 1)->JobText(), "");      // class row 101 names none
 }
 
+// Without a class power range a player's power and defences start at zero and its criticals at
+// the defaults; the tribe ability buffs every stat, each critical held to its buffed maximum.
+TEST_F(PlayerDataTest, EachStatReadsAndBuffsAsThePlayerKindDoes) {
+  const std::vector<account_test::StatBuffCase> cases = {
+      {"Power", &CharacterDataBase::Power, eBuffType::PowerActualPlus, 5, 0, 5},
+      {"Defense", &CharacterDataBase::Defense, eBuffType::DefenseActualPlus, 7, 0, 7},
+      {"MagicDefense", &CharacterDataBase::MagicDefense, eBuffType::MagicResistActualPlus, 9, 0, 9},
+      {"Critical", &CharacterDataBase::Critical, eBuffType::CriticalActualPlus, 100, 0, 60},
+      {"CriticalMax", &CharacterDataBase::CriticalMax, eBuffType::CriticalMaxPlus, 10, 50, 60},
+      {"CriticalRate", &CharacterDataBase::CriticalRate, eBuffType::CriticalDamageActualPlus, 30, 150, 180},
+      {"CriticalRateMax", &CharacterDataBase::CriticalRateMax, eBuffType::CriticalDamageMaxPlus, 40, 300, 340},
+  };
+  const auto plain = Make(101);
+  for (const auto& c : cases) EXPECT_EQ(((*plain).*c.stat)(), c.before) << c.name;
+  // The Human tribe's ability.
+  account_test::SetAbilityTalents<cAbilityDataTable>(tables, "ability_data.asset", 900,
+                                                     account_test::StatBuffTalents(cases));
+  const auto buffed = Make(101);
+  for (const auto& c : cases) EXPECT_EQ(((*buffed).*c.stat)(), c.after) << c.name;
+}
+
 }  // namespace

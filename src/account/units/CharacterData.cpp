@@ -12,6 +12,7 @@ CharacterData<T>::CharacterData(std::shared_ptr<const T> baseData) : m_baseData(
     engine::Debug::LogError("character data made without its master row");
     m_baseData = std::make_shared<const T>();
   }
+  m_stats = UnitStatValues::FromRow(*m_baseData);
   const auto& factory = *GameDataFactory::Instance();
   if (const cTribeData* main = factory.GetTribeData(m_baseData->mainTribe)) m_mainTribeData = *main;
   if (const cTribeData* sub = factory.GetTribeData(m_baseData->subTribe)) m_subTribeData = *sub;

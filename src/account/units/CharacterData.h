@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/units/CharacterDataBase.h"
+#include "account/units/UnitStatValues.h"
 #include "masterdata/unit/cCharacterBase.h"
 #include "masterdata/unit/cTribeDataTable.h"
 
@@ -42,13 +43,10 @@ class CharacterData : public CharacterDataBase {
   bool LookReversed() const override { return m_baseData->lookReversed; }
   engine::Color ColorSetting() const override { return m_color; }
   int Life() const override { return m_baseData->life; }
-  int Power() const override { return m_baseData->power; }
-  int Defense() const override { return m_baseData->defense; }
-  int MagicDefense() const override { return m_baseData->magicDefense; }
-  int Critical() const override { return m_critical; }
-  int CriticalMax() const override { return m_criticalMax; }
-  int CriticalRate() const override { return m_criticalRate; }
-  int CriticalRateMax() const override { return m_criticalRateMax; }
+#define PAV_UNIT_STAT(name, member) \
+  int name() const override { return m_stats.name; }
+#include "account/units/UnitStats.inc"
+#undef PAV_UNIT_STAT
   std::string Effect() const override { return m_baseData->effect; }
   int AttackMotion() const override { return m_baseData->attackMotion; }
   int AttackMotionBlock() const override { return m_baseData->attackMotionBlock; }
@@ -100,10 +98,8 @@ class CharacterData : public CharacterDataBase {
   std::shared_ptr<ClassAction> m_classAction;
   std::shared_ptr<Ability> m_mainTribeAbility;
   std::shared_ptr<Ability> m_subTribeAbility;
-  int m_critical = DEFAULT_CRITICAL;
-  int m_criticalMax = DEFAULT_CRITICAL_MAX;
-  int m_criticalRate = DEFAULT_CRITICAL_RATE;
-  int m_criticalRateMax = DEFAULT_CRITICAL_RATE_MAX;
+  // The row's power and defences at first; the battle kinds compute their own.
+  UnitStatValues m_stats = UnitStatValues::Initial();
 
  private:
   void SetupColor();

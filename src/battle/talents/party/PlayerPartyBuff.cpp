@@ -133,10 +133,10 @@ std::shared_ptr<PlayerData> PlayerPartyBuff::MetamorphoseClone(const std::shared
   p->ClearCaches();
   // The set-up does not recompute the critical values or the extra deploy-point kind: back to
   // their start so the status buffs act on them once, not twice.
-  p->m_critical = PlayerData::DEFAULT_CRITICAL;
-  p->m_criticalMax = PlayerData::DEFAULT_CRITICAL_MAX;
-  p->m_criticalRate = PlayerData::DEFAULT_CRITICAL_RATE;
-  p->m_criticalRateMax = PlayerData::DEFAULT_CRITICAL_RATE_MAX;
+  p->m_stats.Critical = PlayerData::DEFAULT_CRITICAL;
+  p->m_stats.CriticalMax = PlayerData::DEFAULT_CRITICAL_MAX;
+  p->m_stats.CriticalRate = PlayerData::DEFAULT_CRITICAL_RATE;
+  p->m_stats.CriticalRateMax = PlayerData::DEFAULT_CRITICAL_RATE_MAX;
   p->m_additionalSummonType = eSummonPointType::None;
   p->Setup();
   return p;
