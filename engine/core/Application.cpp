@@ -19,9 +19,7 @@ struct AppState {
   bool isPlaying = false;
 };
 
-AppState& A() {
-  return detail::CoreStatic<AppState>();
-}
+AppState& A() { return detail::CoreStatic<AppState>(); }
 
 }  // namespace
 

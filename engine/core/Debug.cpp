@@ -19,9 +19,7 @@ struct DebugState {
   std::vector<LogEntry> entries;
 };
 
-DebugState& D() {
-  return detail::CoreStatic<DebugState>();
-}
+DebugState& D() { return detail::CoreStatic<DebugState>(); }
 
 void Write(LogType type, std::string_view message) {
   if (!Application::logEnabled()) return;

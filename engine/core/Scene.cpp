@@ -53,9 +53,7 @@ struct SceneState {
   }
 };
 
-SceneState& S() {
-  return detail::CoreStatic<SceneState>();
-}
+SceneState& S() { return detail::CoreStatic<SceneState>(); }
 
 SceneData* FindData(int handle) {
   auto& s = S();

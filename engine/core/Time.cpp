@@ -28,9 +28,7 @@ struct TimeState {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-TimeState& T() {
-  return detail::CoreStatic<TimeState>();
-}
+TimeState& T() { return detail::CoreStatic<TimeState>(); }
 
 }  // namespace
 

@@ -44,9 +44,7 @@ struct InputState {
   std::deque<Event> pending;
 };
 
-InputState& S() {
-  return ResettableStatic<InputState>();
-}
+InputState& S() { return ResettableStatic<InputState>(); }
 
 std::vector<const Touch*> Visible() {
   auto& s = S();

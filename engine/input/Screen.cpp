@@ -14,9 +14,7 @@ struct ScreenState {
   Rect safeArea{0.f, 0.f, 1280.f, 720.f};
 };
 
-ScreenState& S() {
-  return ResettableStatic<ScreenState>();
-}
+ScreenState& S() { return ResettableStatic<ScreenState>(); }
 
 }  // namespace
 

@@ -15,9 +15,7 @@ struct Queue {
   std::vector<std::function<void()>> due;    // posted before it; delivered at EarlyUpdate
 };
 
-Queue& Q() {
-  return detail::CoreStatic<Queue>();
-}
+Queue& Q() { return detail::CoreStatic<Queue>(); }
 
 }  // namespace
 

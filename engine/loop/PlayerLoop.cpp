@@ -29,9 +29,7 @@ struct LoopState {
   std::vector<PlayerLoop::SystemId> phaseIds;  // kept with its room: a phase allocates nothing
 };
 
-LoopState& P() {
-  return detail::CoreStatic<LoopState>();
-}
+LoopState& P() { return detail::CoreStatic<LoopState>(); }
 
 void RunPhase(LoopPhase phase) {
   auto& p = P();

@@ -19,9 +19,7 @@ struct Queues {
   std::vector<std::shared_ptr<RoutineState>> endOfFrame;
 };
 
-Queues& Q() {
-  return CoreStatic<Queues>();
-}
+Queues& Q() { return CoreStatic<Queues>(); }
 
 void Schedule(const std::shared_ptr<RoutineState>& s) {
   auto& q = Q();

@@ -18,9 +18,7 @@ struct TaskRuntime {
   std::vector<Waiter> waiters;
 };
 
-TaskRuntime& R() {
-  return CoreStatic<TaskRuntime>();
-}
+TaskRuntime& R() { return CoreStatic<TaskRuntime>(); }
 
 }  // namespace
 

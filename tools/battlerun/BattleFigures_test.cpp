@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "HeadlessBattle.h"
-#include "foundation/draw/art/BattleArt.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
-#include "foundation/draw/SkeletonDrawObject.h"
 #include "battle/units/draw/InGameObjectData.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/core/Debug.h"
+#include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/art/BattleArt.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
-#include "foundation/draw/art/BattleArt.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
@@ -14,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "foundation/draw/SkeletonDrawObject.h"
+#include "foundation/draw/art/BattleArt.h"
 
 namespace battle_test {
 

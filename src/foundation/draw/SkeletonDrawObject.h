@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/draw/art/SkeletonArt.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Renderer.h"
 #include "foundation/draw/SkeletonTrackDrawObject.h"
+#include "foundation/draw/art/SkeletonArt.h"
 
 // A skeletal animation in the battle world.
 class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, SkeletonTrackDrawObject>, public SkeletonArt {

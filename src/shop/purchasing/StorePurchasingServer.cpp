@@ -87,7 +87,8 @@ engine::Routine StorePurchasingServerRequests::FinishKeptPayment(std::string pay
                                                                  std::shared_ptr<KeptPaymentAnswer> answer) {
   auto notPaid = std::make_shared<bool>(false);
   Send<Base> send = [paymentId, notPaid](ServerAccessManager& m, auto ok, auto err) {
-    return m.FinishKeptPayment(paymentId, std::move(ok), [notPaid] { *notPaid = true; }, std::move(err));
+    return m.FinishKeptPayment(
+        paymentId, std::move(ok), [notPaid] { *notPaid = true; }, std::move(err));
   };
   auto granted = std::make_shared<StorePurchasingAnswer<Base>>();
   engine::Routine queued = Queue(std::move(send), granted, "store purchasing: the grant of a kept payment");

@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, KeptPaymentGrantCases,
     ::testing::Values(
         KeptGrantCase{"granted", 200, R"({"status":{"code":0,"message":""},"data":{}})", false, false},
-        KeptGrantCase{"never paid", 404, kNoPaidPaymentBody, false, false},
-        KeptGrantCase{"answer lost", 0, "", true, true},
-        KeptGrantCase{"grant refused", 422,
-                      R"({"status":{"code":1,"message":"NOT_ENOUGH_CURRENCY"},"data":{"rejected_reason":"NOT_ENOUGH_CURRENCY"}})",
-                      true, true},
+        KeptGrantCase{"never paid", 404, kNoPaidPaymentBody, false, false}, KeptGrantCase{"answer lost", 0, "", true, true},
+        KeptGrantCase{
+            "grant refused", 422,
+            R"({"status":{"code":1,"message":"NOT_ENOUGH_CURRENCY"},"data":{"rejected_reason":"NOT_ENOUGH_CURRENCY"}})",
+            true, true},
         KeptGrantCase{"not found but unreadable", 404, R"({"status":)", true, true},
         KeptGrantCase{"server trouble", 500, R"({"status":{"code":1}})", true, true}),
     [](const ::testing::TestParamInfo<KeptGrantCase>& info) {

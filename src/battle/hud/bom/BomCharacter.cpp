@@ -5,7 +5,6 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
-#include "foundation/draw/art/BattleArt.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/stage/replay/GameRecorder.h"
 #include "battle/units/objects/BattleObject.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "foundation/draw/art/FigureSounds.h"
 #include "server/access/ServerAccessManager.h"
 

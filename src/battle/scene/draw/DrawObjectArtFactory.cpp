@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "battle/scene/utils/GeneralObjectFactory.h"
+#include "engine/core/Debug.h"
 #include "foundation/draw/GeneralDrawObject.h"
 #include "foundation/draw/ParticleDrawObject.h"
 #include "foundation/draw/SpriteDrawObject.h"
 #include "foundation/draw/TimelineDrawObject.h"
-#include "battle/scene/utils/GeneralObjectFactory.h"
-#include "engine/core/Debug.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 void DrawObjectArtFactory::Install() { Set(std::make_unique<DrawObjectArtFactory>()); }

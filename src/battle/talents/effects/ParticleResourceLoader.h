@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/draw/art/BattleArt.h"
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 class BattleObject;

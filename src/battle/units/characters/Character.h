@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "battle/core/bones/SkeletonBoneSearcher.h"
-#include "foundation/draw/art/BattleArt.h"
 #include "battle/stage/map/records/cMapPointData1.h"
 #include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/ailments/CharaStatus.h"
@@ -21,6 +20,7 @@
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "foundation/draw/art/BattleArt.h"
 #include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/draw/art/BattleArt.h"
-#include "foundation/draw/art/SkeletonArt.h"
 #include "battle/units/draw/InGameObjectEvent.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "foundation/draw/art/BattleArt.h"
+#include "foundation/draw/art/SkeletonArt.h"
 
 // The wrapper through which a battle object talks to its drawn art: animations with the battle's
 // loop types, facing, colour, fades, the petrified look, the tail attachment and the six ways the

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/draw/art/BattleArt.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "foundation/draw/SpriteDrawObject.h"
+#include "foundation/draw/art/BattleArt.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "battle/core/math/BattleMath.h"
-#include "foundation/draw/art/BattleArt.h"
-#include "foundation/draw/art/SkeletonArt.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/art/BattleArt.h"
+#include "foundation/draw/art/SkeletonArt.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
     "",           "ATTACK_START", "ATTACK_READY", "ATTACK_TRIGGER", "ATTACK_WAIT",

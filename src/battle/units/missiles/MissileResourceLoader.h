@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "account/units/eBattleObjectType.h"
-#include "foundation/draw/art/BattleArt.h"
 #include "battle/units/missiles/Missile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/WorldSingleton.h"
+#include "foundation/draw/art/BattleArt.h"
 
 class MissileResourceLoader : public WorldSingleton<MissileResourceLoader> {
  public:

@@ -178,9 +178,8 @@ void PavServerRequestService::Finish(const std::shared_ptr<IRequestPva>& request
   const auto* readsRefusal = dynamic_cast<const IReadsRefusalAsAnswer*>(request.get());
   if (status >= 400 && readsRefusal != nullptr && readsRefusal->IsAnswerStatus(status)) {
     // The status the request takes as its answer is no error; a body that did not read still is.
-    const std::string refusal =
-        std::string(engine::net::HttpResultKindName(engine::net::HttpResultKind::ProtocolError)) + " (HTTP " +
-        std::to_string(status) + ",";
+    const std::string refusal = std::string(engine::net::HttpResultKindName(engine::net::HttpResultKind::ProtocolError)) +
+                                " (HTTP " + std::to_string(status) + ",";
     std::erase_if(errors, [&refusal](const std::string& e) { return e.rfind(refusal, 0) == 0; });
   }
   if (!errors.empty()) {
