@@ -13,7 +13,7 @@
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/messages/eMessage.h"
-#include "foundation/sound/cSoundVoiceDataTable.h"
+#include "foundation/voices/cSoundVoiceDataTable.h"
 #include "masterdata/battle/BomDataTable.h"
 #include "masterdata/battle/GameDeckDataTable.h"
 #include "masterdata/battle/cBattleActionTables.h"

@@ -15,8 +15,8 @@
 #include "foundation/sound/cSoundPlayer.h"
 #include "foundation/sound/cSoundPlayerBgm.h"
 #include "foundation/sound/cSoundPlayerType.h"
-#include "foundation/sound/cSoundVoiceDataTable.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
+#include "foundation/voices/cSoundVoiceDataTable.h"
 #include "foundation/voices/eVoiceType.h"
 
 // Plays every sound: effects, music with an optional intro, looping environment sounds and unit

@@ -4,7 +4,7 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/sound/cSoundVoiceDataTable.h"
+#include "foundation/voices/cSoundVoiceDataTable.h"
 #include "story/pages/StoryPagesTestSupport.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/widgets/standing/StandingFullPicturePage.h"

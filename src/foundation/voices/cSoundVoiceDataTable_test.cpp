@@ -1,4 +1,4 @@
-#include "foundation/sound/cSoundVoiceDataTable.h"
+#include "foundation/voices/cSoundVoiceDataTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/sound/cSoundVoiceDataTable.h"
+#include "foundation/voices/cSoundVoiceDataTable.h"
 
 #include "engine/text/Format.h"
 #include "foundation/utils/cTableLookup.h"
