@@ -164,7 +164,10 @@ TEST_F(ApiTransportTest, ClientEnvelopeOpensWithAnIndependentRecipe) {
   const auto calls = Calls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(OpenWithOpenSsl(calls[0].rawBody, kPassword), std::optional<std::string>(R"({"quest_id":31337,"psw":"pw"})"));
-  EXPECT_EQ(OpenWithOpenSsl(calls[0].rawBody, "wrong-password"), std::nullopt);
+  // A wrong password mostly fails the padding check, but about one time in 256 the padding of the
+  // garbage it decrypts to looks valid: what must never come out is the message.
+  EXPECT_NE(OpenWithOpenSsl(calls[0].rawBody, "wrong-password"),
+            std::optional<std::string>(R"({"quest_id":31337,"psw":"pw"})"));
 }
 
 TEST_F(ApiTransportTest, RsaCallIsVerifiedByTheServerAndItsSealedAnswerOpens) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/units/BattleUnitsTestSupport.h"
@@ -12,23 +13,24 @@
 namespace {
 
 // Writes down what the battle let be heard.
-class SoundsHeardLog final : public BattleSounds::Listener {
+// Its voices keep the log alive: the fixture's objects outlive the listener's removal.
+class SoundsHeardLog final : public BattleSounds::Listener, public std::enable_shared_from_this<SoundsHeardLog> {
  public:
   class LoggedVoice final : public BattleSounds::Voice {
    public:
-    LoggedVoice(SoundsHeardLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-    ~LoggedVoice() override { m_log.heard.push_back(m_name + " gone"); }
-    void Play(int voiceType) override { m_log.heard.push_back(m_name + " voice " + std::to_string(voiceType)); }
-    void Stop() override { m_log.heard.push_back(m_name + " stop"); }
+    LoggedVoice(std::shared_ptr<SoundsHeardLog> log, std::string name) : m_log(std::move(log)), m_name(std::move(name)) {}
+    ~LoggedVoice() override { m_log->heard.push_back(m_name + " gone"); }
+    void Play(int voiceType) override { m_log->heard.push_back(m_name + " voice " + std::to_string(voiceType)); }
+    void Stop() override { m_log->heard.push_back(m_name + " stop"); }
 
    private:
-    SoundsHeardLog& m_log;
+    std::shared_ptr<SoundsHeardLog> m_log;
     std::string m_name;
   };
 
   std::unique_ptr<BattleSounds::Voice> MakeVoice(BattleObject& object) override {
     heard.push_back("made for " + object.gameObject()->name());
-    return std::make_unique<LoggedVoice>(*this, object.gameObject()->name());
+    return std::make_unique<LoggedVoice>(shared_from_this(), object.gameObject()->name());
   }
   void Se(int seId) override { heard.push_back("se " + std::to_string(seId)); }
 
