@@ -19,6 +19,7 @@
 #include "battle/stage/replay/GameRecorder.h"
 #include "battle/stage/waves/MapStageEntryController.h"
 #include "battle/stage/weather/WeatherManager.h"
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/skills/Skill.h"
@@ -444,24 +445,19 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
       changes.push_back({"standby count", [entry, count](bool on) { entry->SetStandbyCount(on ? count + 1 : count); }});
       break;
     }
-    const auto talentChange = [&changes](const std::string& name, const std::vector<std::shared_ptr<Ability>>& abilities) {
-      for (const auto& ability : abilities) {
-        for (const auto& talent : ability != nullptr ? ability->Talents() : std::vector<std::shared_ptr<Talent>>{}) {
-          TalentData* data = talent != nullptr ? talent->GetTalentData().get() : nullptr;
-          if (data == nullptr) continue;
-          changes.push_back({name, [data](bool on) { data->ActivateCount += on ? 1 : -1; }});
-          return true;
-        }
+    // The battle's own talents are hashed by their counters; every other talent's counters come in
+    // through the activations counted (a kept row below).
+    for (const auto& ability : system.PossessionAbilityList()) {
+      bool found = false;
+      for (const auto& talent : ability != nullptr ? ability->Talents() : std::vector<std::shared_ptr<Talent>>{}) {
+        TalentData* data = talent != nullptr ? talent->GetTalentData().get() : nullptr;
+        if (data == nullptr) continue;
+        changes.push_back({"battle's own talent count", [data](bool on) { data->ActivateCount += on ? 1 : -1; }});
+        found = true;
+        break;
       }
-      return false;
-    };
-    bool talentFound = false;
-    for (const auto& enemy : EnemyManager::Instance()->GetBattleObjects())
-      if (!talentFound && enemy != nullptr) talentFound = talentChange("talent count", enemy->Abilities());
-    for (const auto& unit : PlayerManager::Instance()->GetBattleObjects())
-      if (!talentFound && unit != nullptr) talentFound = talentChange("talent count", unit->Abilities());
-    EXPECT_TRUE(talentFound) << "no unit or enemy with a talent at this tick";
-    talentChange("battle's own talent count", system.PossessionAbilityList());
+      if (found) break;
+    }
     for (const auto& ref : MissileManager::Instance()->Missiles()) {
       Missile* missile = ref.get();
       if (missile == nullptr) continue;
@@ -519,6 +515,15 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
       if (bearer == nullptr) return false;
       bearer->AddBuff(buff);
       return true;
+    });
+    // A counted activation of a talent (one that only counts its runs), as any unit's would be.
+    BattleObject* activator = nullptr;
+    for (const auto& enemy : EnemyManager::Instance()->GetBattleObjects())
+      if (activator == nullptr && enemy != nullptr) activator = enemy.get();
+    kept.emplace_back("talent activation", [activator] {
+      auto data = talents_test::RecordingData(std::make_shared<talents_test::RecordingAction>(),
+                                              TalentDefine::TriggerTiming::Passive);
+      return activator != nullptr && data->Action(data->ActsAt(), activator, nullptr, nullptr);
     });
     kept.emplace_back("buff counter", [bearer, buff] {
       if (bearer == nullptr) return false;

@@ -42,6 +42,11 @@ void ObjectLane::UpdateFlyText(State& state) {
   ++state.m_flyTextIntervalCounter;
   if (state.m_flyTextIntervalCounter < BattleObject::FlyTextInterval) return;
   BattleObject* object = state.object.get();
+  ShowNext(state, object);
+  if (object != nullptr) SetWaiting(*object, state.m_flyTextIntervalCounter < BattleObject::FlyTextInterval);
+}
+
+void ObjectLane::ShowNext(State& state, BattleObject* object) {
   while (object != nullptr && !state.m_flyTextStock.empty()) {
     std::shared_ptr<InstanceInfo> info = state.m_flyTextStock.front();
     state.m_flyTextStock.pop_front();

@@ -22,7 +22,6 @@ class ObjectLane final : public Lane {
   void Raise(std::shared_ptr<const DataBase> data) override;
   void Acted() override;
   void Clear() override;
-  bool Waiting() const override { return m_state->m_flyTextIntervalCounter < BattleObject::FlyTextInterval; }
   int StockCount() const override { return static_cast<int>(m_state->m_flyTextStock.size()); }
   int IntervalCounter() const override { return m_state->m_flyTextIntervalCounter; }
 
@@ -34,6 +33,8 @@ class ObjectLane final : public Lane {
     int m_flyTextIntervalCounter = BattleObject::FlyTextInterval;
   };
   static void UpdateFlyText(State& state);
+  // Shows the first kept text that still has its instance, and starts the interval.
+  static void ShowNext(State& state, BattleObject* object);
 
   std::shared_ptr<State> m_state;
 };

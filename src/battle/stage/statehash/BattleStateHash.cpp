@@ -87,38 +87,36 @@ uint64_t BattleAbilityTalentCounts(const std::vector<std::shared_ptr<Ability>>& 
 }
 
 // A skill's charge and timers: which one runs, the wait left, the over-charge wait and the ticks
-// it has run.
+// it has run (its talents' counters are in the battle's activations).
 uint64_t BattleSkillWord(const Skill* skill) {
   if (skill == nullptr) return BattleStateMix::NoObject;
-  uint64_t word =
-      BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(skill->GetActivatedType()), skill->GetDurationCount()),
-                           BattleStateMix::Word(std::bit_cast<uint32_t>(skill->GetWaitTime()),
-                                                std::bit_cast<uint32_t>(skill->OverChargeWaitTime())));
-  word += BattleTalentCounts(skill->Talents()) + 3 * BattleTalentCounts(skill->OverChargeTalents());
+  return BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(skill->GetActivatedType()), skill->GetDurationCount()),
+                              BattleStateMix::Word(std::bit_cast<uint32_t>(skill->GetWaitTime()),
+                                                   std::bit_cast<uint32_t>(skill->OverChargeWaitTime())));
+}
+
+// The class action's word, with the count it last acted at.
+uint64_t BattleClassActionWord(const Skill* skill) {
+  uint64_t word = BattleSkillWord(skill);
   if (const auto* action = dynamic_cast<const ClassAction*>(skill))
     word ^= static_cast<uint32_t>(action->Counter().PrevCount());
   return word;
 }
 
-// The rule state of one object past its place and life: its buffs with their time left, its
-// talents' counters and, for a unit, its skills. Buffs are summed, so that their order in the
-// list (sorted only when next read) does not matter.
+// The rule state of one object past its place and life: its buffs with their time left, what its
+// talent executor holds and, for a unit, its skills (its talents' counters are in the battle's
+// activations). Buffs are summed, so that their order in the list (sorted only when next read)
+// does not matter.
 template <class Object>
 void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
   uint64_t buffs = 0;
   const auto& list = object.BuffList();
   for (const auto& buff : list)
     if (buff != nullptr) buffs += BattleBuffWord(*buff);
-  uint64_t talents =
-      BattleAbilityTalentCounts(object.Abilities()) + 3 * BattleAbilityTalentCounts(object.SummonAbilities()) +
-      5 * BattleAbilityTalentCounts(object.TakeoverAbilities()) + 7 * BattleTalentCounts(object.AdditionalTalents());
-  for (const auto& given : object.GiveTalents()) {
-    if (given.give && given.talent != nullptr) talents += 11 * BattleTalentCounts({given.talent});
-  }
-  mix.Add(BattleStateMix::Word(static_cast<int>(list.size()), object.MainTalentExecutor().Count()) ^ buffs, talents);
+  mix.Add(BattleStateMix::Word(static_cast<int>(list.size()), object.MainTalentExecutor().Count()) ^ buffs, 0);
   if constexpr (std::is_base_of_v<Player, Object>) {
     mix.Add(BattleSkillWord(object.GetSkill().get()), BattleSkillWord(object.GetSpecialSkill().get()));
-    mix.Add(BattleSkillWord(object.GetClassAction().get()), 0);
+    mix.Add(BattleClassActionWord(object.GetClassAction().get()), 0);
   }
 }
 
@@ -157,10 +155,14 @@ void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
         __builtin_prefetch(component + sizeof(engine::Component) - 1);
         __builtin_prefetch(&far->AppIndex);
         __builtin_prefetch(&far->LifePoint);
+        far->PrefetchBuffRead(0);
       }
     }
     if (i + 2 * kBattleHashAhead < count) {
-      if (const auto* mid = found[(i + 2 * kBattleHashAhead) % kKept]) mid->LifePoint.PrefetchSlot();
+      if (const auto* mid = found[(i + 2 * kBattleHashAhead) % kKept]) {
+        mid->LifePoint.PrefetchSlot();
+        mid->PrefetchBuffRead(1);
+      }
     }
     if (i + kBattleHashAhead < count) {
       // The transform's placement, which position() reads, is not its first line.
@@ -169,6 +171,7 @@ void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
         const PointManagementObject* gauge = gauges[(i + kBattleHashAhead) % kKept] = near->LifePoint.get();
         if (gauge != nullptr) gauge->PrefetchPoints();
         if (const engine::Transform* transform = near->transform()) transform->PrefetchPlacement();
+        near->PrefetchBuffRead(2);
       }
     }
     const auto* object = found[i % kKept];
@@ -300,6 +303,9 @@ uint64_t BattleStateHash::Now() {
   mix.Add(BattleAbilityTalentCounts(own.PossessionAbilityList()), static_cast<uint32_t>(own.PassiveExecutor().Count()));
   HashBattleEntries(mix, own.MapManager().get());
   HashBattleTimers(mix, *InGameTimerManager::Instance());
+  // Every talent's counters, through the activations counted so far.
+  const TalentData::Activations& activations = TalentData::CountedActivations();
+  mix.Add(activations.count, activations.sum);
   const WeatherManager& weather = *WeatherManager::Instance();
   mix.Add(BattleStateMix::Word(weather.NowWeatherId(), weather.DurationCounter()),
           BattleStateMix::Word(weather.Priority(), 0));

@@ -16,9 +16,9 @@ struct BattleTickHash {
 class BattleStateHash {
  public:
   // The state now: time, core life, kills, the generator; every unit, enemy and token (index,
-  // position, life, buffs with their time left, talent counters, a unit's skill charges and
-  // timers); the deploy-cost pool and its refill count, the bars' cool-downs and stock; area
-  // buffs; missiles in flight; and the commands carried out so far with their outcome (refused
+  // position, life, buffs with their time left, a unit's skill charges and timers); every talent
+  // activation counted so far (and so the talents' counters); the deploy-cost pool and its refill count, the bars'
+  // cool-downs and stock; area buffs; missiles in flight; and the commands carried out so far with their outcome (refused
   // summons too), so that a command applied at another tick changes the hash of the first tick
   // where the runs differ.
   static uint64_t Now();

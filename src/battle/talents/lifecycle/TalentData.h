@@ -81,6 +81,15 @@ class TalentData {
   int ActivateCount = 0;
   bool IsActiveForBackAttack = false;
 
+  // Every counted activation of the current battle, folded into one number as it happens (the
+  // type, both counters after it and the owner's index): the state hash takes the talents'
+  // counters in through it instead of walking every object's talent lists each tick.
+  struct Activations {
+    uint64_t count = 0;
+    uint64_t sum = 0;
+  };
+  static const Activations& CountedActivations();
+
  protected:
   // For talent data that carries its own behaviour instead of an action.
   TalentData() = default;
@@ -90,6 +99,8 @@ class TalentData {
   R Get(R (TalentAction::*op)() const, R fallback) const {
     return m_talentAction != nullptr ? ((*m_talentAction).*op)() : fallback;
   }
+
+  void NoteActivation(const BattleObject* owner) const;
 
   std::shared_ptr<TalentAction> m_talentAction;
   std::shared_ptr<TalentStatistics> m_statistics;

@@ -87,14 +87,18 @@ TEST_F(TalentLifeCycleTest, OtherTimingsAndNonPassiveFailuresAreDeclinedWithoutU
 TEST_F(TalentLifeCycleTest, LimitOfOneIsNotCountedInTempMode) {
   auto action = std::make_shared<RecordingAction>();
   auto talent = RecordingTalent(RecordingData(action, TriggerTiming::Summon), {Row(K::Limit, {1})});
+  const TalentData::Activations before = TalentData::CountedActivations();
   talent->SetTempMode(true);
   EXPECT_TRUE(talent->RegistExeTalentData(executor, TriggerTiming::Summon, owner.get(), nullptr, nullptr));
   EXPECT_EQ(action->runs, 1);
   EXPECT_EQ(talent->GetTalentData()->ActivateCount, 0);
+  EXPECT_EQ(TalentData::CountedActivations().count, before.count) << "a run in temp mode is not counted";
   talent->UnloadExeTalent(executor);
   talent->SetTempMode(false);
   EXPECT_TRUE(talent->RegistExeTalentData(executor, TriggerTiming::Summon, owner.get(), nullptr, nullptr));
   EXPECT_EQ(talent->GetTalentData()->ActivateCount, 1);
+  EXPECT_EQ(TalentData::CountedActivations().count, before.count + 1);
+  EXPECT_NE(TalentData::CountedActivations().sum, before.sum);
   talent->UnloadExeTalent(executor);
   EXPECT_FALSE(talent->RegistExeTalentData(executor, TriggerTiming::Summon, owner.get(), nullptr, nullptr));
   EXPECT_EQ(action->runs, 2);
@@ -427,3 +431,22 @@ TEST_F(TalentLifeCycleTest, DataPathChecksTimingRangeAndBothConditionLists) {
 }
 
 }  // namespace
+
+// The state hash takes every talent's counters in through these: an activation of the same talent
+// by another owner, or the same owner's next one, must fold in a term of its own.
+TEST_F(TalentLifeCycleTest, EachCountedActivationFoldsInItsOwnerAndItsCounts) {
+  owner->AppIndex = 1;
+  guest->AppIndex = 2;
+  const auto activate = [](BattleObject* by) {
+    auto data = RecordingData(std::make_shared<RecordingAction>(), TriggerTiming::Passive);
+    const uint64_t before = TalentData::CountedActivations().sum;
+    EXPECT_TRUE(data->Action(data->ActsAt(), by, nullptr, nullptr));
+    return std::pair{data, TalentData::CountedActivations().sum - before};
+  };
+  const auto [ownerData, byOwner] = activate(owner.get());
+  const auto [guestData, byGuest] = activate(guest.get());
+  EXPECT_NE(byOwner, byGuest);
+  const uint64_t before = TalentData::CountedActivations().sum;
+  EXPECT_TRUE(ownerData->Action(ownerData->ActsAt(), owner.get(), nullptr, nullptr));
+  EXPECT_NE(TalentData::CountedActivations().sum - before, byOwner) << "the second activation counts 2";
+}

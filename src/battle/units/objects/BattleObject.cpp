@@ -172,7 +172,7 @@ void BattleObject::Action() {
   EarlyAction();
   StepGauges();
   // Mostly nothing to show: the HUD is told only while the interval runs.
-  if (m_flyTextLane != nullptr && m_flyTextLane->Waiting()) m_flyTextLane->Acted();
+  if (m_flyTextWaiting && m_flyTextLane != nullptr) m_flyTextLane->Acted();
   LateAction();
 }
 
@@ -325,6 +325,8 @@ void BattleObject::AddFlyText(std::shared_ptr<const FlyText::DataBase> data) {
   if (m_flyTextLane == nullptr) m_flyTextLane = FlyText::Lanes::Make(*this);
   if (m_flyTextLane != nullptr) m_flyTextLane->Raise(std::move(data));
 }
+
+void FlyText::Lane::SetWaiting(BattleObject& object, bool waiting) { object.m_flyTextWaiting = waiting; }
 
 void BattleObject::ClearFlyTextStock() {
   if (m_flyTextLane != nullptr) m_flyTextLane->Clear();

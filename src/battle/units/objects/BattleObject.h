@@ -324,6 +324,9 @@ class BattleObject : public AttackObject {
   // reads those lines (asked for a turn before) to reach the records they point at; stage 2
   // reaches the buffs in the list.
   void PrefetchBuffPass(int stage) const;
+  // The same for a walk that reads each object's buffs and executor count (the state hash), in
+  // three stages some objects apart: the object's fields, the list, then each buff.
+  void PrefetchBuffRead(int stage) const;
 
   // Life (damage, healing, death and take-over).
   int Damage(int damage, BattleObject* attacker, bool isIgnoreAbility);
@@ -408,6 +411,9 @@ class BattleObject : public AttackObject {
   mutable bool m_lookReversed = false;
   // Whether a character may still show an aura: an update without one asks nothing more then.
   bool m_auraMayShow = false;
+  // Set by the lane while its interval runs (see FlyText::Lane).
+  friend class FlyText::Lane;
+  bool m_flyTextWaiting = false;
   int m_lifeTime = -1;
 
  public:

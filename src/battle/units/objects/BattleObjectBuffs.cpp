@@ -24,6 +24,22 @@ const Character* AsCharacter(const BattleObject* object) { return engine::CastBy
 
 }  // namespace
 
+void BattleObject::PrefetchBuffRead(int stage) const {
+  switch (stage) {
+    case 0:
+      __builtin_prefetch(&m_buffList);
+      __builtin_prefetch(&m_isChangeBuffList);
+      __builtin_prefetch(&m_talentExecutor);
+      break;
+    case 1:
+      if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
+      break;
+    default:
+      for (const auto& buff : m_buffList) __builtin_prefetch(buff.get());
+      break;
+  }
+}
+
 void BattleObject::PrefetchBuffPass(int stage) const {
   // Most objects hold their fill and their update: such a turn reads the object's own lines, its
   // receive range and, where an action reads it, the resistance; the ledger and the data's last

@@ -192,13 +192,17 @@ struct RecordedFlyTextLane final : FlyText::Lane {
     int cleared = 0;
     bool waiting = false;
   };
-  explicit RecordedFlyTextLane(std::shared_ptr<Told> told) : told(std::move(told)) {}
+  RecordedFlyTextLane(BattleObject& object, std::shared_ptr<Told> told) : object(&object), told(std::move(told)) {}
+  void Wait(bool waiting) {
+    told->waiting = waiting;
+    SetWaiting(*object, waiting);
+  }
   void Raise(std::shared_ptr<const FlyText::DataBase> data) override { told->raised.push_back(data->Text.value_or("")); }
   void Acted() override { ++told->acted; }
   void Clear() override { ++told->cleared; }
-  bool Waiting() const override { return told->waiting; }
   int StockCount() const override { return static_cast<int>(told->raised.size()); }
   int IntervalCounter() const override { return told->waiting ? 0 : BattleObject::FlyTextInterval; }
+  BattleObject* object;
   std::shared_ptr<Told> told;
 };
 
@@ -217,9 +221,12 @@ TEST_F(BattleObjectTest, TheObjectTellsTheLaneTheSceneInstalledOfItsTextsAndItsA
 
   auto told = std::make_shared<RecordedFlyTextLane::Told>();
   int made = 0;
-  FlyText::Lanes::Set([&made, told](BattleObject&) -> std::unique_ptr<FlyText::Lane> {
+  RecordedFlyTextLane* lane = nullptr;
+  FlyText::Lanes::Set([&made, &lane, told](BattleObject& object) -> std::unique_ptr<FlyText::Lane> {
     ++made;
-    return std::make_unique<RecordedFlyTextLane>(told);
+    auto made_lane = std::make_unique<RecordedFlyTextLane>(object, told);
+    lane = made_lane.get();
+    return made_lane;
   });
   auto b = MakeObject();
   b->Action();
@@ -231,11 +238,14 @@ TEST_F(BattleObjectTest, TheObjectTellsTheLaneTheSceneInstalledOfItsTextsAndItsA
   EXPECT_EQ(b->FlyTextStockCount(), 2);
   b->Action();
   EXPECT_EQ(told->acted, 0) << "idle: the actions are not told";
-  told->waiting = true;
+  lane->Wait(true);
   b->Action();
   b->Action();
   EXPECT_EQ(told->acted, 2);
   EXPECT_EQ(b->FlyTextIntervalCounter(), 0);
+  lane->Wait(false);
+  b->Action();
+  EXPECT_EQ(told->acted, 2) << "the interval over: the actions are not told again";
   b->FinalLost();
   EXPECT_EQ(told->cleared, 1) << "an object gone drops its kept texts";
   FlyText::Lanes::Set({});

@@ -85,10 +85,13 @@ class Lane {
   virtual void Acted() = 0;
   // Drops the kept texts (the object is gone, or back).
   virtual void Clear() = 0;
-  // Whether the interval runs: the object's actions must be told.
-  virtual bool Waiting() const = 0;
   virtual int StockCount() const = 0;
   virtual int IntervalCounter() const = 0;
+
+ protected:
+  // Whether the interval runs, kept on the object, which reads it on every action: the object
+  // tells the lane of its actions only while it is set. The lane sets it whenever that changes.
+  static void SetWaiting(BattleObject& object, bool waiting);
 };
 
 // Who makes the objects' lanes: the battle scene installs the HUD's at its start; with none, the
