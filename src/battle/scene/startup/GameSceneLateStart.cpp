@@ -49,6 +49,7 @@
 #include "battle/stage/waves/BattleEventAbility.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -137,6 +138,8 @@ engine::Routine GameScene::ActLateStart() {
     hudViews->InstallForBattle();
   IBattleSceneParts& parts = Parts();
   InvokingCondition::Clear();
+  // What ran before this battle (another battle, a screen's figures) is not this battle's.
+  TalentData::ClearCountedActivations();
   BattleResourceCollection resources;
   const int questId = cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectQuest, 0);
   const std::shared_ptr<GameSystem> system = GameSystem::Instance();

@@ -66,6 +66,8 @@ TalentData::Activations& TalentActivationsOfWorld() { return WorldStatic<TalentD
 
 const TalentData::Activations& TalentData::CountedActivations() { return TalentActivationsOfWorld(); }
 
+void TalentData::ClearCountedActivations() { TalentActivationsOfWorld() = Activations{}; }
+
 void TalentData::NoteActivation(const BattleObject* owner) const {
   const auto word = [](int low, int high) {
     return static_cast<uint32_t>(low) | static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;

@@ -89,6 +89,8 @@ class TalentData {
     uint64_t sum = 0;
   };
   static const Activations& CountedActivations();
+  // A battle counts its own from its start.
+  static void ClearCountedActivations();
 
  protected:
   // For talent data that carries its own behaviour instead of an action.
