@@ -112,11 +112,7 @@ class HeadlessParts : public BattleSceneParts {
       f(*this);
       return;
     }
-    const uint64_t allocated = times->AllocationsNow();
-    const auto begin = std::chrono::steady_clock::now();
-    f(*this);
-    const auto end = std::chrono::steady_clock::now();
-    times->Add(step, std::chrono::duration<double, std::nano>(end - begin).count(), times->AllocationsNow() - allocated);
+    times->Time(step, [&] { f(*this); });
   }
 };
 
@@ -418,6 +414,11 @@ HeadlessBattle::SeedCheck HeadlessBattle::CheckSeed(const Setup& setup) {
   return check;
 }
 
+uint64_t HeadlessBattle::TimedStateHash() {
+  StepTimes* times = m_setup.stepTimes;
+  return times != nullptr ? times->Time("state_hash", [] { return StateHash(); }) : StateHash();
+}
+
 HeadlessBattle::Result HeadlessBattle::Play() { return Run(false, {}, std::nullopt); }
 
 HeadlessBattle::Result HeadlessBattle::Replay(const std::string& record,
@@ -481,7 +482,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
     const int time = system.GameTime();
     if (time != last && time >= 0) {
       last = time;
-      result.hashes.push_back({time, StateHash()});
+      result.hashes.push_back({time, TimedStateHash()});
       if (m_setup.onTick) m_setup.onTick(time);
       if (time >= m_setup.maxTicks) break;
     }

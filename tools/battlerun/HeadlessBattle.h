@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -49,6 +50,23 @@ class HeadlessBattle {
       return allocated;
     }
     uint64_t AllocationsNow() const { return m_allocations != nullptr ? m_allocations() : 0; }
+    // Runs f, adding its time and what it allocated to the step's.
+    template <class F>
+    auto Time(const char* step, F&& f) {
+      const uint64_t allocated = AllocationsNow();
+      const auto begin = std::chrono::steady_clock::now();
+      struct Add {
+        StepTimes& times;
+        const char* step;
+        uint64_t allocated;
+        std::chrono::steady_clock::time_point begin;
+        ~Add() {
+          const auto end = std::chrono::steady_clock::now();
+          times.Add(step, std::chrono::duration<double, std::nano>(end - begin).count(), times.AllocationsNow() - allocated);
+        }
+      } add{*this, step, allocated, begin};
+      return f();
+    }
 
    private:
     struct Entry {
@@ -195,6 +213,8 @@ class HeadlessBattle {
   Result Run(bool replay, const std::string& record, const std::optional<GameRecorder::ExpectedOutcome>& expected);
   void IssueScript(int tick);
   void IssueRandom(int tick);
+  // The state hash after a tick, timed as a step of its own ("state_hash") when steps are timed.
+  uint64_t TimedStateHash();
 
   Setup m_setup;
   std::unique_ptr<World> m_world;
