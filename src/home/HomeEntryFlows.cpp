@@ -17,6 +17,7 @@
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/HomeFeedsNeighbours.h"
 #include "home/HomeStateController.h"
 #include "home/open/IBoardGamePages.h"

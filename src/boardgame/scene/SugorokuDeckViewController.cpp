@@ -12,6 +12,7 @@
 #include "deck/organise/IDeckPickPages.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "deck/support/BomStaticBuffView.h"
+#include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"

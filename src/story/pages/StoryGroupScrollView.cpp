@@ -5,6 +5,7 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "story/pages/StoryPagePlay.h"

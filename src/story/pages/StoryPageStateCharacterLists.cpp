@@ -6,6 +6,7 @@
 #include "account/mirror/UserData.h"
 #include "account/states/units/PictureBookData.h"
 #include "account/units/GameDataFactory.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryPageStateCharacter.h"

@@ -7,6 +7,7 @@
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/filters/SearchContext.h"
