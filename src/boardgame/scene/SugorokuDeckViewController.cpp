@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/decks/TemporaryDeckData.h"
 #include "account/units/talents/AbilityDataBase.h"

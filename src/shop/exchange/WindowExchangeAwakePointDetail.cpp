@@ -1,6 +1,7 @@
 #include "shop/exchange/WindowExchangeAwakePointDetail.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/screen/CanvasCoverManager.h"

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/units/PictureBookData.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/sort/cSortTypeExpand.h"

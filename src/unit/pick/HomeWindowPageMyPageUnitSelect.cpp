@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"

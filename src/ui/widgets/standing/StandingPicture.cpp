@@ -1,6 +1,7 @@
 #include "ui/widgets/standing/StandingPicture.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
