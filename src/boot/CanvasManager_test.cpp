@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 
 using namespace boot_test;
 

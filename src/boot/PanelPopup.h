@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/routines/CoroutineRunner.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 #include "ui/pages/WindowPageManager.h"
 
 // Loads a page from its template, unless one of its class exists or waits to open, lets `ready`
@@ -13,7 +13,7 @@
 template <class T>
 std::shared_ptr<CoroutineRunner> OpenPanelPopup(const std::string& path, std::function<void(T&)> ready,
                                                 WindowPageManager::Adjunct adjunct = WindowPageManager::Adjunct::PanelBack,
-                                                CanvasCoverManager::Type loadingCover = CanvasCoverManager::Type::None,
+                                                CanvasCoverType loadingCover = CanvasCoverType::None,
                                                 bool ignoreIfStateChanged = false) {
   return WindowPageManager::CreateWindowAsync<T>(
       path,

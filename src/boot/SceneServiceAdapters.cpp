@@ -13,6 +13,7 @@
 #include "foundation/core/oAppConfig.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/ScreenOutCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "server/access/MicroMaintenance.h"

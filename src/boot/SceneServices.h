@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 #include "ui/pages/InputFunc.h"
 #include "ui/pages/eHomeStateData.h"
 
@@ -17,7 +17,7 @@
 // managers (SceneServiceAdapters.h); a test binds its own. Each accessor answers, when nothing is bound, a service that does
 // nothing and reports failure (no cover, no page, no template, no version).
 
-using CoverType = CanvasCoverManager::Type;
+using CoverType = CanvasCoverType;
 std::string CoverTypeName(CoverType type);
 
 // Where pages open.

@@ -10,6 +10,7 @@
 #include "feeds/news/HomeWindowPageNews.h"
 #include "feeds/news/NewsData.h"
 #include "feeds/vote/PopularVoteView.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"

@@ -6,6 +6,7 @@
 
 #include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/TemporaryData.h"
@@ -17,6 +18,7 @@
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/HomeFeedsNeighbours.h"
 #include "home/HomeStateController.h"
 #include "home/open/IBoardGamePages.h"

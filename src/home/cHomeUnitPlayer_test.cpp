@@ -15,6 +15,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/testing/World.h"
+#include "foundation/draw/GeneralDrawObject.h"
 #include "foundation/sound/cVoiceTypeExpand.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
+#include "foundation/draw/GeneralDrawObject.h"
 #include "foundation/screen/CanvasCoverManager.h"
 
 engine::RoutineHandle cSpeechUnitPlayer::CreateHomeCharacter(int resourceId, CharacterType::DrawIllust illustType,

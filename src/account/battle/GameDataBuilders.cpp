@@ -1,12 +1,18 @@
 #include "account/battle/GameDataBuilders.h"
 
+#include "account/battle/EnemyData.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "masterdata/battle/cBattleMemberDataTable.h"
+#include "masterdata/battle/cBattleNPCDataTable.h"
 #include "masterdata/talents/SkillDataBase.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 

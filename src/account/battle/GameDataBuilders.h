@@ -2,14 +2,20 @@
 
 #include <memory>
 
-#include "account/battle/EnemyData.h"
-#include "account/battle/PlayerData.h"
-#include "account/battle/TokenData.h"
-#include "account/units/UnitBasisData.h"
-#include "account/units/decks/DeckData.h"
-#include "account/units/decks/DeckSlotData.h"
-#include "masterdata/battle/cBattleMemberDataTable.h"
-#include "masterdata/battle/cBattleNPCDataTable.h"
+class BomData;
+class CharacterDataBase;
+class DeckData;
+class DeckSlotData;
+class EnemyData;
+class PlayerData;
+class TokenData;
+class UnitBasisData;
+struct cBattleMemberData;
+struct cBattleNPCData;
+struct cTokenData;
+namespace ServerData {
+class PlayerUnit;
+}  // namespace ServerData
 
 // The builder side of the unit data factory: the battle data of owned units, rental units,
 // previews, boms, tokens and enemies from the factory's tables and the account. Every builder

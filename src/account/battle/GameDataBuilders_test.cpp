@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "masterdata/battle/cBattleMemberDataTable.h"
+#include "masterdata/battle/cBattleNPCDataTable.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "account/battle/GameDataDrawCharacter.h"
 
 #include "account/battle/CharacterResourceLoader.h"
+#include "account/battle/EnemyData.h"
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
+#include "account/units/CharacterDataBase.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Renderer.h"

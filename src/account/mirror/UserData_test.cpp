@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "masterdata/missions/cMissionDataTable.h"
+#include "server/records/player/ShopRecords.h"
 
 namespace {
 

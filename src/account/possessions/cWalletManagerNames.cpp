@@ -3,8 +3,10 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/units/CharacterDataBase.h"
 #include "engine/core/Debug.h"
 #include "masterdata/event/BonusPassDataBase.h"
 #include "masterdata/talents/AttachAbilityLookup.h"

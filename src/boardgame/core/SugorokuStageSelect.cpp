@@ -23,6 +23,7 @@
 #include "quest/detail/WindowPageEnemyDetail.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/pages/WindowPageManager.h"
 #include "ui/scroll/ExpandButton.h"
 
 void cSugorokuSortieConsumption::Setup(const std::shared_ptr<cIconKeysData>& item, int num) {

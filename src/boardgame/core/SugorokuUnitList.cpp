@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "masterdata/sort/cSortTypeExpand.h"

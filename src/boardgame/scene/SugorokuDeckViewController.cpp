@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/decks/TemporaryDeckData.h"
 #include "account/units/talents/AbilityDataBase.h"
@@ -12,6 +13,7 @@
 #include "deck/organise/IDeckPickPages.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "deck/support/BomStaticBuffView.h"
+#include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"

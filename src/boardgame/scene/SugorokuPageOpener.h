@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 #include "ui/pages/WindowPageManager.h"
 
 // Creating a board-game page from its template (with the loading cover), setting it up and
@@ -30,7 +30,7 @@ std::shared_ptr<CoroutineRunner> Open(const std::string& path, std::function<voi
         if (setup) setup(*page);
         pages->OpenPage(page, adjunct, WindowPageManager::ParentType::Main);
       },
-      CanvasCoverManager::Type::LoadingText);
+      CanvasCoverType::LoadingText);
   if (runner == nullptr && onClosed) onClosed();
   return runner;
 }

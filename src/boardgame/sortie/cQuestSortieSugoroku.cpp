@@ -3,6 +3,7 @@
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/states/cDeckViewStateData.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"

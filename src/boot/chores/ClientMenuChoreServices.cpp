@@ -7,6 +7,7 @@
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/cWindowTitle.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/records/client/GachaResponseData.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"

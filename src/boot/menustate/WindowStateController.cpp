@@ -6,6 +6,7 @@
 #include "boot/SceneServices.h"
 #include "engine/core/Debug.h"
 #include "engine/rx/Disposable.h"
+#include "ui/pages/WindowPageManager.h"
 
 WindowStateController::WindowStateController()
     : DEFALT_BACK_PAGE(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Home)) {}

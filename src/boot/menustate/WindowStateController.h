@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "boot/WindowController.h"
-#include "boot/chores/MenuChoreServices.h"
 #include "engine/assets/Template.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/event/EveryonesKillEventData.h"
 #include "ui/pages/WindowPage.h"
-#include "ui/pages/WindowPageManager.h"
+#include "ui/pages/WindowPageTypes.h"
+
+struct MenuNewsEntry;
 
 // The base of the menu-state controllers: the loading pipeline the state manager drives when the
 // state is entered or left, the state's header type and music, and a load that can drop a result
@@ -42,11 +43,11 @@ class WindowStateController : public WindowController {
   // pages from that hierarchy up close when the state is left. With isBackToHome the back key
   // goes to the home state.
   void ActChangeMainState(engine::Ref<WindowPage> stateBasePage, int hierarchy, bool isBackToHome,
-                          WindowPageManager::Adjunct adjunct);
+                          WindowPageAdjunct adjunct);
   // With a back command the back key asks the state manager for it and counts as handled; without
   // one the page keeps whatever back action it has.
   void ActChangeMainState(engine::Ref<WindowPage> stateBasePage, int hierarchy, WindowStateManager::Cmd backCmd,
-                          WindowPageManager::Adjunct adjunct);
+                          WindowPageAdjunct adjunct);
 
   // Loads a template; the callback gets it unless ignoreIfStateChanged is set and a state change
   // began in the current scene meanwhile.

@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/states/TemporaryData.h"
 #include "boot/SceneServices.h"
+#include "boot/chores/MenuChoreServices.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "boot/jumps/StateCommandKinds.h"

@@ -7,6 +7,7 @@
 
 #include "account/mirror/UserData.h"
 #include "boot/BootTestSupport.h"
+#include "boot/chores/MenuChoreServices.h"
 #include "boot/menustate/WindowStateController.h"
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"

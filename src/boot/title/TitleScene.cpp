@@ -27,6 +27,7 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/filters/conditions/oConditionBase.h"
 #include "ui/pages/WindowPageManager.h"

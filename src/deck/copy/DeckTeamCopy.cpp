@@ -4,6 +4,7 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/decks/DeckData.h"

@@ -6,6 +6,7 @@
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/open/IUnitDetailOpener.h"
 #include "home/open/IUnitPages.h"
 #include "ui/pages/WindowPageManager.h"

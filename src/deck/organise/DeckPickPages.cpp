@@ -5,6 +5,7 @@
 #include "deck/organise/cDeckViewPageSelectBom.h"
 #include "deck/organise/cDeckViewPageSelectRentalUnit.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/decks/TemporaryDeckData.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/text/Format.h"

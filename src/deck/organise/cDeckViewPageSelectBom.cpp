@@ -1,7 +1,9 @@
 #include "deck/organise/cDeckViewPageSelectBom.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
+#include "account/units/CharacterDataBase.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "masterdata/sort/cSortTypeExpand.h"

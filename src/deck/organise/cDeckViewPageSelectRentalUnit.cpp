@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
+#include "account/units/CharacterDataBase.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/IDeckPickPages.h"
 #include "deck/organise/cDeckStateUtl.h"

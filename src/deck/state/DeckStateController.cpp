@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/states/cUnitStateData.h"
+#include "ui/pages/WindowPageManager.h"
 
 engine::Routine DeckStateController::ActLoadingResources() {
   m_unitStateData = std::make_shared<cUnitStateData>();

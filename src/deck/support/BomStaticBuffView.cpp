@@ -6,6 +6,7 @@
 #include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/WindowPageManager.h"
 

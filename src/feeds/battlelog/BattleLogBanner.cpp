@@ -17,6 +17,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/core/RectTransform.h"
 #include "feeds/share/BattleLogSharePopup.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "home/HomeScene.h"

@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"

@@ -1,5 +1,7 @@
 #include "foundation/core/SceneType.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
+
 std::string SceneTypeExpand::GetSceneName(SceneType type) {
   switch (type) {
     case SceneType::Boot: return "boot";

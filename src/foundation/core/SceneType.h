@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 
 enum class SceneType : int {
   None = 0,
@@ -27,6 +27,6 @@ std::string SceneTypeName(SceneType sceneType);
 class SceneTypeExpand {
  public:
   static std::string GetSceneName(SceneType type);
-  static CanvasCoverManager::Type GetLoadingCoverType(SceneType type);
+  static CanvasCoverType GetLoadingCoverType(SceneType type);
   static engine::LoadSceneMode GetLoadSceneMode(SceneChangeType changeType);
 };

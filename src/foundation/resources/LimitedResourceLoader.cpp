@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-LimitedResourceLoader::Storage::Storage(int unloadThreshold, bool unloadOnUnused)
+LimitedResourceStorage::LimitedResourceStorage(int unloadThreshold, bool unloadOnUnused)
     : UnloadThreshold(unloadThreshold), UnloadOnUnused(unloadOnUnused) {
   m_loadedRefs.reserve(static_cast<std::size_t>(std::max(unloadThreshold, 0)) + 1);
 }
 
-void LimitedResourceLoader::Storage::Unuse() {
+void LimitedResourceStorage::Unuse() {
   if (UseCount > 0) --UseCount;
   if (UseCount == 0 && UnloadOnUnused) UnloadAll();
 }
 
-void LimitedResourceLoader::Storage::UnloadAll() {
+void LimitedResourceStorage::UnloadAll() {
   for (const auto& bundleRef : m_loadedRefs) bundleRef->TryUnload(true);
   m_loadedRefs.clear();
 }
 
-void LimitedResourceLoader::Storage::AddLoadedBundleRef(const std::shared_ptr<IAssetBundleRef>& bundleRef) {
+void LimitedResourceStorage::AddLoadedBundleRef(const std::shared_ptr<IAssetBundleRef>& bundleRef) {
   std::erase(m_loadedRefs, bundleRef);
   m_loadedRefs.push_back(bundleRef);
   std::erase_if(m_loadedRefs, [](const auto& entry) { return entry->IsUnloaded(); });

@@ -10,26 +10,30 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/resources/IAssetBundleRef.h"
 
+// The bundles shared by the users of one storage: a bounded number stays loaded, and the oldest
+// that nobody retains is unloaded.
+class LimitedResourceStorage {
+ public:
+  LimitedResourceStorage(int unloadThreshold, bool unloadOnUnused);
+  void Use() { ++UseCount; }
+  void Unuse();
+  void UnloadAll();
+  void AddLoadedBundleRef(const std::shared_ptr<IAssetBundleRef>& bundleRef);
+  const std::vector<std::shared_ptr<IAssetBundleRef>>& LoadedRefs() const { return m_loadedRefs; }
+
+  const int UnloadThreshold;
+  const bool UnloadOnUnused;
+  int UseCount = 0;
+
+ private:
+  std::vector<std::shared_ptr<IAssetBundleRef>> m_loadedRefs;
+};
+
 // Each user retains at most one bundle; a storage shared by many users keeps a bounded number of
 // bundles loaded and unloads the oldest that nobody retains.
 class LimitedResourceLoader {
  public:
-  class Storage {
-   public:
-    Storage(int unloadThreshold, bool unloadOnUnused);
-    void Use() { ++UseCount; }
-    void Unuse();
-    void UnloadAll();
-    void AddLoadedBundleRef(const std::shared_ptr<IAssetBundleRef>& bundleRef);
-    const std::vector<std::shared_ptr<IAssetBundleRef>>& LoadedRefs() const { return m_loadedRefs; }
-
-    const int UnloadThreshold;
-    const bool UnloadOnUnused;
-    int UseCount = 0;
-
-   private:
-    std::vector<std::shared_ptr<IAssetBundleRef>> m_loadedRefs;
-  };
+  using Storage = LimitedResourceStorage;
 
   explicit LimitedResourceLoader(std::shared_ptr<Storage> storage);
   virtual ~LimitedResourceLoader();

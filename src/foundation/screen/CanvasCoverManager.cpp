@@ -69,7 +69,7 @@ void CanvasCoverManager::SetUnitParent(engine::Ref<engine::RectTransform> parent
   m_unitParent->SetSizeDelta({0.f, 0.f});
 }
 
-void CanvasCoverManager::CoverScope::Dispose() {
+void CanvasCoverScope::Dispose() {
   if (m_disposed) return;
   m_disposed = true;
   auto manager = CanvasCoverManager::Instance();

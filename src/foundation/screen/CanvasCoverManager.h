@@ -12,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 
 namespace engine {
 class Canvas;
@@ -27,36 +28,14 @@ class CoverTipsPanel;
 // the black fade screen and the directly switched input and story covers.
 class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
  public:
-  enum class Type : int {
-    None = 0,
-    CanvasCover = 1,
-    Connecting = 2,
-    LoadingUnit = 3,
-    Download = 4,
-    Tips = 5,
-    LoadingText = 6
-  };
+  using Type = CanvasCoverType;
 
   struct CoverTypeData {
     Type type = Type::CanvasCover;
     engine::Ref<engine::GameObject> obj;
   };
 
-  // Raises one request on creation; Dispose (or the end of its life) lowers it once, unless the
-  // covers were reset or the manager went away in between.
-  class CoverScope {
-   public:
-    CoverScope(Type type, std::uint64_t revision) : m_type(type), m_revision(revision) {}
-    ~CoverScope() { Dispose(); }
-    CoverScope(const CoverScope&) = delete;
-    CoverScope& operator=(const CoverScope&) = delete;
-    void Dispose();
-
-   private:
-    Type m_type;
-    std::uint64_t m_revision;
-    bool m_disposed = false;
-  };
+  using CoverScope = CanvasCoverScope;
 
   static constexpr int ScreenFadeActionTime = 30;
   static constexpr int CoverSortingOrder = 1920;

@@ -4,6 +4,7 @@
 
 #include "engine/testing/World.h"
 #include "foundation/core/SceneType.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/screen/UICanvasType.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "gacha/GachaServer.h"
 #include "ui/pages/WindowPageManager.h"
 

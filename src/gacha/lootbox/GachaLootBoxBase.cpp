@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "gacha/lootbox/GachaLootBoxAnimation.h"
 #include "ui/pages/WindowPageManager.h"
 

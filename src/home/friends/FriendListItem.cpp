@@ -1,6 +1,7 @@
 #include "home/friends/FriendListItem.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/social/Friend.h"
 #include "engine/core/GameObject.h"

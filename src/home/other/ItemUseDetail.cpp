@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::string OtherStateController::GetSubStatePath(SubState subState) {

@@ -7,6 +7,7 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/UICanvasType.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "home/profile/IProfileWindows.h"

@@ -2,6 +2,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/social/Friend.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"

@@ -7,12 +7,14 @@
 #include "engine/text/Markup.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/messages/eMessage.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/open/IUnitDetailOpener.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/LendUnitStateData.h"
 #include "home/profile/cPopupInputPlayerName.h"
 #include "home/profile/cPopupInputTextArea.h"
 #include "server/access/ServerAccessManager.h"
+#include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
 
 void ProfileMain::Setup(int orderInLayer, std::shared_ptr<LendUnitStateData> state, bool isOrigin) {

@@ -1,5 +1,9 @@
 #include "home/profile/cPopupInputPlayerName.h"
 
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "ui/pages/WindowPageManager.h"
+
 std::shared_ptr<CoroutineRunner> cPopupInputPlayerName::Open(const std::string& defaultText,
                                                              std::function<void(const std::string&)> callback, bool ngword,
                                                              std::optional<eMessage> limitMessage, int orderInLayer,

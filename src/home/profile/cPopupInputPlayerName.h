@@ -6,7 +6,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "ui/pages/WindowPageManager.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "ui/pages/WindowPageTypes.h"
 #include "ui/widgets/naming/cPopupInputDeckName.h"
 
 // The one-line player-name input: at most 12 characters; after a decide it hands on the text
@@ -20,7 +21,7 @@ class cPopupInputPlayerName : public engine::Cloneable<cPopupInputPlayerName, cP
   static std::shared_ptr<CoroutineRunner> Open(const std::string& defaultText,
                                                std::function<void(const std::string&)> callback, bool ngword,
                                                std::optional<eMessage> limitMessage, int orderInLayer, bool isForce,
-                                               WindowPageManager::Adjunct adjunct);
+                                               WindowPageAdjunct adjunct);
 
   // orderInLayer -1 keeps the template's order; forced, only the force-decide button decides.
   void Setup(eMessage message, const std::string& defaultText, std::function<void(const std::string&)> onDecideAction,

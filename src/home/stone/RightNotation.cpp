@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "boot/CanvasManager.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 engine::Routine RightNotation::ShowRightNotationPopup() const {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 using ExpiredPopup = WindowPageExpiredItemViewPopup;

@@ -5,6 +5,7 @@
 
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/open/IMissionPages.h"
 #include "home/options/BomCutinOptionPage.h"
 #include "home/stone/RightNotation.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "missions/loginbonus/LoginBonusCache.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionDataBase.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/time/TimeSpan.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "missions/missions/PanelMissionUIData.h"

@@ -1,6 +1,7 @@
 #include "missions/present/PresentChoreNeighbours.h"
 
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -3,6 +3,7 @@
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"

@@ -13,6 +13,7 @@
 #include "quest/cleardeck/ClearDeckInfo.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/HomeScene.h"
 #include "home/states/DeckStateCmd.h"
 #include "quest/cleardeck/ClearDeckInfo.h"

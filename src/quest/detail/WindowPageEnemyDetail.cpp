@@ -2,6 +2,7 @@
 
 #include "account/states/units/PictureBookData.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

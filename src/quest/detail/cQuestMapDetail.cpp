@@ -20,6 +20,7 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/views/OtherIcons.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "ui/pages/WindowPageManager.h"
+#include "ui/pages/WindowPageTypes.h"
 
 class cQuestMapDetail;
 class MapManager;
@@ -74,7 +74,7 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
 
   static std::shared_ptr<CoroutineRunner> Open(const std::string& path,
                                                std::function<void(engine::Ref<cQuestMapDetail>)> onComplete,
-                                               int orderInLayer, WindowPageManager::Adjunct adjunct);
+                                               int orderInLayer, WindowPageAdjunct adjunct);
   void SetupCanvasOrder(int orderInLayer);
   void SetCloseOnSortie(bool close) { m_closeOnSortie = close; }
   void Setup(const QuestData& data, Sortie sortie, Delegation delegation);

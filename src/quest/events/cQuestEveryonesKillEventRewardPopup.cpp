@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/open/IShopPages.h"
 #include "quest/events/EveryonesKillDisplay.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"

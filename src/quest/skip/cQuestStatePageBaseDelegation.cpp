@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/result/WindowPageResult.h"

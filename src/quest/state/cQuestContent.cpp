@@ -1,6 +1,7 @@
 #include "quest/state/cQuestContent.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"

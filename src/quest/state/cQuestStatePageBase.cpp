@@ -7,6 +7,7 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"

@@ -1,8 +1,10 @@
 #include "shop/exchange/WindowExchangeAwakePointDetail.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "server/access/ServerAccessManager.h"

@@ -6,6 +6,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "server/access/ServerAccessManager.h"

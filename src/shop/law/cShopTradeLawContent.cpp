@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/pages/WindowPageManager.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "masterdata/battle/BomDataTable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/UiPagesTestSupport.h"

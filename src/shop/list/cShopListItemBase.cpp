@@ -5,8 +5,10 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/units/CharacterDataBase.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "foundation/clock/ClientTime.h"

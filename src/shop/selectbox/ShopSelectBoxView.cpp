@@ -3,6 +3,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/ShopDataBase.h"

@@ -3,6 +3,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/ShopDataBase.h"

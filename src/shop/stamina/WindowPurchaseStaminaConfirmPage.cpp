@@ -1,5 +1,6 @@
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
 #include "ui/pages/WindowPageManager.h"

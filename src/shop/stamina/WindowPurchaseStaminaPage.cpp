@@ -5,6 +5,7 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"

@@ -7,6 +7,7 @@
 #include "boot/SceneChanger.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 

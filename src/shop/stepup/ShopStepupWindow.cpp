@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "foundation/messages/eMessage.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/hub/ShopSalesPeriodButton.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"

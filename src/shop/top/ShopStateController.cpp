@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "shop/top/cShopStatePageMain.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 

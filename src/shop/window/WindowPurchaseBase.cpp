@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "home/stone/WindowPageStoneDetailsViewPopup.h"
 #include "masterdata/event/EventDataBase.h"

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/units/PictureBookData.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "quest/stories/StoryDataBaseTables.h"
 #include "story/pages/StoryPageStateCharacter.h"

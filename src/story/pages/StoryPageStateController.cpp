@@ -1,6 +1,7 @@
 #include "story/pages/StoryPageStateController.h"
 
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "story/pages/StoryPageStateCharacter.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -1,8 +1,10 @@
 #include "story/pages/StoryPageStateDetail.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/units/PictureBookData.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/voices/cSoundVoiceDataTable.h"
 #include "story/pages/StoryPagesTestSupport.h"

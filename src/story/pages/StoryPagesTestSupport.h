@@ -17,6 +17,7 @@
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageTypes.h"
 
 namespace story_pages_test {
 
@@ -69,8 +70,7 @@ class StoryPagesWorld {
     units.w.source->AddTable("message_data.asset", table);
     loaded = units.Load() && units.w.Run(units.w.manager->PreloadBeforeTitle());
     player = masterdata_test::MasterDataPlayerFake::Install();
-    managers =
-        uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::State});
+    managers = uipages_test::InstallPageManagers({WindowPageParentType::Main, WindowPageParentType::State});
     RegisterStoryPageTemplateTypes();
     StoryPagePlay::Current().confirmed = [this](const StoryData* head, const StoryPagePlay::StoryFamily& family,
                                                 StoryPagePlay::StoryAction complete, StoryPagePlay::StoryAction cancel) {

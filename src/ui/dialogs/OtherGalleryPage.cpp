@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "ui/dialogs/GalleryImageLoader.h"
 #include "ui/dialogs/WindowGalleryImagePopup.h"

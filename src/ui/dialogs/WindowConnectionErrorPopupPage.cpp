@@ -1,5 +1,6 @@
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> WindowConnectionErrorPopupPage::Open(const std::string& title, const std::string& message,

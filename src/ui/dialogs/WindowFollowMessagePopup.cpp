@@ -1,7 +1,9 @@
 #include "ui/dialogs/WindowFollowMessagePopup.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> WindowFollowMessagePopup::Open(const std::string& friendPlayerCode, int orderInLayer,
                                                                 const MessageData& messageData, int followNum, int followMax,

@@ -1,5 +1,6 @@
 #include "ui/dialogs/WindowGalleryImagePopup.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/dialogs/GalleryImageLoader.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -1,6 +1,9 @@
 #include "ui/dialogs/WindowItemUsePopup.h"
 
+#include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> WindowItemUsePopup::Open(std::shared_ptr<const IconKey> iconData, int possNum, int useNum,
                                                           int orderInLayer, const MessageData& messageData,

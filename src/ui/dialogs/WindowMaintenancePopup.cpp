@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> WindowMaintenancePopup::Open(const std::string& title, const std::string& message,

@@ -1,5 +1,8 @@
 #include "ui/dialogs/WindowMessagePopup.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
+#include "ui/pages/WindowPageManager.h"
+
 namespace {
 
 std::shared_ptr<CoroutineRunner> Create(int orderInLayer, const std::string& path, CanvasCoverManager::Type cover,

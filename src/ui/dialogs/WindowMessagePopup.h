@@ -11,7 +11,7 @@
 #include "foundation/screen/CanvasOrderController.h"
 #include "masterdata/messages/MessageData.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "ui/pages/WindowPageManager.h"
+#include "ui/pages/WindowPageTypes.h"
 
 // The message popup: title, message and up to five buttons. A button's action receives a
 // continuation that closes the popup and decides when to call it.
@@ -49,7 +49,7 @@ class WindowMessagePopup : public WindowCreatePage {
 
   // Opens at the top level; with PanelBack the panel dims instead of "BGFilter", and a popup
   // without a cancel action gets one that closes it.
-  void OpenPage(WindowPageManager::Adjunct adjunct, WindowPageManager::ParentType parentType, bool immediately = false);
+  void OpenPage(WindowPageAdjunct adjunct, WindowPageParentType parentType, bool immediately = false);
   void SetCanvasOrder(int orderInLayer);
   void SetBgFilterEnable(bool enable);
   void SetEnableAutoSizing(bool enable);

@@ -1,8 +1,10 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "engine/text/Markup.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 

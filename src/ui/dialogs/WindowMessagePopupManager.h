@@ -11,6 +11,7 @@
 #include "ui/dialogs/WindowItemUsePopup.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "ui/pages/WindowPageTypes.h"
 
 // The message popup in its base forms and the canned dialogs built on them. A dialog given a
 // callback hands it the popup to open; without one it opens itself with the panel on Main.
@@ -107,7 +108,7 @@ class WindowMessagePopupManager {
 
  private:
   // The popup opens itself with its own OpenPage and the given pattern on Main.
-  static Callback Self(WindowPageManager::Adjunct adjunct, std::function<void(WindowMessagePopup&)> extra = nullptr);
+  static Callback Self(WindowPageAdjunct adjunct, std::function<void(WindowMessagePopup&)> extra = nullptr);
   // The popup opens with the panel on TopPopup, its window resized for the longer text.
   static Callback Top();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/net/UrlPolicy.h"
 #include "engine/platform/Browser.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/dialogs/MovieLinkConfirmDialog.h"
 #include "ui/pages/WindowPageManager.h"
 

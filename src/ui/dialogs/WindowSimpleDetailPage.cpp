@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/filters/cSortFilterMenu.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/filters/WindowPageFilter.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -9,9 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
+#include "ui/pages/UiIconKey.h"
+
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
 
 class cMovieLinkData;
 // The seen-log of the movie links, kept by the home menus.
@@ -39,23 +43,8 @@ class UiNeighbourServices {
   // Plays a sound effect by number.
   static std::function<void(int)>& PlaySe();
 
-  // What a window needs of an icon's key data; every cIconKeysData kind answers it.
-  class IconKey {
-   public:
-    virtual ~IconKey() = default;
-    virtual std::string GetIconName() const = 0;
-    virtual std::int64_t GetTotalPossNum() const { return 0; }
-    virtual bool HasPossCountConcept() const { return true; }
-    virtual std::string GetText() const { return ""; }
-    // A wallet key whose wallet is of the category "instant" (its held count has no meaning).
-    virtual bool IsInstantWallet() const { return false; }
-    // A unit key of a unit icon type; IsBom when the unit's object type has the bom flag.
-    virtual bool IsUnit() const { return false; }
-    virtual bool IsBom() const { return false; }
-    virtual int GetUnitId() const { return 0; }
-    // An attachable-ability key whose ability exists and allows a status view.
-    virtual bool CanNpcStatusView() const { return false; }
-  };
+  using IconKey = UiIconKey;
+
   // Opens the detail page of a unit (the bom detail page for a bom) in its view pattern.
   static std::function<void(int unitId, bool isBom)>& OpenUnitDetail();
   // Opens the detail page of an attachable ability's token above the given sorting order.

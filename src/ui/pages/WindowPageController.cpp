@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageObjectData.h"
 

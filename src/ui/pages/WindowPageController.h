@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
+#include "ui/pages/WindowPageTypes.h"
 
 class WindowPage;
 class WindowPageObjectData;
@@ -20,7 +21,7 @@ enum class WindowPageAdjunctBase : int { BackButton = 0, PanelBack = 1, HeaderTi
 // behind a new page and brought back, and the input-blocking cover while anything animates.
 class WindowPageController : public std::enable_shared_from_this<WindowPageController> {
  public:
-  enum class ParentType : int { None = -1, Main = 0, TopPopup = 1, State = 2, Result = 3, UnitDetail = 4 };
+  using ParentType = WindowPageParentType;
   using AdjunctBase = WindowPageAdjunctBase;
   using AdjunctMap = std::map<AdjunctBase, engine::Ref<WindowPageObjectData>>;
   using AdjunctList = std::vector<std::pair<AdjunctBase, engine::Ref<WindowPageObjectData>>>;
@@ -94,7 +95,7 @@ class WindowPageController : public std::enable_shared_from_this<WindowPageContr
   std::vector<engine::Ref<WindowPage>> m_actionNextFrontPageList;
   std::vector<engine::Ref<WindowPage>> m_openStandbyPageDataList;
   engine::Ref<WindowPage> m_hidePendingPage;
-  std::unique_ptr<CanvasCoverManager::CoverScope> m_coverScope;
+  std::unique_ptr<CanvasCoverScope> m_coverScope;
   engine::Ref<engine::GameObject> m_windowPageStockObject;
   std::map<ParentType, engine::Ref<engine::Transform>> m_pageParent;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/DataBaseManager.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/ToastHost.h"
 #include "ui/pages/WindowPageObjectData.h"
 
@@ -45,6 +46,19 @@ bool WindowPageManager::AnyOfType(std::type_index type, bool includeStandBy) {
   if (self == nullptr) return false;
   if (self->m_windowPageController->IsOpened(type)) return true;
   return includeStandBy && self->m_windowPageController->IsOpenStandBy(type);
+}
+
+std::shared_ptr<CanvasCoverScope> WindowPageManager::RaiseLoadingCover(CanvasCoverType type) {
+  if (type == CanvasCoverType::None) return nullptr;
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? std::shared_ptr<CanvasCoverScope>(covers->CreateCoverScope(type)) : nullptr;
+}
+
+void WindowPageManager::LowerLoadingCoverNextFrame(std::shared_ptr<CanvasCoverScope> cover) {
+  CoroutineRunner::Run([](std::shared_ptr<CanvasCoverScope> c) -> engine::Routine {
+    co_yield nullptr;
+    c->Dispose();
+  }(std::move(cover)));
 }
 
 engine::Transform* WindowPageManager::Stock() {

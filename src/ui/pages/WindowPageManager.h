@@ -12,11 +12,12 @@
 #include "engine/tasks/Routine.h"
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 #include "masterdata/ExtraDefine.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageController.h"
+#include "ui/pages/WindowPageTypes.h"
 #include "ui/pages/cPageTemplateLoader.h"
 #include "ui/pages/eHomeStateData.h"
 
@@ -27,17 +28,7 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
  public:
   using ParentType = WindowPageController::ParentType;
   using AdjunctBase = WindowPageAdjunctBase;
-  enum class Adjunct : int {
-    None = -1,
-    BackButton = 0,
-    PanelBack = 1,
-    PanelBackNoTouch = 2,
-    DialogPattern = 3,
-    BackAndHeaderTitle = 4,
-    HeaderTitle = 5,
-    DialogPatternAndHeaderTitle = 6,
-    Max = 7,
-  };
+  using Adjunct = WindowPageAdjunct;
 
   // One adjunct template: its kind, whether it sits in front of the page, and the template.
   struct cAdjunctObjectData {
@@ -71,10 +62,12 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
   // Loads the template and hands the created page's T to callBack. Answers whether a load was
   // started or delivered (false when an ignore flag stopped it before loading).
   template <class T>
-  static std::shared_ptr<CoroutineRunner> CreateWindowAsync(
-      const std::string& path, std::function<void(engine::Ref<T>)> callBack,
-      CanvasCoverManager::Type loadingCoverType = CanvasCoverManager::Type::None, bool ignoreIfStateChanged = false,
-      bool ignoreIfExists = false, bool ignoreIfExistsOpen = false, ObjSelector objSelector = nullptr);
+  static std::shared_ptr<CoroutineRunner> CreateWindowAsync(const std::string& path,
+                                                            std::function<void(engine::Ref<T>)> callBack,
+                                                            CanvasCoverType loadingCoverType = CanvasCoverType::None,
+                                                            bool ignoreIfStateChanged = false, bool ignoreIfExists = false,
+                                                            bool ignoreIfExistsOpen = false,
+                                                            ObjSelector objSelector = nullptr);
   template <class T>
   static std::shared_ptr<CoroutineRunner> CreateWindowAsyncWithCover(const std::string& path,
                                                                      std::function<void(engine::Ref<T>)> callBack,
@@ -82,7 +75,7 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
                                                                      bool withLoadingCover, bool ignoreIfExistsOpen = false,
                                                                      ObjSelector objSelector = nullptr) {
     return CreateWindowAsync<T>(path, std::move(callBack),
-                                withLoadingCover ? CanvasCoverManager::Type::LoadingText : CanvasCoverManager::Type::None,
+                                withLoadingCover ? CanvasCoverType::LoadingText : CanvasCoverType::None,
                                 ignoreIfStateChanged, ignoreIfExists, ignoreIfExistsOpen, std::move(objSelector));
   }
 
@@ -145,6 +138,10 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
                                                             const char* typeName);
   static engine::Transform* Stock();
   static bool AnyOfType(std::type_index type, bool includeStandBy);
+  // Raises the loading cover of a page being made (none for None, or without a cover manager), and
+  // lowers it one frame later, so a screen built at once never flickers uncovered.
+  static std::shared_ptr<CanvasCoverScope> RaiseLoadingCover(CanvasCoverType type);
+  static void LowerLoadingCoverNextFrame(std::shared_ptr<CanvasCoverScope> cover);
 
   std::vector<cAdjunctObjectData> m_adjunctObjects;
   std::shared_ptr<WindowPageController> m_windowPageController = std::make_shared<WindowPageController>();
@@ -169,7 +166,7 @@ engine::Ref<T> WindowPageManager::CreateEmptyWindow(const std::string& name) {
 template <class T>
 std::shared_ptr<CoroutineRunner> WindowPageManager::CreateWindowAsync(const std::string& path,
                                                                       std::function<void(engine::Ref<T>)> callBack,
-                                                                      CanvasCoverManager::Type loadingCoverType,
+                                                                      CanvasCoverType loadingCoverType,
                                                                       bool ignoreIfStateChanged, bool ignoreIfExists,
                                                                       bool ignoreIfExistsOpen, ObjSelector objSelector) {
   static_assert(std::is_base_of_v<WindowPage, T>);
@@ -179,23 +176,14 @@ std::shared_ptr<CoroutineRunner> WindowPageManager::CreateWindowAsync(const std:
   struct Request {
     bool stateChanged = false;
     std::optional<UiNeighbourServices::Unsubscribe> unsubscribe;
-    std::shared_ptr<CanvasCoverManager::CoverScope> cover;
+    std::shared_ptr<CanvasCoverScope> cover;
   };
   auto request = std::make_shared<Request>();
   request->unsubscribe = UiNeighbourServices::SubscribeStateChangeStart()([request] { request->stateChanged = true; });
-  if (loadingCoverType != CanvasCoverManager::Type::None) {
-    if (auto covers = CanvasCoverManager::Instance()) request->cover = covers->CreateCoverScope(loadingCoverType);
-  }
+  request->cover = RaiseLoadingCover(loadingCoverType);
   auto deliver = [request, callBack, ignoreIfStateChanged, ignoreIfExists, ignoreIfExistsOpen,
                   objSelector](std::shared_ptr<const engine::Template> loaded) {
-    if (request->cover != nullptr) {
-      // Lowered one frame later, so a screen built at once never flickers uncovered.
-      auto cover = std::move(request->cover);
-      CoroutineRunner::Run([](std::shared_ptr<CanvasCoverManager::CoverScope> c) -> engine::Routine {
-        co_yield nullptr;
-        c->Dispose();
-      }(cover));
-    }
+    if (request->cover != nullptr) LowerLoadingCoverNextFrame(std::move(request->cover));
     if (request->unsubscribe && *request->unsubscribe) (*request->unsubscribe)();
     request->unsubscribe.reset();
     if (ignoreIfExists && AnyOfType(typeid(T), false)) return;

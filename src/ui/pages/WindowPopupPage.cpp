@@ -1,5 +1,6 @@
 #include "ui/pages/WindowPopupPage.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/routines/CoroutineRunner.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 #include "masterdata/messages/MessageData.h"
 #include "ui/dialogs/cPopupTextPage.h"
 
@@ -18,11 +18,10 @@ class WindowPopupPage : public cPopupTextPage {
   using Callback = std::function<void(engine::Ref<WindowPopupPage>)>;
 
   static std::shared_ptr<CoroutineRunner> Open(const std::string& title, const std::string& message, int layout,
-                                               Callback callback,
-                                               CanvasCoverManager::Type coverType = CanvasCoverManager::Type::None);
+                                               Callback callback, CanvasCoverType coverType = CanvasCoverType::None);
   static std::shared_ptr<CoroutineRunner> Open(const MessageData& messageData, int layout, Callback callback);
-  static std::shared_ptr<CoroutineRunner> Open(const MessageData& messageData, int layout,
-                                               CanvasCoverManager::Type coverType, Callback callback);
+  static std::shared_ptr<CoroutineRunner> Open(const MessageData& messageData, int layout, CanvasCoverType coverType,
+                                               Callback callback);
   // Nothing is created while a popup of this kind is open.
   static std::shared_ptr<CoroutineRunner> OpenIfNoExists(const std::string& title, const std::string& message, int layout,
                                                          Callback callback);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "ui/dialogs/WindowLongTextViewPage.h"
 #include "ui/pages/UiPagesTestSupport.h"
 

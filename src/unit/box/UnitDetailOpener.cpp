@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"

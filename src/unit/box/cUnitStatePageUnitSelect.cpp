@@ -4,8 +4,11 @@
 
 #include "account/analytics/TrackingService.h"
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/units/CharacterDataBase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "foundation/core/ServiceLocator.h"

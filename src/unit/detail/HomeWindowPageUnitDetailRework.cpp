@@ -15,6 +15,7 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/UICanvasType.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/cSoundPlayer.h"

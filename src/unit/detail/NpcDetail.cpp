@@ -5,6 +5,7 @@
 #include "account/battle/TokenData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"

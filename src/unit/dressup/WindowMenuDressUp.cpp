@@ -7,6 +7,7 @@
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "home/HomeScene.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "ui/dialogs/WindowChangeSkinPopup.h"

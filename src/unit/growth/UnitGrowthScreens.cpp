@@ -4,6 +4,7 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/screen/UICanvasType.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/growth/ExSkillDialog.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "engine/assets/Template.h"
 #include "engine/testing/SourceRoot.h"
 #include "ui/pages/UiPageTemplateTypes.h"

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/filters/SearchContext.h"

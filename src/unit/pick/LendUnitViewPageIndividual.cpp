@@ -6,6 +6,7 @@
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/cells/cIconBase.h"

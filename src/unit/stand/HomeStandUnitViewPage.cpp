@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/views/UnitIcon.h"

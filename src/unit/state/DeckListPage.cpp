@@ -1,5 +1,6 @@
 #include "unit/state/DeckListPage.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/state/cUnitStateExpand.h"
 #include "unit/state/cUnitStatePageDeckList.h"

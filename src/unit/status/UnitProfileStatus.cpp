@@ -6,6 +6,7 @@
 #include "account/units/UnitBasisData.h"
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/pages/WindowPageManager.h"

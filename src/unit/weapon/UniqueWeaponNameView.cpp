@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"

@@ -10,6 +10,8 @@
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "server/records/SyncData.h"
+#include "server/records/player/ShopRecords.h"
 
 using engine::DateTime;
 

@@ -6,10 +6,14 @@
 
 #include "account/states/shop/ShopFavorState.h"
 #include "account/states/shop/ShopItemState.h"
-#include "server/records/SyncData.h"
-#include "server/records/player/ShopRecords.h"
+#include "engine/time/DateTime.h"
 
 class cShopData;
+namespace pav::api {
+struct LimitCounter;
+struct PeriodInfo;
+struct SpecialFavorData;
+}  // namespace pav::api
 
 // The mirror's record of the shop: purchase counts per product (reset locally at their
 // boundary), sales periods, special favours and the products the player has seen.

@@ -11,6 +11,8 @@
 #include "foundation/clock/ClientTime.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "server/records/SyncData.h"
+#include "server/records/player/ShopRecords.h"
 
 namespace {
 

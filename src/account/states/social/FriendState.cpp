@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "engine/core/Debug.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/units/AccountTestSupport.h"
+#include "account/units/CharacterDataBase.h"
 #include "account/units/UnitTablesTestSupport.h"
 
 namespace {

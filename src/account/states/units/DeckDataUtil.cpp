@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/decks/DeckData.h"
 #include "engine/core/Debug.h"

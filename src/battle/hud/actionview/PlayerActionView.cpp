@@ -10,6 +10,7 @@
 #include "battle/stage/map/manager/MapManager.h"
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/relocation/CharacterMovement.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"

@@ -17,6 +17,7 @@
 #include "engine/ui/Camera.h"
 #include "foundation/draw/art/BattleArt.h"
 #include "foundation/draw/art/FigureSounds.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "server/access/ServerAccessManager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 
 class BomCutinPrefs;
 class BattleArt;
@@ -71,5 +71,5 @@ class BomCharacter : public engine::Behaviour {
   // What keeps the cut-in skeleton's event sounds, when it has such events.
   engine::Ref<engine::Component> m_figureSounds;
   std::function<void()> m_EndAction;
-  std::unique_ptr<CanvasCoverManager::CoverScope> m_cover;
+  std::unique_ptr<CanvasCoverScope> m_cover;
 };

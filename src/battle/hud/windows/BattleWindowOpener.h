@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 #include "ui/pages/WindowPageManager.h"
 
 // Shared by every copy of a load's callback: when the last copy goes without the window having
@@ -45,5 +46,5 @@ void OpenBattleWindow(const std::string& prefabPath, std::function<void(T&)> set
         setup(*page);
         manager->OpenPage(page, adjunct, parent);
       },
-      CanvasCoverManager::Type::None, true);
+      CanvasCoverType::None, true);
 }

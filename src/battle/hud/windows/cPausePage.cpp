@@ -7,6 +7,7 @@
 #include "battle/hud/windows/cRetirePage.h"
 #include "battle/scene/game/GameScene.h"
 #include "engine/ui/Button.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 

@@ -6,6 +6,7 @@
 #include "battle/talents/skills/SpSkillCutinRequest.h"
 #include "battle/units/objects/BattleObject.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 
 void SpecialSkill::ActActivate() {
   if (const auto covers = CanvasCoverManager::Instance()) {

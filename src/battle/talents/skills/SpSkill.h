@@ -4,7 +4,7 @@
 
 #include "battle/talents/skills/Skill.h"
 #include "engine/core/Object.h"
-#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverTypes.h"
 
 // A unit's special skill: a skill whose activation stops the battle for a full-screen cut-in and
 // lets it go on when the cut-in ends.
@@ -18,5 +18,5 @@ class SpecialSkill : public Skill {
   void EndFunction();
 
  private:
-  std::shared_ptr<CanvasCoverManager::CoverScope> m_cover;
+  std::shared_ptr<CanvasCoverScope> m_cover;
 };

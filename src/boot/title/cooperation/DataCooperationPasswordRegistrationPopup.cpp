@@ -11,6 +11,7 @@
 #include "engine/text/Utf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/WindowPageManager.h"

@@ -10,6 +10,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/dialogs/WindowLongTextViewPage.h"
 #include "ui/pages/WindowPageManager.h"
 

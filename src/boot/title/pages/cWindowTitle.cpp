@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "ui/pages/WindowPageManager.h"

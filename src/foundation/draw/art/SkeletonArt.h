@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/SkeletonAnimation.h"
+namespace engine {
+class SkeletonAnimation;
+}  // namespace engine
 
 // What a unit's figure answers when it is a skeleton: its animation (read on every tick by the
 // units' animation checks and the event dispatcher), its shaders (the petrified look), its slot

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/WidgetSprites.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/pages/boss/cQuestBossChallengePopup.h"

@@ -7,6 +7,7 @@
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/GameDataFactory.h"
+#include "account/units/UnitBasisData.h"
 #include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "battle/units/characters/CharacterState.h"
 #include "boot/CanvasManager.h"

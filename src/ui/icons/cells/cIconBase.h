@@ -11,8 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/icons/fade/IconFadeBase.h"
-#include "ui/icons/views/SummonIcon.h"
 #include "ui/lists/ScrollContentBase.h"
+
+class SummonIcon;
 
 // The list cell of one icon key. It keeps one view per icon type, made on first need, and shows
 // only the view of its current key's type.

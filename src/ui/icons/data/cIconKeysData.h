@@ -10,7 +10,7 @@
 #include "ui/icons/data/eIconType.h"
 #include "ui/lists/IRecycleScrollNode.h"
 #include "ui/filters/ISortData.h"
-#include "ui/pages/UiNeighbourServices.h"
+#include "ui/pages/UiIconKey.h"
 
 class CoroutineRunner;
 class WindowSimpleDetailPage;
@@ -19,7 +19,7 @@ class WindowSimpleDetailPage;
 // sort keys; at the same time a list node and a sortable entry with its list state. Keys are
 // shared (std::shared_ptr) by the lists and views that show them; the records they refer to
 // belong to their owners and are read, never changed, through the key.
-class cIconKeysData : public UiNeighbourServices::IconKey,
+class cIconKeysData : public UiIconKey,
                       public IRecycleScrollNode,
                       public ISortData,
                       public std::enable_shared_from_this<cIconKeysData> {

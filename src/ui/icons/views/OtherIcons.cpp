@@ -1,5 +1,6 @@
 #include "ui/icons/views/OtherIcons.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/icons/IconNeighbourHooks.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"

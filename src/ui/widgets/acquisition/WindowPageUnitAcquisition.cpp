@@ -7,6 +7,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/SceneNavigator.h"
+#include "foundation/draw/GeneralDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/ProcessRoutineHost.h"
 #include "foundation/screen/CanvasCoverManager.h"

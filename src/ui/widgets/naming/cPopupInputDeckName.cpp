@@ -7,6 +7,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/pages/WindowPageManager.h"
 #include "ui/widgets/naming/INgWordCheck.h"
 
 void cPopupInputDeckName::Setup(eMessage message, const std::string& defaultText,

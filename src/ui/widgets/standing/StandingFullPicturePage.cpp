@@ -1,5 +1,6 @@
 #include "ui/widgets/standing/StandingFullPicturePage.h"
 
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> StandingFullPicturePage::Open(int resourceId, int sortingOrder) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/standing/StandingPicture.h"
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
@@ -9,10 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/StaticReset.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "foundation/core/Global.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/LimitedResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/sound/cSoundPlayer.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
+#include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
 
 namespace {
 struct LoaderStorageState {
@@ -28,6 +35,8 @@ const std::shared_ptr<LimitedResourceLoader::Storage>& StandingPicture::LoaderSt
   }
   return state.s_loaderStorage;
 }
+
+StandingPicture::StandingPicture() = default;
 
 StandingPicture::StandingPicture(const StandingPicture& other)
     : engine::Cloneable<StandingPicture>(other),

@@ -6,16 +6,22 @@
 #include <string>
 
 #include "account/units/eDrawIllust.h"
+#include "engine/core/Action.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
-#include "engine/timeline/PlayableDirector.h"
-#include "foundation/draw/SkeletonDrawObject.h"
-#include "foundation/resources/LimitedResourceLoader.h"
-#include "foundation/sound/cSoundPlayer.h"
-#include "masterdata/unit/presentation/cPresentationTables.h"
 #include "masterdata/unit/presentation/cUnitOffsetDataTable.h"
-#include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
+
+namespace engine {
+class PlayableDirector;
+}  // namespace engine
+class GeneralDrawObject;
+class LimitedResourceLoader;
+class LimitedResourceStorage;
+class cSkeletonColorFadeSetter;
+class cSoundPlayer;
+struct cEmoteDataType;
 
 enum class eStandPictureAnimType : int { None = 0, In = 1, Out = 2 };
 
@@ -29,7 +35,7 @@ class StandingPicture : public engine::Cloneable<StandingPicture> {
   static constexpr const char* MaskedShaderName = "UI/SkeletonInsideMask";
   using CharacterCallback = std::function<void(engine::Ref<GeneralDrawObject>)>;
 
-  StandingPicture() = default;
+  StandingPicture();
   StandingPicture(const StandingPicture& other);
   ~StandingPicture() override;
 
@@ -64,7 +70,7 @@ class StandingPicture : public engine::Cloneable<StandingPicture> {
   void SetOrderinLayer(int orderInLayer);
   const engine::Ref<GeneralDrawObject>& Character() const { return m_character; }
 
-  static const std::shared_ptr<LimitedResourceLoader::Storage>& LoaderStorage();
+  static const std::shared_ptr<LimitedResourceStorage>& LoaderStorage();
 
   // Set on the screen template.
   engine::Ref<engine::PlayableDirector> m_sdFadeAnimation;

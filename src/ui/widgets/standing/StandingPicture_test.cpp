@@ -13,10 +13,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "foundation/draw/GeneralDrawObject.h"
+#include "foundation/draw/SkeletonDrawObject.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "ui/widgets/standing/StandingPicturePlacer.h"
+#include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
 
 namespace {
 

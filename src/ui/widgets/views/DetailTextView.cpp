@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/core/SceneNavigator.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"
