@@ -6,6 +6,7 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"

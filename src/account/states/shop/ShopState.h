@@ -7,7 +7,7 @@
 #include "account/states/shop/ShopFavorState.h"
 #include "account/states/shop/ShopItemState.h"
 #include "server/records/SyncData.h"
-#include "server/records/player/ShopRecords.h"
+#include "server/records/player/ShopRows.h"
 
 class cShopData;
 
