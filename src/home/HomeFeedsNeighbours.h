@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/tasks/Routine.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/BonusPassVoteRaidRows.h"
 
 // What the home entry flows call of the announcement images and the popular vote, which come
 // with their own work; the composition root binds what stands in for them, a test its own double.

@@ -51,7 +51,7 @@
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/cMasterDataSource.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "server/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogRows.h"
 #include "story/battle/BattleEntryNeighbours.h"
 
 namespace fs = std::filesystem;

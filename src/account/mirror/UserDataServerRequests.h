@@ -8,7 +8,7 @@
 
 #include "account/states/social/Friend.h"
 #include "server/records/client/ZuvPremiumState.h"
-#include "server/records/player/ShopRecords.h"
+#include "server/records/player/ShopRows.h"
 
 // The server requests the account mirror makes itself (follow, unfollow, player search, skins,
 // shop special favours, premium benefits). Each callback runs once, after the answer was applied

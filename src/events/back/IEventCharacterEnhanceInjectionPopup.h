@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "masterdata/event/training/EventEnhanceCharacter.h"
-#include "server/records/game/GearRecords.h"
+#include "server/records/game/GearRows.h"
 
 // The sealed-character enhance event's data and popup as the enhance back screen needs them: the
 // data built from the server's event record with its point counts, and the popup that spends them.

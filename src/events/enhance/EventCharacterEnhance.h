@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/event/training/EventEnhanceCharacter.h"
-#include "server/records/game/GearRecords.h"
+#include "server/records/game/GearRows.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class PlayerData;

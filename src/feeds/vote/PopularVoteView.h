@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/messages/eMessage.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/BonusPassVoteRaidRows.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/lists/ScrollContentBase.h"

@@ -223,7 +223,7 @@ engine::Routine OtherItemPage::PlayLootBoxGacha(Page page, std::string rid, std:
   const std::set<int> heldBefore = HeldCardIdsNow();
   auto prizes = std::make_shared<std::optional<ServerData::ItemDataList>>();
   ServerAccessManager::Handle request = access->OpenLootBox(
-      pav::api::OpenLootBoxRequest::EnumSource::direct, rid, 0, static_cast<int>(count),
+      pav::api::OpenLootBoxSourceEnum::EnumSource::direct, rid, 0, static_cast<int>(count),
       [prizes](std::shared_ptr<ServerData::DrawGachaResponseData> answer) {
         *prizes = answer != nullptr ? answer->AllPrizes() : ServerData::ItemDataList{};
       },

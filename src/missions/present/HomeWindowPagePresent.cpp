@@ -545,7 +545,7 @@ engine::Routine HomeWindowPagePresent::LootBoxRoutine(engine::Ref<HomeWindowPage
   ServerAccessManager::Handle handle;
   if (access != nullptr) {
     handle = access->OpenLootBox(
-        pav::api::OpenLootBoxRequest::EnumSource::inbox, lotteryId, number, 1,
+        pav::api::OpenLootBoxSourceEnum::EnumSource::inbox, lotteryId, number, 1,
         [prizes](std::shared_ptr<ServerData::DrawGachaResponseData> data) {
           *prizes = data != nullptr ? data->AllPrizes() : ServerData::ItemDataList{};
         },

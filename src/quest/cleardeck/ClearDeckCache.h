@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/time/TimeSpan.h"
-#include "server/records/game/QuestEndpoints.h"
+#include "server/records/game/QuestRows.h"
 
 // Other players' clear decks of each quest as the server last listed them, kept for a while.
 class UserData;

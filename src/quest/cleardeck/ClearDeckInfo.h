@@ -7,7 +7,7 @@
 
 #include "home/states/IBattleTeamInfo.h"
 #include "server/records/EmbeddedRecord.h"
-#include "server/records/game/QuestEndpoints.h"
+#include "server/records/game/QuestRows.h"
 
 class BomData;
 

@@ -6,9 +6,12 @@
 
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
-#include "server/access/sync/IResponseDataSynchronizer.h"
-#include "server/api/transport/PavServerRequestService.h"
 #include "server/records/IRequestPva.h"
+
+class IResponseDataSynchronizer;
+namespace pav::api {
+class IPavServerRequestService;
+}  // namespace pav::api
 
 // The untyped face through which the access manager drives a request service.
 class IServerRequestService {

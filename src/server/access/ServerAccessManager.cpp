@@ -19,7 +19,7 @@
 #include "server/access/services/endpoints/EndpointSupport.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/records/client/PaymentRecords.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/BonusPassVoteRaidRows.h"
 #include "server/records/game/GachaEndpoints.h"
 #include "server/records/game/QuestEndpoints.h"
 #include "server/records/player/ShopRecords.h"

@@ -25,7 +25,7 @@
 #include "server/records/client/PresentResponseData.h"
 #include "server/records/client/QuestResponseData.h"
 #include "server/records/client/ResponseDataBase.h"
-#include "server/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogRows.h"
 
 class CheckMicroMaintenanceResponse;
 class Prefs;
@@ -197,7 +197,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle ExecDataLinkPassword(const std::string& playerCode, const std::string& password,
                               OnSuccessOf<ServerData::ExecDataLinkPasswordResponseData> onSuccess, ErrorCallback onError);
 
-  Handle ReinforceUnit(int unitId, const std::vector<ServerData::ReinforceUnitRequest::Material>& materials,
+  Handle ReinforceUnit(int unitId, const std::vector<ServerData::ReinforceUnitMaterial>& materials,
                        OnSuccessOf<ServerData::ReinforceUnitResponseData> onSuccess, ErrorCallback onError);
   Handle ReinforceExSkill(int unitId, int slotNo, OnSuccessOf<ServerData::ReinforceUnitResponseData> onSuccess,
                           ErrorCallback onError);
@@ -266,7 +266,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle DrawGacha(const std::string& gachaId, int count, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
                    ErrorCallback onError);
   Handle GetGachaHistory(OnSuccessOf<ServerData::GetGachaHistoryResponseData> onSuccess, ErrorCallback onError);
-  Handle OpenLootBox(pav::api::OpenLootBoxRequest::EnumSource enumSource, const std::string& lootBoxGachaId, int inboxNo,
+  Handle OpenLootBox(pav::api::OpenLootBoxSourceEnum::EnumSource enumSource, const std::string& lootBoxGachaId, int inboxNo,
                      int exec_num, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess, ErrorCallback onError);
   Handle FinishPaymentGacha(const std::string& paymentId, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
                             ErrorCallback onError, bool ignoreError = false);

@@ -9,6 +9,7 @@
 #include "server/access/IServerRequestService.h"
 #include "server/access/sync/ResponseDataSync.h"
 #include "server/access/sync/ServerResponseExtension.h"
+#include "server/api/transport/PavServerRequestService.h"
 #include "server/records/client/ResponseDataBase.h"
 
 // Text of a failure for the log and the error dialogs; "unknown error" for a non-standard one.

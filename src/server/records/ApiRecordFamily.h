@@ -7,7 +7,7 @@
 //   using PavStartQuestRequest = PavRequest<StartQuestRequest>;
 //   RequestBasic("quest/start", {StatusEntry<StartQuestResponse200>(200), StatusEntry<ApiResponse400>(400)}, ...)
 
-#include "server/records/ApiResponses.h"
+#include "server/records/ApiRows.h"
 #include "server/records/RequestBasic.h"
 #include "server/records/ResponseType.h"
 
@@ -15,10 +15,6 @@
 #include <utility>
 
 namespace pav::api {
-
-using ApiResponse400 = ApiResponseWithData<ApiErrorsData>;
-using ApiResponse404 = ApiResponseWithData<ApiResourcesData>;
-using ApiResponse503 = ApiResponseWithData<ApiMaintenanceData>;
 
 // One row of a request's status table: the HTTP status and the record its answer is read into.
 template <class Record>

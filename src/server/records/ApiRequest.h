@@ -11,14 +11,11 @@
 // and the concrete PavSetNicknameRequest (PavRequest) that takes the body fields in order:
 //   PavSetNicknameRequest request("name");
 //
-// A closed set of wire strings inside a record:
-//   PAV_API_ENUM_STRINGS(EnumProvider, provider, ProviderIs, zuv, play_store, app_store)
-// declares `enum class EnumProvider`, its table EnumProviderData (0 is "unknown") and ProviderIs().
+// The rows themselves (bodies, answer data, refusal reasons) need only ApiRows.h.
 
 #include "engine/json/Record.h"
 #include "server/records/ApiRecordFamily.h"
-#include "server/records/ApiResponses.h"
-#include "server/records/EnumString.h"
+#include "server/records/ApiRows.h"
 #include "server/records/RequestBasic.h"
 #include "server/records/ResponseType.h"
 
@@ -45,8 +42,6 @@ class ApiRequest : public RequestBasic, public Body {
         Body(std::move(body)) {}
 };
 
-using EnumStringEntry = std::pair<int, std::string_view>;
-
 // T, named through D so that it is only looked at where a template on D is instantiated.
 template <class D, class T>
 struct DependentType {
@@ -58,21 +53,6 @@ template <class T, class... A>
 inline constexpr bool IsOnly = sizeof...(A) == 1 && (std::same_as<std::remove_cvref_t<A>, T> && ...);
 
 }  // namespace pav::api
-
-#define PAV_API_DETAIL_PARENS ()
-#define PAV_API_DETAIL_EXPAND(...) \
-  PAV_API_DETAIL_EXPAND3(PAV_API_DETAIL_EXPAND3(PAV_API_DETAIL_EXPAND3(PAV_API_DETAIL_EXPAND3(__VA_ARGS__))))
-#define PAV_API_DETAIL_EXPAND3(...) \
-  PAV_API_DETAIL_EXPAND2(PAV_API_DETAIL_EXPAND2(PAV_API_DETAIL_EXPAND2(PAV_API_DETAIL_EXPAND2(__VA_ARGS__))))
-#define PAV_API_DETAIL_EXPAND2(...) \
-  PAV_API_DETAIL_EXPAND1(PAV_API_DETAIL_EXPAND1(PAV_API_DETAIL_EXPAND1(PAV_API_DETAIL_EXPAND1(__VA_ARGS__))))
-#define PAV_API_DETAIL_EXPAND1(...) __VA_ARGS__
-// M(A, B, x) for each x of the list.
-#define PAV_API_DETAIL_FOR_EACH(M, A, B, ...) \
-  __VA_OPT__(PAV_API_DETAIL_EXPAND(PAV_API_DETAIL_FOR_EACH_HELPER(M, A, B, __VA_ARGS__)))
-#define PAV_API_DETAIL_FOR_EACH_HELPER(M, A, B, x, ...) \
-  M(A, B, x) __VA_OPT__(PAV_API_DETAIL_FOR_EACH_AGAIN PAV_API_DETAIL_PARENS(M, A, B, __VA_ARGS__))
-#define PAV_API_DETAIL_FOR_EACH_AGAIN() PAV_API_DETAIL_FOR_EACH_HELPER
 
 // The answer record of each status.
 #define PAV_API_DETAIL_TYPE_200(Name, Data) ::pav::api::ApiResponse200<Data>
@@ -110,19 +90,3 @@ inline constexpr bool IsOnly = sizeof...(A) == 1 && (std::same_as<std::remove_cv
 #define PAV_API_FAMILY(Name, path, method, protocol, tokenFlag, Data200, ...)        \
   PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, __VA_ARGS__) \
   using Pav##Name##Request = ::pav::api::PavRequest<Name##Request>;
-
-#define PAV_API_DETAIL_ENUM_VALUE(Enum, unused, name) {static_cast<int>(Enum::name), #name},
-// A nested enumeration whose value names are its wire strings, its table and its lookup.
-#define PAV_API_ENUM_STRINGS(Enum, field, Is, ...)                                                 \
-  enum class Enum : std::int32_t { unknown = 0, __VA_ARGS__ };                                     \
-  static constexpr auto Enum##Data = std::to_array<::pav::api::EnumStringEntry>(                   \
-      {{0, "unknown"}, PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENUM_VALUE, Enum, _, __VA_ARGS__)}); \
-  std::int32_t Is() const { return ::pav::api::EnumStringIs(Enum##Data, field); }
-
-// The data of a family's 422 answer: a refusal reason out of the listed strings, numbered from 1.
-#define PAV_API_REJECTED_REASON(Name, ...)                                                   \
-  struct Name##Response422Data {                                                             \
-    PAV_API_ENUM_STRINGS(EnumRejectedReason, rejected_reason, RejectedReasonIs, __VA_ARGS__) \
-    std::string rejected_reason;                                                             \
-  };                                                                                         \
-  ENGINE_JSON_FIELDS(Name##Response422Data, rejected_reason)

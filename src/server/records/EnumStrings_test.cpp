@@ -1,15 +1,15 @@
 // The closed wire-string sets of the endpoint records: the same string can carry different numbers
 // in different records, so each record's own table is checked.
 
-#include "server/records/events/BingoRecords.h"
-#include "server/records/events/SugorokuRecords.h"
-#include "server/records/game/GearRecords.h"
-#include "server/records/player/AuthRecords.h"
-#include "server/records/player/MileageRecords.h"
-#include "server/records/player/PaymentRecords.h"
-#include "server/records/player/PlayerRecords.h"
-#include "server/records/player/ShopRecords.h"
-#include "server/records/player/StoryMissionRecords.h"
+#include "server/records/events/BingoRows.h"
+#include "server/records/events/SugorokuRows.h"
+#include "server/records/game/GearRows.h"
+#include "server/records/player/AuthRows.h"
+#include "server/records/player/MileageRows.h"
+#include "server/records/player/PaymentRows.h"
+#include "server/records/player/PlayerRows.h"
+#include "server/records/player/ShopRows.h"
+#include "server/records/player/StoryMissionRows.h"
 
 #include <gtest/gtest.h>
 

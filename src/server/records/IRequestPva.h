@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/records/IResponsePva.h"
-#include "server/records/ResponseType.h"
+#include "server/records/ResponseTypeTable.h"
 
 #include <cstdint>
 #include <map>
@@ -9,8 +9,6 @@
 #include <string>
 
 namespace pav::api {
-
-using ResponseTypeTable = std::map<std::int32_t, ResponseType>;
 
 // What the transport needs of a request record.
 class IRequestPva {

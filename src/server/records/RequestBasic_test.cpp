@@ -1,6 +1,7 @@
 #include "server/records/RequestBasic.h"
 
 #include "server/records/ApiResponses.h"
+#include "server/records/ResponseType.h"
 
 #include <gtest/gtest.h>
 

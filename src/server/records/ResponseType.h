@@ -3,27 +3,14 @@
 #include "engine/json/Record.h"
 #include "engine/json/RecordCheck.h"
 #include "server/records/AnswerLimits.h"
-#include "server/records/IResponsePva.h"
+#include "server/records/ResponseTypeTable.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 namespace pav::api {
-
-struct DecodedResponse {
-  std::shared_ptr<IResponsePva> record;  // null on failure
-  std::string error;                     // why it failed; never holds the body
-};
-
-// An answer record type as the status table names it: its identity and how to read it from JSON.
-struct ResponseType {
-  std::type_index type = typeid(void);
-  std::function<DecodedResponse(std::string_view json)> decode;
-};
 
 namespace detail {
 // Parse errors keep only the position: the library's text quotes the body near the fault.

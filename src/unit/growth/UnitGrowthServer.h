@@ -6,7 +6,7 @@
 
 #include "engine/tasks/Routine.h"
 #include "server/records/client/OtherResponseData.h"
-#include "server/records/client/ReinforceUnitRequest.h"
+#include "server/records/client/ReinforceUnitMaterial.h"
 
 class DeckData;
 
@@ -25,7 +25,7 @@ class IUnitGrowthServer {
   static constexpr const char* kServiceName = "unit growth requests";
   template <class T>
   using Answer = std::shared_ptr<UnitGrowthAnswer<T>>;
-  using Material = ServerData::ReinforceUnitRequest::Material;
+  using Material = ServerData::ReinforceUnitMaterial;
 
   virtual ~IUnitGrowthServer() = default;
   // "unit/enhancement".

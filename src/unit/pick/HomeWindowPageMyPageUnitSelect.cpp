@@ -7,6 +7,7 @@
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "server/records/game/GearRecords.h"
+#include "server/records/game/GearRows.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/widgets/abilities/AttachAbilityContent.h"

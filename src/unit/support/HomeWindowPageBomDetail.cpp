@@ -373,7 +373,7 @@ void Window::SendLevelUp(int bomId, std::vector<std::pair<std::string, int64_t>>
     engine::Debug::LogError("support-unit detail: no server access; the level-up is not sent");
     return;
   }
-  std::vector<ServerData::ReinforceUnitRequest::Material> list;
+  std::vector<ServerData::ReinforceUnitMaterial> list;
   for (auto& [rid, count] : materials) list.push_back({rid, count});
   manager->ReinforceUnit(
       bomId, list,

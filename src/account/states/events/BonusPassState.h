@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/states/events/BonusPassData.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/BonusPassVoteRaidRows.h"
 
 // The bonus-pass progress of the last bonus_pass/progressions answer.
 class BonusPassState {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/records/events/BonusPassVoteRaidRows.h"
 
 // The player's choice in the current vote and the last ranking revision shown, kept on the device.
 struct PopularVoteSaveData {

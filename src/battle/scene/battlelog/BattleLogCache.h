@@ -11,7 +11,7 @@
 #include "battle/scene/battlelog/BattleLogViewLog.h"
 #include "engine/time/TimeSpan.h"
 #include "server/records/client/OtherResponseData.h"
-#include "server/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogRows.h"
 
 class UserData;
 

@@ -7,7 +7,7 @@
 
 #include "battle/scene/battlelog/BattleLogViewLog.h"
 #include "engine/time/DateTime.h"
-#include "server/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogRows.h"
 
 // One stored battle log as the log lists show it: its quest, result and sharing.
 class BomData;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "server/records/game/BattleLogEndpoints.h"
+#include "server/records/game/BattleLogRows.h"
 
 // Which shared logs of other players the player has seen, by file name, with the shared time
 // (Unix seconds) each was seen at. Kept in a local save.

@@ -6,9 +6,9 @@
 #include "server/records/client/GachaResponseData.h"
 #include "server/records/client/OtherResponseData.h"
 #include "server/records/client/PresentResponseData.h"
-#include "server/records/client/ReinforceUnitRequest.h"
-#include "server/records/game/GachaEndpoints.h"
-#include "server/records/game/GearRecords.h"
+#include "server/records/client/ReinforceUnitMaterial.h"
+#include "server/records/game/GachaRows.h"
+#include "server/records/game/GearRows.h"
 
 class DeckData;
 class QuestData;

@@ -5,6 +5,7 @@
 #include "masterdata/missions/LoginBonusDataBase.h"
 #include "server/access/services/AnswerOf.h"
 #include "server/records/client/GameTimeOf.h"
+#include "server/records/player/InboxRecords.h"
 
 #include <stdexcept>
 #include <string>

@@ -15,7 +15,7 @@
 #include "server/records/client/player/PlayerQuest.h"
 #include "server/records/client/player/PlayerTeam.h"
 #include "server/records/client/player/PlayerUnit.h"
-#include "server/records/game/SocialEndpoints.h"
+#include "server/records/game/SocialRows.h"
 
 // Conversions from the API's records to the client's, with the player-scope test: only entries
 // scoped "player@<own code>" may reach the account mirror. Each scoped conversion gives none for

@@ -6,6 +6,7 @@
 #include "server/api/transport/HttpSender.h"
 #include "server/records/ApiResponses.h"
 #include "server/records/RequestBasic.h"
+#include "server/records/ResponseType.h"
 
 #include <deque>
 #include <string>

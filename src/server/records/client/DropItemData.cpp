@@ -1,6 +1,6 @@
 #include "server/records/client/DropItemData.h"
 
-#include "server/records/game/QuestEndpoints.h"
+#include "server/records/game/QuestRows.h"
 
 namespace ServerData {
 

@@ -6,7 +6,7 @@
 #include "server/records/SyncData.h"
 #include "server/records/client/ItemRecords.h"
 #include "server/records/client/ResponseDataBase.h"
-#include "server/records/game/GachaEndpoints.h"
+#include "server/records/game/GachaRows.h"
 
 #include <cstdint>
 #include <map>

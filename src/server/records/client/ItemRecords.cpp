@@ -1,7 +1,7 @@
 #include "server/records/client/ItemRecords.h"
 
 #include "server/records/client/GameTimeOf.h"
-#include "server/records/player/MileageRecords.h"
+#include "server/records/player/MileageRows.h"
 
 #include <charconv>
 

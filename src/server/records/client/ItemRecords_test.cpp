@@ -5,7 +5,7 @@
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/save/cSaveUtl.h"
-#include "server/records/player/MileageRecords.h"
+#include "server/records/player/MileageRows.h"
 
 #include <filesystem>
 

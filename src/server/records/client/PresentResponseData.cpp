@@ -1,7 +1,7 @@
 #include "server/records/client/PresentResponseData.h"
 
 #include "server/records/client/GameTimeOf.h"
-#include "server/records/player/StoryMissionRecords.h"
+#include "server/records/player/StoryMissionRows.h"
 
 #include <string_view>
 

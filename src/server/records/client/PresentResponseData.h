@@ -10,10 +10,10 @@
 #include "server/records/client/LoginBonusStatus.h"
 #include "server/records/client/ResponseDataBase.h"
 #include "server/records/client/ZuvPremiumState.h"
-#include "server/records/events/BonusPassVoteRaidEndpoints.h"
-#include "server/records/player/InboxRecords.h"
-#include "server/records/player/ShopRecords.h"
-#include "server/records/player/StoryMissionRecords.h"
+#include "server/records/events/BonusPassVoteRaidRows.h"
+#include "server/records/player/InboxRows.h"
+#include "server/records/player/ShopRows.h"
+#include "server/records/player/StoryMissionRows.h"
 
 #include <cstdint>
 #include <optional>

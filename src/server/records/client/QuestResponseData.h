@@ -6,7 +6,7 @@
 #include "server/records/client/DropItemData.h"
 #include "server/records/client/ItemRecords.h"
 #include "server/records/client/ResponseDataBase.h"
-#include "server/records/game/QuestEndpoints.h"
+#include "server/records/game/QuestRows.h"
 
 #include <cstdint>
 #include <optional>

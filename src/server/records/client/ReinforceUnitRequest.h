@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/records/client/ReinforceUnitMaterial.h"
 #include "server/records/game/UnitEndpoints.h"
 
 #include <cstdint>
@@ -13,12 +14,7 @@ namespace ServerData {
 // The level-up request built from the player's chosen experience materials.
 class ReinforceUnitRequest : public pav::api::PavEnhanceUnitRequest {
  public:
-  // One chosen material: the wallet resource id when its icon is a wallet possession (none for
-  // any other icon, or none at all), and the chosen count.
-  struct Material {
-    std::optional<std::string> walletRid;
-    std::int64_t Num = 0;
-  };
+  using Material = ReinforceUnitMaterial;
 
   ReinforceUnitRequest(std::int32_t instance_id, std::vector<pav::api::ResourceOrder> materials);
 

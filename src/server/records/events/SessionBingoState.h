@@ -3,7 +3,7 @@
 // The bingo card as the client keeps it: the server's card record converted to client records,
 // and the card state of numbers, open cells, completion status and lines.
 
-#include "server/records/events/BingoRecords.h"
+#include "server/records/events/BingoRows.h"
 
 #include <cstdint>
 #include <optional>

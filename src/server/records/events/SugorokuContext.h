@@ -3,7 +3,7 @@
 // The server's picture of one board-game play, carried by every answer that changes the play.
 
 #include "engine/json/RecordFields.h"
-#include "server/records/ApiRequest.h"
+#include "server/records/ApiRows.h"
 #include "server/records/EnumString.h"
 #include "server/records/ResourceOrder.h"
 #include "server/records/events/eSugorokuItemType.h"

@@ -2,85 +2,14 @@
 
 // The friends feature: follow and follower lists, follow and unfollow, search, recommendations,
 // lent units, the player's name and introduction, and the shared battle-log feed.
+//
+// The requests; the rows they send and read are in SocialRows.h, which the holders of the rows
+// include alone.
 
 #include "server/records/ApiRecordFamily.h"
-#include "server/records/EnumString.h"
-#include "server/records/SyncData.h"
-#include "server/records/game/BattleLogEndpoints.h"
-#include "server/records/player/PlayerText.h"
-
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "server/records/game/SocialRows.h"
 
 namespace pav::api {
-
-struct SocialPlayerProfile {
-  std::int32_t format_ver = 0;
-  std::string player_code;
-  std::int32_t rank = 0;
-  std::int32_t fav_unit_card = 0;
-  std::int32_t fav_unit_skin = 0;
-  std::int32_t followers = 0;
-  std::int64_t login_at = 0;
-};
-ENGINE_JSON_RECORD(SocialPlayerProfile, format_ver, player_code, rank, fav_unit_card, fav_unit_skin, followers, login_at)
-
-// The three units a player lends, each the JSON text of one PlayerUnit, null for an empty slot.
-struct SocialPlayerRentalUnits {
-  std::int32_t format_ver = 0;
-  std::optional<std::string> s1;
-  std::optional<std::string> s2;
-  std::optional<std::string> s3;
-
-  // Slots 1 to 3; none for an empty or unreadable slot (the latter logged).
-  std::array<std::optional<PlayerUnit>, 3> ReadUnits() const;
-};
-ENGINE_JSON_RECORD(SocialPlayerRentalUnits, format_ver, s1, s2, s3)
-
-struct SocialPlayerInfo {
-  PlayerText text;
-  SocialPlayerProfile profile;
-  SocialPlayerRentalUnits rental_units;
-  bool is_follower = false;
-  bool is_following = false;
-  std::int64_t linked_at = 0;
-};
-ENGINE_JSON_RECORD(SocialPlayerInfo, text, profile, rental_units, is_follower, is_following, linked_at)
-
-// One unit another player lends.
-struct SocialRentalUnit {
-  std::string player_code;
-  std::int32_t format_ver = 0;
-  std::string s;  // JSON text of one PlayerUnit
-
-  std::optional<PlayerUnit> ReadUnit() const;
-};
-ENGINE_JSON_RECORD(SocialRentalUnit, player_code, format_ver, s)
-
-// A page of players and the token of the next page (null or empty ends the list).
-struct SocialPlayerPage {
-  std::optional<std::vector<SocialPlayerInfo>> items;  // none when the answer left it out
-  std::string sequence_token;
-};
-
-// ---- follow and follower lists
-
-struct GetSocialFollowListResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_RECORD(GetSocialFollowListResponse200Data, items, sequence_token)
-struct GetSocialFollowListContinueResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_RECORD(GetSocialFollowListContinueResponse200Data, items, sequence_token)
-struct GetSocialFollowerListResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_RECORD(GetSocialFollowerListResponse200Data, items, sequence_token)
-struct GetSocialFollowerListContinueResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_RECORD(GetSocialFollowerListContinueResponse200Data, items, sequence_token)
-
-using GetSocialFollowListResponse200 = ApiResponse200<GetSocialFollowListResponse200Data>;
-using GetSocialFollowListContinueResponse200 = ApiResponse200<GetSocialFollowListContinueResponse200Data>;
-using GetSocialFollowerListResponse200 = ApiResponse200<GetSocialFollowerListResponse200Data>;
-using GetSocialFollowerListContinueResponse200 = ApiResponse200<GetSocialFollowerListContinueResponse200Data>;
 
 class GetSocialFollowListRequest : public RequestBasic {
  public:
@@ -118,26 +47,6 @@ class GetSocialFollowerListContinueRequest : public RequestBasic {
 ENGINE_JSON_RECORD(GetSocialFollowerListContinueRequest, sequence_token)
 using PavGetSocialFollowerListContinueRequest = PavRequest<GetSocialFollowerListContinueRequest>;
 
-// ---- follow, unfollow
-
-struct EntrySocialFollowResponse200Data {
-  SocialPlayerInfo latest_data;
-};
-ENGINE_JSON_RECORD(EntrySocialFollowResponse200Data, latest_data)
-
-struct EntrySocialFollowResponse422Data {
-  enum class EnumRejectedReason : std::int32_t { unknown = 0, FOLLOWS_IS_REACHED_LIMIT = 1, UNFOLLOWABLE_TARGET = 2 };
-  static constexpr EnumStringTable<3> EnumRejectedReasonData{
-      {{0, "unknown"}, {1, "FOLLOWS_IS_REACHED_LIMIT"}, {2, "UNFOLLOWABLE_TARGET"}}};
-  std::string rejected_reason;
-  std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
-};
-ENGINE_JSON_RECORD(EntrySocialFollowResponse422Data, rejected_reason)
-
-using EntrySocialFollowResponse200 = ApiResponse200<EntrySocialFollowResponse200Data>;
-using EntrySocialFollowResponse404 = ApiResponse404;
-using EntrySocialFollowResponse422 = ApiResponseWithData<EntrySocialFollowResponse422Data>;
-
 class EntrySocialFollowRequest : public RequestBasic {
  public:
   explicit EntrySocialFollowRequest(std::string player_code);
@@ -146,9 +55,6 @@ class EntrySocialFollowRequest : public RequestBasic {
 };
 ENGINE_JSON_RECORD(EntrySocialFollowRequest, player_code)
 using PavEntrySocialFollowRequest = PavRequest<EntrySocialFollowRequest>;
-
-using DeleteSocialFollowResponse200 = ApiResponse200<void>;
-using DeleteSocialFollowResponse404 = ApiResponse404;
 
 class DeleteSocialFollowRequest : public RequestBasic {
  public:
@@ -159,14 +65,6 @@ class DeleteSocialFollowRequest : public RequestBasic {
 ENGINE_JSON_RECORD(DeleteSocialFollowRequest, player_code)
 using PavDeleteSocialFollowRequest = PavRequest<DeleteSocialFollowRequest>;
 
-// ---- search, recommendations
-
-struct SearchSocialPlayerByIdResponse200Data {
-  SocialPlayerInfo found_data;
-};
-ENGINE_JSON_RECORD(SearchSocialPlayerByIdResponse200Data, found_data)
-using SearchSocialPlayerByIdResponse200 = ApiResponse200<SearchSocialPlayerByIdResponse200Data>;
-
 class SearchSocialPlayerByIdRequest : public RequestBasic {
  public:
   explicit SearchSocialPlayerByIdRequest(std::string player_code);
@@ -175,12 +73,6 @@ class SearchSocialPlayerByIdRequest : public RequestBasic {
 };
 ENGINE_JSON_RECORD(SearchSocialPlayerByIdRequest, player_code)
 using PavSearchSocialPlayerByIdRequest = PavRequest<SearchSocialPlayerByIdRequest>;
-
-struct SelectRecommendedSocialPlayerResponse200Data {
-  std::vector<SocialPlayerInfo> players;
-};
-ENGINE_JSON_RECORD(SelectRecommendedSocialPlayerResponse200Data, players)
-using SelectRecommendedSocialPlayerResponse200 = ApiResponse200<SelectRecommendedSocialPlayerResponse200Data>;
 
 class SelectRecommendedSocialPlayerRequest : public RequestBasic {
  public:
@@ -191,14 +83,6 @@ class SelectRecommendedSocialPlayerRequest : public RequestBasic {
 ENGINE_JSON_RECORD(SelectRecommendedSocialPlayerRequest, _z0)
 using PavSelectRecommendedSocialPlayerRequest = PavRequest<SelectRecommendedSocialPlayerRequest>;
 
-// ---- lent units
-
-struct GetSocialRentalUnitsResponse200Data {
-  SocialPlayerRentalUnits rental_units;
-};
-ENGINE_JSON_RECORD(GetSocialRentalUnitsResponse200Data, rental_units)
-using GetSocialRentalUnitsResponse200 = ApiResponse200<GetSocialRentalUnitsResponse200Data>;
-
 class GetSocialRentalUnitsRequest : public RequestBasic {
  public:
   explicit GetSocialRentalUnitsRequest(std::int32_t _z0 = 0);
@@ -207,16 +91,6 @@ class GetSocialRentalUnitsRequest : public RequestBasic {
 };
 ENGINE_JSON_RECORD(GetSocialRentalUnitsRequest, _z0)
 using PavGetSocialRentalUnitsRequest = PavRequest<GetSocialRentalUnitsRequest>;
-
-// Instance ids for lend slots 1 to 3, 0 for an empty slot.
-struct UpdateSocialRentalUnitsRequestRentalUnits {
-  std::int32_t s1 = 0;
-  std::int32_t s2 = 0;
-  std::int32_t s3 = 0;
-};
-ENGINE_JSON_RECORD(UpdateSocialRentalUnitsRequestRentalUnits, s1, s2, s3)
-
-using UpdateSocialRentalUnitsResponse200 = ApiResponse200<void>;
 
 class UpdateSocialRentalUnitsRequest : public RequestBasic {
  public:
@@ -227,15 +101,6 @@ class UpdateSocialRentalUnitsRequest : public RequestBasic {
 ENGINE_JSON_RECORD(UpdateSocialRentalUnitsRequest, rental_units)
 using PavUpdateSocialRentalUnitsRequest = PavRequest<UpdateSocialRentalUnitsRequest>;
 
-// owner_texts runs parallel to rental_owners.
-struct SelectRentalUnitsResponse200Data {
-  std::vector<SocialRentalUnit> rental_units;
-  std::vector<SocialPlayerProfile> rental_owners;
-  std::vector<PlayerText> owner_texts;
-};
-ENGINE_JSON_RECORD(SelectRentalUnitsResponse200Data, rental_units, rental_owners, owner_texts)
-using SelectRentalUnitsResponse200 = ApiResponse200<SelectRentalUnitsResponse200Data>;
-
 class SelectRentalUnitsRequest : public RequestBasic {
  public:
   explicit SelectRentalUnitsRequest(std::int32_t _z0 = 0);
@@ -244,10 +109,6 @@ class SelectRentalUnitsRequest : public RequestBasic {
 };
 ENGINE_JSON_RECORD(SelectRentalUnitsRequest, _z0)
 using PavSelectRentalUnitsRequest = PavRequest<SelectRentalUnitsRequest>;
-
-// ---- name and introduction
-
-using UpdateSocialUserTextResponse200 = ApiResponse200<void>;
 
 class UpdateSocialUserTextRequest : public RequestBasic {
  public:
@@ -264,16 +125,6 @@ class UpdateSocialUserTextRequest : public RequestBasic {
 };
 ENGINE_JSON_RECORD(UpdateSocialUserTextRequest, key, text)
 using PavUpdateSocialUserTextRequest = PavRequest<UpdateSocialUserTextRequest>;
-
-// ---- shared battle-log feed
-
-struct GetSocialSharedLogFeedResponse200Data {
-  std::vector<BattleLog> battle_logs;
-  std::vector<SharedLogProfile> shared_log_profs;
-  std::vector<std::string> list_of_likes;
-};
-ENGINE_JSON_RECORD(GetSocialSharedLogFeedResponse200Data, battle_logs, shared_log_profs, list_of_likes)
-using GetSocialSharedLogFeedResponse200 = ApiResponse200<GetSocialSharedLogFeedResponse200Data>;
 
 class GetSocialSharedLogFeedRequest : public RequestBasic {
  public:

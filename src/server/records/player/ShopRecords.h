@@ -2,118 +2,26 @@
 
 // Shop exchanges, stamina restoration, special favours, VIP information and the platform's
 // premium-membership benefits.
+//
+// The requests; the rows they send and read are in ShopRows.h, which the holders of the rows
+// include alone.
 
 #include "server/records/ApiRequest.h"
-#include "server/records/ResourceOrder.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "server/records/player/ShopRows.h"
 
 namespace pav::api {
 
-struct ExchangeShopItemRequestBody {
-  std::int32_t shop_id = 0;
-  std::int32_t quantity = 0;
-};
-ENGINE_JSON_RECORD(ExchangeShopItemRequestBody, shop_id, quantity)
-using ExchangeShopItemResponse200Data = ApiEmptyBody;
-PAV_API_REJECTED_REASON(ExchangeShopItem, NOT_ENOUGH_CURRENCY, NOT_ENOUGH_WALLET_FOR_RESET, HAS_INVALID_SKILL_ID,
-                        NOT_ENOUGH_SKILL_POINT, INVALID_UNIT_CONDITION)
 PAV_API_FAMILY(ExchangeShopItem, "sales/exchange/item", "Post", "aes", 1, ExchangeShopItemResponse200Data, 200, 400, 404,
                422, 503)
-
-struct ExchangeShopItemByPaymentRequestBody {
-  std::string payment_id;
-};
-ENGINE_JSON_RECORD(ExchangeShopItemByPaymentRequestBody, payment_id)
-using ExchangeShopItemByPaymentResponse200Data = ApiEmptyBody;
-PAV_API_REJECTED_REASON(ExchangeShopItemByPayment, NOT_ENOUGH_CURRENCY, NOT_ENOUGH_WALLET_FOR_RESET, HAS_INVALID_SKILL_ID,
-                        NOT_ENOUGH_SKILL_POINT)
 PAV_API_FAMILY(ExchangeShopItemByPayment, "sales/exchange/item/payment", "Post", "aes", 1,
                ExchangeShopItemByPaymentResponse200Data, 200, 400, 404, 422, 503)
-
-struct RestoreStaminaByCoinRequestBody {
-  std::int32_t num = 0;
-};
-ENGINE_JSON_RECORD(RestoreStaminaByCoinRequestBody, num)
-using RestoreStaminaByCoinResponse200DataData = ApiEmptyBody;
-struct RestoreStaminaByCoinResponse200Data {
-  std::optional<RestoreStaminaByCoinResponse200DataData> data;
-};
-ENGINE_JSON_RECORD(RestoreStaminaByCoinResponse200Data, data)
-PAV_API_REJECTED_REASON(RestoreStaminaByCoin, EXCESSIVE_STAMINA)
 PAV_API_FAMILY(RestoreStaminaByCoin, "player/restore/stamina/coin", "Post", "aes", 1, RestoreStaminaByCoinResponse200Data,
                200, 400, 422, 503)
-
-struct RestoreStaminaByItemRequestBody {
-  std::string name;  // the item wallet's name: the last part of "wallet.<category>.<name>"
-  std::int32_t num = 0;
-};
-ENGINE_JSON_RECORD(RestoreStaminaByItemRequestBody, name, num)
-using RestoreStaminaByItemResponse200DataData = ApiEmptyBody;
-struct RestoreStaminaByItemResponse200Data {
-  std::optional<RestoreStaminaByItemResponse200DataData> data;
-};
-ENGINE_JSON_RECORD(RestoreStaminaByItemResponse200Data, data)
-PAV_API_REJECTED_REASON(RestoreStaminaByItem, EXCESSIVE_STAMINA)
 PAV_API_FAMILY(RestoreStaminaByItem, "player/restore/stamina/item", "Post", "aes", 1, RestoreStaminaByItemResponse200Data,
                200, 400, 422, 503)
-
-struct SpecialFavorData {
-  std::int32_t no = 0;
-  std::int64_t start_at = 0;
-  std::int64_t end_at = 0;
-  bool is_acceptable_of_card = false;
-};
-ENGINE_JSON_RECORD(SpecialFavorData, no, start_at, end_at, is_acceptable_of_card)
-
-using GetSpecialFavorListRequestBody = ApiEmptyBody;
-struct GetSpecialFavorListResponse200Data {
-  std::optional<std::vector<SpecialFavorData>> record_list;
-};
-ENGINE_JSON_RECORD(GetSpecialFavorListResponse200Data, record_list)
 PAV_API_FAMILY(GetSpecialFavorList, "sales/sp_favor/list", "Post", "aes", 1, GetSpecialFavorListResponse200Data, 200, 400,
                503)
-
-struct VipRatingInfo {
-  std::int32_t year = 0;
-  std::int32_t month = 0;
-  std::int32_t point = 0;
-  std::int32_t rank = 0;
-};
-ENGINE_JSON_RECORD(VipRatingInfo, year, month, point, rank)
-
-struct VipBenefits {
-  std::int32_t year = 0;
-  std::int32_t month = 0;
-  std::optional<std::vector<ResourceOrder>> rewards;
-};
-ENGINE_JSON_RECORD(VipBenefits, year, month, rewards)
-
-using GetVipInfoRequestBody = ApiEmptyBody;
-struct GetVipInfoResponse200Data {
-  std::optional<VipRatingInfo> rating_info;
-  std::optional<VipRatingInfo> last_rating_info;
-  std::optional<std::vector<VipBenefits>> benefits_list;
-};
-ENGINE_JSON_RECORD(GetVipInfoResponse200Data, rating_info, last_rating_info, benefits_list)
 PAV_API_FAMILY(GetVipInfo, "vip/info", "Post", "aes", 1, GetVipInfoResponse200Data, 200, 400, 503)
-
-struct ZuvPremiumBenefits {
-  std::int32_t year = 0;
-  std::int32_t month = 0;
-  std::optional<std::vector<ResourceOrder>> rewards;
-};
-ENGINE_JSON_RECORD(ZuvPremiumBenefits, year, month, rewards)
-
-using GetZuvPremiumBenefitsRequestBody = ApiEmptyBody;
-struct GetZuvPremiumBenefitsResponse200Data {
-  bool is_obtained = false;
-  std::optional<ZuvPremiumBenefits> benefits;
-};
-ENGINE_JSON_RECORD(GetZuvPremiumBenefitsResponse200Data, is_obtained, benefits)
 PAV_API_FAMILY(GetZuvPremiumBenefits, "vip/zuv_premium/benefits", "Post", "aes", 1, GetZuvPremiumBenefitsResponse200Data,
                200, 400, 503)
 

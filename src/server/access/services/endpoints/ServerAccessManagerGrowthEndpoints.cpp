@@ -5,6 +5,7 @@
 #include "account/possessions/cWalletData.h"
 #include "masterdata/quest/QuestData.h"
 #include "server/access/services/endpoints/EndpointSupport.h"
+#include "server/records/client/ReinforceUnitRequest.h"
 
 using namespace pav::api;
 using namespace endpoints_detail;
@@ -13,7 +14,7 @@ using M = ServerAccessManager;
 
 // ---- units, equipment and growth
 
-M::Handle M::ReinforceUnit(int unitId, const std::vector<ServerData::ReinforceUnitRequest::Material>& materials,
+M::Handle M::ReinforceUnit(int unitId, const std::vector<ServerData::ReinforceUnitMaterial>& materials,
                            OnSuccessOf<ServerData::ReinforceUnitResponseData> onSuccess, ErrorCallback onError) {
   std::shared_ptr<PavEnhanceUnitRequest> record = ServerData::ReinforceUnitRequest::Create(unitId, materials);
   return Request(With(Factory().CreateReinforceUnitRequestService(), std::move(record)), std::move(onSuccess),

@@ -104,7 +104,7 @@ TEST_F(GrowthEndpointsTest, RecordsAreBuiltFromTheArgumentsAsTheEndpointsWantThe
        R"({"range_names":["g.a"],"per_view":10})"},
       {[](auto& m) { m.GetGachaProbabilities("g1", false, nullptr, nullptr); }, "gacha/probabilities",
        R"({"gacha_id":"g1","needs_rarity_table":true,"needs_alt_table":false})"},
-      {[](auto& m) { m.OpenLootBox(pav::api::OpenLootBoxRequest::EnumSource::inbox, "box.1", 7, 1, nullptr, nullptr); },
+      {[](auto& m) { m.OpenLootBox(pav::api::OpenLootBoxSourceEnum::EnumSource::inbox, "box.1", 7, 1, nullptr, nullptr); },
        "gacha/lootbox/open", R"({"source":"inbox","resource_id":"box.1","message_no":7,"exec_num":1})"},
       {[](auto& m) {
          m.SynthesizeSubSkill(3, {21, 22}, {}, {}, nullptr, nullptr);

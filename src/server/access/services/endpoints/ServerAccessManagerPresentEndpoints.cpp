@@ -1,6 +1,7 @@
 // The typed endpoint methods of quest records, missions, the present box and the login bonus.
 
 #include "server/access/services/endpoints/EndpointSupport.h"
+#include "server/records/player/InboxRecords.h"
 
 using namespace pav::api;
 using namespace endpoints_detail;
