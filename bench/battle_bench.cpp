@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -20,11 +19,13 @@
 
 namespace {
 
-std::atomic<uint64_t> g_allocations{0};
+// The calling thread's allocations: the battles it plays run on it. Per thread, so that the seeds'
+// threads do not all write one counter.
+thread_local uint64_t t_allocations = 0;
 
 using Clock = std::chrono::steady_clock;
 
-uint64_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+uint64_t Allocations() { return t_allocations; }
 
 double PeakMegabytes() {
   rusage usage{};
@@ -56,7 +57,7 @@ void BM_ReferenceBattle(benchmark::State& state) {
       last = now;
       if (tick == kSteadyFrom) {
         stepAllocationsAt = steps.Allocations();  // before the count is read: its own copy is not counted
-        allocationsAt = g_allocations.load(std::memory_order_relaxed);
+        allocationsAt = Allocations();
       }
       if (tick > kSteadyFrom) liveSum += static_cast<int64_t>(EnemyManager::Instance()->GetBattleObjects().size());
     };
@@ -67,7 +68,7 @@ void BM_ReferenceBattle(benchmark::State& state) {
       state.SkipWithError(result.error.c_str());
       return;
     }
-    const uint64_t allocationsEnd = g_allocations.load(std::memory_order_relaxed);
+    const uint64_t allocationsEnd = Allocations();
     const double run = std::chrono::duration<double>(last - first).count();
     state.SetIterationTime(run);
     seconds += run;
@@ -169,18 +170,18 @@ BENCHMARK(BM_ReplaySeeds)->Args({1000, 0})->Unit(benchmark::kSecond)->Iterations
 // optimiser pairs malloc and free with the calls to new and delete and reports mismatches that are
 // none.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 [[gnu::noinline]] void* operator new[](std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 // Over-aligned types (cache-line aligned battle state) come through the aligned forms.
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
   const auto alignment = static_cast<std::size_t>(align);
   // aligned_alloc takes a size that is a multiple of the alignment.
   const std::size_t rounded = ((size == 0 ? 1 : size) + alignment - 1) / alignment * alignment;
