@@ -1,9 +1,9 @@
 #include "battle/talents/lifecycle/TalentData.h"
 
-#include <bit>
 #include <string>
 
 #include "account/units/talents/TalentStatistics.h"
+#include "battle/core/math/BattleStateMix.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/Debug.h"
@@ -69,17 +69,13 @@ const TalentData::Activations& TalentData::CountedActivations() { return TalentA
 void TalentData::ClearCountedActivations() { TalentActivationsOfWorld() = Activations{}; }
 
 void TalentData::NoteActivation(const BattleObject* owner) const {
-  const auto word = [](int low, int high) {
-    return static_cast<uint32_t>(low) | static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;
-  };
   // Each activation's own well-spread term, summed: the order of one tick's activations does not
   // matter, any other activation does.
-  uint64_t x = word(TalentType(), ActivateCount) * 0x9e3779b97f4a7c15ull ^
-               std::rotl(word(TotalActivateCount(), owner != nullptr ? owner->AppIndex : -1) * 0xc2b2ae3d27d4eb4full, 31);
-  x ^= x >> 29;
   Activations& activations = TalentActivationsOfWorld();
   ++activations.count;
-  activations.sum += x;
+  activations.sum +=
+      BattleStateMix::Pair(BattleStateMix::Word(TalentType(), ActivateCount),
+                           BattleStateMix::Word(TotalActivateCount(), owner != nullptr ? owner->AppIndex : -1));
 }
 
 bool TalentData::CheckActivateCondition(BattleObject* owner, BattleObject* guest) const {
