@@ -25,7 +25,7 @@ struct ThreadSingletonSlot {
 template <class T, class Place = ThreadSingletonSlot>
 class Singleton {
  public:
-  static const std::shared_ptr<T>& Instance() {
+  [[gnu::always_inline]] static const std::shared_ptr<T>& Instance() {
     const std::shared_ptr<T>& slot = Slot();
     if (slot == nullptr) [[unlikely]]
       return Make();
@@ -50,5 +50,5 @@ class Singleton {
  private:
   // The first-time work out of line, so that Instance stays small enough to inline into hot callers.
   [[gnu::noinline]] static const std::shared_ptr<T>& Make() { return Slot() = std::make_shared<T>(); }
-  static std::shared_ptr<T>& Slot() { return Place::template Get<T>(); }
+  [[gnu::always_inline]] static std::shared_ptr<T>& Slot() { return Place::template Get<T>(); }
 };

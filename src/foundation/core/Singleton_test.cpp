@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -252,6 +255,38 @@ TEST(WorldSingletonTest, EachWorldHoldsItsOwnAndFreesThemNewestFirst) {
   engine::ResetAllStatics();  // the thread's own world is reset with the statics
   EXPECT_EQ(WorldFirst::Instance()->value, 0);
   EXPECT_EQ(WorldStatic<WorldCount>().n, 0);
+}
+
+// Kinds no other test uses, so that their first use is here.
+template <int N>
+struct RacedKind {
+  int n = 0;
+};
+
+template <int... N>
+bool UseRacedKinds(std::integer_sequence<int, N...>) {
+  (++WorldStatic<RacedKind<N>>().n, ...);
+  return ((WorldStatic<RacedKind<N>>().n == 1) && ...);
+}
+
+TEST(WorldSingletonTest, AKindFirstUsedByManyThreadsAtOnceIsOneKindInEach) {
+  // Every thread enters a world of its own and meets the same new kinds at the same moment: each
+  // kind gets one slot for all of them, so what a thread put in it is there when it looks again.
+  constexpr int kThreads = 8;
+  std::barrier start(kThreads);
+  std::vector<char> held(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      StateWorld world;
+      StateWorld* const before = StateWorld::Exchange(&world);
+      start.arrive_and_wait();
+      held[t] = UseRacedKinds(std::make_integer_sequence<int, 48>{}) ? 1 : 0;
+      StateWorld::Exchange(before);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(held, std::vector<char>(kThreads, 1));
 }
 
 }  // namespace

@@ -29,9 +29,13 @@ StateWorld::~StateWorld() {
   Clear();
 }
 
-std::size_t StateWorld::NextSlotId() {
+std::size_t StateWorld::GiveSlotId(std::atomic<std::size_t>& id) {
   static std::atomic<std::size_t> next{0};
-  return next.fetch_add(1, std::memory_order_relaxed);
+  // Two threads may ask at once: the first to store wins, the other's number stays unused.
+  std::size_t expected = kNoSlotId;
+  const std::size_t mine = next.fetch_add(1, std::memory_order_relaxed);
+  if (id.compare_exchange_strong(expected, mine, std::memory_order_relaxed)) return mine;
+  return expected;
 }
 
 StateWorld* StateWorld::Exchange(StateWorld* world) {

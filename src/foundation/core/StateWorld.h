@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,7 @@ class StateWorld {
   StateWorld(const StateWorld&) = delete;
   StateWorld& operator=(const StateWorld&) = delete;
 
-  static StateWorld& Current() {
+  [[gnu::always_inline]] static StateWorld& Current() {
     StateWorld* world = tCurrent;
     if (world == nullptr) [[unlikely]]
       return CurrentDefault();
@@ -28,12 +30,18 @@ class StateWorld {
 
   // The slot of kind Tag holding a T, empty until its owner fills it.
   template <class Tag, class T>
-  std::shared_ptr<T>& Slot() {
+  [[gnu::always_inline]] std::shared_ptr<T>& Slot() {
     const std::size_t id = SlotId<Tag>();
     void* slot = id < m_slots.size() ? m_slots[id] : nullptr;
     if (slot == nullptr) [[unlikely]]
-      slot = NewSlot(id, std::make_unique<Holder<T>>());
+      slot = MakeSlot<T>(id);
     return *static_cast<std::shared_ptr<T>*>(slot);
+  }
+
+  // Makes a slot's object: out of line, as first uses are rare.
+  template <class T>
+  [[gnu::noinline]] static void Fill(std::shared_ptr<T>& slot) {
+    slot = std::make_shared<T>();
   }
 
   // Empties every slot, newest first; an object made meanwhile (by another's destructor) is freed
@@ -57,14 +65,24 @@ class StateWorld {
     }
   };
 
-  static std::size_t NextSlotId();
+  static constexpr std::size_t kNoSlotId = SIZE_MAX;
+  // A kind's id, given on its first use by any thread and fixed from then on. Constant-initialised,
+  // so that the hot path reads it with no guard: the lookups stay small enough to inline.
   template <class Tag>
-  static std::size_t SlotId() {
-    static const std::size_t id = NextSlotId();
-    return id;
+  [[gnu::always_inline]] static std::size_t SlotId() {
+    static constinit std::atomic<std::size_t> id{kNoSlotId};
+    const std::size_t given = id.load(std::memory_order_relaxed);
+    if (given == kNoSlotId) [[unlikely]]
+      return GiveSlotId(id);
+    return given;
   }
+  [[gnu::noinline]] static std::size_t GiveSlotId(std::atomic<std::size_t>& id);
 
-  [[gnu::noinline]] void* NewSlot(std::size_t id, std::unique_ptr<HolderBase> holder);
+  template <class T>
+  [[gnu::noinline]] void* MakeSlot(std::size_t id) {
+    return NewSlot(id, std::make_unique<Holder<T>>());
+  }
+  void* NewSlot(std::size_t id, std::unique_ptr<HolderBase> holder);
   [[gnu::noinline]] static StateWorld& CurrentDefault();
 
   static inline thread_local StateWorld* tCurrent = nullptr;
@@ -76,10 +94,10 @@ class StateWorld {
 // A state object of the current world, made on first use and freed with the world (or set back
 // to T() by a reset of the statics). Give each facility its own T.
 template <class T>
-T& WorldStatic() {
+[[gnu::always_inline]] inline T& WorldStatic() {
   struct StaticTag;
   std::shared_ptr<T>& slot = StateWorld::Current().Slot<StaticTag, T>();
   if (slot == nullptr) [[unlikely]]
-    slot = std::make_shared<T>();
+    StateWorld::Fill(slot);
   return *slot;
 }

@@ -9,7 +9,7 @@
 // world, and in the thread's own world (set back by a reset of the statics) outside any battle.
 struct WorldSingletonSlot {
   template <class T>
-  static std::shared_ptr<T>& Get() {
+  [[gnu::always_inline]] static std::shared_ptr<T>& Get() {
     struct Tag;
     return StateWorld::Current().Slot<Tag, T>();
   }

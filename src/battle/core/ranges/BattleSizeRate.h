@@ -12,7 +12,7 @@ class BattleSizeRate {
   static constexpr float MinRate = 0.01f;
 
   // Read by the range checks and the bone lookups every tick: a plain value, inline.
-  static float Get() { return WorldStatic<State>().rate; }
+  [[gnu::always_inline]] static float Get() { return WorldStatic<State>().rate; }
   // At least MinRate; the listener hears the rate set.
   static void Set(float rate);
   // Replaces the listener (none: the rate is only kept). The world forgets it with the rate.

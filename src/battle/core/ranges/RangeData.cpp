@@ -151,7 +151,7 @@ void RangeData::LeaveOwner() {
   m_ownerPlaces = nullptr;
 }
 
-float RangeData::SizeRate() const { return SizeRateAt(BattleSizeRate::Get()); }
+float RangeData::SizeRate() const { return m_useLargeSizeRate ? BattleSizeRate::Get() : 1.f; }
 
 int RangeData::GetRangeLargeSizeRateInfluence() const { return ScaleByRate(m_range, SizeRate()); }
 

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/math/BattleStateMix.h"
@@ -20,6 +21,7 @@
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/buffs/BuffBase.h"
 #include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffParam.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
@@ -30,8 +32,19 @@
 namespace {
 
 // A buff as one word: what it changes, by how much, for how long and how far it has run.
-uint64_t BattleBuffWord(const BuffBase& buff) {
-  return BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(buff.StatusType()), buff.BuffValue()),
+[[gnu::always_inline]] inline uint64_t BattleBuffWord(const BuffBase& buff) {
+  // Most buffs change one parameter: their kind and value are read without the two calls.
+  CharacterStatus::Type type;
+  int value;
+  if (typeid(buff) == typeid(BuffParam)) {
+    const auto& param = static_cast<const BuffParam&>(buff);
+    type = param.BuffParam::StatusType();
+    value = param.BuffParam::BuffValue();
+  } else {
+    type = buff.StatusType();
+    value = buff.BuffValue();
+  }
+  return BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(type), value),
                               BattleStateMix::Word(buff.TerminalTime(), buff.Counter()) ^
                                   static_cast<uint64_t>(static_cast<uint32_t>(buff.Priority())) << 16);
 }
@@ -77,7 +90,7 @@ uint64_t BattleClassActionWord(const Skill* skill) {
 // activations). Buffs are summed, so that their order in the list (sorted only when next read)
 // does not matter.
 template <class Object>
-void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
+[[gnu::always_inline]] inline void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
   uint64_t buffs = 0;
   const auto& list = object.BuffList();
   for (const auto& buff : list)
@@ -89,9 +102,30 @@ void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
   }
 }
 
+// One object's words: its index, life and place, then its rules. `life` is its gauge, looked up
+// by the caller.
+template <class Object>
+[[gnu::always_inline]] inline void HashBattleObject(BattleStateMix& mix, Object* object, const PointManagementObject* life) {
+  if (object == nullptr) {
+    mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+    return;
+  }
+  // The position is read first: no call then lies between the hash's steps, whose value would
+  // otherwise be kept in memory across it.
+  const engine::Transform* transform = object->transform();
+  const engine::Vector3 pos = transform != nullptr ? transform->position() : engine::Vector3{};
+  // Life() as it reads, with the gauge looked up once.
+  mix.Add(BattleStateMix::Word(object->AppIndex, life != nullptr ? life->Point() : 0),
+          transform != nullptr ? BattleStateMix::Place(pos.x, pos.y) : BattleStateMix::NoObject);
+  HashBattleObjectRules(mix, *object);
+}
+
 // How many objects ahead the hash asks for what it reads (objects first, then their gauges and
 // transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
 constexpr std::size_t kBattleHashAhead = 4;
+// Up to this many objects, what the hash reads is still in the cache from the tick: asking ahead
+// would only add work.
+constexpr std::size_t kBattleHashPlainUpTo = 192;
 
 template <class Manager>
 void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
@@ -100,6 +134,14 @@ void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
   const auto& objects = manager.GetBattleObjects();
   const std::size_t count = objects.size();
   mix.Add(count, 0);
+  if (count <= kBattleHashPlainUpTo) {
+    for (const auto& ref : objects) {
+      auto* object = ref.get();
+      HashBattleObject(mix, object, object != nullptr ? object->LifePoint.get() : nullptr);
+    }
+    into = mix;
+    return;
+  }
   // Each object and each gauge is looked up once, when first asked for, and kept until it is
   // hashed: nothing changes while the hash runs. A power of two past the farthest look ahead.
   constexpr std::size_t kKept = 16;
@@ -143,20 +185,7 @@ void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
         near->PrefetchBuffRead(2);
       }
     }
-    const auto* object = found[i % kKept];
-    if (object == nullptr) {
-      mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
-      continue;
-    }
-    // The position is read first: no call then lies between the hash's steps, whose value would
-    // otherwise be kept in memory across it.
-    const engine::Transform* transform = object->transform();
-    const engine::Vector3 pos = transform != nullptr ? transform->position() : engine::Vector3{};
-    // Life() as it reads, with the gauge looked up once.
-    const PointManagementObject* life = gauges[i % kKept];
-    mix.Add(BattleStateMix::Word(object->AppIndex, life != nullptr ? life->Point() : 0),
-            transform != nullptr ? BattleStateMix::Place(pos.x, pos.y) : BattleStateMix::NoObject);
-    HashBattleObjectRules(mix, *found[i % kKept]);
+    HashBattleObject(mix, found[i % kKept], gauges[i % kKept]);
   }
   into = mix;
 }
