@@ -192,7 +192,11 @@ function(pav_test_executable name)
   set(cost 0)
   set(processors 1)
   set(timeout 300)
+  set(per_test OFF)
   if(T_LONG)
+    # Each of its tests plays roads or battles of its own: one ctest test per test lets the
+    # longest suites spread over the machine instead of ending the run alone.
+    set(per_test ON)
     # A long suite runs a server and the client, each with threads of its own: ctest counts it as
     # two, so a full machine does not starve their answers past the client's time-outs.
     set(cost 100)
@@ -203,6 +207,7 @@ function(pav_test_executable name)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DNAME=${name} -DOUT=${suites}
       -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=${timeout} -DCOST=${cost} -DPROCESSORS=${processors}
+      -DPER_TEST=${per_test}
       -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
     BYPRODUCTS ${suites} VERBATIM)
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
