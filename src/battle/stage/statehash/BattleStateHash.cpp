@@ -123,9 +123,6 @@ template <class Object>
 // How many objects ahead the hash asks for what it reads (objects first, then their gauges and
 // transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
 constexpr std::size_t kBattleHashAhead = 4;
-// Up to this many objects, what the hash reads is still in the cache from the tick: asking ahead
-// would only add work.
-constexpr std::size_t kBattleHashPlainUpTo = 192;
 
 template <class Manager>
 void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
@@ -134,14 +131,6 @@ void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
   const auto& objects = manager.GetBattleObjects();
   const std::size_t count = objects.size();
   mix.Add(count, 0);
-  if (count <= kBattleHashPlainUpTo) {
-    for (const auto& ref : objects) {
-      auto* object = ref.get();
-      HashBattleObject(mix, object, object != nullptr ? object->LifePoint.get() : nullptr);
-    }
-    into = mix;
-    return;
-  }
   // Each object and each gauge is looked up once, when first asked for, and kept until it is
   // hashed: nothing changes while the hash runs. A power of two past the farthest look ahead.
   constexpr std::size_t kKept = 16;
