@@ -5,7 +5,7 @@
 
 BuffParam::BuffParam(eBuffType buffType, const BuffParamData::Params& params, int terminal, Character* owner,
                      CharacterStatus::Type statusType)
-    : BuffBase(buffType, terminal), m_params(params), m_owner(engine::Ref<Character>(owner)), m_statusType(statusType) {}
+    : BuffBase(buffType, terminal), m_statusType(statusType), m_params(params), m_owner(engine::Ref<Character>(owner)) {}
 
 Character* BuffParam::Owner() const { return m_owner.Get(); }
 

@@ -39,7 +39,8 @@ class BuffParam : public BuffBase {
     engine::Ref<Character> m_owner;
   };
 
+  // The kind and the value next to the base part: the state hash reads them of every buff.
+  CharacterStatus::Type m_statusType;
   BuffParamData::Params m_params;
   OwnerView m_owner;
-  CharacterStatus::Type m_statusType;
 };

@@ -35,14 +35,14 @@ void BattleObject::PrefetchBuffRead(int stage) const {
       if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
       break;
     default:
-      // What the walk reads of a buff spans its record's first 128 bytes (the holder through which
-      // its counter is read, a parameter buff's kind and value past the base part): whatever the
-      // record's alignment, these three addresses name every line of them.
+      // What the walk reads of a buff spans its base part (with the holder through which its
+      // counter is read) and a parameter buff's kind and value, the 12 bytes right after it:
+      // whatever the record's alignment, these three addresses name every line of them.
       for (const auto& buff : m_buffList) {
         const char* record = reinterpret_cast<const char*>(buff.get());
         __builtin_prefetch(record);
         __builtin_prefetch(record + 64);
-        __builtin_prefetch(record + 127);
+        __builtin_prefetch(record + sizeof(BuffBase) + 11);
       }
       break;
   }
