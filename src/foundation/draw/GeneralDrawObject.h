@@ -71,7 +71,6 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject, BattleArt>
   // Answers an id for RemoveAnimationEndCall (0 when the call was not kept).
   int AddAnimationEndCall(EndCall callback) override;
   virtual bool IsSupportAnimation() const { return false; }
-  bool IsSprite() const override { return false; }
   void ResumeAnim() override {}
   void PauseAnim() override {}
   virtual void SetRaycast(bool /*flag*/) {}

@@ -13,7 +13,6 @@ class SpriteDrawObject : public engine::Cloneable<SpriteDrawObject, GeneralDrawO
   static engine::Ref<SpriteDrawObject> Create(engine::Ref<engine::GameObject> obj);
 
   void Setup() override;
-  bool IsSprite() const override { return true; }
   Look DrawnLook() const override { return Look::Sprite; }
   using GeneralDrawObject::SetSprite;
   void SetSprite(const std::shared_ptr<engine::Sprite>& sprite) override;

@@ -31,14 +31,14 @@ class BattleArt : public engine::Component {
   virtual void PauseAnim() = 0;
   virtual void ResumeAnim() = 0;
 
-  // Missiles' and effects' pictures: whether a sprite draws it (a missile's sprite picture is
-  // placed by its height).
-  virtual bool IsSprite() const = 0;
-
-  // --- The units' figures: what their adapter asks of the art on every tick. ---
   // What the art shows, for the ways a figure leaves with its unit.
   enum class Look : int { Plain = 0, Sprite = 1, Particles = 2, Skeleton = 3 };
   virtual Look DrawnLook() const { return Look::Plain; }
+  // Missiles' and effects' pictures: whether a sprite draws it (a missile's sprite picture is
+  // placed by its height).
+  bool IsSprite() const { return DrawnLook() == Look::Sprite; }
+
+  // --- The units' figures: what their adapter asks of the art on every tick. ---
   // The skeleton's own surface; none when the art is no skeleton.
   virtual SkeletonArt* AsSkeleton() { return nullptr; }
   virtual void ChangeAnimation(const std::string& name, bool loop, bool instant) = 0;
