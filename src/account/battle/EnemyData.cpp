@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/BuffParamData.h"
 #include "account/battle/UnitStatBuffs.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/talents/abilities/AbilityBuffCollector.h"
 
 namespace {
 

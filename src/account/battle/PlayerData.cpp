@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string_view>
 
-#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/UnitStatBuffs.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "battle/talents/abilities/AbilityBuffCollector.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillFactory.h"
 #include "battle/talents/skills/SpSkill.h"

@@ -6,7 +6,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/decks/DeckData.h"
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "masterdata/DataBaseManager.h"

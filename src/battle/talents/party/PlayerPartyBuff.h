@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/talents/Ability.h"
+#include "battle/talents/abilities/AbilityBuffCollector.h"
 
 // What the battle start does to the party's unit data before the units enter the standby list:
 // the transformation of units into copies of other deck members, the party, possession and bom
