@@ -291,8 +291,8 @@ engine::Routine GameScene::ActLateStart() {
   co_yield BattleUnitSetup::PreloadCharacterEffects();
   for (const auto& character : resources.characters) {
     co_yield CharacterResourceLoader::Instance()->PreLoadSDAsync(character->ResourceId(), character->SdCharaDrawIllust());
-    co_yield CharacterResourceLoader::LoadEffectAsync(character->Effect(), character->ResourceId(),
-                                                      character->SdCharaDrawIllust());
+    co_yield ParticleResourceLoader::LoadUnitEffectAsync(character->Effect(), character->ResourceId(),
+                                                         static_cast<int>(character->SdCharaDrawIllust()));
   }
   if (self == nullptr) co_return;
   for (const auto& missile : resources.missiles) {
