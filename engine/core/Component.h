@@ -164,5 +164,3 @@ class CloneMap {
 };
 
 }  // namespace engine
-
-#include "engine/core/Transform.h"

@@ -237,5 +237,3 @@ std::vector<Ref<T>> FindObjectsOfType(bool includeInactive) {
 }
 
 }  // namespace engine
-
-#include "engine/core/Scene.h"

@@ -8,6 +8,7 @@
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/LentList.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 

@@ -113,5 +113,3 @@ class alignas(64) Transform : public Component {
 };
 
 }  // namespace engine
-
-#include "engine/core/GameObject.h"

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/testing/World.h"
 

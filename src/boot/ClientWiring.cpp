@@ -22,6 +22,7 @@
 #include "battle/hud/windows/BattlePauseWindows.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
+#include "battle/talents/abilities/BattleTalentMaker.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/talents/skills/Skill.h"
@@ -355,6 +356,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IAccountSyncTarget>(std::make_shared<TitleAccountSyncTarget>());
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
+  // Unit data get their abilities and skills from the battle.
+  ServiceLocator::Bind<TalentMaker>(std::make_shared<BattleTalentMaker>());
   ServiceLocator::Bind<IRankUpNoticeHold>(std::make_shared<MissionRankUpNoticeHold>());
   // Present receivability counts the non-wallet rewards as their icons do.
   ServiceLocator::Bind<IPossessionCounts>(std::make_shared<WalletIconCounts>());

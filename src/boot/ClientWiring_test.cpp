@@ -4,6 +4,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/core/ranges/BattleSizedObjects.h"
 #include "battle/effects/skeleton/SkeletonEventSounds.h"
+#include "battle/talents/abilities/BattleTalentMaker.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
 #include "foundation/draw/art/DrawnSizes.h"
@@ -111,6 +112,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"notice hold at a rank-up", Kind::Real},
       {"possession counts", Kind::Real},
       {"master-data view of the account", Kind::Real},
+      {"maker of the unit data's abilities and skills", Kind::Real},
       {"platform store SDK", Kind::StandIn},
       {"UI neighbour hooks", Kind::Real},
       {"title services", Kind::Real},
@@ -171,6 +173,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<UserDataSyncTarget>(ServiceLocator::Find<IAccountSyncTarget>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UserDataAccessRequests>(ServiceLocator::Find<UserDataServerRequests>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AccountMasterDataPlayer>(ServiceLocator::Find<IMasterDataPlayer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<BattleTalentMaker>(ServiceLocator::Find<TalentMaker>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<MissionRankUpNoticeHold>(ServiceLocator::Find<IRankUpNoticeHold>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<WalletIconCounts>(ServiceLocator::Find<IPossessionCounts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ZuvSdkHttpStandIn>(ServiceLocator::Find<IZuvSdk>()), nullptr);

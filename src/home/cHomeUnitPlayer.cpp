@@ -3,6 +3,7 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"

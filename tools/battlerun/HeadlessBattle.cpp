@@ -26,6 +26,7 @@
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/relocation/CharacterMovement.h"
 #include "battle/stage/replay/GameRecorder.h"
+#include "battle/talents/abilities/BattleTalentMaker.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
@@ -280,6 +281,7 @@ bool HeadlessBattle::Load(std::string* error) {
   w.parts->times = m_setup.stepTimes;
   ServiceLocator::Bind<IBattleSceneParts>(w.parts);
   ServiceLocator::Bind<IBattleHudViews>(std::make_shared<BattleHudViews>());
+  ServiceLocator::Bind<TalentMaker>(std::make_shared<BattleTalentMaker>());
   // The client's entry neighbours, for a player past the tutorial.
   UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-headless");
   UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;

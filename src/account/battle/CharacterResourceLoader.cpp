@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "account/battle/cCharacterResourcePath.h"
-#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Texture2D.h"
@@ -11,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "foundation/routines/CoroutineRunner.h"
 
 std::string CharacterResourceLoader::GetPath(Type type, int resourceId, CharacterType::DrawIllust drawIllust) {
   const int illust = static_cast<int>(drawIllust);
@@ -134,27 +132,6 @@ engine::Ref<GeneralDrawObject> CharacterResourceLoader::LoadDataFromCache(Type t
   return GeneralDrawObject::CreateGeneral(placeholder);
 }
 
-void CharacterResourceLoader::PlaySDAnimation(const engine::Ref<GeneralDrawObject>& obj, CharacterState::Type startAnim) {
-  const int state = static_cast<int>(startAnim);
-  if (obj == nullptr || state < 1 || state > 15) return;
-  obj->ChangeAnimation(CharacterState::GetData(startAnim).animName(), true, true);
-}
-
-engine::RoutineHandle CharacterResourceLoader::LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust,
-                                                           CharacterState::Type startAnim, DrawCallback callback) {
-  return LoadDataAsync(Type::DrawObject, resourceId, drawIllust, [startAnim, callback](engine::Ref<GeneralDrawObject> obj) {
-    PlaySDAnimation(obj, startAnim);
-    if (callback) callback(obj);
-  });
-}
-
-engine::Ref<GeneralDrawObject> CharacterResourceLoader::LoadSDFromCache(int resourceId, CharacterType::DrawIllust drawIllust,
-                                                                        CharacterState::Type startAnim) {
-  auto obj = LoadDataFromCache(Type::DrawObject, resourceId, drawIllust);
-  PlaySDAnimation(obj, startAnim);
-  return obj;
-}
-
 namespace {
 
 void PlayNamed(const engine::Ref<engine::GameObject>& obj, const std::string& startAnim) {
@@ -199,12 +176,4 @@ void CharacterResourceLoader::Clear() {
     if (entry.obj != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(entry.obj->gameObject()));
   }
   m_cache.clear();
-}
-
-engine::Routine CharacterResourceLoader::LoadEffectAsync(std::string effectName, int resourceId,
-                                                         CharacterType::DrawIllust drawIllust) {
-  const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance();
-  if (effectName.empty() || particles == nullptr) co_return;
-  const std::shared_ptr<CoroutineRunner> load = particles->PreLoad(effectName, resourceId, static_cast<int>(drawIllust));
-  if (load != nullptr) co_yield load->WaitForComplete();
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "account/units/eDrawIllust.h"
-#include "battle/units/characters/CharacterState.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
@@ -68,17 +67,6 @@ class CharacterResourceLoader : public Singleton<CharacterResourceLoader> {
   engine::RoutineHandle PreLoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust) {
     return PreLoadDataAsync(Type::DrawObject, resourceId, drawIllust);
   }
-  // Preloads a unit's named effect through the effect loader; ends at once without a name or loader.
-  static engine::Routine LoadEffectAsync(std::string effectName, int resourceId, CharacterType::DrawIllust drawIllust);
-
-  // Battle figures starting in an action state's animation.
-  engine::RoutineHandle LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust, CharacterState::Type startAnim,
-                                    DrawCallback callback);
-  engine::Ref<GeneralDrawObject> LoadSDFromCache(int resourceId, CharacterType::DrawIllust drawIllust,
-                                                 CharacterState::Type startAnim);
-  // States 1 to 15 loop their table animation at once; other values leave the figure alone.
-  static void PlaySDAnimation(const engine::Ref<GeneralDrawObject>& obj, CharacterState::Type startAnim);
-
   // Screen figures starting in a named animation: the figure object, or none (logged) when it
   // cannot be loaded; the cache form answers none until the figure was loaded.
   engine::RoutineHandle LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust, std::string startAnim,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/BuffParamData.h"
 #include "account/battle/UnitStatBuffs.h"
 #include "account/units/GameDataFactory.h"
@@ -100,12 +99,8 @@ void EnemyData::ModifyBaseParameter(eBuffType buffType, int param) {
   }
 }
 
-void EnemyData::ApplyStatusBuff(const Ability& ability) {
+void EnemyData::ApplyStatusBuff(const BuffParamData& c) {
   using Target = BuffParamData::BuffTarget;
-  AbilityBuffCollector collector;
-  collector.Add(ability, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::EnemyAll, nullptr, this);
-  collector.Add(ability, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::All, nullptr, this);
-  const BuffParamData& c = collector.Buffs();
   m_life = c.CalcParamNum(m_life, Target::Life);
   ApplyUnitStatBuffs(m_stats, c, kEnemyDataStatBuffTargets);
   m_attackRange = c.CalcParamNum(m_attackRange, Target::AttackRange);

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "account/units/CharacterData.h"
-#include "account/units/talents/Ability.h"
 #include "masterdata/battle/cEnemyData.h"
 #include "masterdata/talents/eBuffType.h"
+
+class BuffParamData;
 
 // The battle data of one enemy: its row's stats scaled by the quest's status revision.
 class EnemyData : public CharacterData<cEnemyData> {
@@ -14,8 +15,8 @@ class EnemyData : public CharacterData<cEnemyData> {
 
   // A direct change of one stat by the map's stage entry; other buff types change nothing.
   void ModifyBaseParameter(eBuffType buffType, int param);
-  // Training-quest status buffs of an ability, for enemies and for all.
-  void ApplyStatusBuff(const Ability& ability);
+  // Status buffs of the ledger (a training quest's ability gives them, for enemies and for all).
+  void ApplyStatusBuff(const BuffParamData& buffs);
 
   eBattleObjectType ObjectType() const override { return eBattleObjectType::Enemy; }
   int ClassId() const override { return 0; }

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "account/battle/AbilityBuffTestSupport.h"
+#include "battle/talents/abilities/Ability.h"
+#include "battle/talents/party/PlayerPartyBuff.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ TEST(EnemyDataTest, TrainingStatusBuffsTakeTheEnemyAndAllRangesOfTheStatusTiming
                       ParamTalent(eBuffType::LifeActualPlus, 400, TriggerTiming::Status, RangeType::FriendAll),
                       ParamTalent(eBuffType::LifeActualPlus, 800, TriggerTiming::Status, RangeType::Owner),
                       ParamTalent(eBuffType::LifeActualPlus, 1600, TriggerTiming::Organize, RangeType::EnemyAll)};
-  enemy.ApplyStatusBuff(Ability(drill));
+  PlayerPartyBuff::ApplyStatusBuff(enemy, Ability(drill));
   EXPECT_EQ(enemy.Life(), 1000 * 150 / 100 + 10);
   EXPECT_EQ(enemy.Power(), 205);
   EXPECT_EQ(enemy.AttackRange(), 150);
@@ -60,7 +62,7 @@ TEST(EnemyDataTest, EachStatReadsAndBuffsAsTheEnemyKindDoes) {
   for (const auto& c : cases) EXPECT_EQ((enemy.*c.stat)(), c.before) << c.name;
   cAbilityData drill = account_test::AbilityRow(971, "Drill", "");
   drill.talentList = account_test::StatBuffTalents(cases, RangeType::EnemyAll);
-  enemy.ApplyStatusBuff(Ability(drill));
+  PlayerPartyBuff::ApplyStatusBuff(enemy, Ability(drill));
   for (const auto& c : cases) EXPECT_EQ((enemy.*c.stat)(), c.after) << c.name;
 }
 

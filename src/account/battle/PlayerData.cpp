@@ -6,15 +6,13 @@
 #include <sstream>
 #include <string_view>
 
-#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/UnitStatBuffs.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/talents/skills/ClassAction.h"
-#include "battle/talents/skills/SkillFactory.h"
-#include "battle/talents/skills/SpSkill.h"
+#include "account/units/talents/TalentMaker.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/talents/SkillDataBase.h"
@@ -133,15 +131,18 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
 }
 
 void PlayerData::SetSkill(int skillId) {
-  CharacterData<cUnitCard>::SetSkill(SkillFactory::CreateSkill(*SkillDataBase::Instance(), skillId, this));
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  CharacterData<cUnitCard>::SetSkill(maker != nullptr ? maker->MakeSkill(skillId, this) : nullptr);
 }
 
 void PlayerData::SetSpecialSkill(int skillId) {
-  CharacterData<cUnitCard>::SetSpecialSkill(SkillFactory::CreateSpecialSkill(*SkillDataBase::Instance(), skillId, this));
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  CharacterData<cUnitCard>::SetSpecialSkill(maker != nullptr ? maker->MakeSpecialSkill(skillId, this) : nullptr);
 }
 
 void PlayerData::SetClassAction(int classActionId) {
-  CharacterData<cUnitCard>::SetClassAction(SkillFactory::CreateClassAction(*SkillDataBase::Instance(), classActionId, this));
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  CharacterData<cUnitCard>::SetClassAction(maker != nullptr ? maker->MakeClassAction(classActionId, this) : nullptr);
 }
 
 void PlayerData::Setup() {
@@ -174,39 +175,41 @@ void PlayerData::Setup() {
 
 void PlayerData::ApplyStatusBuff() {
   // The unit's own status-timing buffs: it is owner and guest of each.
-  AbilityBuffCollector collector;
-  const auto collect = [&](const cAbilityData& row) {
-    collector.Add(Ability(row, static_cast<const CharacterDataBase*>(this)), TalentDefine::TriggerTiming::Status,
-                  TalentDefine::RangeType::Owner, this, this);
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  if (maker == nullptr) return;
+  const auto apply = [&](const std::vector<const cAbilityData*>& rows) {
+    maker->UseParamBuffs(rows, this, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::Owner,
+                         [this](const BuffParamData& buffs) { ApplyBuffParam(buffs); });
   };
-  const auto collectTribe = [&](const std::optional<cTribeData>& tribe) {
-    if (!tribe || tribe->ability <= 0) return;
-    if (const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, tribe->ability)) {
-      collect(*row);
-    }
+  const auto rowsOf = [](const auto& rows) {
+    std::vector<const cAbilityData*> out;
+    out.reserve(rows.size());
+    for (const cAbilityData& row : rows) out.push_back(&row);
+    return out;
   };
-  const auto apply = [&] {
-    ApplyBuffParam(collector.Buffs());
-    collector.Clear();
+  const auto tribeRow = [](const std::optional<cTribeData>& tribe) -> const cAbilityData* {
+    if (!tribe || tribe->ability <= 0) return nullptr;
+    return AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, tribe->ability);
   };
-  if (!IsBom()) {
-    for (const auto& entry : GetAwakingAbilityDataList()) collect(entry.data);
-  }
-  apply();
-  collectTribe(m_mainTribeData);
-  apply();
+  std::vector<const cAbilityData*> awaking;
+  const std::vector<AbilityDataEntry> awakingEntries =
+      IsBom() ? std::vector<AbilityDataEntry>{} : GetAwakingAbilityDataList();
+  for (const auto& entry : awakingEntries) awaking.push_back(&entry.data);
+  apply(awaking);
+  apply({tribeRow(m_mainTribeData)});
   // A transformed copy also carries the tribe ability of the unit that transformed.
-  if (const auto& origin = m_metamorphoseOriginData; origin != nullptr) collectTribe(origin->m_mainTribeData);
-  apply();
+  const auto& origin = m_metamorphoseOriginData;
+  apply({origin != nullptr ? tribeRow(origin->m_mainTribeData) : nullptr});
   if (AcceptUnitLvBuff()) {
     const UnitParamValues before(*this);
-    for (const auto& row : GetUnitLvBuffAbilityDataList()) collect(row);
-    apply();
+    apply(rowsOf(GetUnitLvBuffAbilityDataList()));
     m_unitLvBuffParamDiff = UnitParamValues(*this) - before;
   }
-  for (const auto& row : GetActivateSubSkillAbilityDataList()) collect(row);
-  if (const auto weapon = GetUniqueWeaponAbilityData()) collect(*weapon);
-  apply();
+  const auto subSkills = GetActivateSubSkillAbilityDataList();
+  std::vector<const cAbilityData*> last = rowsOf(subSkills);
+  const auto weapon = GetUniqueWeaponAbilityData();
+  if (weapon) last.push_back(&*weapon);
+  apply(last);
 }
 
 void PlayerData::ApplyBuffParam(const BuffParamData& c) {
@@ -329,12 +332,14 @@ std::string PlayerData::FullName() const {
 
 std::string PlayerData::JobText() const {
   if (!m_jobData || m_jobData->ability <= 0) return {};
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  if (maker == nullptr) return {};
   if (m_jobAbility == nullptr) {
     const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, m_jobData->ability);
     if (row == nullptr) return {};
-    m_jobAbility = std::make_shared<Ability>(*row, this);
+    m_jobAbility = maker->MakeAbility(*row, this);
   }
-  return m_jobAbility->GetText(this);
+  return maker->Text(*m_jobAbility, this);
 }
 
 std::vector<AbilityDataEntry> PlayerData::GetAbilityDataList() const {

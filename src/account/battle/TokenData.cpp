@@ -5,7 +5,9 @@
 
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "account/units/talents/TalentMaker.h"
 #include "engine/core/Application.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/battle/BomDataTable.h"
 
 TokenData::TokenData(const cTokenData& tokenBaseData, const CharacterDataBase* owner, std::shared_ptr<const cUnitCard> card,
@@ -78,5 +80,6 @@ void BomData::Recover() {
 std::shared_ptr<Ability> BomData::GetAbility() const {
   const auto row = GetFirstAbilityData();
   if (!row) return nullptr;
-  return std::make_shared<Ability>(*row, this);
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  return maker != nullptr ? maker->MakeAbility(*row, this) : nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "account/units/talents/TalentMaker.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/battle/cEnemyData.h"
 #include "masterdata/unit/cUnitCard.h"
 
@@ -33,15 +35,19 @@ std::string CharacterData<T>::TribeName() const {
 template <class T>
 std::string CharacterData<T>::TribeAbilityName() {
   LoadTribeAbility();
-  return JoinTribeTexts(m_mainTribeAbility ? m_mainTribeAbility->m_name : std::string(),
-                        m_subTribeAbility ? m_subTribeAbility->m_name : std::string());
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  if (maker == nullptr) return {};
+  return JoinTribeTexts(m_mainTribeAbility ? maker->Name(*m_mainTribeAbility) : std::string(),
+                        m_subTribeAbility ? maker->Name(*m_subTribeAbility) : std::string());
 }
 
 template <class T>
 std::string CharacterData<T>::TribeAbilityDesc() {
   LoadTribeAbility();
-  return JoinTribeTexts(m_mainTribeAbility ? m_mainTribeAbility->GetText(this) : std::string(),
-                        m_subTribeAbility ? m_subTribeAbility->GetText(this) : std::string());
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  if (maker == nullptr) return {};
+  return JoinTribeTexts(m_mainTribeAbility ? maker->Text(*m_mainTribeAbility, this) : std::string(),
+                        m_subTribeAbility ? maker->Text(*m_subTribeAbility, this) : std::string());
 }
 
 template <class T>
@@ -58,9 +64,11 @@ std::vector<AbilityDataEntry> CharacterData<T>::GetAbilityDataList() const {
 template <class T>
 std::vector<std::shared_ptr<Ability>> CharacterData<T>::GetAbilityList() const {
   std::vector<std::shared_ptr<Ability>> out;
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  if (maker == nullptr) return out;
   for (const auto& entry : GetAbilityDataList()) {
-    auto ability = std::make_shared<Ability>(entry.data, this);
-    ability->SetStatistics(Statistics()->GetOrCreateAbilityStatistics(entry.slotType, entry.index, 0));
+    auto ability = maker->MakeAbility(entry.data, this);
+    maker->SetStatistics(*ability, Statistics()->GetOrCreateAbilityStatistics(entry.slotType, entry.index, 0));
     out.push_back(std::move(ability));
   }
   return out;
@@ -77,8 +85,10 @@ std::optional<cAbilityData> CharacterData<T>::GetFirstAbilityData() const {
 template <class T>
 std::vector<std::shared_ptr<Ability>> CharacterData<T>::EnumuratePossessionAbility() const {
   std::vector<std::shared_ptr<Ability>> out;
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  if (maker == nullptr) return out;
   for (const auto& row : AbilityDataBase::Instance()->EnumeratePossessionAbilityDataByCardId(Id()))
-    out.push_back(std::make_shared<Ability>(row, this));
+    out.push_back(maker->MakeAbility(row, this));
   return out;
 }
 
@@ -97,7 +107,8 @@ template <class T>
 void CharacterData<T>::LoadTribeAbilityOf(const std::optional<cTribeData>& tribe, std::shared_ptr<Ability>& ability) {
   if (!tribe || tribe->ability <= 0 || ability != nullptr) return;
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, tribe->ability);
-  if (row != nullptr) ability = std::make_shared<Ability>(*row, this);
+  if (row == nullptr) return;
+  if (const auto maker = ServiceLocator::Find<TalentMaker>()) ability = maker->MakeAbility(*row, this);
 }
 
 template class CharacterData<cUnitCard>;

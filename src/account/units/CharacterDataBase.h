@@ -9,7 +9,6 @@
 #include "account/units/CharacterStatusResistance.h"
 #include "account/units/eBattleObjectType.h"
 #include "account/units/eDrawIllust.h"
-#include "account/units/talents/Ability.h"
 #include "account/units/talents/eAbilitySlotType.h"
 #include "engine/core/Color.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -20,6 +19,7 @@
 #include "masterdata/unit/CharacterType.h"
 #include "masterdata/unit/RarityTable.h"
 
+class Ability;
 class Skill;
 class SpecialSkill;
 class ClassAction;

@@ -6,7 +6,10 @@
 
 #include "account/units/UnitParamValues.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "account/units/talents/TalentMaker.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/skills/Skill.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/talents/cSkillDataTable.h"
 
 namespace {
@@ -93,6 +96,19 @@ TEST_F(CharacterDataTest, TribeAbilitiesOfTribesWithAnAbility) {
   EXPECT_EQ(one.TribeAbilityDesc(), "Power up");
   EXPECT_EQ(Unit(Row(2, 0)).TribeAbilityName(), "");
   EXPECT_EQ(one.AwakedBonusText(), "bonus");
+}
+
+// The abilities come from the battle's maker; without one bound the data have none, and the
+// lookup says what is missing.
+TEST_F(CharacterDataTest, WithoutTheBattlesMakerTheDataHaveNoAbilities) {
+  ServiceLocator::Unbind<TalentMaker>();
+  auto unit = Unit(Row(1, 3, 0, {900}));
+  EXPECT_EQ(unit.GetAbilityDataList().size(), 1u);
+  EXPECT_TRUE(unit.GetAbilityList().empty());
+  EXPECT_TRUE(unit.EnumuratePossessionAbility().empty());
+  EXPECT_EQ(unit.TribeAbilityName(), "");
+  EXPECT_EQ(unit.TribeAbilityDesc(), "");
+  EXPECT_TRUE(tables.w.world.HasLog(engine::LogType::Error, "no maker of the unit data's abilities and skills is bound"));
 }
 
 TEST_F(CharacterDataTest, TintOfTheColourSetting) {

@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "account/units/GameDataFactory.h"
+#include "account/units/talents/TalentMaker.h"
+#include "battle/talents/abilities/BattleTalentMaker.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/talents/cPossessionAbilityDataTable.h"
 
 namespace account_test {
+
+// Unit data get the battle's abilities and skills, as the composition root binds them.
+inline void BindTalentMaker() { ServiceLocator::Bind<TalentMaker>(std::make_shared<BattleTalentMaker>()); }
 
 inline cUnitCard Card(int id, int classId, int nextId, int rarityId, int mainTribe = 0, int subTribe = 0) {
   cUnitCard c;
@@ -53,6 +59,7 @@ inline cAbilityData AbilityRow(int id, std::string name, std::string text, int t
 class UnitTablesWorld {
  public:
   UnitTablesWorld() {
+    BindTalentMaker();
     auto& src = *w.source;
     ::RarityTable rarities;
     rarities.table = {RarityRow(1, "R", 50), RarityRow(2, "HR", 55), RarityRow(3, "SR", 60), RarityRow(4, "SSR", 70)};

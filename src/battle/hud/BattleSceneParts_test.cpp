@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/core/system/GameSystem.h"
-#include "battle/hud/GameKillCounter.h"
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/info/PlayerInfoZone.h"
@@ -25,6 +24,7 @@
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
+#include "battle/scene/presentation/GameKillCounter.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GameStatusPanel.h"

@@ -5,13 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/Template.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/rx/Subject.h"
 #include "engine/tasks/Routine.h"
 #include "ui/pages/eHomeStateData.h"
 
 class WindowStateController;
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
 
 // A scene's menu states: switches between the registered controllers when asked, drives their
 // loading pipeline in a fixed order and forwards updates and input to the current one. A scene

@@ -8,6 +8,7 @@
 #include "account/states/units/UserExSkill.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "battle/talents/abilities/Ability.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "deck/autofill/DeckAutoFill.h"
 #include "deck/autofill/IAutoSelectDeckPopup.h"

@@ -3,7 +3,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/decks/DeckData.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/screen/CanvasCoverManager.h"

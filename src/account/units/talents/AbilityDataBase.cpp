@@ -6,9 +6,10 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/decks/DeckData.h"
-#include "battle/units/abilities/Ability.h"
+#include "account/units/talents/TalentMaker.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/talents/cPossessionAbilityDataTable.h"
 #include "masterdata/unit/cUnitLvBuffTable.h"
@@ -178,7 +179,9 @@ int AbilityDataBase::GetMaxLevel(int recipeId) const {
 
 std::shared_ptr<Ability> AbilityDataBase::NormalAbility(int abilityId) const {
   const cAbilityData* row = GetLoadData(eAbilityType::Normal, abilityId);
-  return row != nullptr ? std::make_shared<Ability>(*row) : nullptr;
+  if (row == nullptr) return nullptr;
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  return maker != nullptr ? maker->MakeAbility(*row, std::shared_ptr<const CharacterDataBase>()) : nullptr;
 }
 
 std::vector<std::shared_ptr<Ability>> AbilityDataBase::Abilities(const std::vector<int>& ids) const {

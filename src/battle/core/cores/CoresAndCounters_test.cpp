@@ -7,11 +7,11 @@
 
 #include "battle/core/cores/CoreManager.h"
 #include "battle/core/cores/GameTimeLimitCounter.h"
-#include "battle/hud/GameKillCounter.h"
 #include "battle/hud/TimeLimitText.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/DrawObjectArtFactory.h"
 #include "battle/scene/draw/TimeLimitRedZone.h"
+#include "battle/scene/presentation/GameKillCounter.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/timeline/PlayableDirector.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "account/battle/PlayerData.h"
-#include "account/units/talents/Ability.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "battle/talents/abilities/Ability.h"
 #include "engine/core/Object.h"
 #include "foundation/core/Global.h"
 

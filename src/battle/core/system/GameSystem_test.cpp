@@ -7,7 +7,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/core/system/GameSceneSubjects.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 

@@ -19,7 +19,7 @@
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/relocation/CharacterMovement.h"
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/draw/InGameObjectData.h"
 #include "battle/units/enemies/EnemyManager.h"

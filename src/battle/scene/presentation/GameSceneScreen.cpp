@@ -1,6 +1,6 @@
 #include "battle/scene/presentation/GameSceneScreen.h"
 
-#include "battle/hud/GameKillCounter.h"
+#include "battle/scene/presentation/GameKillCounter.h"
 #include "battle/scene/utils/GameStatusPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/widgets/buttons/cToggleButtonBase.h"

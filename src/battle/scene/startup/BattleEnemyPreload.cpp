@@ -4,9 +4,9 @@
 
 #include "account/battle/EnemyData.h"
 #include "battle/scene/startup/BattleResourceCollection.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/talents/skills/SpSkill.h"
-#include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 

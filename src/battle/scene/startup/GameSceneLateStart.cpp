@@ -47,10 +47,10 @@
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/replay/GameRecorder.h"
 #include "battle/stage/waves/BattleEventAbility.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/units/abilities/Ability.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -291,8 +291,8 @@ engine::Routine GameScene::ActLateStart() {
   co_yield BattleUnitSetup::PreloadCharacterEffects();
   for (const auto& character : resources.characters) {
     co_yield CharacterResourceLoader::Instance()->PreLoadSDAsync(character->ResourceId(), character->SdCharaDrawIllust());
-    co_yield CharacterResourceLoader::LoadEffectAsync(character->Effect(), character->ResourceId(),
-                                                      character->SdCharaDrawIllust());
+    co_yield ParticleResourceLoader::LoadUnitEffectAsync(character->Effect(), character->ResourceId(),
+                                                         static_cast<int>(character->SdCharaDrawIllust()));
   }
   if (self == nullptr) co_return;
   for (const auto& missile : resources.missiles) {

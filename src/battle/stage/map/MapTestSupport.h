@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/units/UnitTablesTestSupport.h"
+
 // Test helpers: a world with a resource loader, map packs built in memory from record JSON, a
 // battle-event table, a property sheet and quests.
 
@@ -33,6 +35,7 @@ class MapWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Debug::SetCapture(true);
+    account_test::BindTalentMaker();
     engine::RegisterUiTemplateTypes();
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     Property p;

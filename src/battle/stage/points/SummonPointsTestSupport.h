@@ -12,7 +12,7 @@
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "foundation/draw/art/BattleArt.h"
 

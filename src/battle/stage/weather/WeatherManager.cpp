@@ -4,8 +4,8 @@
 
 #include "battle/core/system/BattleSceneRoot.h"
 #include "battle/core/system/SortLayer.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/units/abilities/Ability.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"

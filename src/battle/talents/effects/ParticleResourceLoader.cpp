@@ -220,3 +220,10 @@ void ParticleResourceLoader::Clear() {
     engine::Destroy(engine::Ref<engine::GameObject>(child->gameObject()));
   m_uniqueEffectCache.clear();
 }
+
+engine::Routine ParticleResourceLoader::LoadUnitEffectAsync(std::string effectName, int unitResourceIndex, int skinId) {
+  const engine::Ref<ParticleResourceLoader> particles = Instance();
+  if (effectName.empty() || particles == nullptr) co_return;
+  const std::shared_ptr<CoroutineRunner> load = particles->PreLoad(effectName, unitResourceIndex, skinId);
+  if (load != nullptr) co_yield load->WaitForComplete();
+}

@@ -37,6 +37,8 @@ class ParticleResourceLoader : public SceneSingleton<ParticleResourceLoader> {
   std::shared_ptr<CoroutineRunner> PreLoadFromEffectId(int effectId, int unitResourceIndex, int skinId);
   // Every row marked preload, one after another.
   engine::Routine PreLoadCommon();
+  // Preloads a unit's named effect through the scene's loader; ends at once without a name or loader.
+  static engine::Routine LoadUnitEffectAsync(std::string effectName, int unitResourceIndex, int skinId);
 
   // A unit's own effect (the reserved id) is taken from the attach target's resource index, or
   // from unitResourceIndex for a free effect.

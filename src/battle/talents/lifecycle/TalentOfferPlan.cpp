@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/units/abilities/Ability.h"
 #include "battle/units/objects/BattleObject.h"
 
 void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::shared_ptr<Ability>>& abilities,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle/EnemyData.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "battle/core/random/GameRandom.h"
@@ -64,12 +65,29 @@ void PlayerPartyBuff::ActionPossessionParamBuff(const PlayerData& self, const Ch
   ActAbilities(ownerData.EnumuratePossessionAbility(), Timing_Possession, Range_FriendAll, &ownerData, &self, collector);
 }
 
+namespace {
+
+// Hands `apply` the ledger of the status buffs an outside ability gives the guest: those for its
+// side and those for all.
+template <class Apply>
+void ApplyOutsideStatusBuff(const Ability& ability, TalentDefine::RangeType side, const CharacterDataBase* guest,
+                            Apply apply) {
+  PlayerPartyBuff::Collector collector;
+  collector.Add(ability, TalentDefine::TriggerTiming::Status, side, nullptr, guest);
+  collector.Add(ability, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::All, nullptr, guest);
+  apply(collector.Buffs());
+}
+
+}  // namespace
+
 void PlayerPartyBuff::ApplyStatusBuff(PlayerData& self, const Ability& ability) {
-  Collector collector;
-  using TalentDefine::RangeType;
-  collector.Add(ability, TalentDefine::TriggerTiming::Status, RangeType::FriendAll, nullptr, &self);
-  collector.Add(ability, TalentDefine::TriggerTiming::Status, RangeType::All, nullptr, &self);
-  self.ApplyBuffParam(collector.Buffs());
+  ApplyOutsideStatusBuff(ability, TalentDefine::RangeType::FriendAll, &self,
+                         [&self](const BuffParamData& buffs) { self.ApplyBuffParam(buffs); });
+}
+
+void PlayerPartyBuff::ApplyStatusBuff(EnemyData& enemy, const Ability& ability) {
+  ApplyOutsideStatusBuff(ability, TalentDefine::RangeType::EnemyAll, &enemy,
+                         [&enemy](const BuffParamData& buffs) { enemy.ApplyStatusBuff(buffs); });
 }
 
 void PlayerPartyBuff::ExecuteSpecificTimingAbility(PlayerList& playerDataList, int playerIndex, int timing) {

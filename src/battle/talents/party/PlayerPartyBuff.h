@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitBasisData.h"
-#include "account/units/talents/Ability.h"
+#include "battle/talents/abilities/Ability.h"
+#include "battle/talents/abilities/AbilityBuffCollector.h"
+
+class EnemyData;
 
 // What the battle start does to the party's unit data before the units enter the standby list:
 // the transformation of units into copies of other deck members, the party, possession and bom
@@ -45,8 +47,10 @@ class PlayerPartyBuff {
   // One card's possession buffs into a collector.
   static void ActionPossessionParamBuff(const PlayerData& self, const CharacterData<cUnitCard>& ownerData,
                                         Collector& collector);
-  // The status buffs of one outside ability (training quests).
+  // The status buffs of one outside ability (training quests): a unit is the guest of those for
+  // friends and for all, an enemy of those for enemies and for all.
   static void ApplyStatusBuff(PlayerData& self, const Ability& ability);
+  static void ApplyStatusBuff(EnemyData& enemy, const Ability& ability);
 
   // Runs the transformation talents of the unit at playerIndex for timing; the list entry may be
   // replaced by a transformed copy. An index outside the list does nothing.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/scene/draw/CharacterStateFigure.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 
 namespace {
@@ -59,11 +60,11 @@ TEST_F(CharacterResourceLoaderTest, AfterClearTheKeyGivesThePlaceholder) {
 
 TEST_F(CharacterResourceLoaderTest, FiguresStartInTheirStateAnimation) {
   CacheFigure(7);
-  EXPECT_EQ(NowPlaying(loader->LoadSDFromCache(7, DI::Normal, CharacterState::Type::Wait)), "wait");
-  EXPECT_EQ(NowPlaying(loader->LoadSDFromCache(7, DI::Normal, CharacterState::Type::Victory)), "win");
+  EXPECT_EQ(NowPlaying(CharacterStateFigure::LoadSDFromCache(*loader, 7, DI::Normal, CharacterState::Type::Wait)), "wait");
+  EXPECT_EQ(NowPlaying(CharacterStateFigure::LoadSDFromCache(*loader, 7, DI::Normal, CharacterState::Type::Victory)), "win");
   for (auto state : {CharacterState::Type::None, CharacterState::Type::Max}) {
-    auto obj = loader->LoadSDFromCache(7, DI::Normal, CharacterState::Type::Wait);
-    CharacterResourceLoader::PlaySDAnimation(obj, state);
+    auto obj = CharacterStateFigure::LoadSDFromCache(*loader, 7, DI::Normal, CharacterState::Type::Wait);
+    CharacterStateFigure::PlaySDAnimation(obj, state);
     EXPECT_EQ(NowPlaying(obj), "wait");
   }
 }

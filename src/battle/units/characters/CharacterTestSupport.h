@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/units/UnitTablesTestSupport.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -113,6 +115,7 @@ class TestCharacter : public Character {
 class CharacterWorld {
  public:
   CharacterWorld() {
+    account_test::BindTalentMaker();
     // As in a battle, the effects and missiles are drawn by the scene's draw objects.
     DrawObjectArtFactory::Install();
     cMotionDataTable motions;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/units/UnitTablesTestSupport.h"
+
 #include <memory>
 #include <set>
 #include <vector>
@@ -50,6 +52,7 @@ inline engine::Ref<HitUnit> MakeUnit(eBattleObjectType type, int life = 1000, co
 class HitWorld {
  public:
   HitWorld() {
+    account_test::BindTalentMaker();
     // As in a battle, the effects and missiles are drawn by the scene's draw objects.
     DrawObjectArtFactory::Install();
     Property p;

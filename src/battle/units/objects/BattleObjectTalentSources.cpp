@@ -12,9 +12,9 @@
 #include "battle/units/objects/BattleObject.h"
 
 #include "account/battle/EnemyData.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/units/abilities/Ability.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/StateWorld.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "account/battle/TokenData.h"
-#include "account/units/talents/Ability.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/system/GameSystem.h"
 #include "battle/core/tutorial/BattleTutorial.h"
 #include "battle/stage/commands/GameCmdExecuter.h"
 #include "battle/stage/points/SummonPoint.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

@@ -1,5 +1,7 @@
 #include "foundation/widgets/toast/ToastObject.h"
 
+#include "engine/core/GameObject.h"
+
 void ToastObject::Awake() { SetAnimetionSpeed(m_animationSpeed); }
 
 void ToastObject::Start() { OnStart(); }

@@ -1,6 +1,7 @@
 #include "foundation/widgets/toast/cFadeSpeech.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 engine::Routine cFadeSpeech::FadeIn() { return RunFade(1.f, 1.f, &EaseOutBack); }
 

@@ -3,7 +3,8 @@
 #include "account/battle/EnemyData.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/TokenData.h"
-#include "account/units/talents/Ability.h"
+#include "account/units/talents/TalentMaker.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
@@ -74,13 +75,14 @@ void BomListIconBase::DoSetup() {
   const auto bom = GameDataBuilders::CreatePossBomFromInvId(key->Id);
   if (bom == nullptr) return;
   const auto abilities = bom->GetAbilityList();
-  const bool hasAbility = !abilities.empty() && abilities.front() != nullptr;
+  const auto maker = ServiceLocator::Find<TalentMaker>();
+  const bool hasAbility = maker != nullptr && !abilities.empty() && abilities.front() != nullptr;
   if (hasAbility) {
     const auto& ability = *abilities.front();
     if (m_abilityNameText != nullptr) {
-      m_abilityNameText->SetText(cMessageExpand::GetMessage(eMessage::COMMON_BRACKETS, {ability.m_name}).message());
+      m_abilityNameText->SetText(cMessageExpand::GetMessage(eMessage::COMMON_BRACKETS, {maker->Name(ability)}).message());
     }
-    if (m_abilityText != nullptr) m_abilityText->SetText(ability.GetText(bom.get()));
+    if (m_abilityText != nullptr) m_abilityText->SetText(maker->Text(ability, bom.get()));
     if (m_abilityLevelText != nullptr) {
       m_abilityLevelText->SetText(
           cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()})

@@ -1,5 +1,7 @@
 #include "ui/icons/fade/IconFadeBase.h"
 
+#include "engine/core/GameObject.h"
+
 const std::vector<engine::Ref<IconFadeBase::IconObjectFadeBase>>& IconFadeBase::GetFadeObjects() const {
   static const std::vector<engine::Ref<IconObjectFadeBase>> none;
   return none;

@@ -7,7 +7,6 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
-#include "account/units/talents/Ability.h"
 #include "battle/core/cost/SortieCostManager.h"
 #include "battle/core/system/BattleSceneRoot.h"
 #include "battle/core/system/GameSystem.h"
@@ -16,6 +15,7 @@
 #include "battle/stage/points/SummonPoint.h"
 #include "battle/stage/points/SummonPointManager.h"
 #include "battle/stage/waves/MapStageEntryController.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/party/PlayerPartyBuff.h"
 #include "battle/units/players/PlayerManager.h"
@@ -381,7 +381,7 @@ void MapManager::ApplyTrainingStatusAbility(PlayerData& playerData) const {
 }
 
 void MapManager::ApplyTrainingStatusAbility(EnemyData& enemyData) const {
-  if (m_trainingStatusAbility) enemyData.ApplyStatusBuff(*m_trainingStatusAbility);
+  if (m_trainingStatusAbility) PlayerPartyBuff::ApplyStatusBuff(enemyData, *m_trainingStatusAbility);
 }
 
 void MapManager::ApplyStatusAbility(EnemyData& enemyData) const {

@@ -1,6 +1,6 @@
-#include "account/battle/AbilityBuffCollector.h"
+#include "battle/talents/abilities/AbilityBuffCollector.h"
 
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 #include "battle/units/buffs/BuffParam.h"
 
 void AbilityBuffCollector::Add(const Ability& ability, TalentDefine::TriggerTiming timing, TalentDefine::RangeType rangeType,

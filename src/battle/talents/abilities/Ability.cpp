@@ -1,4 +1,4 @@
-#include "battle/units/abilities/Ability.h"
+#include "battle/talents/abilities/Ability.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "battle/hud/GameKillCounter.h"
+#include "battle/scene/presentation/GameKillCounter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,0 @@
-#pragma once
-
-// The unit data names abilities here; the ability itself binds talents and lives with the battle.
-#include "battle/units/abilities/Ability.h"
