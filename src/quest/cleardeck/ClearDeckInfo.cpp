@@ -11,6 +11,17 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Markup.h"
 #include "home/profile/OtherPlayerUnitCheck.h"
+#include "server/records/EmbeddedRecord.h"
+
+namespace {
+
+// None for empty or unreadable text (the latter logged).
+template <class T>
+std::optional<T> ToObject(const std::string& json) {
+  return pav::api::ReadEmbeddedRecord<T>(json, "clear deck record");
+}
+
+}  // namespace
 
 ClearDeckInfo::ClearDeckInfo(const pav::api::QuestTeamLog& teamLog, bool isFollow, bool isFollower, int questId)
     : m_userName(teamLog.name),

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "home/states/IBattleTeamInfo.h"
-#include "server/records/EmbeddedRecord.h"
 #include "server/records/game/QuestRows.h"
 
 class BomData;
@@ -37,11 +36,6 @@ class ClearDeckInfo : public IBattleTeamInfo {
   // skin; levels and experience held to what the card can reach. Never the player's own unit.
   static std::shared_ptr<PlayerData> ToUnit(const std::optional<pav::api::PlayerUnit>& record);
   static std::shared_ptr<BomData> ToUnit(const std::optional<pav::api::PlayerBom>& record);
-  // None for empty or unreadable text (the latter logged).
-  template <class T>
-  static std::optional<T> ToObject(const std::string& json) {
-    return pav::api::ReadEmbeddedRecord<T>(json, "clear deck record");
-  }
 
  private:
   std::vector<std::shared_ptr<PlayerData>> m_units;
