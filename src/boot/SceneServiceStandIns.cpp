@@ -4,6 +4,7 @@
 
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"
 

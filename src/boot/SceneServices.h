@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Template.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/screen/CanvasCoverTypes.h"
 #include "ui/pages/InputFunc.h"
 #include "ui/pages/eHomeStateData.h"
+
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
 
 // The services of other subsystems that the scene framework calls, behind narrow interfaces,
 // found through the service locator. The composition root binds the adapters over the real
