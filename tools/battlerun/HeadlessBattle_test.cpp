@@ -435,6 +435,16 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
       changes.push_back({"skill wait", [skill, wait](bool on) { skill->SetRemainTime(on ? wait + 1.f : wait); }});
       break;
     }
+    // A held buff's priority, read after the hash kept its holder's buff words.
+    for (const auto& enemy : EnemyManager::Instance()->GetBattleObjects()) {
+      const std::shared_ptr<BuffBase> held =
+          enemy != nullptr && !enemy->BuffList().empty() ? enemy->BuffList().front() : nullptr;
+      if (held == nullptr) continue;
+      const int priority = held->Priority();
+      changes.push_back(
+          {"held buff priority", [held, priority](bool on) { held->SetPriority(on ? priority + 1 : priority); }});
+      break;
+    }
     SortieCostManager& cost = *SortieCostManager::Instance();
     const int points = cost.GetPoint();
     changes.push_back({"cost points", [&cost, points](bool on) { cost.SetPoint(on ? points + 1 : points); }});
@@ -546,9 +556,71 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
   const HeadlessBattle::Result live = PlayLive(setup);
   ASSERT_TRUE(live.loaded) << live.error;
   // units, enemies and tokens all on the field, and the wider rows that are always there
-  EXPECT_GE(tried, 3u * 3u * 4u + 7u + 4u + 4u);
+  EXPECT_GE(tried, 3u * 3u * 4u + 8u + 4u + 4u);
   EXPECT_EQ(unseen, std::vector<std::string>{});
   EXPECT_EQ(notUndone, std::vector<std::string>{});
+}
+
+// The hash keeps each list's buff words while none can change unseen: a hash with the words kept
+// is the hash summed afresh, also after a buff held by one list joins a second one and after a
+// held buff's priority changes.
+void ForgetEveryKeptBuffWords() {
+  const auto forget = [](const auto& objects) {
+    for (const auto& object : objects)
+      if (object != nullptr) object->ForgetBuffWords();
+  };
+  forget(PlayerManager::Instance()->GetBattleObjects());
+  forget(EnemyManager::Instance()->GetBattleObjects());
+  forget(TokenManager::Instance()->GetBattleObjects());
+}
+
+uint64_t FreshStateHash() {
+  ForgetEveryKeptBuffWords();
+  return HeadlessBattle::StateHash();
+}
+
+TEST(HeadlessBattleStateHash, KeptBuffWordsGiveTheHashOfAFreshSum) {
+  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 3, 400);
+  std::vector<std::string> differences;
+  int steps = 0;
+  setup.onTick = [&](int tick) {
+    // Now and then: the words kept over the ticks before against a fresh sum.
+    if (tick % 50 == 0 && HeadlessBattle::StateHash() != FreshStateHash())
+      differences.push_back("tick " + std::to_string(tick));
+    if (tick != 390) return;
+    // Enemies whose first buff their list alone holds, with their words kept.
+    HeadlessBattle::StateHash();
+    std::vector<BattleObject*> bearers;
+    for (const auto& enemy : EnemyManager::Instance()->GetBattleObjects()) {
+      if (enemy == nullptr || enemy->BuffList().empty() || !enemy->KeptBuffWords().kept) continue;
+      if (enemy->BuffList().front()->IsHeldBy(*enemy)) bearers.push_back(enemy.get());
+    }
+    if (bearers.size() < 3) return;
+    const auto step = [&](const std::string& name, const std::function<void()>& change) {
+      HeadlessBattle::StateHash();  // keeps the words of every list that can be kept
+      const uint64_t before = HeadlessBattle::StateHash();
+      change();
+      const uint64_t after = HeadlessBattle::StateHash();
+      if (after != FreshStateHash()) differences.push_back(name);
+      if (after == before) differences.push_back(name + " (unseen)");
+      ++steps;
+    };
+    const std::shared_ptr<BuffBase> own = bearers[0]->BuffList().front();
+    step("held buff priority", [own] { own->SetPriority(own->Priority() + 1); });
+    // Held by the second bearer, then in the third's list too: the first holder's words can no
+    // longer be kept, as its priority now changes unseen by either.
+    const std::shared_ptr<BuffBase> shared = bearers[1]->BuffList().front();
+    step("buff joins a second list, then its priority changes", [&bearers, shared] {
+      bearers[2]->AddBuff(shared);
+      HeadlessBattle::StateHash();
+      shared->SetPriority(shared->Priority() + 1);
+    });
+    step("shared buff leaves the second list", [&bearers, shared] { bearers[2]->RemoveBuff(shared); });
+  };
+  const HeadlessBattle::Result live = PlayLive(setup);
+  ASSERT_TRUE(live.loaded) << live.error;
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(differences, std::vector<std::string>{});
 }
 
 // The committed digests were written by the release build: this build must give the same ones.

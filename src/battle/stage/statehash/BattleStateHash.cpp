@@ -31,8 +31,11 @@
 
 namespace {
 
-// A buff as one word: what it changes, by how much, for how long and how far it has run.
-[[gnu::always_inline]] inline uint64_t BattleBuffWord(const BuffBase& buff) {
+// A buff as one word: what it changes, by how much, for how long and how far it has run. `fixed`
+// tells whether the word stays as it is while `holder` alone holds the buff: a parameter buff's
+// kind and value are set when it is made, and a permanent buff's count never moves; only its
+// priority can change, which its holder sees.
+[[gnu::always_inline]] inline uint64_t BattleBuffWord(const BuffBase& buff, const BattleObject* holder, bool& fixed) {
   // Most buffs change one parameter: their kind and value are read without the two calls.
   CharacterStatus::Type type;
   int value;
@@ -40,9 +43,11 @@ namespace {
     const auto& param = static_cast<const BuffParam&>(buff);
     type = param.BuffParam::StatusType();
     value = param.BuffParam::BuffValue();
+    fixed = fixed && buff.TerminalTime() < 1 && holder != nullptr && buff.IsHeldBy(*holder);
   } else {
     type = buff.StatusType();
     value = buff.BuffValue();
+    fixed = false;
   }
   return BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(type), value),
                               BattleStateMix::Word(buff.TerminalTime(), buff.Counter()) ^
@@ -91,11 +96,20 @@ uint64_t BattleClassActionWord(const Skill* skill) {
 // does not matter.
 template <class Object>
 [[gnu::always_inline]] inline void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
-  uint64_t buffs = 0;
-  const auto& list = object.BuffList();
-  for (const auto& buff : list)
-    if (buff != nullptr) buffs += BattleBuffWord(*buff);
-  mix.Add(BattleStateMix::Word(static_cast<int>(list.size()), object.MainTalentExecutor().Count()) ^ buffs, 0);
+  const BattleObject::BuffWords& kept = object.KeptBuffWords();
+  uint64_t buffs = kept.sum;
+  std::size_t count = kept.count;
+  if (!kept.kept) {
+    // Summed again, and kept while every word stays as it is.
+    const auto& list = object.BuffList();
+    buffs = 0;
+    count = list.size();
+    bool fixed = true;
+    for (const auto& buff : list)
+      if (buff != nullptr) buffs += BattleBuffWord(*buff, &object, fixed);
+    if (fixed) object.KeepBuffWords(buffs, count);
+  }
+  mix.Add(BattleStateMix::Word(static_cast<int>(count), object.MainTalentExecutor().Count()) ^ buffs, 0);
   if constexpr (std::is_base_of_v<Player, Object>) {
     mix.Add(BattleSkillWord(object.GetSkill().get()), BattleSkillWord(object.GetSpecialSkill().get()));
     mix.Add(BattleClassActionWord(object.GetClassAction().get()), 0);
@@ -280,7 +294,10 @@ uint64_t BattleStateHash::Now() {
   const auto& areas = BuffManager::Instance()->AreaBuffList();
   uint64_t areaBuffs = 0;
   for (const auto& area : areas)
-    if (area != nullptr && area->Buff() != nullptr) areaBuffs += BattleBuffWord(*area->Buff());
+    if (area != nullptr && area->Buff() != nullptr) {
+      bool fixed = false;
+      areaBuffs += BattleBuffWord(*area->Buff(), nullptr, fixed);
+    }
   mix.Add(areas.size(), areaBuffs);
   HashBattleMissiles(mix, MissileManager::Instance()->Missiles());
   HashBattleWaitingDamage(mix, *DamageCalcManager::Instance());

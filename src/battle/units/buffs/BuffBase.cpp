@@ -19,6 +19,12 @@ int BuffBase::HeldCounter() const {
   return passed >= left ? m_terminalTime : m_counter + static_cast<int>(passed);
 }
 
+void BuffBase::SetPriority(int prio) {
+  if (prio == m_priority) return;
+  m_priority = prio;
+  if (m_holder != nullptr) m_holder->ForgetBuffWords();
+}
+
 void BuffBase::JoinHolder(BattleObject& holder) {
   if (m_holder == nullptr && m_joinPass != kCountedByWalks) {
     m_holder = &holder;
@@ -32,11 +38,14 @@ void BuffBase::JoinHolder(BattleObject& holder) {
   m_holder = nullptr;
   m_joinPass = kCountedByWalks;
   first.AskBuffTimeBy(first.BuffPasses());
+  // Its priority no longer changes in the first holder's sight.
+  first.ForgetBuffWords();
 }
 
 void BuffBase::LeaveHolder(const BattleObject& holder) {
   if (m_holder != &holder) return;
   m_counter = HeldCounter();
+  m_holder->ForgetBuffWords();
   m_holder = nullptr;
   m_joinPass = 0;
 }

@@ -38,7 +38,7 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   int TerminalTime() const { return m_terminalTime; }
   int Counter() const { return m_holder != nullptr ? HeldCounter() : m_counter; }
   int Priority() const { return m_priority; }
-  void SetPriority(int prio) { m_priority = prio; }
+  void SetPriority(int prio);
   // The row of the buff type; none for a type without one.
   const ::BuffData* BuffData() const { return m_buffData; }
   const std::optional<BattleObjectIdentifier>& OwnerIdentifier() const { return m_ownerIdentifier; }
@@ -65,6 +65,8 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   // The holder's pass count at whose turn the buff pass must next ask the buff whether it ended,
   // given the count the holder's next turn starts at; the largest count for a permanent one.
   uint32_t TimeDue(uint32_t nextPass) const;
+  // Whether `holder`'s list alone holds the buff (its priority then changes in its holder's sight).
+  bool IsHeldBy(const BattleObject& holder) const { return m_holder == &holder; }
 
  protected:
   int m_terminalTime = 0;

@@ -176,6 +176,7 @@ void Character::RemoveStatusBuff(T type) {
     return true;
   });
   m_isChangeBuffList = true;
+  ForgetBuffWords();
 }
 
 int Character::GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const {

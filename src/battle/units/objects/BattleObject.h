@@ -325,8 +325,21 @@ class BattleObject : public AttackObject {
   // reaches the buffs in the list.
   void PrefetchBuffPass(int stage) const;
   // The same for a walk that reads each object's buffs and executor count (the state hash), in
-  // three stages some objects apart: the object's fields, the list, then each buff.
+  // three stages some objects apart: the object's fields, the list, then each buff (the last two
+  // only while the list's words are not kept).
   void PrefetchBuffRead(int stage) const;
+
+  // The sum of the list's buff words and its length, kept by the state hash while no buff in the
+  // list can change its word unseen: every change of the list, a held buff's new priority and a
+  // held buff joining a second list drop it.
+  struct BuffWords {
+    uint64_t sum = 0;
+    uint32_t count = 0;
+    bool kept = false;
+  };
+  const BuffWords& KeptBuffWords() const { return m_buffWords; }
+  void KeepBuffWords(uint64_t sum, std::size_t count) { m_buffWords = {sum, static_cast<uint32_t>(count), true}; }
+  void ForgetBuffWords() { m_buffWords.kept = false; }
 
   // Life (damage, healing, death and take-over).
   int Damage(int damage, BattleObject* attacker, bool isIgnoreAbility);
@@ -496,6 +509,8 @@ class BattleObject : public AttackObject {
   // ledger for them. On the held flag's line, which has room.
   const CharacterStatusResistance* m_keptResistance = nullptr;
   uint64_t m_keptResistanceRevision = 0;
+  // In the room left on that line, so that a hash of a kept list reads neither the list nor a buff.
+  BuffWords m_buffWords;
   // Whether the buff pass reads the buff records: to walk the list, or to fill it afresh (a kept
   // fill mostly holds).
   bool ReadsBuffRecords() const { return IsBuffTimeDue() || !m_buffFill.kept; }

@@ -27,14 +27,16 @@ const Character* AsCharacter(const BattleObject* object) { return engine::CastBy
 void BattleObject::PrefetchBuffRead(int stage) const {
   switch (stage) {
     case 0:
-      __builtin_prefetch(&m_buffList);
-      __builtin_prefetch(&m_isChangeBuffList);
+      // The list's sort flag lies on the object's line the walk asks for anyway; the list itself is
+      // read only while its words are not kept.
+      __builtin_prefetch(&m_buffWords);
       __builtin_prefetch(&m_talentExecutor);
       break;
     case 1:
-      if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
+      if (!m_buffWords.kept && !m_buffList.empty()) __builtin_prefetch(m_buffList.data());
       break;
     default:
+      if (m_buffWords.kept) break;
       // What the walk reads of a buff spans its base part (with the holder through which its
       // counter is read) and a parameter buff's kind and value, the 12 bytes right after it:
       // whatever the record's alignment, these three addresses name every line of them.
@@ -156,6 +158,7 @@ void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
   AskBuffTimeBy(buff->TimeDue(m_buffPasses));
   m_buffList.push_back(std::move(buff));
   m_isChangeBuffList = true;
+  ForgetBuffWords();
 }
 
 void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
@@ -165,6 +168,7 @@ void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
     m_buffList.erase(it);
   }
   m_isChangeBuffList = true;
+  ForgetBuffWords();
 }
 
 void BattleObject::ClearBuffList() {
@@ -172,6 +176,7 @@ void BattleObject::ClearBuffList() {
   m_buffList.clear();
   ForgetBuffTimeDue();
   m_isChangeBuffList = true;
+  ForgetBuffWords();
 }
 
 void BattleObject::ClearParamBuff() {
