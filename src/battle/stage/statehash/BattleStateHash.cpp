@@ -85,8 +85,10 @@ uint64_t BattleSkillWord(const Skill* skill) {
 // The class action's word, with the count it last acted at.
 uint64_t BattleClassActionWord(const Skill* skill) {
   uint64_t word = BattleSkillWord(skill);
-  if (const auto* action = dynamic_cast<const ClassAction*>(skill))
-    word ^= static_cast<uint32_t>(action->Counter().PrevCount());
+  // Without the cast's walk for the class action it mostly is.
+  const auto* action = skill != nullptr && typeid(*skill) == typeid(ClassAction) ? static_cast<const ClassAction*>(skill)
+                                                                                 : dynamic_cast<const ClassAction*>(skill);
+  if (action != nullptr) word ^= static_cast<uint32_t>(action->Counter().PrevCount());
   return word;
 }
 
