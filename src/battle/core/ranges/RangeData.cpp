@@ -151,7 +151,9 @@ void RangeData::LeaveOwner() {
   m_ownerPlaces = nullptr;
 }
 
-float RangeData::SizeRate() const { return m_useLargeSizeRate ? BattleSizeRate::Get() : 1.f; }
+// SizeRateAt keeps the rule; a range that does not scale gives it any rate, and the battle's is then
+// not looked up.
+float RangeData::SizeRate() const { return SizeRateAt(m_useLargeSizeRate ? BattleSizeRate::Get() : 1.f); }
 
 int RangeData::GetRangeLargeSizeRateInfluence() const { return ScaleByRate(m_range, SizeRate()); }
 
