@@ -166,6 +166,32 @@ function(pav_collect out_lib out_test)
   set(${out_test} "${tst}" PARENT_SCOPE)
 endfunction()
 
+# The test executables share their precompiled header, one for the engine's and one for the others:
+# in the sanitizer build each is about 140 MB, and a header per executable came to 5 GB of the
+# build's disk. The header's own executable does nothing; a test executable whose flags would make
+# the compiler refuse the shared header fails to build (-Winvalid-pch with -Werror).
+function(pav_test_pch name)
+  if(name MATCHES "^engine_")
+    set(donor pav_test_pch_engine)
+    set(headers ${PAV_PCH_OUTSIDE} <gtest/gtest.h>)
+  else()
+    set(donor pav_test_pch_client)
+    set(headers ${PAV_PCH_OUTSIDE} <gtest/gtest.h> ${PAV_PCH_ENGINE} <engine/testing/World.h>)
+  endif()
+  if(NOT TARGET ${donor})
+    set(main "${CMAKE_BINARY_DIR}/pch/${donor}.cpp")
+    file(CONFIGURE OUTPUT "${main}" CONTENT "int main() { return 0; }\n")
+    add_executable(${donor} EXCLUDE_FROM_ALL "${main}")
+    target_link_libraries(${donor} PRIVATE GTest::gtest)
+    target_include_directories(${donor} PRIVATE "${PAV_ENGINE_INCLUDE}")
+    if(PAV_SANITIZE)
+      target_compile_options(${donor} PRIVATE -O0)
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${donor})
+endfunction()
+
 # A test executable registered with ctest. LONG: its suites run whole roads or battles, so a
 # parallel ctest starts them first rather than last (a fresh build has no timings to go by).
 function(pav_test_executable name)
@@ -182,10 +208,7 @@ function(pav_test_executable name)
   endif()
   pav_unity(${name})
   if(PAV_PRECOMPILED_HEADERS)
-    target_precompile_headers(${name} PRIVATE ${PAV_PCH_OUTSIDE} <gtest/gtest.h>)
-    if(NOT name MATCHES "^engine_")
-      target_precompile_headers(${name} PRIVATE ${PAV_PCH_ENGINE} <engine/testing/World.h>)
-    endif()
+    pav_test_pch(${name})
   endif()
   # One ctest test per suite (`ctest -R Suite`; `<executable> --gtest_filter=Suite.Test` runs one).
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
