@@ -1,8 +1,15 @@
 #include "account/units/CharacterStatusResistance.h"
 
 #include <algorithm>
+#include <atomic>
 
 using Type = CharacterStatusResistance::Type;
+
+uint64_t CharacterStatusResistance::ThreadBase() {
+  // 2^40 changes a thread before its revisions could reach the next thread's.
+  static std::atomic<uint64_t> threads{0};
+  return (threads.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+}
 
 int CharacterStatusResistance::Get(Type type) const { return Valid(type) ? mValues[static_cast<std::size_t>(type)] : 0; }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,7 +46,7 @@ class CharacterStatusResistance {
     return *this;
   }
   ~CharacterStatusResistance() { NoteChange(); }
-  static uint64_t Revision() { return sRevision.load(std::memory_order_relaxed); }
+  static uint64_t Revision() { return sRevision; }
 
   // 0 for a type outside the table; writes outside it are ignored.
   int Get(Type type) const;
@@ -80,10 +79,18 @@ class CharacterStatusResistance {
 
  private:
   static bool Valid(Type type) { return static_cast<int>(type) >= 0 && type < Type::Max; }
-  static void NoteChange() { sRevision.fetch_add(1, std::memory_order_relaxed); }
+  static void NoteChange() {
+    if (sRevision == 0) sRevision = ThreadBase();
+    ++sRevision;
+  }
+  // Where this thread's revisions start: no two threads' revisions meet, so one read on another
+  // thread never passes for current.
+  static uint64_t ThreadBase();
 
-  // Only ever counts up; no battle reads its value, only whether it moved.
-  static inline std::atomic<uint64_t> sRevision{0};
+  // Only ever counts up; no battle reads its value, only whether it moved. Counted per thread: a
+  // battle reads, changes and drops its resistances on the thread that runs it, so battles side by
+  // side neither move each other's revision nor pull its line between their cores.
+  static inline thread_local uint64_t sRevision = 0;
 
   std::array<int, static_cast<std::size_t>(Type::Max)> mValues{};
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -95,6 +96,30 @@ TEST(CharacterStatusResistanceTest, EveryChangeOfAnyResistanceMovesTheRevision) 
   EXPECT_TRUE(r.IsMaxBuffTarget(4)) << "the copy carried the values";
   EXPECT_FALSE(r.IsMaxBuffTarget(0));
   EXPECT_EQ(r.Get(Type::Stun), 5) << "the move carried the values";
+}
+
+// Battles side by side each run on a thread of their own: one's changes leave another's revision
+// alone, and no revision seen on one thread is ever current on another (a battle moved between
+// threads reads its resistances afresh).
+TEST(CharacterStatusResistanceTest, EachThreadCountsRevisionsOfItsOwn) {
+  using R = CharacterStatusResistance;
+  R here;
+  here.Set(Type::Stun, 10);
+  const uint64_t mine = R::Revision();
+  uint64_t fresh = 0;
+  uint64_t afterChange = 0;
+  std::thread([&] {
+    fresh = R::Revision();
+    R there;
+    there.Set(Type::Stun, 10);
+    afterChange = R::Revision();
+  }).join();
+  EXPECT_EQ(R::Revision(), mine) << "another thread's change moved this one's revision";
+  EXPECT_NE(afterChange, fresh);
+  EXPECT_NE(afterChange, mine);
+  EXPECT_NE(fresh, mine) << "a thread that changed nothing shares no revision with one that did";
+  here.Set(Type::Stun, 20);
+  EXPECT_NE(R::Revision(), afterChange);
 }
 
 }  // namespace
