@@ -2,6 +2,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/messages/eMessage.h"
 
