@@ -175,8 +175,7 @@ void Character::RemoveStatusBuff(T type) {
     b->LeaveHolder(*this);
     return true;
   });
-  m_isChangeBuffList = true;
-  ForgetBuffWords();
+  BuffListChanged();
 }
 
 int Character::GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const {

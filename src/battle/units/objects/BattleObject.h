@@ -421,6 +421,11 @@ class BattleObject : public AttackObject {
   bool m_buffDrawMode = true;
   bool m_buffTempMode = false;
   bool m_isChangeBuffList = false;
+  // Every change of the list: it is sorted again on its next read, and its kept words are dropped.
+  void BuffListChanged() {
+    m_isChangeBuffList = true;
+    ForgetBuffWords();
+  }
   mutable bool m_lookReversed = false;
   // Whether a character may still show an aura: an update without one asks nothing more then.
   bool m_auraMayShow = false;

@@ -157,8 +157,7 @@ void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
   buff->JoinHolder(*this);
   AskBuffTimeBy(buff->TimeDue(m_buffPasses));
   m_buffList.push_back(std::move(buff));
-  m_isChangeBuffList = true;
-  ForgetBuffWords();
+  BuffListChanged();
 }
 
 void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
@@ -167,16 +166,14 @@ void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
     if (buff != nullptr) buff->LeaveHolder(*this);
     m_buffList.erase(it);
   }
-  m_isChangeBuffList = true;
-  ForgetBuffWords();
+  BuffListChanged();
 }
 
 void BattleObject::ClearBuffList() {
   LetGoOfBuffs(m_buffList, *this);
   m_buffList.clear();
   ForgetBuffTimeDue();
-  m_isChangeBuffList = true;
-  ForgetBuffWords();
+  BuffListChanged();
 }
 
 void BattleObject::ClearParamBuff() {
